@@ -91,7 +91,8 @@ void BM_AutoplayHands(benchmark::State& state) {
   state.counters["hands/s"] = benchmark::Counter(static_cast<double>(played), benchmark::Counter::kIsRate);
   state.counters["handsPerRound"] = static_cast<double>(options.hands);
   if (played > 0) {
-    state.counters["allocs/hand"] = static_cast<double>(bench::allocationCount() - allocsBefore) / static_cast<double>(played);
+    state.counters["allocs/hand"] =
+        static_cast<double>(bench::allocationCount() - allocsBefore) / static_cast<double>(played);
   }
   startup.reset();
   director.shutdown();

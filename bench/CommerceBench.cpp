@@ -25,8 +25,8 @@ void BM_BagItemCount(benchmark::State& state) {
   mj::BagManager& bag = mj::gMgr().getBagManager();
   mj::Value rows = mj::Value::list();
   for (int i = 0; i < 200; ++i) rows.push(mj::Value::map({{"id", 5001 + i}, {"count", 3}}));
-  mj::RequestBase answer(mj::Value::map(), [&bag](mj::RequestBase& r) { bag.responseBagInfo(r); },
-                         std::string(mj::REQUEST_BAG_INFO));
+  mj::RequestBase answer(
+      mj::Value::map(), [&bag](mj::RequestBase& r) { bag.responseBagInfo(r); }, std::string(mj::REQUEST_BAG_INFO));
   answer.complete(mj::Value::map({{"code", 200}, {"items", rows}}));
   bench::AllocReport report(state);
   for (auto _ : state) benchmark::DoNotOptimize(bag.getItemCount(5200));

@@ -20,17 +20,17 @@ void BM_BusDispatchTo50Listeners(benchmark::State& state) {
   for (int i = 0; i < 50; ++i) {
     auto l = std::make_unique<CountingListener>();
     CountingListener* self = l.get();
-    bus.regMsg(*l, [self](const mj::MsgEvent& e) { self->sum += e.msg["code"].asInt(); }, "onPublishLastAction");
+    bus.regMsg(
+        *l, [self](const mj::MsgEvent& e) { self->sum += e.msg["code"].asInt(); }, "onPublishLastAction");
     // Other names on the bus, as in a running client.
-    bus.regMsg(*l, [self](const mj::MsgEvent&) { ++self->sum; }, "didSocketClose");
+    bus.regMsg(
+        *l, [self](const mj::MsgEvent&) { ++self->sum; }, "didSocketClose");
     listeners.push_back(std::move(l));
   }
   const mj::Value payload = mj::Value::map({{"code", 200}});
   {
     bench::AllocReport<benchmark::State> allocs(state);
-    for (auto _ : state) {
-      bus.sendMsg("ONPUBLISHLASTACTION", payload);
-    }
+    for (auto _ : state) { bus.sendMsg("ONPUBLISHLASTACTION", payload); }
   }
   benchmark::DoNotOptimize(listeners.front()->sum);
 }

@@ -104,8 +104,8 @@ void BM_EngineStep1000Actions(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) {
     auto node = eng::Node::create();
     scene->addChild(node);
-    node->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::MoveBy::create(0.5, {10, 0}), eng::MoveBy::create(0.5, {-10, 0})})));
+    node->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::MoveBy::create(0.5, {10, 0}), eng::MoveBy::create(0.5, {-10, 0})})));
   }
   eng::ActionManager& actions = director.actionManager();
   std::uint64_t frame = director.scheduler().frame();

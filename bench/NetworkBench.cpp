@@ -48,24 +48,33 @@ Value seatTable() {
     Value hand = Value::list();
     for (int i = 0; i < 13; ++i) hand.push(1 + (p * 7 + i * 3) % 34);
     Value out = Value::list();
-    for (int i = 0; i < 12; ++i) out.push(Value::map({{"card", 1 + (p * 5 + i * 11) % 34}, {"status", i == 3 ? 8 : 0}}));
+    for (int i = 0; i < 12; ++i)
+      out.push(Value::map({{"card", 1 + (p * 5 + i * 11) % 34}, {"status", i == 3 ? 8 : 0}}));
     Value pairs = Value::list();
     for (int m = 0; m < 2; ++m) {
-      pairs.push(Value::map({{"action", 7}, {"cards", Value::list({3 + m, 3 + m, 3 + m})}, {"uid", uid}, {"fromUid", uid + 1}}));
+      pairs.push(Value::map(
+          {{"action", 7}, {"cards", Value::list({3 + m, 3 + m, 3 + m})}, {"uid", uid}, {"fromUid", uid + 1}}));
     }
-    cards.push(Value::map({{"uid", uid}, {"ready", true}, {"handList", hand}, {"outList", out}, {"pairList", pairs},
-                           {"chargeStatus", 0}, {"double", 0}, {"maxDouble", -1}}));
+    cards.push(Value::map({{"uid", uid},
+                           {"ready", true},
+                           {"handList", hand},
+                           {"outList", out},
+                           {"pairList", pairs},
+                           {"chargeStatus", 0},
+                           {"double", 0},
+                           {"maxDouble", -1}}));
   }
-  return Value::map({{"bid", 1000001},
-                     {"status", 2},
-                     {"room", Value::map({{"hall", 102}, {"room", 10201}, {"base", 1000}, {"fee", 360}, {"actionTime", 15}})},
-                     {"gameId", 1700000123},
-                     {"players", players},
-                     {"playerCards", cards},
-                     {"lastAction", action(1000002, 41)},
-                     {"exLastAction", action(1000001, 40)},
-                     {"lastTime", 1700000456},
-                     {"needDeal", true}});
+  return Value::map(
+      {{"bid", 1000001},
+       {"status", 2},
+       {"room", Value::map({{"hall", 102}, {"room", 10201}, {"base", 1000}, {"fee", 360}, {"actionTime", 15}})},
+       {"gameId", 1700000123},
+       {"players", players},
+       {"playerCards", cards},
+       {"lastAction", action(1000002, 41)},
+       {"exLastAction", action(1000001, 40)},
+       {"lastTime", 1700000456},
+       {"needDeal", true}});
 }
 
 void encodeAndFrame(benchmark::State& state, const char* name, const Value& body) {
@@ -102,8 +111,12 @@ void readAndDecode(benchmark::State& state, const char* name, const Value& body)
 
 void BM_Network_EncodeFrame_SeatStart4(benchmark::State& state) { encodeAndFrame(state, "on_seat_start", seatTable()); }
 void BM_Network_ReadDecode_SeatStart4(benchmark::State& state) { readAndDecode(state, "on_seat_start", seatTable()); }
-void BM_Network_EncodeFrame_Action(benchmark::State& state) { encodeAndFrame(state, "seat_action", action(1000001, 42)); }
-void BM_Network_ReadDecode_Action(benchmark::State& state) { readAndDecode(state, "on_seat_last_action", action(1000001, 42)); }
+void BM_Network_EncodeFrame_Action(benchmark::State& state) {
+  encodeAndFrame(state, "seat_action", action(1000001, 42));
+}
+void BM_Network_ReadDecode_Action(benchmark::State& state) {
+  readAndDecode(state, "on_seat_last_action", action(1000001, 42));
+}
 
 BENCHMARK(BM_Network_EncodeFrame_SeatStart4);
 BENCHMARK(BM_Network_ReadDecode_SeatStart4);

@@ -38,10 +38,14 @@ Value seatTable(bool robotsTurn) {
                {"uid":-1003,"gold":1000}],
     "playerCards":[{"uid":-1000,"handList":[4,7,8,14,15,16,24,25,26,28,28,32,33],)" +
                            params(0) + R"(},
-                   {"uid":-1001,"isRobot":true,)" + r1 + params(2) + R"(},
-                   {"uid":-1002,"isRobot":true,"handList":[4,10,10,17,18,19,22,22,27,29,29,30,34],)" + params(3) + R"(},
-                   {"uid":-1003,"isRobot":true,"handList":[7,8,14,15,16,24,25,26,27,30,32,33,34],)" + params(2) + R"(}],
-    "lastAction":)" + last + "}";
+                   {"uid":-1001,"isRobot":true,)" +
+                           r1 + params(2) + R"(},
+                   {"uid":-1002,"isRobot":true,"handList":[4,10,10,17,18,19,22,22,27,29,29,30,34],)" +
+                           params(3) + R"(},
+                   {"uid":-1003,"isRobot":true,"handList":[7,8,14,15,16,24,25,26,27,30,32,33,34],)" +
+                           params(2) + R"(}],
+    "lastAction":)" + last +
+                           "}";
   return *Value::parseJson(text);
 }
 
@@ -70,7 +74,7 @@ void installServices() {
   s.pphCount = [](int, std::int64_t) { return std::optional<int>(4); };
   setSeatServices(std::move(s));
   OldDecisionServices d;
-  d.random = [] () -> excel::Random& { return benchRandom(); };
+  d.random = []() -> excel::Random& { return benchRandom(); };
   d.showDrawLevelToast = [] { return false; };
   d.showDiscardLevelToast = [] { return false; };
   setOldDecisionServices(std::move(d));

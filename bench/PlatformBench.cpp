@@ -14,8 +14,8 @@ namespace {
 std::string manifest() {
   std::string text = "{\"version\":57,\"files\":[";
   for (int i = 0; i < 3000; ++i)
-    text += "{\"name\":\"res/ui/hall/panel_" + std::to_string(i) + ".png\",\"md5\":\"" + std::string(32, "0123456789abcdef"[i % 16]) +
-            "\",\"size\":" + std::to_string(1000 + i * 7) + "},";
+    text += "{\"name\":\"res/ui/hall/panel_" + std::to_string(i) + ".png\",\"md5\":\"" +
+            std::string(32, "0123456789abcdef"[i % 16]) + "\",\"size\":" + std::to_string(1000 + i * 7) + "},";
   text += "{}]}";
   return text;
 }

@@ -45,7 +45,14 @@ class CorpusRng {
   std::uint64_t state_ = 0;
 };
 
-enum class HandShape : std::uint8_t { kSets, kSevenPairs, kThirteenOrphans, kLesserKnitted, kGreaterKnitted, kNineGates };
+enum class HandShape : std::uint8_t {
+  kSets,
+  kSevenPairs,
+  kThirteenOrphans,
+  kLesserKnitted,
+  kGreaterKnitted,
+  kNineGates
+};
 
 // One winning hand as the scorer takes it.
 struct CorpusWin {
@@ -104,7 +111,7 @@ inline Palette palette(CorpusRng& rng) {
     case 7: ranks(7, 9); break;  // upper
     case 8: ranks(4, 6); break;  // middle
     case 9: ranks(1, 3); break;  // lower
-    case 10:  // chows from 1 and 7 and pairs of 5: the terminal-chow hands
+    case 10:                     // chows from 1 and 7 and pairs of 5: the terminal-chow hands
       for (int s = 0; s < 3; ++s)
         for (int n : {1, 5, 7}) p.add(9 * s + n);
       break;
@@ -160,9 +167,18 @@ inline void drawFrame(CorpusRng& rng, std::array<SetDraw, 4>& sets, int& pair, b
   const int b = 9 * o[1];
   const int c = 9 * o[2];
   switch (rng.below(concealedOnly ? 3 : 4)) {
-    case 0: sets = {{{0, a + 1}, {0, a + 7}, {0, b + 1}, {0, b + 7}}}; pair = c + 5; return;
-    case 1: sets = {{{0, a + 1}, {0, a + 1}, {0, a + 7}, {0, a + 7}}}; pair = a + 5; return;
-    case 2: sets = {{{0, a + 1}, {0, b + 4}, {0, c + 7}, {5, 28 + rng.below(7)}}}; pair = 1 + rng.below(34); return;
+    case 0:
+      sets = {{{0, a + 1}, {0, a + 7}, {0, b + 1}, {0, b + 7}}};
+      pair = c + 5;
+      return;
+    case 1:
+      sets = {{{0, a + 1}, {0, a + 1}, {0, a + 7}, {0, a + 7}}};
+      pair = a + 5;
+      return;
+    case 2:
+      sets = {{{0, a + 1}, {0, b + 4}, {0, c + 7}, {5, 28 + rng.below(7)}}};
+      pair = 1 + rng.below(34);
+      return;
     default:
       for (auto& s : sets) s = {9, 1 + rng.below(34)};
       pair = 1 + rng.below(34);
@@ -287,7 +303,8 @@ inline void drawNineGates(CorpusRng& rng, mj::TileCounts& concealed) {
   concealed = {};
   const int suit = rng.below(3);
   static constexpr int kShape[9] = {3, 1, 1, 1, 1, 1, 1, 1, 3};
-  for (int n = 1; n <= 9; ++n) concealed[static_cast<std::size_t>(9 * suit + n)] = static_cast<std::uint8_t>(kShape[n - 1]);
+  for (int n = 1; n <= 9; ++n)
+    concealed[static_cast<std::size_t>(9 * suit + n)] = static_cast<std::uint8_t>(kShape[n - 1]);
   ++concealed[static_cast<std::size_t>(9 * suit + 1 + rng.below(9))];
 }
 
@@ -303,15 +320,14 @@ inline HandShape drawShape(CorpusRng& rng) {
 
 // The concealed tiles of a complete hand of `shape` (with melds for the sets unless
 // `concealedOnly`).
-inline void drawConcealed(CorpusRng& rng, HandShape shape, CorpusWin& w, mj::TileCounts& concealed, bool concealedOnly) {
+inline void drawConcealed(CorpusRng& rng, HandShape shape, CorpusWin& w, mj::TileCounts& concealed,
+                          bool concealedOnly) {
   switch (shape) {
     case HandShape::kSets:
-      while (!drawSets(rng, w, concealed, concealedOnly)) {
-      }
+      while (!drawSets(rng, w, concealed, concealedOnly)) {}
       break;
     case HandShape::kSevenPairs:
-      while (!drawSevenPairs(rng, concealed)) {
-      }
+      while (!drawSevenPairs(rng, concealed)) {}
       break;
     case HandShape::kThirteenOrphans: drawThirteenOrphans(rng, concealed); break;
     case HandShape::kLesserKnitted: drawKnitted(rng, false, concealed); break;
@@ -356,7 +372,8 @@ inline std::vector<CorpusWin> winningHands(std::size_t count = kWinningHands, st
 }
 
 // Thirteen concealed tiles each, every hand waiting.
-inline std::vector<mj::TileCounts> waitingHands(std::size_t count = kWaitingHands, std::uint64_t seed = kCorpusSeed + 1) {
+inline std::vector<mj::TileCounts> waitingHands(std::size_t count = kWaitingHands,
+                                                std::uint64_t seed = kCorpusSeed + 1) {
   CorpusRng rng(seed);
   std::vector<mj::TileCounts> out;
   out.reserve(count);

@@ -80,7 +80,10 @@ void BM_RulesCorpusGuoBiaoScoreKeptScorer(benchmark::State& state) {
   state.counters["hands"] = static_cast<double>(corpus.size());
   state.counters["perHand"] = perHand(corpus.size(), state.iterations());
 }
-BENCHMARK(BM_RulesCorpusGuoBiaoScoreKeptScorer)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RulesCorpusGuoBiaoScoreKeptScorer)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RulesCorpusGuoBiaoWaits13(benchmark::State& state) {
   const auto& corpus = waitCorpus();

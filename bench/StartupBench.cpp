@@ -18,9 +18,7 @@ extern char** environ;
 
 namespace {
 
-std::filesystem::path clientPath() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mahjong";
-}
+std::filesystem::path clientPath() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mahjong"; }
 
 // Runs one client to the home scene; the CPU seconds it used, or a negative number on failure.
 double startToHome(const std::filesystem::path& writable) {
@@ -62,8 +60,7 @@ double startToHome(const std::filesystem::path& writable) {
     close(output[0]);
     return -1;
   }
-  const std::string commands =
-      "{\"cmd\":\"until\",\"scene\":\"HomeScene\",\"timeout\":30}\n{\"cmd\":\"quit\"}\n";
+  const std::string commands = "{\"cmd\":\"until\",\"scene\":\"HomeScene\",\"timeout\":30}\n{\"cmd\":\"quit\"}\n";
   const bool written = write(input[1], commands.data(), commands.size()) == static_cast<ssize_t>(commands.size());
   close(input[1]);
   // The answer of "until" says whether the home scene came.
@@ -74,13 +71,16 @@ double startToHome(const std::filesystem::path& writable) {
   const bool reachedHome = answers.rfind("{\"ok\":true", 0) == 0;
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !written || !reachedHome || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  if (wait4(pid, &status, 0, &usage) != pid || !written || !reachedHome || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return -1;
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 void BM_HeadlessStartToHomeScene(benchmark::State& state) {
-  const std::filesystem::path writable = std::filesystem::temp_directory_path() / ("mj-startup-bench-" + std::to_string(getpid()));
+  const std::filesystem::path writable =
+      std::filesystem::temp_directory_path() / ("mj-startup-bench-" + std::to_string(getpid()));
   for (auto _ : state) {
     const double cpu = startToHome(writable);
     if (cpu < 0) {

@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -70,7 +69,8 @@ BENCHMARK(BM_StoreSave200Keys)->Unit(benchmark::kMicrosecond);
 // The same without the file system: encode, digest and cipher only.
 void BM_StoreEncode200Keys(benchmark::State& state) {
   const mj::Value values = twoHundredKeys();
-  auto store = mj::GameState::create(mj::store::kDataXXTEAKey, "/bench/encode.data", std::string(mj::store::kDataSecretKey));
+  auto store =
+      mj::GameState::create(mj::store::kDataXXTEAKey, "/bench/encode.data", std::string(mj::store::kDataSecretKey));
   store->setFileIo(std::make_shared<DiscardingIo>());
   bench::AllocReport<benchmark::State> allocs(state);
   for (auto _ : state) benchmark::DoNotOptimize(store->save(values));

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "AllocCounter.h"
-#include "app/StartupOrder.h"
 #include "app/ClientMain.h"
 #include "app/GameApp.h"
+#include "app/GlobalMgr.h"
+#include "app/StartupOrder.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/game/GameTableEntry.h"
 #include "app/models/game/GameManagerBase.h"
-#include "app/GlobalMgr.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/views/game/GameRootLayerBase.h"
@@ -81,7 +81,8 @@ void BM_BusyTableFrame(benchmark::State& state) {
     return;
   }
   if (auto layer = root->getSeatLayer()) {
-    layer->getActionMenuNode()->show({mj::MjAction::kPeng, mj::MjAction::kGang, mj::MjAction::kChowWin, mj::MjAction::kPass});
+    layer->getActionMenuNode()->show(
+        {mj::MjAction::kPeng, mj::MjAction::kGang, mj::MjAction::kChowWin, mj::MjAction::kPass});
   }
   step(1.0);  // the menu slides in; label pictures are made
   headless.renderFrame();

@@ -109,7 +109,8 @@ void BM_TableWholeLocalHand(benchmark::State& state) {
   bench::AllocReport report(state);
   for (auto _ : state) actions += table.playHand(seed++);
   if (actions == 0) state.SkipWithError("no hand was played");
-  state.counters["actions/hand"] = benchmark::Counter(static_cast<double>(actions) / static_cast<double>(state.iterations()));
+  state.counters["actions/hand"] =
+      benchmark::Counter(static_cast<double>(actions) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TableWholeLocalHand)->Unit(benchmark::kMillisecond);
 

@@ -39,7 +39,8 @@ mj::Value json(const char* text) { return *mj::Value::parseJson(text); }
 void BM_GuoBiaoWinSettlement(benchmark::State& state) {
   installServices(2);
   // Two winners on one discard, the discarder short of gold.
-  auto seat = mj::SeatData::createAs<mj::DaZhongSeatData>(json(R"({"bid":-1000,"status":3,"gameId":3,"room":{"hall":102,"room":10201},
+  auto seat = mj::SeatData::createAs<mj::DaZhongSeatData>(
+      json(R"({"bid":-1000,"status":3,"gameId":3,"room":{"hall":102,"room":10201},
     "players":[{"uid":-1000,"gold":120},{"uid":-1001,"gold":1000},{"uid":-1002,"gold":1000},{"uid":-1003,"gold":1000}],
     "playerCards":[{"uid":-1000,"handList":[4,5,6,14,15,16,23,24,25,30,30,31,31],"double":1},
                    {"uid":-1001,"handList":[1,2,3,11,12,13,20,21,22,28,28,29,29]},
@@ -60,13 +61,14 @@ BENCHMARK(BM_GuoBiaoWinSettlement);
 
 void BM_RaVaravWinPaymentsAndEndSettlement(benchmark::State& state) {
   installServices(3);
-  auto seat = mj::SeatData::createAs<mj::XueLiuChengHeSeatData>(json(R"({"bid":-1000,"status":2,"gameId":3,"room":{"hall":103,"room":10301},
+  auto seat = mj::SeatData::createAs<mj::XueLiuChengHeSeatData>(
+      json(R"({"bid":-1000,"status":2,"gameId":3,"room":{"hall":103,"room":10301},
     "players":[{"uid":-1000,"gold":150},{"uid":-1001,"gold":1000},{"uid":-1002,"gold":1000},{"uid":-1003,"gold":1000}],
     "playerCards":[{"uid":-1000,"lack":3},{"uid":-1001,"lack":3},{"uid":-1002,"lack":3},{"uid":-1003,"lack":3}],
     "realTimeSettles":[{"uid":-1002,"action":10,"allPoint":2,"settles":[{"uid":-1000,"status":-1,"deltaGold":-20},
        {"uid":-1001,"status":-1,"deltaGold":-20},{"uid":-1003,"status":-1,"deltaGold":-20},{"uid":-1002,"status":1,"deltaGold":60}]}]})"));
-  auto win = mj::SeatActionData::create(
-      json(R"({"uid":-1001,"action":12,"cards":[5],"hu":{"uid":-1001,"action":12,"allPoint":16,"points":[1012,1101,1105,1105]}})"));
+  auto win = mj::SeatActionData::create(json(
+      R"({"uid":-1001,"action":12,"cards":[5],"hu":{"uid":-1001,"action":12,"allPoint":16,"points":[1012,1101,1105,1105]}})"));
   if (!seat || !win) {
     state.SkipWithError("table refused");
     return;
@@ -83,7 +85,8 @@ BENCHMARK(BM_RaVaravWinPaymentsAndEndSettlement);
 
 void BM_GuiYangWinSettlement(benchmark::State& state) {
   installServices(5);
-  auto seat = mj::SeatData::createAs<mj::GuiYangZhuoJiSeatData>(json(R"({"bid":-1000,"status":3,"gameId":3,"room":{"hall":105,"room":10501},
+  auto seat = mj::SeatData::createAs<mj::GuiYangZhuoJiSeatData>(
+      json(R"({"bid":-1000,"status":3,"gameId":3,"room":{"hall":105,"room":10501},
     "zhuoJiCardId":5,"isDiscardCFJ":true,
     "players":[{"uid":-1000,"gold":1000},{"uid":-1001,"gold":1000},{"uid":-1002,"gold":1000},{"uid":-1003,"gold":1000}],
     "playerCards":[{"uid":-1000,"isJiaoZui":true,"outList":[{"card":10,"status":72}],"handList":[1,1,1,2,2,2,3,3,3,19,19,20,21]},

@@ -15,7 +15,8 @@ namespace mj::zn {
 inline std::unique_ptr<ZnEngine> makeBenchEngine() {
   aiModeSwitches() = AiModeSwitches{1, 1, 0};
   setZnDebugForTests(false);
-  auto adapter = std::make_shared<zn_adapter>([] { return std::shared_ptr<GameState>(); }, [] { return std::int64_t{1700000000}; });
+  auto adapter = std::make_shared<zn_adapter>([] { return std::shared_ptr<GameState>(); },
+                                              [] { return std::int64_t{1700000000}; });
   return std::make_unique<ZnEngine>(adapter, 1);
 }
 

@@ -68,7 +68,8 @@ void BM_ZnCadenceHandNotices(benchmark::State& state) {
     return HandStartNotice{Value(100), Value(gold), Value(1), Value(10102), Value(2)};
   };
   auto settle = [](std::int64_t gold, std::int64_t delta) {
-    return HandSettleNotice{Value(100), Value(delta), Value(gold + delta), Value(1), Value(gold), Value(10102), Value(2)};
+    return HandSettleNotice{Value(100),   Value(delta), Value(gold + delta), Value(1), Value(gold),
+                            Value(10102), Value(2)};
   };
   const HandStartNotice startWin = start(20000);
   const HandSettleNotice settleWin = settle(20000, 1500);

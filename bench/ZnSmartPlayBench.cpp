@@ -44,10 +44,14 @@ Value seatTable(bool robotsTurn) {
                {"uid":-1003,"gold":1000}],
     "playerCards":[{"uid":-1000,"handList":[4,7,8,14,15,16,24,25,26,28,28,32,33],)" +
                            params(4) + R"(},
-                   {"uid":-1001,)" + r1 + params(2) + R"(},
-                   {"uid":-1002,"handList":[4,10,10,17,18,19,22,22,27,29,29,30,34],)" + params(3) + R"(},
-                   {"uid":-1003,"handList":[7,8,14,15,16,24,25,26,27,30,32,33,34],)" + params(2) + R"(}],
-    "lastAction":)" + last + "}";
+                   {"uid":-1001,)" +
+                           r1 + params(2) + R"(},
+                   {"uid":-1002,"handList":[4,10,10,17,18,19,22,22,27,29,29,30,34],)" +
+                           params(3) + R"(},
+                   {"uid":-1003,"handList":[7,8,14,15,16,24,25,26,27,30,32,33,34],)" +
+                           params(2) + R"(}],
+    "lastAction":)" + last +
+                           "}";
   return *Value::parseJson(text);
 }
 

@@ -6,8 +6,8 @@
 
 #include "app/ClientMain.h"
 #include "app/configs/BuildConfig.h"
-#include "app/views/public/DialogOpener.h"
 #include "app/utils/DebugTrace.h"
+#include "app/views/public/DialogOpener.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 // concatenation). Read as text in each unit, they keep their pragmas, and the project's own code
 // keeps every warning.
 #pragma once
+#include <SDL.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,5 +24,3 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <SDL.h>

@@ -286,7 +286,8 @@ void FakeGameServer::acceptClients() {
     peers_[id] = std::make_unique<Peer>(id, fd, schema_);
     sockaddr_in from{};
     socklen_t size = sizeof from;
-    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&from), &size) == 0) peers_[id]->clientPort = ntohs(from.sin_port);
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&from), &size) == 0)
+      peers_[id]->clientPort = ntohs(from.sin_port);
     latest_ = id;
     clientClosed_ = false;
     std::lock_guard lock(mutex_);
@@ -375,8 +376,8 @@ void FakeGameServer::handleFrame(Peer& peer, std::string_view packed) {
   Command c{Command::Kind::Reply, peer.id, m.name, *m.session, std::move(*answer), {}, {}};
   {
     std::lock_guard lock(mutex_);
-    const bool drop = conditions_.dropRate > 0 &&
-                      std::uniform_real_distribution<double>(0.0, 1.0)(drops_) < conditions_.dropRate;
+    const bool drop =
+        conditions_.dropRate > 0 && std::uniform_real_distribution<double>(0.0, 1.0)(drops_) < conditions_.dropRate;
     if (drop) {
       ++dropped_;
       return;
@@ -420,15 +421,12 @@ void FakeGameServer::carryOutOn(Peer& peer, const Command& command) {
       if (peer.host.response(command.name, command.session, command.body, packed)) net::appendFrame(packed, peer.out);
       break;
     }
-    case Command::Kind::Raw:
-      peer.out += command.bytes;
-      break;
+    case Command::Kind::Raw: peer.out += command.bytes; break;
     case Command::Kind::Close:
       flush(peer);
       dropPeer(peer.id, false);
       break;
-    case Command::Kind::Run:
-      break;  // carried out by carryOut
+    case Command::Kind::Run: break;  // carried out by carryOut
   }
 }
 

@@ -42,7 +42,7 @@ class FakeHttpServer {
     std::string target;  // path and query as sent
     std::string sign;    // the `sign` query value
     std::string body;
-    std::string name;    // the decoded message's name (empty when it did not decode)
+    std::string name;  // the decoded message's name (empty when it did not decode)
     Value fields;
   };
   using Responder = std::function<Value(const Value& request)>;

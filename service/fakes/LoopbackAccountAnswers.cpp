@@ -20,7 +20,8 @@ constexpr int kNotAPicture = 400;
 
 // A JPEG file begins with its start-of-image marker.
 bool isJpeg(const std::string& bytes) {
-  return bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xD8;
+  return bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+         static_cast<unsigned char>(bytes[1]) == 0xD8;
 }
 
 }  // namespace

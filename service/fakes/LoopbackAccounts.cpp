@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+
 #include "fakes/LoopbackValues.h"
 
 namespace mj::fakes {
@@ -101,8 +102,8 @@ bool LoopbackAccount::tokenIs(const std::string& token) const {
 Value LoopbackAccount::toJson() const {
   Value mails = Value::list();
   for (const LoopbackMail& m : mail) {
-    mails.push(Value::map(
-        {{"id", m.id}, {"time", m.time}, {"content", m.content}, {"taken", m.taken}, {"read", m.read}}));
+    mails.push(
+        Value::map({{"id", m.id}, {"time", m.time}, {"content", m.content}, {"taken", m.taken}, {"read", m.read}}));
   }
   Value out = Value::map({{"uid", uid},
                           {"salt", salt},
@@ -216,8 +217,8 @@ std::optional<LoopbackAccount> LoopbackAccount::fromJson(const Value& v) {
   }
   for (const Value& m : v["mail"].items()) {
     if (!m.isMap() || !m["id"].isNumber()) continue;
-    a.mail.push_back(LoopbackMail{m["id"].asInt(), m["time"].asInt(), m["content"], m["taken"].asBool(),
-                                  m["read"].asBool()});
+    a.mail.push_back(
+        LoopbackMail{m["id"].asInt(), m["time"].asInt(), m["content"], m["taken"].asBool(), m["read"].asBool()});
   }
   a.payCounts = numberMapOf(v["payCounts"]);
   a.rankmatchRound = v["rankmatchRound"].asInt();

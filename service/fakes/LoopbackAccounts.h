@@ -59,17 +59,17 @@ struct LoopbackAccount {
   std::int64_t newtitle = 0;
   std::int64_t registerTime = 0;
   std::int64_t level = 1;
-  std::int64_t exp = 0;  // experience gathered towards the next level
+  std::int64_t exp = 0;                        // experience gathered towards the next level
   std::map<std::int64_t, std::int64_t> items;  // item id -> count (101 gold, 201 diamonds, ...)
-  std::int64_t maxGold = 0;   // the most gold the account has held
-  std::int64_t vipPoint = 0;  // noble points: ten for every yuan paid
-  std::set<std::int64_t> vipPackagesClaimed;  // the noble levels whose package was taken
+  std::int64_t maxGold = 0;                    // the most gold the account has held
+  std::int64_t vipPoint = 0;                   // noble points: ten for every yuan paid
+  std::set<std::int64_t> vipPackagesClaimed;   // the noble levels whose package was taken
 
   // Lifetime records (achievements).
   std::int64_t hands = 0;
   std::int64_t wins = 0;
-  std::int64_t winStreak = 0;      // online hands won in a row up to the last one
-  std::int64_t bestWinStreak = 0;  // the longest such run
+  std::int64_t winStreak = 0;                        // online hands won in a row up to the last one
+  std::int64_t bestWinStreak = 0;                    // the longest such run
   std::map<std::int64_t, std::int64_t> patternWins;  // scoring pattern id -> wins with it
   bool changedHead = false;
   bool changedNickname = false;
@@ -85,8 +85,8 @@ struct LoopbackAccount {
   bool spunToday = false;
   std::int64_t spins = 0;  // spins of the wheel in its period
   std::set<std::int64_t> milestonesClaimed;
-  std::int64_t adAwardsToday = 0;    // rewarded videos paid today
-  std::int64_t lastAdAwardTime = 0;  // when the last one was paid (seconds)
+  std::int64_t adAwardsToday = 0;          // rewarded videos paid today
+  std::int64_t lastAdAwardTime = 0;        // when the last one was paid (seconds)
   std::int64_t diamondExchangesToday = 0;  // diamonds-for-gold exchanges made today
   std::int64_t reliefsToday = 0;           // gold reliefs received today
   std::set<std::int64_t> freeGoodsToday;   // free goods (no price) taken today
@@ -94,7 +94,7 @@ struct LoopbackAccount {
   bool couponPackageTaken = false;         // the coupon package (a red packet of coupons) claimed
   // The version of the questionnaire the account answered (0: none); it is not offered again.
   std::int64_t questionnaireAnswered = 0;
-  std::set<std::string> giftCodesRedeemed;  // the exchange centre's codes used
+  std::set<std::string> giftCodesRedeemed;     // the exchange centre's codes used
   std::set<std::int64_t> welfareDaysReceived;  // the login welfare's days received
 
   std::vector<LoopbackMail> mail;

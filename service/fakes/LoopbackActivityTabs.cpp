@@ -96,7 +96,8 @@ void LoopbackGame::serveActivityTabs() {
     Lock lock(s.mutex_);
     LoopbackAccount* a = s.find(call.uid);
     if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
-    if (a->questionnaireAnswered == kQuestionnaireVer) return Value::map({{"code", NetCode::USR::QUESTION_ALREAY_SUBMIT}});
+    if (a->questionnaireAnswered == kQuestionnaireVer)
+      return Value::map({{"code", NetCode::USR::QUESTION_ALREAY_SUBMIT}});
     return Value::map({{"code", kOk},
                        {"questionList", questionnaire()},
                        {"items", Value::list({Value::map({{"id", kGold}, {"count", kQuestionnaireGold}})})},
@@ -106,7 +107,8 @@ void LoopbackGame::serveActivityTabs() {
     Lock lock(s.mutex_);
     LoopbackAccount* a = s.find(call.uid);
     if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
-    if (a->questionnaireAnswered == kQuestionnaireVer) return Value::map({{"code", NetCode::USR::QUESTION_ALREAY_SUBMIT}});
+    if (a->questionnaireAnswered == kQuestionnaireVer)
+      return Value::map({{"code", NetCode::USR::QUESTION_ALREAY_SUBMIT}});
     if (intOf(call.request["ver"]) != kQuestionnaireVer || !answersEveryQuestion(call.request["answers"])) {
       return Value::map({{"code", kRefused}});
     }
@@ -152,7 +154,8 @@ void LoopbackGame::serveActivityTabs() {
     const std::int64_t day = intOf(call.request["day"]);
     const std::int64_t today = welfareToday(a->registerTime);
     if (day < 1 || day > kWelfareDays || day > today) return Value::map({{"code", kRefused}});
-    if (a->welfareDaysReceived.count(day)) return Value::map({{"code", NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD}});
+    if (a->welfareDaysReceived.count(day))
+      return Value::map({{"code", NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD}});
     if (day < today) return Value::map({{"code", NetCode::ACTIVITY::NEWBIE_GIFT_OUT_DATE}});
     a->welfareDaysReceived.insert(day);
     Value items = s.grantLocked(*a, Value::list({Value::map({{"id", kGold}, {"count", kWelfareGold * day}})}));
@@ -170,7 +173,8 @@ void LoopbackGame::serveActivityTabs() {
       if (g.code == typed) gift = &g;
     }
     if (!gift) return Value::map({{"code", NetCode::USR::EXCHANGE_CODE_ERROR}});
-    if (!a->giftCodesRedeemed.insert(typed).second) return Value::map({{"code", NetCode::USR::EXCHANGE_ALRAEDY_EXCHANGE}});
+    if (!a->giftCodesRedeemed.insert(typed).second)
+      return Value::map({{"code", NetCode::USR::EXCHANGE_ALRAEDY_EXCHANGE}});
     Value items = s.grantLocked(*a, Value::list({Value::map({{"id", kGold}, {"count", gift->gold}})}));
     return Value::map({{"code", kOk}, {"items", std::move(items)}});
   });
@@ -195,14 +199,16 @@ void LoopbackGame::serveActivityTabs() {
     LoopbackAccount* a = s.find(call.uid);
     if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
     s.rollDay(*a);
-    if (a->diamondExchangesToday >= kDiamondExchangesADay) return Value::map({{"code", NetCode::ACTIVITY::AWARD_ALREADY_GET}});
+    if (a->diamondExchangesToday >= kDiamondExchangesADay)
+      return Value::map({{"code", NetCode::ACTIVITY::AWARD_ALREADY_GET}});
     const std::int64_t diamonds = a->items[kDiamond];
     if (diamonds <= 0) return Value::map({{"code", kRefused}});
     ++a->diamondExchangesToday;
     a->items[kDiamond] = 0;
     s.pushItems(*a, Value::list({Value::map({{"id", kDiamond}, {"count", std::int64_t{0}}, {"add", -diamonds}})}));
     Value items = s.grantLocked(*a, Value::list({Value::map({{"id", kGold}, {"count", diamonds * kGoldPerDiamond}})}));
-    return Value::map({{"code", kOk}, {"count", kDiamondExchangesADay - a->diamondExchangesToday}, {"items", std::move(items)}});
+    return Value::map(
+        {{"code", kOk}, {"count", kDiamondExchangesADay - a->diamondExchangesToday}, {"items", std::move(items)}});
   });
 }
 

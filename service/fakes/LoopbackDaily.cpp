@@ -35,8 +35,8 @@ struct WheelSlot {
 };
 // Slots 1 to 8: gold, diamonds, a prop card and hand-skin fragments; 9 and 10: the wheel's two
 // big prizes.
-constexpr WheelSlot kWheel[] = {{101, 500}, {101, 1000}, {201, 2},  {101, 2000},   {3301, 1},
-                                {101, 5000}, {201, 5},   {5001, 2}, {101, 20000}, {201, 50}};
+constexpr WheelSlot kWheel[] = {{101, 500},  {101, 1000}, {201, 2},  {101, 2000},  {3301, 1},
+                                {101, 5000}, {201, 5},    {5001, 2}, {101, 20000}, {201, 50}};
 struct Milestone {
   std::int64_t day;
   std::int64_t item;
@@ -45,7 +45,9 @@ struct Milestone {
 constexpr Milestone kMilestones[] = {{3, 101, 3000}, {7, 201, 10}, {15, 101, 20000}, {30, 201, 50}};
 constexpr std::int64_t kWheelPeriodDays = 30;
 
-Value itemList(std::int64_t id, std::int64_t count) { return Value::list({Value::map({{"id", id}, {"count", count}})}); }
+Value itemList(std::int64_t id, std::int64_t count) {
+  return Value::list({Value::map({{"id", id}, {"count", count}})});
+}
 
 }  // namespace
 
@@ -177,7 +179,8 @@ std::int64_t LoopbackGame::progressNow(const LoopbackAccount& a, const Value& ro
       const auto from = content.find("打出");
       const auto to = content.find("番型");
       if (from == std::string::npos || to == std::string::npos || to <= from) return 0;
-      const std::string name = content.substr(from + std::string("打出").size(), to - from - std::string("打出").size());
+      const std::string name =
+          content.substr(from + std::string("打出").size(), to - from - std::string("打出").size());
       std::int64_t n = 0;
       for (const Value& p : points_.items()) {
         if (p["name"].asString() != name) continue;
@@ -201,8 +204,10 @@ Value LoopbackGame::achievementRows(const LoopbackAccount& a) const {
     const std::int64_t id = intOf(row["id"]);
     // A reached achievement without an award has nothing to claim: it counts as claimed.
     const std::int64_t progress = achievementProgress(a, row);
-    const bool nothingToClaim = (!row["items"].isList() || row["items"].empty()) && progress >= intOf(row["maxProgress"]);
-    rows.push(Value::map({{"id", id}, {"progress", progress}, {"done", a.achievementsClaimed.count(id) > 0 || nothingToClaim}}));
+    const bool nothingToClaim =
+        (!row["items"].isList() || row["items"].empty()) && progress >= intOf(row["maxProgress"]);
+    rows.push(Value::map(
+        {{"id", id}, {"progress", progress}, {"done", a.achievementsClaimed.count(id) > 0 || nothingToClaim}}));
   }
   return rows;
 }
@@ -269,10 +274,10 @@ void LoopbackGame::welcomeMail(LoopbackAccount& a) {
   LoopbackMail m;
   m.id = state_.nextMailId++;
   m.time = static_cast<std::int64_t>(std::time(nullptr));
-  m.content = Value::map({{"title", "欢迎加入"},
-                          {"message", "欢迎来到麻将大厅！新手礼物已放在附件中，领取后即可使用。"},
-                          {"items", Value::list({Value::map({{"id", 101}, {"count", 5000}}),
-                                                 Value::map({{"id", 201}, {"count", 5}})})}});
+  m.content = Value::map(
+      {{"title", "欢迎加入"},
+       {"message", "欢迎来到麻将大厅！新手礼物已放在附件中，领取后即可使用。"},
+       {"items", Value::list({Value::map({{"id", 101}, {"count", 5000}}), Value::map({{"id", 201}, {"count", 5}})})}});
   a.mail.push_back(std::move(m));
 }
 
@@ -303,17 +308,17 @@ Value LoopbackGame::systemInfo(LoopbackAccount& a) {
   std::int64_t unread = 0;
   for (const LoopbackMail& m : a.mail) unread += m.taken ? 0 : 1;
   Value info = Value::map({{"maxRoomVersion", std::int64_t{0}},
-                     {"achievements", achievementRows(a)},
-                     {"tasks", taskRows(a)},
-                     {"redEnable", false},
-                     {"sign02022Code", kOk},
-                     {"isDrawToday", a.spunToday},
-                     {"sysMessageNum", unread},
-                     {"usrMessageNum", std::int64_t{0}},
-                     {"isOpenGameProp", options_.tableProps},
-                     {"couponEnabled", options_.coupons},
-                     {"isShoppingFreePackage", options_.shopFreePackage},
-                     {"maxItemVersion", itemCatalogueVersion()}});
+                           {"achievements", achievementRows(a)},
+                           {"tasks", taskRows(a)},
+                           {"redEnable", false},
+                           {"sign02022Code", kOk},
+                           {"isDrawToday", a.spunToday},
+                           {"sysMessageNum", unread},
+                           {"usrMessageNum", std::int64_t{0}},
+                           {"isOpenGameProp", options_.tableProps},
+                           {"couponEnabled", options_.coupons},
+                           {"isShoppingFreePackage", options_.shopFreePackage},
+                           {"maxItemVersion", itemCatalogueVersion()}});
   const Value relief = reliefOfferPushed(a);
   for (const auto& [field, value] : relief.entries()) info.set(field, value);
   return info;

@@ -104,14 +104,8 @@ std::int64_t afterFee(std::int64_t gold, std::int64_t fee) { return std::max<std
 
 std::map<std::string, std::string> LoopbackGame::defaultOnlineParams() {
   // "0" as a version list: on for every version; "-1": off.
-  return {{"tutorialOpen", "0"},
-          {"minigamesOpen", "0"},
-          {"payTypeList", "2,4"},
-          {"payTypeListSupport", "2,4"},
-          {"payDefaultType", "2"},
-          {"activityOpen", "0"},
-          {"adOpen", "-1"},
-          {"privacyPolicyOpen", "-1"}};
+  return {{"tutorialOpen", "0"},   {"minigamesOpen", "0"}, {"payTypeList", "2,4"}, {"payTypeListSupport", "2,4"},
+          {"payDefaultType", "2"}, {"activityOpen", "0"},  {"adOpen", "-1"},       {"privacyPolicyOpen", "-1"}};
 }
 
 LoopbackGame::LoopbackGame(std::shared_ptr<const sproto::Schema> schema, LoopbackGameOptions options)
@@ -223,8 +217,9 @@ LoopbackAccount& LoopbackGame::newAccount(const Value& request) {
   // client asks for no name, is "游客" with the account's number on this service, short enough
   // to show whole where names are cut. What other players would not see is cleaned out first.
   const std::string asked = cleanNickname(request["nickname"].asString());
-  const bool taken = std::any_of(state_.accounts.begin(), state_.accounts.end(),
-                                 [&](const auto& entry) { return entry.first != uid && entry.second.nickname == asked; });
+  const bool taken = std::any_of(state_.accounts.begin(), state_.accounts.end(), [&](const auto& entry) {
+    return entry.first != uid && entry.second.nickname == asked;
+  });
   a.nickname = asked.empty() || taken ? "游客" + std::to_string(uid - options_.firstUid + 1) : asked;
   a.sex = intOf(request["sex"]);
   a.registerTime = static_cast<std::int64_t>(std::time(nullptr)) - options_.registeredDaysAgo * std::int64_t{86400};
@@ -239,7 +234,7 @@ LoopbackAccount& LoopbackGame::newAccount(const Value& request) {
 }
 
 Value LoopbackGame::loginAnswer(LoopbackAccount& a, int code, const std::string& password,
-                               const std::string& keptToken) {
+                                const std::string& keptToken) {
   const std::string token = keptToken.empty() ? newToken(a.uid) : keptToken;
   a.setToken(token);
   lastUid_ = a.uid;
@@ -441,27 +436,29 @@ std::optional<LoopbackTable> LoopbackGame::serverTable(std::int64_t uid) const {
 
 void LoopbackGame::serveHttp() {
   serveAccounts();
-  http_.setGetResponder([this](const std::string& path, const std::multimap<std::string, std::string>& query)
-                            -> std::optional<FakeHttpServer::GetAnswer> {
-    if (path == "/version_update") return FakeHttpServer::GetAnswer{200, R"({"code":200,"params":{}})"};
-    if (path.rfind(kIconPrefix, 0) == 0) return iconPicture(std::string_view(path).substr(kIconPrefix.size()));
-    if (path.rfind(kResourcePrefix, 0) == 0) {
-      if (auto head = uploadedHead(std::string_view(path).substr(kResourcePrefix.size()))) return head;
-    }
-    if (path == "/client_parameter") {
-      auto time = query.find("time");
-      // The parameters never change while the service runs: a client that holds them hears
-      // "nothing changed".
-      if (time != query.end() && time->second == "1") return FakeHttpServer::GetAnswer{200, R"({"code":201})"};
-      return FakeHttpServer::GetAnswer{200, onlineParamsAnswer().toJson()};
-    }
-    return std::nullopt;
-  });
-  http_.setRawPostResponder([this](const std::string& path, const std::multimap<std::string, std::string>& query)
-                                -> std::optional<FakeHttpServer::GetAnswer> {
-    if (path == "/user/order") return orderQuery(query);
-    return std::nullopt;
-  });
+  http_.setGetResponder(
+      [this](const std::string& path,
+             const std::multimap<std::string, std::string>& query) -> std::optional<FakeHttpServer::GetAnswer> {
+        if (path == "/version_update") return FakeHttpServer::GetAnswer{200, R"({"code":200,"params":{}})"};
+        if (path.rfind(kIconPrefix, 0) == 0) return iconPicture(std::string_view(path).substr(kIconPrefix.size()));
+        if (path.rfind(kResourcePrefix, 0) == 0) {
+          if (auto head = uploadedHead(std::string_view(path).substr(kResourcePrefix.size()))) return head;
+        }
+        if (path == "/client_parameter") {
+          auto time = query.find("time");
+          // The parameters never change while the service runs: a client that holds them hears
+          // "nothing changed".
+          if (time != query.end() && time->second == "1") return FakeHttpServer::GetAnswer{200, R"({"code":201})"};
+          return FakeHttpServer::GetAnswer{200, onlineParamsAnswer().toJson()};
+        }
+        return std::nullopt;
+      });
+  http_.setRawPostResponder(
+      [this](const std::string& path,
+             const std::multimap<std::string, std::string>& query) -> std::optional<FakeHttpServer::GetAnswer> {
+        if (path == "/user/order") return orderQuery(query);
+        return std::nullopt;
+      });
 }
 
 Value LoopbackGame::onlineParamsAnswer() const {
@@ -674,18 +671,19 @@ void LoopbackGame::serveTables() {
                     [this](FakeGameServer::PeerId peer, const Value& request) { return serverAction(peer, request); });
   for (const auto& [name, push] : std::array<std::pair<const char*, const char*>, 2>{
            {{"seat_host", "on_seat_host"}, {"seat_nohost", "on_seat_nohost"}}}) {
-    game_.respondPeer(name, [this, push = std::string(push)](FakeGameServer::PeerId peer,
-                                                             const Value& request) -> std::optional<Value> {
-      Lock lock(mutex_);
-      const std::int64_t uid = uidOfPeer(peer);
-      auto it = tableOf_.find(uid);
-      if (it != tableOf_.end()) {
-        if (auto t = tables_.find(it->second); t != tables_.end()) {
-          pushToTable(*t->second, push, Value::map({{"uid", intOf(request["uid"])}}));
-        }
-      }
-      return Value::map({{"code", kOk}});
-    });
+    game_.respondPeer(
+        name,
+        [this, push = std::string(push)](FakeGameServer::PeerId peer, const Value& request) -> std::optional<Value> {
+          Lock lock(mutex_);
+          const std::int64_t uid = uidOfPeer(peer);
+          auto it = tableOf_.find(uid);
+          if (it != tableOf_.end()) {
+            if (auto t = tables_.find(it->second); t != tables_.end()) {
+              pushToTable(*t->second, push, Value::map({{"uid", intOf(request["uid"])}}));
+            }
+          }
+          return Value::map({{"code", kOk}});
+        });
   }
   game_.respondPeer("seat_chat", [this](FakeGameServer::PeerId peer, const Value& request) -> std::optional<Value> {
     Lock lock(mutex_);
@@ -849,16 +847,17 @@ std::optional<Value> LoopbackGame::weakSettle(FakeGameServer::PeerId peer, const
         setGold(*a, row["gold"].asInt());
         const std::int64_t hall = a->table && a->table->gameId == gameId ? a->table->hallId : 0;
         if (a->table && a->table->gameId == gameId) a->table.reset();
-        shown.set("items",
-                  countHand(*a, hall, intOf(row["winStatus"]) > 0 || intOf(row["deltaGold"]) > 0, row["points"], false));
+        shown.set("items", countHand(*a, hall, intOf(row["winStatus"]) > 0 || intOf(row["deltaGold"]) > 0,
+                                     row["points"], false));
       }
       rows.push(std::move(shown));
     }
     ++state_.handsSettled;
     save();
   }
-  game_.pushTo(peer, "on_seat_settle",
-               Value::map({{"gameId", intOf(request["gameId"])}, {"roomId", intOf(request["roomId"])}, {"settles", rows}}));
+  game_.pushTo(
+      peer, "on_seat_settle",
+      Value::map({{"gameId", intOf(request["gameId"])}, {"roomId", intOf(request["roomId"])}, {"settles", rows}}));
   return Value::map({{"code", kOk}, {"keepalive", request["keepalive"].truthy()}});
 }
 

@@ -57,7 +57,8 @@ Value LoopbackMiniGame::shippedAwards() {
   Value awards = Value::list();
   auto add = [&](const Value& row) {
     Value award = Value::map();
-    for (const char* field : {"id", "normalWeight", "newPlayerWeight", "normalOdds", "rate", "lianziId", "newPlayerOdds"}) {
+    for (const char* field :
+         {"id", "normalWeight", "newPlayerWeight", "normalOdds", "rate", "lianziId", "newPlayerOdds"}) {
       award.set(field, intOf(row[field]));
     }
     award.set("message", row["message"].asString());
@@ -83,83 +84,89 @@ LoopbackMiniGame::LoopbackMiniGame(LoopbackGame& service, LoopbackMiniGameOption
   }
   std::shared_ptr<Books> books = books_;
 
-  service.handle("minigame_get_gamelist", [books](LoopbackGame&, const LoopbackGame::Call& call) -> std::optional<Value> {
-    std::lock_guard lock(books->mutex);
-    Value games = Value::list();
-    if (books->listed) {
-      const Books::Account& a = books->accounts[call.uid];
-      games.push(Value::map({{"id", kGameId},
-                             {"seq", a.seq},
-                             {"settleCount", a.catches},
-                             {"newPlayerCount", books->options.newPlayerCount},
-                             {"playdesc", books->options.playdesc}}));
-    }
-    return Value::map({{"code", kOk}, {"games", std::move(games)}});
-  });
+  service.handle("minigame_get_gamelist",
+                 [books](LoopbackGame&, const LoopbackGame::Call& call) -> std::optional<Value> {
+                   std::lock_guard lock(books->mutex);
+                   Value games = Value::list();
+                   if (books->listed) {
+                     const Books::Account& a = books->accounts[call.uid];
+                     games.push(Value::map({{"id", kGameId},
+                                            {"seq", a.seq},
+                                            {"settleCount", a.catches},
+                                            {"newPlayerCount", books->options.newPlayerCount},
+                                            {"playdesc", books->options.playdesc}}));
+                   }
+                   return Value::map({{"code", kOk}, {"games", std::move(games)}});
+                 });
 
-  service.handle("minigame_game202_get_config", [books](LoopbackGame&, const LoopbackGame::Call&) -> std::optional<Value> {
-    std::lock_guard lock(books->mutex);
-    if (!books->listed) return Value::map({{"code", kNotOpen}});
-    return Value::map({{"code", kOk}, {"awards", books->awards}, {"sysTime", static_cast<std::int64_t>(std::time(nullptr))}});
-  });
+  service.handle(
+      "minigame_game202_get_config", [books](LoopbackGame&, const LoopbackGame::Call&) -> std::optional<Value> {
+        std::lock_guard lock(books->mutex);
+        if (!books->listed) return Value::map({{"code", kNotOpen}});
+        return Value::map(
+            {{"code", kOk}, {"awards", books->awards}, {"sysTime", static_cast<std::int64_t>(std::time(nullptr))}});
+      });
 
-  service.handle("minigame_game202_drop_config", [books](LoopbackGame&, const LoopbackGame::Call&) -> std::optional<Value> {
-    return Value::map({{"code", kOk}, {"thythmList", Value::list()}});
-  });
+  service.handle("minigame_game202_drop_config",
+                 [books](LoopbackGame&, const LoopbackGame::Call&) -> std::optional<Value> {
+                   return Value::map({{"code", kOk}, {"thythmList", Value::list()}});
+                 });
 
-  service.handle("minigame_game202_settle", [books](LoopbackGame& s, const LoopbackGame::Call& call) -> std::optional<Value> {
-    std::unique_lock lock(books->mutex);
-    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
-    auto answer = [&](int code) {
-      if (code != kOk) ++books->refused;
-      return Value::map({{"code", code}, {"seq", books->accounts[call.uid].seq}, {"sysTime", now}});
-    };
-    if (!books->listed || call.uid == 0) return answer(kNotOpen);
-    if (books->refuseTimes > 0) {
-      --books->refuseTimes;
-      return answer(books->refuseCode);
-    }
-    Books::Account& account = books->accounts[call.uid];
-    const Value& settles = call.request["settles"];
-    const std::int64_t seq = intOf(call.request["seq"]);
-    std::int64_t shots = 0;
-    std::int64_t net = 0;
-    std::int64_t catches = 0;
-    for (const Value& entry : settles.isList() ? settles.items() : Value::List{}) {
-      const std::int64_t base = intOf(entry["baseGold"]);
-      const std::int64_t count = intOf(entry["shotCount"]);
-      const std::int64_t gold = intOf(entry["gold"]);
-      const std::int64_t delta = intOf(entry["deltaGold"]);
-      const bool power = std::find(kPowers.begin(), kPowers.end(), base) != kPowers.end();
-      if (!power || count < 0 || gold < 0 || gold % base != 0 || gold > count * base * books->bestRate ||
-          delta != gold - count * base) {
-        return answer(kWrongSeq);
-      }
-      shots += count;
-      net += delta;
-      // The fewest catches that can win this much: the service counts no more than it can prove.
-      if (gold > 0 && books->bestRate > 0) catches += (gold + base * books->bestRate - 1) / (base * books->bestRate);
-    }
-    if (shots <= 0 || seq - account.seq != shots) return answer(kWrongSeq);
-    const std::int64_t uid = call.uid;
-    if (net < 0 && s.itemCount(uid, kGoldItem) < -net) return answer(kNotEnough);
-    account.seq = seq;
-    account.catches += catches;
-    account.net += net;
-    ++books->booked;
-    const bool lose = books->loseNextAnswer;
-    books->loseNextAnswer = false;
-    // Kept before the gold moves: a restart on the data file never books these shots twice.
-    s.keepFeatureState(kFeature, books->toJson());
-    lock.unlock();
-    if (net < 0) s.spend(uid, kGoldItem, -net);
-    if (net > 0) s.grant(uid, Value::list({Value::map({{"id", kGoldItem}, {"count", net}})}));
-    if (lose) {
-      s.game().closePeer(call.peer);
-      return std::nullopt;
-    }
-    return Value::map({{"code", kOk}, {"seq", seq}, {"sysTime", now}});
-  });
+  service.handle("minigame_game202_settle",
+                 [books](LoopbackGame& s, const LoopbackGame::Call& call) -> std::optional<Value> {
+                   std::unique_lock lock(books->mutex);
+                   const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+                   auto answer = [&](int code) {
+                     if (code != kOk) ++books->refused;
+                     return Value::map({{"code", code}, {"seq", books->accounts[call.uid].seq}, {"sysTime", now}});
+                   };
+                   if (!books->listed || call.uid == 0) return answer(kNotOpen);
+                   if (books->refuseTimes > 0) {
+                     --books->refuseTimes;
+                     return answer(books->refuseCode);
+                   }
+                   Books::Account& account = books->accounts[call.uid];
+                   const Value& settles = call.request["settles"];
+                   const std::int64_t seq = intOf(call.request["seq"]);
+                   std::int64_t shots = 0;
+                   std::int64_t net = 0;
+                   std::int64_t catches = 0;
+                   for (const Value& entry : settles.isList() ? settles.items() : Value::List{}) {
+                     const std::int64_t base = intOf(entry["baseGold"]);
+                     const std::int64_t count = intOf(entry["shotCount"]);
+                     const std::int64_t gold = intOf(entry["gold"]);
+                     const std::int64_t delta = intOf(entry["deltaGold"]);
+                     const bool power = std::find(kPowers.begin(), kPowers.end(), base) != kPowers.end();
+                     if (!power || count < 0 || gold < 0 || gold % base != 0 || gold > count * base * books->bestRate ||
+                         delta != gold - count * base) {
+                       return answer(kWrongSeq);
+                     }
+                     shots += count;
+                     net += delta;
+                     // The fewest catches that can win this much: the service counts no more than it can prove.
+                     if (gold > 0 && books->bestRate > 0)
+                       catches += (gold + base * books->bestRate - 1) / (base * books->bestRate);
+                   }
+                   if (shots <= 0 || seq - account.seq != shots) return answer(kWrongSeq);
+                   const std::int64_t uid = call.uid;
+                   if (net < 0 && s.itemCount(uid, kGoldItem) < -net) return answer(kNotEnough);
+                   account.seq = seq;
+                   account.catches += catches;
+                   account.net += net;
+                   ++books->booked;
+                   const bool lose = books->loseNextAnswer;
+                   books->loseNextAnswer = false;
+                   // Kept before the gold moves: a restart on the data file never books these shots twice.
+                   s.keepFeatureState(kFeature, books->toJson());
+                   lock.unlock();
+                   if (net < 0) s.spend(uid, kGoldItem, -net);
+                   if (net > 0) s.grant(uid, Value::list({Value::map({{"id", kGoldItem}, {"count", net}})}));
+                   if (lose) {
+                     s.game().closePeer(call.peer);
+                     return std::nullopt;
+                   }
+                   return Value::map({{"code", kOk}, {"seq", seq}, {"sysTime", now}});
+                 });
 }
 
 void LoopbackMiniGame::setListed(bool listed) {

@@ -45,7 +45,8 @@ constexpr std::int64_t kCupsAWin = 2;
 
 // The round's standings: the signed-up accounts that won cups, most cups first (the earlier
 // account first on a tie), as (uid, cups).
-std::vector<std::pair<std::int64_t, std::int64_t>> roundStandings(const std::map<std::int64_t, LoopbackAccount>& accounts) {
+std::vector<std::pair<std::int64_t, std::int64_t>> roundStandings(
+    const std::map<std::int64_t, LoopbackAccount>& accounts) {
   std::vector<std::pair<std::int64_t, std::int64_t>> out;
   for (const auto& [uid, a] : accounts) {
     if (a.rankmatchRound == kRound && a.rankmatchCups > 0) out.emplace_back(uid, a.rankmatchCups);
@@ -93,9 +94,7 @@ std::int64_t numberOf(const std::string& text) {
   if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
   try {
     return std::stoll(text);
-  } catch (...) {
-    return 0;
-  }
+  } catch (...) { return 0; }
 }
 
 // The goods of an order id, 0 when the id is not of a known form.
@@ -163,13 +162,15 @@ Value LoopbackGame::deliverOrder(LoopbackAccount& a, const std::string& orderId,
   }
   order.set("items", items);
   // An answer that was lost leaves the next one to tell the whole award, the gift included.
-  if (auto first = orderFirstItems_.find(orderId); first != orderFirstItems_.end()) order.set("firstItems", first->second);
+  if (auto first = orderFirstItems_.find(orderId); first != orderFirstItems_.end())
+    order.set("firstItems", first->second);
   return order;
 }
 
 void LoopbackGame::setPayServerAnswering(bool answering) { payServerAnswering_ = answering; }
 
-std::optional<FakeHttpServer::GetAnswer> LoopbackGame::orderQuery(const std::multimap<std::string, std::string>& query) {
+std::optional<FakeHttpServer::GetAnswer> LoopbackGame::orderQuery(
+    const std::multimap<std::string, std::string>& query) {
   if (!payServerAnswering_) return FakeHttpServer::GetAnswer{503, std::string()};
   auto idIt = query.find("orderId");
   auto uidIt = query.find("uid");
@@ -231,7 +232,8 @@ void LoopbackGame::serveShop() {
     const std::int64_t goodsId = intOf(call.request["goodsId"]);
     const Value* goods = s.goodsRow(goodsId);
     if (!a || !goods) return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
-    const bool free = intOf((*goods)["diamond"]) <= 0 && !((*goods)["rmb"].isNumber() && (*goods)["rmb"].asDouble() > 0);
+    const bool free =
+        intOf((*goods)["diamond"]) <= 0 && !((*goods)["rmb"].isNumber() && (*goods)["rmb"].asDouble() > 0);
     if (free) {
       s.rollDay(*a);
       if (!a->freeGoodsToday.insert(goodsId).second) return Value::map({{"code", NetCode::SHOP::ALREADY_GET_ORDER}});
@@ -254,7 +256,8 @@ void LoopbackGame::serveShop() {
     const std::int64_t id = intOf(call.request["id"]);
     const std::int64_t count = call.request["count"].isNumber() ? intOf(call.request["count"]) : 1;
     const Value* row = s.itemRow(id);
-    if (!a || !row || count <= 0 || a->items[id] < count) return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
+    if (!a || !row || count <= 0 || a->items[id] < count)
+      return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
     if (intOf((*row)["type"]) != kFragmentChestType) return Value::map({{"code", kOk}, {"items", Value::list()}});
     a->items[id] -= count;
     s.pushItems(*a, Value::list({Value::map({{"id", id}, {"count", a->items[id]}, {"add", -count}})}));
@@ -271,11 +274,13 @@ void LoopbackGame::serveShop() {
     const std::int64_t count = intOf(item["num"]);
     const Value* row = s.itemRow(id);
     const bool sellable = row && (*row)["enableSale"].truthy();
-    if (!a || !sellable || count <= 0 || a->items[id] < count) return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
+    if (!a || !sellable || count <= 0 || a->items[id] < count)
+      return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
     a->items[id] -= count;
     s.pushItems(*a, Value::list({Value::map({{"id", id}, {"count", a->items[id]}, {"add", -count}})}));
     const std::int64_t gold = intOf((*row)["price"]) * count;
-    return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, Value::list({Value::map({{"id", kGold}, {"count", gold}})}))}});
+    return Value::map(
+        {{"code", kOk}, {"items", s.grantLocked(*a, Value::list({Value::map({{"id", kGold}, {"count", gold}})}))}});
   });
   // A timed item is sold whole: every piece held goes, at the table's price each.
   respond("backpack_sale_time_item", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
@@ -289,7 +294,8 @@ void LoopbackGame::serveShop() {
     a->items[id] = 0;
     s.pushItems(*a, Value::list({Value::map({{"id", id}, {"count", std::int64_t{0}}, {"add", -count}})}));
     const std::int64_t gold = intOf((*row)["price"]) * count;
-    return Value::map({{"code", kOk}, {"items", s.grantLocked(*a, Value::list({Value::map({{"id", kGold}, {"count", gold}})}))}});
+    return Value::map(
+        {{"code", kOk}, {"items", s.grantLocked(*a, Value::list({Value::map({{"id", kGold}, {"count", gold}})}))}});
   });
   respond("backpack_game_prop_use", [](LoopbackGame& s, const Call& call) -> std::optional<Value> {
     Lock lock(s.mutex_);
@@ -425,15 +431,16 @@ void LoopbackGame::pushActivity(const Value& row) {
 
 Value LoopbackGame::adInfo(const LoopbackAccount& a) const {
   const std::int64_t left = std::max<std::int64_t>(0, kFreeGoldAdsADay - a.adAwardsToday);
-  Value position = Value::map({{"id", kFreeGoldAdRecord},
-                               {"positionId", kFreeGoldAdPosition},
-                               {"infoList", Value::list({Value::map({{"adNo", kVideoAdNo},
-                                                                     {"uiId", kVideoAdFrame},
-                                                                     {"weight", std::int64_t{100}}})})},
-                               {"items", Value::list({Value::map({{"id", std::int64_t{101}}, {"count", kFreeGoldAdGold}})})},
-                               {"awardTimes", left},
-                               {"lastAwardTime", a.lastAdAwardTime}});
-  Value unit = Value::map({{"adNo", kVideoAdNo}, {"adId", "loopback-video"}, {"adType", kVideoAdType}, {"isShowLastAd", false}});
+  Value position = Value::map(
+      {{"id", kFreeGoldAdRecord},
+       {"positionId", kFreeGoldAdPosition},
+       {"infoList",
+        Value::list({Value::map({{"adNo", kVideoAdNo}, {"uiId", kVideoAdFrame}, {"weight", std::int64_t{100}}})})},
+       {"items", Value::list({Value::map({{"id", std::int64_t{101}}, {"count", kFreeGoldAdGold}})})},
+       {"awardTimes", left},
+       {"lastAwardTime", a.lastAdAwardTime}});
+  Value unit =
+      Value::map({{"adNo", kVideoAdNo}, {"adId", "loopback-video"}, {"adType", kVideoAdType}, {"isShowLastAd", false}});
   return Value::map({{"code", kOk},
                      {"posList", Value::list({std::move(position)})},
                      {"adInfoList", Value::list({std::move(unit)})},
@@ -455,7 +462,8 @@ void LoopbackGame::serveActivities() {
     LoopbackAccount* a = s.find(call.uid);
     if (!a) return Value::map({{"code", NetCode::USR::USER_NOT_EXIST}});
     s.rollDay(*a);
-    if (intOf(call.request["id"]) != kFreeGoldAdRecord) return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
+    if (intOf(call.request["id"]) != kFreeGoldAdRecord)
+      return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
     if (a->adAwardsToday >= kFreeGoldAdsADay) return Value::map({{"code", NetCode::ACTIVITY::AWARD_ALREADY_GET}});
     ++a->adAwardsToday;
     a->lastAdAwardTime = static_cast<std::int64_t>(std::time(nullptr));
@@ -546,7 +554,8 @@ void LoopbackGame::serveActivities() {
       const LoopbackAccount& a = s.state_.accounts.at(uid);
       rows.push(Value::map({{"rank", rank}, {"value", cups}, {"uid", uid}, {"nickname", a.nickname}, {"lv", a.level}}));
     }
-    Value answer = Value::map({{"code", kOk}, {"list", std::move(rows)}, {"hasMore", to < static_cast<std::int64_t>(standings.size())}});
+    Value answer = Value::map(
+        {{"code", kOk}, {"list", std::move(rows)}, {"hasMore", to < static_cast<std::int64_t>(standings.size())}});
     if (call.request["getSelf"].truthy()) {
       const LoopbackAccount* a = s.find(call.uid);
       const bool signedUp = a && a->rankmatchRound == kRound;
@@ -581,7 +590,8 @@ void LoopbackGame::serveActivities() {
 }
 
 void LoopbackGame::countRankmatchCups(LoopbackAccount& a, std::int64_t hallId, bool won) {
-  if (a.rankmatchRound != kRound || std::find(kModelHalls.begin(), kModelHalls.end(), hallId) == kModelHalls.end()) return;
+  if (a.rankmatchRound != kRound || std::find(kModelHalls.begin(), kModelHalls.end(), hallId) == kModelHalls.end())
+    return;
   const std::int64_t cups = kCupsAHand + (won ? kCupsAWin : 0);
   a.rankmatchCups += cups;
   // The player hears of his new cups and place at once, so the table's panel and the match's

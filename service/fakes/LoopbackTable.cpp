@@ -5,8 +5,8 @@
 
 #include "app/configs/CardIdConfig.h"
 #include "app/configs/IdConfig.h"
-#include "app/configs/MjGameTypeConfig.h"
 #include "app/configs/MjActionConfig.h"
+#include "app/configs/MjGameTypeConfig.h"
 #include "app/network/NetCode.h"
 
 namespace mj::fakes {
@@ -215,9 +215,8 @@ LoopbackTable::Outcome LoopbackTable::request(std::int64_t fromUid, const Value&
   std::optional<Value> chosen = settleClaims();
   // Settling may need no more answers although nobody claimed: everybody passed, and the next
   // player draws.
-  if (!chosen && std::all_of(pending_.begin(), pending_.end(), [&](const std::optional<Value>& p) {
-        return !p || code(*p) == toInt(MjAction::kPass);
-      })) {
+  if (!chosen && std::all_of(pending_.begin(), pending_.end(),
+                             [&](const std::optional<Value>& p) { return !p || code(*p) == toInt(MjAction::kPass); })) {
     const std::vector<std::int64_t> candidates = nextUidsOf(last_);
     bool allAnswered = true;
     for (std::int64_t c : candidates) allAnswered = allAnswered && pending_[static_cast<std::size_t>(indexOf(c))];
@@ -349,8 +348,8 @@ Value LoopbackTable::apply(Value action) {
       }
       removeOne(p->hand, t.asInt32());
     }
-    p->pairs.push(Value::map(
-        {{"action", c}, {"cards", action["cards"]}, {"uid", uid}, {"fromUid", last_["uid"].asInt()}}));
+    p->pairs.push(
+        Value::map({{"action", c}, {"cards", action["cards"]}, {"uid", uid}, {"fromUid", last_["uid"].asInt()}}));
   } else if (c == toInt(MjAction::kMingGang) && p) {
     const int tile = firstTile(action);
     removeOne(p->hand, tile);

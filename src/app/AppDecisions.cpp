@@ -30,8 +30,12 @@ SceneRequest decideFirstScene(const FirstSceneInputs& in) {
 }
 
 Value AiModeDecision::aiTbl() const {
-  Value t = Value::map({{"paramAb2", paramAb2}, {"newAb2", kAiMode2}, {"paramAb3", paramAb3},
-                        {"newAb3", kAiMode3}, {"paramAb4", paramAb4}, {"newAb4", kAiMode4}});
+  Value t = Value::map({{"paramAb2", paramAb2},
+                        {"newAb2", kAiMode2},
+                        {"paramAb3", paramAb3},
+                        {"newAb3", kAiMode3},
+                        {"paramAb4", paramAb4},
+                        {"newAb4", kAiMode4}});
   if (oldAb2) t.set("oldAb2", *oldAb2);
   if (oldAb3) t.set("oldAb3", *oldAb3);
   return t;

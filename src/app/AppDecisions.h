@@ -81,7 +81,7 @@ struct ForegroundTableState {
   bool isSingle = false;     // the current table is an offline one
   bool hasSeatData = false;  // the seat manager holds a table
   int seatStatus = kSeatInit;
-  int roomModeType = 0;      // mode type of the table's room
+  int roomModeType = 0;  // mode type of the table's room
   bool isLogin = false;
 };
 

@@ -1,66 +1,63 @@
 #include "app/ClientMain.h"
 
-#include "app/views/test/TestRootLayer.h"
-#include "app/views/test/equip/TestHandEditorConfig.h"
-
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 
-#include "app/startup/FeatureLinks.h"
-#include "app/configs/BuildConfig.h"
 #include "app/GameApp.h"
-#include "app/scenes/SceneBase.h"
-#include "app/utils/GameState.h"
-#include "app/views/game/seat/settlenew/SettleViews.h"
-#include "app/views/game/tutorial/TutorialEntry.h"
-#include "app/views/game/tutorial/TutorialViews.h"
-#include "app/views/game/ui/TableUiViews.h"
-#include "app/views/game/seat/settlenew/VariantSeatLayers.h"
-#include "app/scenes/root/ToastRootLayer.h"
-#include "app/utils/AudioManager.h"
+#include "app/GlobalMgr.h"
+#include "app/StartupOrder.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/configs/BuildConfig.h"
+#include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/game/GameTableEntry.h"
 #include "app/driver/Driver.h"
 #include "app/driver/LayoutTour.h"
-#include "app/GlobalMgr.h"
-#include "app/StartupOrder.h"
-#include "app/views/home/LobbyScreensStartup.h"
+#include "app/scenes/SceneBase.h"
+#include "app/scenes/SceneRegistry.h"
+#include "app/scenes/root/ToastRootLayer.h"
+#include "app/startup/FeatureLinks.h"
 #include "app/startup/StartupSteps.h"
 #include "app/startup/StartupStepsEngineExt.h"
 #include "app/startup/StartupStepsStatistics.h"
 #include "app/startup/StartupStepsUiKit.h"
-#include "app/views/room/RoomScreensStartup.h"
 #include "app/startup/StartupStepsWiring.h"
-#include "app/scenes/SceneBase.h"
+#include "app/utils/AudioManager.h"
+#include "app/utils/DebugTrace.h"
 #include "app/utils/GameState.h"
-#include "app/scenes/SceneRegistry.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/Stores.h"
-#include "app/configs/SettingKeyConfig.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
-#include "engine/files/FileUtils.h"
-#include "engine/text/FontLibrary.h"
 #include "app/utils/bridge/BridgeStartup.h"
+#include "app/views/bag/BagViews.h"
+#include "app/views/customized/CustomizedSignAlertLayer.h"
+#include "app/views/game/seat/settlenew/SettleViews.h"
+#include "app/views/game/seat/settlenew/VariantSeatLayers.h"
+#include "app/views/game/tutorial/TutorialEntry.h"
+#include "app/views/game/tutorial/TutorialViews.h"
+#include "app/views/game/ui/TableUiViews.h"
+#include "app/views/home/LobbyScreensStartup.h"
 #include "app/views/pay/PayDialogsStartup.h"
-#include "app/utils/DebugTrace.h"
 #include "app/views/public/DialogOpener.h"
 #include "app/views/public/GeneralDialogs.h"
-#include "app/views/title/TitleViews.h"
-#include "app/views/vip/VipViews.h"
-#include "app/views/bag/BagViews.h"
+#include "app/views/room/RoomScreensStartup.h"
 #include "app/views/sign/SignViews.h"
-#include "app/views/customized/CustomizedSignAlertLayer.h"
 #include "app/views/surpass/SurpassViews.h"
+#include "app/views/test/TestRootLayer.h"
 #include "app/views/test/TestZnGameDebugNode.h"
+#include "app/views/test/equip/TestHandEditorConfig.h"
+#include "app/views/title/TitleViews.h"
 #include "app/views/treasure/TreasureViews.h"
+#include "app/views/vip/VipViews.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/demo/WidgetDemoScene.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/text/FontLibrary.h"
 #include "launch/LaunchApp.h"
 #include "launch/LaunchStartupSteps.h"
 
@@ -93,7 +90,9 @@ GameAppHooks engineHooks() {
   h.pauseEngine = [&director] { director.pause(); };
   h.resumeEngine = [&director] { director.resume(); };
   h.isEnginePaused = [&director] { return director.isPaused(); };
-  h.unloadAtlas = [&director](const std::string& path) { director.spriteFrameCache().removeSpriteFramesFromFile(path); };
+  h.unloadAtlas = [&director](const std::string& path) {
+    director.spriteFrameCache().removeSpriteFramesFromFile(path);
+  };
   h.endMainLoop = [&director] { director.end(); };
   h.quitProcess = [&director] { director.end(); };
   h.targetPlatform = [] { return std::string(currentPlatformName()); };
@@ -245,8 +244,7 @@ int runStages(const ClientOptions& options, eng::HeadlessBackend* offscreen) {
     std::function<void()> advanceFrame;
     if (!options.screenshots.empty()) advanceFrame = [offscreen] { offscreen->advance(1.0 / 60.0); };
     const bool played = runAutoplay(
-        autoplay, advanceFrame,
-        [&director](const std::string& path) { return director.saveScreenshot(path); },
+        autoplay, advanceFrame, [&director](const std::string& path) { return director.saveScreenshot(path); },
         [](const AutoplayHand& hand) {
           std::printf("%s\n", hand.toJsonLine().c_str());
           std::fflush(stdout);
@@ -313,7 +311,8 @@ int runClient(const ClientOptions& options) {
     return 2;
   }
   // The folders pictures go into exist before the run, or the run does not start.
-  for (const auto& [flag, dir] : {std::pair{"--screenshots", &options.screenshots}, std::pair{"--gallery", &options.gallery}}) {
+  for (const auto& [flag, dir] :
+       {std::pair{"--screenshots", &options.screenshots}, std::pair{"--gallery", &options.gallery}}) {
     std::string why;
     if (!dir->empty() && !prepareOutputFolder(*dir, &why)) {
       std::fprintf(stderr, "mahjong: %s %s: %s\n", flag, dir->c_str(), why.c_str());

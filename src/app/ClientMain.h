@@ -13,14 +13,14 @@ namespace mj {
 
 struct ClientOptions {
   bool headless = false;
-  long frames = 0;          // 0: until the window closes (headless: kDefaultHeadlessFrames)
-  std::string screenshot;   // write the last frame here as a PNG
-  std::string demo;         // "engine" or "widgets": an engine demonstration instead of the app
-  bool skipLaunch = false;  // straight to the app stage after the launcher's boot step
-  long autoplay = 0;        // offline hands played by computer players (headless only)
-  std::uint32_t seed = 1;   // the first hand's seed; hand i plays seed + i
-  std::string screenshots;  // a folder for a PNG of each autoplayed hand's last frame
-  bool drive = false;       // JSON commands on standard input, answers on standard output (headless)
+  long frames = 0;              // 0: until the window closes (headless: kDefaultHeadlessFrames)
+  std::string screenshot;       // write the last frame here as a PNG
+  std::string demo;             // "engine" or "widgets": an engine demonstration instead of the app
+  bool skipLaunch = false;      // straight to the app stage after the launcher's boot step
+  long autoplay = 0;            // offline hands played by computer players (headless only)
+  std::uint32_t seed = 1;       // the first hand's seed; hand i plays seed + i
+  std::string screenshots;      // a folder for a PNG of each autoplayed hand's last frame
+  bool drive = false;           // JSON commands on standard input, answers on standard output (headless)
   std::int64_t enterTable = 0;  // after the start-up, straight into an offline table of this hall
   // After the start-up, one dialog of the catalogue on the home screen ("alert:N", "dialog:N",
   // "view:PATH" or "networkError"; see app/views/public/DialogOpener.h).

@@ -94,17 +94,10 @@ void GameApp::onEnterForeground() {
 void GameApp::returnFromBackground(bool payCounts) {
   const ForegroundTableState table = ask<ForegroundTableState>(hooks_.tableState, ForegroundTableState{});
   switch (decideForegroundReturn(table, payCounts, outTime_, ask<double>(hooks_.now, 0))) {
-    case ForegroundReturn::PostSocketConnectFail:
-      bus_->sendMsg(EVENT_SOCKET_CONNECT_FAIL);
-      break;
-    case ForegroundReturn::RestoreSeatData:
-      call(hooks_.restoreSeatData);
-      break;
-    case ForegroundReturn::StartGameAi:
-      call(hooks_.startGameAi);
-      break;
-    case ForegroundReturn::None:
-      break;
+    case ForegroundReturn::PostSocketConnectFail: bus_->sendMsg(EVENT_SOCKET_CONNECT_FAIL); break;
+    case ForegroundReturn::RestoreSeatData: call(hooks_.restoreSeatData); break;
+    case ForegroundReturn::StartGameAi: call(hooks_.startGameAi); break;
+    case ForegroundReturn::None: break;
   }
   bus_->sendMsg(APP_ENTER_FOREGROUND_EVENT);
 }

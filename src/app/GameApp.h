@@ -41,14 +41,14 @@ inline constexpr std::string_view APP_ENTER_BACKGROUND_EVENT = "APP_ENTER_BACKGR
 struct GameAppHooks {
   // -- engine --
   // Runs `fn` once on the global scheduler after `delaySeconds` (0: the next tick).
-  Seam<void(double delaySeconds, std::function<void()> fn)> scheduleOnce{
-      "GameAppHooks.scheduleOnce", SeamOwner::kEngine};
+  Seam<void(double delaySeconds, std::function<void()> fn)> scheduleOnce{"GameAppHooks.scheduleOnce",
+                                                                         SeamOwner::kEngine};
   // Constructs the scene of the request and replaces the running scene with it; gives the new
   // scene's controller (or null).
-  Seam<std::shared_ptr<AppController>(const SceneRequest&)> replaceScene{
-      "GameAppHooks.replaceScene", SeamOwner::kEngine};
-  Seam<std::shared_ptr<AppController>()> runningSceneController{
-      "GameAppHooks.runningSceneController", SeamOwner::kEngine};
+  Seam<std::shared_ptr<AppController>(const SceneRequest&)> replaceScene{"GameAppHooks.replaceScene",
+                                                                         SeamOwner::kEngine};
+  Seam<std::shared_ptr<AppController>()> runningSceneController{"GameAppHooks.runningSceneController",
+                                                                SeamOwner::kEngine};
   Seam<void()> pauseEngine{"GameAppHooks.pauseEngine", SeamOwner::kEngine};
   Seam<void()> resumeEngine{"GameAppHooks.resumeEngine", SeamOwner::kEngine};
   Seam<bool()> isEnginePaused{"GameAppHooks.isEnginePaused", SeamOwner::kEngine};
@@ -69,7 +69,7 @@ struct GameAppHooks {
   // -- clocks --
   // seeds the random generator
   Seam<std::int64_t()> deviceClockSeconds{"GameAppHooks.deviceClockSeconds", SeamOwner::kClock};
-  Seam<double()> now{"GameAppHooks.now", SeamOwner::kClock};  // the server-synchronised clock, seconds
+  Seam<double()> now{"GameAppHooks.now", SeamOwner::kClock};              // the server-synchronised clock, seconds
   Seam<bool()> dayChanged{"GameAppHooks.dayChanged", SeamOwner::kClock};  // the clock's day check says a new day began
   // no day check has been made in this run yet (the next one has nothing to compare with)
   Seam<bool()> firstDayCheck{"GameAppHooks.firstDayCheck", SeamOwner::kClock};
@@ -80,17 +80,17 @@ struct GameAppHooks {
   Seam<void(std::int64_t)> storeAiRandomNum{"GameAppHooks.storeAiRandomNum", SeamOwner::kStores};
   // statistics event stLEAiMode2
   Seam<void(const AiModeDecision&)> reportAiMode{"GameAppHooks.reportAiMode", SeamOwner::kStatistics};
-  Seam<bool()> isLogin{"GameAppHooks.isLogin", SeamOwner::kAccount};  // login manager
-  Seam<bool()> hasUserData{"GameAppHooks.hasUserData", SeamOwner::kAccount};  // user manager holds the profile
+  Seam<bool()> isLogin{"GameAppHooks.isLogin", SeamOwner::kAccount};                // login manager
+  Seam<bool()> hasUserData{"GameAppHooks.hasUserData", SeamOwner::kAccount};        // user manager holds the profile
   Seam<void()> stopGameAi{"GameAppHooks.stopGameAi", SeamOwner::kComputerPlayers};  // AI manager
   Seam<void()> startGameAi{"GameAppHooks.startGameAi", SeamOwner::kComputerPlayers};
   Seam<bool()> isPay{"GameAppHooks.isPay", SeamOwner::kCommerce};  // pay manager: a payment is under way
   Seam<void()> payEnterBackground{"GameAppHooks.payEnterBackground", SeamOwner::kCommerce};
   Seam<void()> payEnterForeground{"GameAppHooks.payEnterForeground", SeamOwner::kCommerce};
   Seam<ForegroundTableState()> tableState{"GameAppHooks.tableState", SeamOwner::kTable};  // seat and login managers
-  Seam<void()> restoreSeatData{"GameAppHooks.restoreSeatData", SeamOwner::kTable};  // seat manager
+  Seam<void()> restoreSeatData{"GameAppHooks.restoreSeatData", SeamOwner::kTable};        // seat manager
   Seam<Value()> migrationFile{"GameAppHooks.migrationFile", SeamOwner::kStores};  // content; absent when no file
-  Seam<std::string()> channelId{"GameAppHooks.channelId", SeamOwner::kDevice};  // device bridge
+  Seam<std::string()> channelId{"GameAppHooks.channelId", SeamOwner::kDevice};    // device bridge
   Seam<bool(const std::string& package)> isPackageInstalled{"GameAppHooks.isPackageInstalled", SeamOwner::kDevice};
   // current controller's toast
   Seam<void(std::string_view text, double seconds)> showToast{"GameAppHooks.showToast", SeamOwner::kScenes};

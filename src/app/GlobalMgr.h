@@ -123,8 +123,8 @@ T& GlobalMgr::get() {
 }  // namespace mj
 
 // In the manager's .cpp file, inside namespace mj: defines its registry getter and factory.
-#define MJ_DEFINE_MANAGER(Class)                                                         \
-  GlobalMgr::FactoryEntry managerFactoryOf##Class() {                                    \
-    return {Class::kModulePath, [] { return std::make_shared<Class>(); }};               \
-  }                                                                                      \
+#define MJ_DEFINE_MANAGER(Class)                                           \
+  GlobalMgr::FactoryEntry managerFactoryOf##Class() {                      \
+    return {Class::kModulePath, [] { return std::make_shared<Class>(); }}; \
+  }                                                                        \
   Class& GlobalMgr::get##Class() { return get<Class>(); }

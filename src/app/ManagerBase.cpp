@@ -13,10 +13,14 @@ void ManagerBase::clear() {
 
 void ManagerBase::initEventListener() {
   MsgBus& b = bus();
-  b.regMsg(*this, [this](const MsgEvent& e) { handleChangeDay(e); }, EVENT_CHANGE_DAY);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleSocketConnectError(e); }, EVENT_SOCKET_CLOSE);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleSocketConnectFail(e); }, EVENT_SOCKET_CONNECT_FAIL);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleHttpRequestFail(e); }, EVENT_HTTP_REQUEST_FAIL);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleChangeDay(e); }, EVENT_CHANGE_DAY);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleSocketConnectError(e); }, EVENT_SOCKET_CLOSE);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleSocketConnectFail(e); }, EVENT_SOCKET_CONNECT_FAIL);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleHttpRequestFail(e); }, EVENT_HTTP_REQUEST_FAIL);
 }
 
 void ManagerBase::clearEventListener() { bus().unregAllMsg(*this); }

@@ -91,12 +91,11 @@ bool isDisableTouch(const eng::Node& node) { return node.isTouchDisabled(); }
 void addNodeEventListener(eng::Node& node, int eventType, NodeEventListener listener, std::optional<bool> swallow) {
   switch (eventType) {
     case NODE_TOUCH_EVENT:
-    case NODE_TOUCH_CAPTURE_EVENT:
-      addTouchRegistration(node, std::move(listener), swallow.value_or(true));
-      return;
+    case NODE_TOUCH_CAPTURE_EVENT: addTouchRegistration(node, std::move(listener), swallow.value_or(true)); return;
     case NODE_ENTER_FRAME_EVENT:
       if (listener) {
-        schedule(node, [listener = std::move(listener)] { listener(NodeTouchEvent{}); }, 0.0);
+        schedule(
+            node, [listener = std::move(listener)] { listener(NodeTouchEvent{}); }, 0.0);
       }
       return;
     default:

@@ -1,20 +1,18 @@
 #include "engine/Director.h"
 
-#include <cstdio>
-
-#include "engine/nodes/Label.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Animation.h"
 #include "engine/render/PngWriter.h"

@@ -28,8 +28,8 @@ VersionAnswer answerFromValue(const Value& v) {
   a.code = static_cast<int>(v["code"].asInt(0));
   a.isAuto = v["isAuto"].asBool(true);
   if (const Value& app = v["appUpdate"]; app.isMap()) {
-    a.app = AppUpdateInfo{app["version"].asString(), app["url"].asString(), app["force"].asBool(),
-                          app["desc"].asString()};
+    a.app =
+        AppUpdateInfo{app["version"].asString(), app["url"].asString(), app["force"].asBool(), app["desc"].asString()};
   }
   if (const Value& res = v["resUpdate"]; res.isMap()) {
     a.res = ResUpdateInfo{res["resVersion"].asInt(), res["force"].asBool(), res["desc"].asString()};
@@ -95,9 +95,12 @@ void LaunchApp::run() {
   std::weak_ptr<LaunchApp> self = weak_from_this();
   // The launcher's requests move with the frames until the app stage polls them itself.
   pollTimer_ = scheduler.schedule([](float) { HttpService::shared().poll(); }, 0.0);
-  regLaunchMsg(*this, [self](const MsgEvent& e) {
-    if (auto alive = self.lock()) alive->onVersionAnswer(e.msg);
-  }, kLaunchResponseCheckUpdateEvent);
+  regLaunchMsg(
+      *this,
+      [self](const MsgEvent& e) {
+        if (auto alive = self.lock()) alive->onVersionAnswer(e.msg);
+      },
+      kLaunchResponseCheckUpdateEvent);
 
   phase_ = Phase::kLogo;
   show(createLogoScene());
@@ -105,14 +108,14 @@ void LaunchApp::run() {
   mgr.getSTManager().stClientActivate();
   mgr.getOnlineParamManager().requestParams(mgr.httpService(), launchEndpoints().LaunchParamHttpUrl,
                                             mgr.platformType());
-  logoTimer_ = scheduler.scheduleOnce(
-      guardedTask("launch logo", [self] {
-        if (auto alive = self.lock()) {
-          alive->logoTimer_ = eng::kInvalidTimer;
-          alive->onLogoDone();
-        }
-      }),
-      launchTimings().logoDuration);
+  logoTimer_ = scheduler.scheduleOnce(guardedTask("launch logo",
+                                                  [self] {
+                                                    if (auto alive = self.lock()) {
+                                                      alive->logoTimer_ = eng::kInvalidTimer;
+                                                      alive->onLogoDone();
+                                                    }
+                                                  }),
+                                      launchTimings().logoDuration);
   mgr.getUpdateManager().requestVersion(true);
 }
 
@@ -126,14 +129,15 @@ void LaunchApp::onLogoDone() {
   phase_ = Phase::kTransition;
   show(createTransitionScene());
   std::weak_ptr<LaunchApp> self = weak_from_this();
-  waitTimer_ = eng::Director::instance().scheduler().scheduleOnce(
-      guardedTask("launch version wait", [self] {
-        if (auto alive = self.lock()) {
-          alive->waitTimer_ = eng::kInvalidTimer;
-          alive->onVersionWaitOver();
-        }
-      }),
-      launchTimings().versionWait);
+  waitTimer_ = eng::Director::instance().scheduler().scheduleOnce(guardedTask("launch version wait",
+                                                                              [self] {
+                                                                                if (auto alive = self.lock()) {
+                                                                                  alive->waitTimer_ =
+                                                                                      eng::kInvalidTimer;
+                                                                                  alive->onVersionWaitOver();
+                                                                                }
+                                                                              }),
+                                                                  launchTimings().versionWait);
 }
 
 void LaunchApp::onVersionAnswer(const Value& answer) {
@@ -219,7 +223,7 @@ void LaunchApp::runHotUpdate(std::int64_t resVersion) {
     if (!alive || !alive->scene_) return;
     auto bar = std::dynamic_pointer_cast<LaunchProgressBar>(alive->scene_->getChildByName("progressBar"));
     if (!bar) return;
-    const double part = p.bytesTotal > 0 ? static_cast<double>(p.bytesDone) / static_cast<double>(p.bytesTotal)
+    const double part = p.bytesTotal > 0   ? static_cast<double>(p.bytesDone) / static_cast<double>(p.bytesTotal)
                         : p.filesTotal > 0 ? static_cast<double>(p.filesDone) / static_cast<double>(p.filesTotal)
                                            : 1.0;
     bar->setPercent(static_cast<float>(part * 100.0));
@@ -252,14 +256,15 @@ void LaunchApp::onHotUpdateFinished(bool ok) {
     setStatusText(std::string(kLaunchRegengFailedText));
   }
   std::weak_ptr<LaunchApp> self = weak_from_this();
-  startTimer_ = eng::Director::instance().scheduler().scheduleOnce(
-      guardedTask("launch start after the hot update", [self] {
-        if (auto alive = self.lock()) {
-          alive->startTimer_ = eng::kInvalidTimer;
-          alive->startApp();
-        }
-      }),
-      pause);
+  startTimer_ = eng::Director::instance().scheduler().scheduleOnce(guardedTask("launch start after the hot update",
+                                                                               [self] {
+                                                                                 if (auto alive = self.lock()) {
+                                                                                   alive->startTimer_ =
+                                                                                       eng::kInvalidTimer;
+                                                                                   alive->startApp();
+                                                                                 }
+                                                                               }),
+                                                                   pause);
 }
 
 void LaunchApp::setStatusText(const std::string& text) {

@@ -51,9 +51,9 @@ inline constexpr std::string_view kRegengManifestName = "flist.zip";
 
 // Waits of the launch stage, in seconds of the frame clock.
 struct LaunchTimings {
-  double logoDuration = 1.0;      // the logo stays at least this long
-  double versionWait = 3.0;       // the transition screen waits this long for the version answer
-  double failedUpdatePause = 1.5; // a failed hot update shows its text this long, then the app starts
+  double logoDuration = 1.0;       // the logo stays at least this long
+  double versionWait = 3.0;        // the transition screen waits this long for the version answer
+  double failedUpdatePause = 1.5;  // a failed hot update shows its text this long, then the app starts
   // Real-time limits of the launcher's requests, in milliseconds.
   long versionRequestMs = 5000;
   long paramRequestMs = 5000;

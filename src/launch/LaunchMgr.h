@@ -38,13 +38,13 @@ class LaunchUserDefaultManager;
 class LaunchMgr {
  public:
   struct Options {
-    std::string writablePath;               // ends in "/"
-    HttpService* service = nullptr;         // null: the shared service the frame loop polls
+    std::string writablePath;        // ends in "/"
+    HttpService* service = nullptr;  // null: the shared service the frame loop polls
     LaunchMiddleMgr::Hooks bridge = LaunchMiddleMgr::deviceBridgeHooks();
     std::shared_ptr<DelayScheduler> scheduler;  // the debug waits; null: none
     std::function<std::int64_t()> deviceTime;   // seconds; null: the system clock
-    std::int64_t shippedResVersion = 0;     // 0: the build's kShippedResVersion
-    eng::FileUtils* files = nullptr;        // where the hot-update folder goes in front (null: none)
+    std::int64_t shippedResVersion = 0;         // 0: the build's kShippedResVersion
+    eng::FileUtils* files = nullptr;            // where the hot-update folder goes in front (null: none)
   };
 
   LaunchMgr();

@@ -15,8 +15,8 @@ LaunchOnlineParamManager::~LaunchOnlineParamManager() {
   if (request_) request_->abort();
 }
 
-bool LaunchOnlineParamManager::requestParams(HttpService& service, std::string_view host,
-                                             std::string_view platformType, std::function<void()> done) {
+bool LaunchOnlineParamManager::requestParams(HttpService& service, std::string_view host, std::string_view platformType,
+                                             std::function<void()> done) {
   if (request_) return true;
   const Value stored = store_->getValueForKey(kLuanchOnlineTime);
   const std::int64_t time = stored.isNumber() ? stored.asInt() : 0;

@@ -98,8 +98,7 @@ bool LaunchRegengManager::promoteDownload() {
   return true;
 }
 
-LaunchRegengManager::BootResult LaunchRegengManager::boot(std::string_view appVersion,
-                                                          std::int64_t shippedResVersion) {
+LaunchRegengManager::BootResult LaunchRegengManager::boot(std::string_view appVersion, std::int64_t shippedResVersion) {
   appVersion_ = std::string(appVersion);
   shippedResVersion_ = shippedResVersion;
   resVersion_ = shippedResVersion;
@@ -126,8 +125,8 @@ LaunchRegengManager::BootResult LaunchRegengManager::boot(std::string_view appVe
   }
   if (outcome != BootOutcome::kInstalled && outcome != BootOutcome::kPromoted) {
     print_launch("hot-update folder discarded (%s)", outcome == BootOutcome::kDamaged      ? "damaged"
-                                                    : outcome == BootOutcome::kAppVersion ? "other app version"
-                                                                                          : "not newer");
+                                                     : outcome == BootOutcome::kAppVersion ? "other app version"
+                                                                                           : "not newer");
     removeAll(folder);
     return {outcome, resVersion_};
   }

@@ -33,12 +33,12 @@ namespace mj {
 class LaunchRegengManager {
  public:
   enum class BootOutcome {
-    kNone,            // no hot update installed
-    kInstalled,       // the installed folder is in use
-    kPromoted,        // a complete download was installed and is in use
-    kAppVersion,      // discarded: made for another app version
-    kNotNewer,        // discarded: resource version not newer than the shipped one
-    kDamaged,         // discarded: record unreadable or files missing
+    kNone,        // no hot update installed
+    kInstalled,   // the installed folder is in use
+    kPromoted,    // a complete download was installed and is in use
+    kAppVersion,  // discarded: made for another app version
+    kNotNewer,    // discarded: resource version not newer than the shipped one
+    kDamaged,     // discarded: record unreadable or files missing
   };
   struct BootResult {
     BootOutcome outcome = BootOutcome::kNone;

@@ -37,9 +37,13 @@ std::shared_ptr<LaunchRegengUpdater> LaunchRegengUpdater::create(LaunchRegengMan
                                                std::move(scheduler));
 }
 
-LaunchRegengUpdater::LaunchRegengUpdater(MadeByCreate, LaunchRegengManager& regeng, HttpService& service,
-                                         Target target, DebugOptions debug, std::shared_ptr<DelayScheduler> scheduler)
-    : regeng_(&regeng), service_(&service), target_(std::move(target)), debug_(debug), scheduler_(std::move(scheduler)) {}
+LaunchRegengUpdater::LaunchRegengUpdater(MadeByCreate, LaunchRegengManager& regeng, HttpService& service, Target target,
+                                         DebugOptions debug, std::shared_ptr<DelayScheduler> scheduler)
+    : regeng_(&regeng),
+      service_(&service),
+      target_(std::move(target)),
+      debug_(debug),
+      scheduler_(std::move(scheduler)) {}
 
 LaunchRegengUpdater::~LaunchRegengUpdater() {
   if (request_) request_->abort();
@@ -190,11 +194,10 @@ bool LaunchRegengUpdater::arrived(const RegengFileEntry& entry) {
   progress_.bytesDone += entry.size;
   ++index_;
   if (onProgress_) onProgress_(progress_);
-  post(kLaunchRegengProgressEvent,
-       Value::map({{"filesDone", static_cast<std::int64_t>(progress_.filesDone)},
-                   {"filesTotal", static_cast<std::int64_t>(progress_.filesTotal)},
-                   {"bytesDone", progress_.bytesDone},
-                   {"bytesTotal", progress_.bytesTotal}}));
+  post(kLaunchRegengProgressEvent, Value::map({{"filesDone", static_cast<std::int64_t>(progress_.filesDone)},
+                                               {"filesTotal", static_cast<std::int64_t>(progress_.filesTotal)},
+                                               {"bytesDone", progress_.bytesDone},
+                                               {"bytesTotal", progress_.bytesTotal}}));
   if (debug_.enabled) {
     const auto remaining = static_cast<std::int64_t>(progress_.filesTotal - progress_.filesDone);
     if (remaining == debug_.failIndex1 || remaining == debug_.failIndex2) {

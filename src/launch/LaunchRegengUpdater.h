@@ -38,8 +38,8 @@ class HttpRequest;
 class HttpService;
 
 struct RegengUpdateTarget {
-  std::string baseUrl;      // ends in "/": the manifest and the files are found below it
-  std::string appVersion;   // the running app's version
+  std::string baseUrl;     // ends in "/": the manifest and the files are found below it
+  std::string appVersion;  // the running app's version
   std::int64_t resVersion = 0;
 };
 struct RegengDebugOptions {
@@ -68,8 +68,8 @@ class LaunchRegengUpdater : public std::enable_shared_from_this<LaunchRegengUpda
 
   // `regeng` and `service` must outlive the updater; `scheduler` serves the debug waits (none:
   // no wait).
-  static std::shared_ptr<LaunchRegengUpdater> create(LaunchRegengManager& regeng, HttpService& service,
-                                                     Target target, DebugOptions debug = {},
+  static std::shared_ptr<LaunchRegengUpdater> create(LaunchRegengManager& regeng, HttpService& service, Target target,
+                                                     DebugOptions debug = {},
                                                      std::shared_ptr<DelayScheduler> scheduler = nullptr);
   LaunchRegengUpdater(MadeByCreate, LaunchRegengManager& regeng, HttpService& service, Target target,
                       DebugOptions debug, std::shared_ptr<DelayScheduler> scheduler);

@@ -77,8 +77,8 @@ bool LaunchSTManager::stLaunchEvent(std::int64_t id, std::string_view label) {
     return false;
   }
   std::string signedBytes = packed + (hooks_.signSalt ? hooks_.signSalt() : std::string());
-  auto request = HttpRequest::create(
-      HttpMethod::Post, messageServerUrl(host, port, kMessageHttpPath, md5Hex(signedBytes)));
+  auto request =
+      HttpRequest::create(HttpMethod::Post, messageServerUrl(host, port, kMessageHttpPath, md5Hex(signedBytes)));
   request->setBody(std::move(packed));
   request->setResponseType(HttpResponseType::Binary);
   request->setTimeout(std::chrono::milliseconds(launchTimings().statisticsRequestMs));

@@ -23,24 +23,24 @@ class MessageSchemas;
 
 // Event ids of the launch stage's reporter (the app stage's reporter uses other numbers).
 namespace LaunchEventId {
-inline constexpr std::int64_t kClientActivate = 1;   // the logo shows, with the activation time
-inline constexpr std::int64_t kVersionAnswer = 2;    // the version service answered (label: code)
-inline constexpr std::int64_t kVersionFailed = 3;    // no version answer before the wait ran out
-inline constexpr std::int64_t kAppUpdateShown = 4;   // the app-update screen showed (label: version)
-inline constexpr std::int64_t kRegengStart = 5;      // a hot update started (label: resource version)
-inline constexpr std::int64_t kRegengSuccess = 6;    // a hot update completed
-inline constexpr std::int64_t kRegengFail = 7;       // a hot update failed (label: reason)
+inline constexpr std::int64_t kClientActivate = 1;       // the logo shows, with the activation time
+inline constexpr std::int64_t kVersionAnswer = 2;        // the version service answered (label: code)
+inline constexpr std::int64_t kVersionFailed = 3;        // no version answer before the wait ran out
+inline constexpr std::int64_t kAppUpdateShown = 4;       // the app-update screen showed (label: version)
+inline constexpr std::int64_t kRegengStart = 5;          // a hot update started (label: resource version)
+inline constexpr std::int64_t kRegengSuccess = 6;        // a hot update completed
+inline constexpr std::int64_t kRegengFail = 7;           // a hot update failed (label: reason)
 inline constexpr std::int64_t kAppUpdateAccepted = 341;  // the player chose to install the new app
-inline constexpr std::int64_t kEnterApp = 342;       // the app stage starts (label: resource version)
+inline constexpr std::int64_t kEnterApp = 342;           // the app stage starts (label: resource version)
 }  // namespace LaunchEventId
 
 class LaunchSTManager {
  public:
   struct Hooks {
-    std::function<std::int64_t()> deviceTime;   // seconds
+    std::function<std::int64_t()> deviceTime;  // seconds
     std::function<std::string()> appVersion;
     std::function<std::int64_t()> channel;
-    std::function<std::string()> host;          // the log server
+    std::function<std::string()> host;  // the log server
     std::function<int()> port;
     std::function<std::string()> signSalt;
   };

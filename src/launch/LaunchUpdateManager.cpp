@@ -26,7 +26,8 @@ Value VersionAnswer::toValue() const {
     v.set("appUpdate",
           Value::map({{"version", app->version}, {"url", app->url}, {"force", app->force}, {"desc", app->desc}}));
   }
-  if (res) v.set("resUpdate", Value::map({{"resVersion", res->resVersion}, {"force", res->force}, {"desc", res->desc}}));
+  if (res)
+    v.set("resUpdate", Value::map({{"resVersion", res->resVersion}, {"force", res->force}, {"desc", res->desc}}));
   return v;
 }
 
@@ -83,7 +84,8 @@ void LaunchUpdateManager::requestVersion(bool isAuto) {
   request_->setOnComplete([this, appVersion](HttpRequest& done) {
     const std::shared_ptr<HttpRequest> keep = std::move(request_);
     const std::int64_t res = hooks_.resVersion ? hooks_.resVersion() : 0;
-    VersionAnswer answer = parseVersionAnswer(done.succeeded() ? done.status() : 0, done.responseText(), appVersion, res);
+    VersionAnswer answer =
+        parseVersionAnswer(done.succeeded() ? done.status() : 0, done.responseText(), appVersion, res);
     const double hold = hooks_.holdBack ? hooks_.holdBack() : 0.0;
     if (hold > 0.0 && hooks_.scheduler) {
       holding_ = true;

@@ -59,11 +59,11 @@ class LaunchUpdateManager {
  public:
   struct Hooks {
     HttpService* service = nullptr;
-    std::function<std::string()> host;        // the version service's host[:port]
-    std::function<std::string()> platform;    // the platform name sent
-    std::function<std::int64_t()> channel;    // the channel id sent
-    std::function<std::string()> appVersion;  // the running app version
-    std::function<std::int64_t()> resVersion; // kResVersion
+    std::function<std::string()> host;         // the version service's host[:port]
+    std::function<std::string()> platform;     // the platform name sent
+    std::function<std::int64_t()> channel;     // the channel id sent
+    std::function<std::string()> appVersion;   // the running app version
+    std::function<std::int64_t()> resVersion;  // kResVersion
     // Seconds by which an answer is held back (the debug key; 0: none).
     std::function<double()> holdBack;
     std::shared_ptr<DelayScheduler> scheduler;

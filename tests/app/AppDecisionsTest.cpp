@@ -1,7 +1,6 @@
-#include "app/AppDecisions.h"
-
 #include <gtest/gtest.h>
 
+#include "app/AppDecisions.h"
 #include "app/DisplayTable.h"
 
 namespace mj {
@@ -24,28 +23,37 @@ TEST(FirstScene, DecisionTable) {
   };
   const Case cases[] = {
       {"no authorization needed", base, "LoginScene", Value(), "", 0},
-      {"authorization done", with([](auto& i) { i.needAuthorize = true; i.authorizeSucceeded = true; }), "LoginScene",
-       Value(), "", 0},
+      {"authorization done", with([](auto& i) {
+         i.needAuthorize = true;
+         i.authorizeSucceeded = true;
+       }),
+       "LoginScene", Value(), "", 0},
       {"authorization pending", with([](auto& i) { i.needAuthorize = true; }), "AuthorizeScene",
        Value::list({Value::map({{"mode", 0}})}), "", 0},
-      {"authorization pending, guest shown", with([](auto& i) { i.needAuthorize = true; i.youkeShowOpen = true; }),
+      {"authorization pending, guest shown", with([](auto& i) {
+         i.needAuthorize = true;
+         i.youkeShowOpen = true;
+       }),
        "AuthorizeScene", Value::list({Value::map({{"mode", 1}})}), "", 0},
-      {"no network, offline not allowed",
-       with([](auto& i) { i.needAuthorize = true; i.networkReachable = false; }), "AuthorizeScene",
-       Value::list({Value::map({{"mode", 0}})}), "", 0},
-      {"no network, offline allowed",
-       with([](auto& i) { i.needAuthorize = true; i.networkReachable = false; i.enableEnterHomeWhenNotReachable = true; }),
+      {"no network, offline not allowed", with([](auto& i) {
+         i.needAuthorize = true;
+         i.networkReachable = false;
+       }),
+       "AuthorizeScene", Value::list({Value::map({{"mode", 0}})}), "", 0},
+      {"no network, offline allowed", with([](auto& i) {
+         i.needAuthorize = true;
+         i.networkReachable = false;
+         i.enableEnterHomeWhenNotReachable = true;
+       }),
        "HomeScene", Value::list({Value::map({{"toast", "当前未登录账号,只能进行单机游戏"}})}), "FADE", 0.5},
-      {"no network, offline allowed, single play switched off",
-       with([](auto& i) {
+      {"no network, offline allowed, single play switched off", with([](auto& i) {
          i.needAuthorize = true;
          i.networkReachable = false;
          i.enableEnterHomeWhenNotReachable = true;
          i.singleOpen = false;
        }),
        "HomeScene", Value::list({Value::map({{"toast", "当前未登录账号"}})}), "FADE", 0.5},
-      {"no network but authorized",
-       with([](auto& i) {
+      {"no network but authorized", with([](auto& i) {
          i.needAuthorize = true;
          i.authorizeSucceeded = true;
          i.networkReachable = false;
@@ -90,7 +98,10 @@ TEST(AiModes, DecisionTable) {
   };
   for (const Case& c : cases) {
     int draws = 0;
-    const AiModeDecision d = decideAiModes(c.in, [&] { ++draws; return std::int64_t{0}; });
+    const AiModeDecision d = decideAiModes(c.in, [&] {
+      ++draws;
+      return std::int64_t{0};
+    });
     EXPECT_EQ(d.kAiMode2, c.mode2) << c.label;
     EXPECT_EQ(d.kAiMode3, c.mode3) << c.label;
     EXPECT_EQ(d.kAiMode4, c.mode4) << c.label;
@@ -107,7 +118,8 @@ TEST(AiModes, ModeFourGroupIsBitTwoOfTheKeptNumber) {
     std::int64_t number;
     int mode4;
   };
-  const Case cases[] = {{0, 0}, {3, 0}, {4, 1}, {7, 1}, {8, 0}, {12, 1}, {1700000004, 1}, {1700000000, 0}, {-1, 1}, {-5, 0}};
+  const Case cases[] = {{0, 0},  {3, 0},          {4, 1},          {7, 1},  {8, 0},
+                        {12, 1}, {1700000004, 1}, {1700000000, 0}, {-1, 1}, {-5, 0}};
   for (const Case& c : cases) {
     AiModeInputs in;
     in.aiMode4IsNeedAb = true;
@@ -120,7 +132,10 @@ TEST(AiModes, FirstOpenChoiceDrawsAndKeepsTheNumber) {
   AiModeInputs in;
   in.aiMode4IsNeedAb = true;
   int draws = 0;
-  const AiModeDecision d = decideAiModes(in, [&] { ++draws; return std::int64_t{1700000005}; });
+  const AiModeDecision d = decideAiModes(in, [&] {
+    ++draws;
+    return std::int64_t{1700000005};
+  });
   EXPECT_EQ(draws, 1);
   ASSERT_TRUE(d.aiRandomNumToStore);
   EXPECT_EQ(*d.aiRandomNumToStore, 1700000005);
@@ -128,7 +143,10 @@ TEST(AiModes, FirstOpenChoiceDrawsAndKeepsTheNumber) {
 
   // The next start reads the kept number and lands in the same group.
   in.storedAiRandomNum = *d.aiRandomNumToStore;
-  const AiModeDecision again = decideAiModes(in, [&] { ++draws; return std::int64_t{0}; });
+  const AiModeDecision again = decideAiModes(in, [&] {
+    ++draws;
+    return std::int64_t{0};
+  });
   EXPECT_EQ(draws, 1);
   EXPECT_EQ(again.kAiMode4, 1);
 }
@@ -157,7 +175,10 @@ TEST(ForegroundReturnDecision, Table) {
     change(s);
     return s;
   };
-  const ForegroundTableState offline = with(online, [](auto& s) { s.isSingle = true; s.roomModeType = kGameSingleMode; });
+  const ForegroundTableState offline = with(online, [](auto& s) {
+    s.isSingle = true;
+    s.roomModeType = kGameSingleMode;
+  });
   const ForegroundTableState tutorial = with(offline, [](auto& s) { s.roomModeType = kGameTutorialMode; });
 
   struct Case {
@@ -178,7 +199,8 @@ TEST(ForegroundReturnDecision, Table) {
       {"online, payment counts", online, true, 31, ForegroundReturn::StartGameAi},
       {"offline", offline, false, 300, ForegroundReturn::StartGameAi},
       {"tutorial", tutorial, false, 300, ForegroundReturn::None},
-      {"offline without a table", with(offline, [](auto& s) { s.hasSeatData = false; }), false, 1, ForegroundReturn::None},
+      {"offline without a table", with(offline, [](auto& s) { s.hasSeatData = false; }), false, 1,
+       ForegroundReturn::None},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(decideForegroundReturn(c.table, c.pay, 1000.0, 1000.0 + c.away), c.expected) << c.label;
@@ -230,9 +252,7 @@ TEST(AppDecisions, MigrationOpensOnlyAnInstalledPlainPackage) {
        std::nullopt},
   };
   const auto anything = [](const std::string&) { return true; };
-  for (const Case& c : cases) {
-    EXPECT_EQ(decideMigration(c.content, "1001", installed), c.url) << c.label;
-  }
+  for (const Case& c : cases) { EXPECT_EQ(decideMigration(c.content, "1001", installed), c.url) << c.label; }
   EXPECT_FALSE(decideMigration(cases[9].content, "1001", anything));  // refused even if "installed"
 }
 

@@ -1,5 +1,3 @@
-#include "app/GameApp.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "app/configs/BuildConfig.h"
 #include "app/configs/EventConfig.h"
 
@@ -80,8 +79,14 @@ struct Host {
       scenes.push_back(r);
       return nextController;
     };
-    h.pauseEngine = [this] { calls.push_back("pauseEngine"); paused = true; };
-    h.resumeEngine = [this] { calls.push_back("resumeEngine"); paused = false; };
+    h.pauseEngine = [this] {
+      calls.push_back("pauseEngine");
+      paused = true;
+    };
+    h.resumeEngine = [this] {
+      calls.push_back("resumeEngine");
+      paused = false;
+    };
     h.isEnginePaused = [this] { return paused; };
     h.playRunningSceneMusic = [this] { calls.push_back("playMusic"); };
     h.stopBackgroundMusic = [this] { calls.push_back("stopMusic"); };
@@ -89,10 +94,16 @@ struct Host {
     h.openUrl = [this](const std::string& u) { calls.push_back("open " + u); };
     h.endMainLoop = [this] { calls.push_back("endMainLoop"); };
     h.quitProcess = [this] { calls.push_back("quitProcess"); };
-    h.targetPlatform = [this] { ++platformAsked; return platform; };
+    h.targetPlatform = [this] {
+      ++platformAsked;
+      return platform;
+    };
     h.deviceClockSeconds = [] { return std::int64_t{1700000004}; };
     h.now = [this] { return time.now; };
-    h.dayChanged = [this] { ++dayAsked; return newDay; };
+    h.dayChanged = [this] {
+      ++dayAsked;
+      return newDay;
+    };
     h.firstDayCheck = [this] { return firstDayCheck; };
     h.firstSceneInputs = [this] { return firstScene; };
     h.aiModeInputs = [this] { return aiInputs; };
@@ -104,13 +115,18 @@ struct Host {
     h.startGameAi = [this] { calls.push_back("startGameAi"); };
     h.isPay = [this] { return paying; };
     h.payEnterBackground = [this] { calls.push_back("payBackground"); };
-    h.payEnterForeground = [this] { calls.push_back("payForeground"); paying = false; };
+    h.payEnterForeground = [this] {
+      calls.push_back("payForeground");
+      paying = false;
+    };
     h.tableState = [this] { return table; };
     h.restoreSeatData = [this] { calls.push_back("restoreSeatData"); };
     h.migrationFile = [this] { return migration; };
     h.channelId = [] { return std::string("1001"); };
     h.isPackageInstalled = [](const std::string& p) { return p == "com.example.mj2"; };
-    h.showToast = [this](std::string_view text, double s) { calls.push_back("toast " + std::string(text) + " " + std::to_string(int(s))); };
+    h.showToast = [this](std::string_view text, double s) {
+      calls.push_back("toast " + std::string(text) + " " + std::to_string(int(s)));
+    };
     return h;
   }
 };
@@ -120,7 +136,13 @@ struct BusLog : MsgListener {
   std::vector<std::string> events;
   bool lastHadData = true;
   void listen(MsgBus& bus, std::string_view name) {
-    bus.regMsg(*this, [this](const MsgEvent& e) { events.emplace_back(e.name); lastHadData = !e.msg.isAbsent(); }, name);
+    bus.regMsg(
+        *this,
+        [this](const MsgEvent& e) {
+          events.emplace_back(e.name);
+          lastHadData = !e.msg.isAbsent();
+        },
+        name);
   }
 };
 
@@ -131,7 +153,8 @@ class GameAppTest : public ::testing::Test {
   BusLog log;
   std::unique_ptr<GameApp> app_;
   void SetUp() override {
-    for (auto name : {EVENT_PAUSE_TABLE_SEAT, EVENT_SOCKET_CONNECT_FAIL, APP_ENTER_FOREGROUND_EVENT, EVENT_CHANGE_DAY}) {
+    for (auto name :
+         {EVENT_PAUSE_TABLE_SEAT, EVENT_SOCKET_CONNECT_FAIL, APP_ENTER_FOREGROUND_EVENT, EVENT_CHANGE_DAY}) {
       log.listen(bus, name);
     }
     app_ = std::make_unique<GameApp>(host.hooks(), bus);
@@ -256,7 +279,8 @@ TEST_F(GameAppTest, OnlineHandBackAfter30SecondsRestoresAfter31FailsTheConnectio
 
   leaveAndComeBack(31);
   EXPECT_EQ(std::find(host.calls.begin(), host.calls.end(), "restoreSeatData"), host.calls.end());
-  const std::vector<std::string> events{std::string(EVENT_SOCKET_CONNECT_FAIL), std::string(APP_ENTER_FOREGROUND_EVENT)};
+  const std::vector<std::string> events{std::string(EVENT_SOCKET_CONNECT_FAIL),
+                                        std::string(APP_ENTER_FOREGROUND_EVENT)};
   EXPECT_EQ(log.events, events);
 }
 

@@ -1,5 +1,3 @@
-#include "app/GlobalMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GlobalMgr.h"
 #include "app/ManagerBase.h"
 
 namespace mj {
@@ -27,7 +26,8 @@ struct CounterManager : ManagerBase {
   void init() override {
     ManagerBase::init();
     ++initCount;
-    bus().regMsg(*this, [this](const MsgEvent&) { ++heard; }, "testRegistryPing");
+    bus().regMsg(
+        *this, [this](const MsgEvent&) { ++heard; }, "testRegistryPing");
   }
   void clear() override {
     ++clearCount;
@@ -191,29 +191,30 @@ TEST_F(GlobalMgrTest, ManagerAskingForItselfWhileStartingIsRefused) {
 }
 
 TEST_F(GlobalMgrTest, FactoryOfAnotherClassIsAProgrammingError) {
-  registry.registerManagerFactory(CounterManager::kModulePath, [] { return std::make_shared<RecordingPublisher>("x"); });
+  registry.registerManagerFactory(CounterManager::kModulePath,
+                                  [] { return std::make_shared<RecordingPublisher>("x"); });
   EXPECT_THROW(registry.get<CounterManager>(), std::logic_error);
 }
 
 TEST_F(GlobalMgrTest, PublishingManagersStartInTheirFixedOrder) {
   // Three of the publishing managers exist in this build, registered out of order.
-  for (std::string_view path : {ManagerPath::kSeatManager, ManagerPath::kAchievementManager, ManagerPath::kUserManager}) {
+  for (std::string_view path :
+       {ManagerPath::kSeatManager, ManagerPath::kAchievementManager, ManagerPath::kUserManager}) {
     const std::string name(path.substr(path.rfind('/') + 1));
     registry.registerManagerFactory(path, [name] { return std::make_shared<RecordingPublisher>(name); });
   }
-  registry.registerManagerFactory(ManagerPath::kHallManager, [] { return std::make_shared<RecordingPublisher>("HallManager"); });
+  registry.registerManagerFactory(ManagerPath::kHallManager,
+                                  [] { return std::make_shared<RecordingPublisher>("HallManager"); });
 
   registry.initPublishListener();
-  const std::vector<std::string> expected{
-      "create AchievementManager", "publish AchievementManager", "create SeatManager",
-      "publish SeatManager",       "create UserManager",         "publish UserManager"};
+  const std::vector<std::string> expected{"create AchievementManager", "publish AchievementManager",
+                                          "create SeatManager",        "publish SeatManager",
+                                          "create UserManager",        "publish UserManager"};
   EXPECT_EQ(journal(), expected);
   EXPECT_FALSE(registry.hasManager(ManagerPath::kHallManager));  // not a publishing manager
   // A publishing manager with no factory in this build is skipped, not made up.
   for (std::string_view path : ManagerPath::kPublishManagers) {
-    if (!registry.hasFactory(path)) {
-      EXPECT_FALSE(registry.hasManager(path)) << path;
-    }
+    if (!registry.hasFactory(path)) { EXPECT_FALSE(registry.hasManager(path)) << path; }
   }
 
   journal().clear();

@@ -1,9 +1,8 @@
-#include "app/ManagerBase.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "app/ManagerBase.h"
 #include "app/configs/EventConfig.h"
 
 namespace mj {

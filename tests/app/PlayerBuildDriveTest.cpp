@@ -69,7 +69,8 @@ class PlayerBuildDriveTest : public ::testing::TestWithParam<BuildCase> {
     return std::make_unique<DriverSession>(*playerClient(), args);
   }
   void SetUp() override {
-    if (GetParam().player && !playerClient()) GTEST_SKIP() << "no player's build named in MJ_PLAYER_CLIENT (scripts/test builds it)";
+    if (GetParam().player && !playerClient())
+      GTEST_SKIP() << "no player's build named in MJ_PLAYER_CLIENT (scripts/test builds it)";
   }
 };
 

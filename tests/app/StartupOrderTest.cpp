@@ -1,5 +1,3 @@
-#include "app/StartupOrder.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,16 +7,16 @@
 
 #include "app/GameApp.h"
 #include "app/GlobalMgr.h"
+#include "app/StartupOrder.h"
 
 namespace mj {
 namespace {
 
 TEST(StartupOrder, TheStepsThatExistRunInTheirFixedOrder) {
   AppStartup startup{GameAppHooks{}};
-  const std::vector<std::string_view> expected{StartupStep::kManagerRegistry, StartupStep::kCatalogues,
-                                               StartupStep::kEventBus,        StartupStep::kNetworkClient,
-                                               StartupStep::kPublishListeners, StartupStep::kCreateApp,
-                                               StartupStep::kRunApp};
+  const std::vector<std::string_view> expected{
+      StartupStep::kManagerRegistry,  StartupStep::kCatalogues, StartupStep::kEventBus, StartupStep::kNetworkClient,
+      StartupStep::kPublishListeners, StartupStep::kCreateApp,  StartupStep::kRunApp};
   EXPECT_EQ(startup.sequence().names(), expected);
 }
 
@@ -61,14 +59,17 @@ TEST(StartupOrder, AppendedWorkRunsAfterItsStepAndBeforeTheNext) {
   const std::vector<std::string_view> names{StartupStep::kLogging, StartupStep::kEventBus};
   EXPECT_EQ(seq.names(), names);
   seq.run();
-  EXPECT_EQ(ran, (std::vector<std::string>{"logging", "logging, bound by a subsystem", "logging, bound by another", "bus"}));
+  EXPECT_EQ(ran,
+            (std::vector<std::string>{"logging", "logging, bound by a subsystem", "logging, bound by another", "bus"}));
 }
 
 TEST(StartupOrder, OrderNamesEveryStepOnce) {
   const std::set<std::string_view> names(kStartupOrder.begin(), kStartupOrder.end());
   EXPECT_EQ(names.size(), kStartupOrder.size());
   // Each step uses what the steps before it bound.
-  auto rank = [](std::string_view n) { return std::find(kStartupOrder.begin(), kStartupOrder.end(), n) - kStartupOrder.begin(); };
+  auto rank = [](std::string_view n) {
+    return std::find(kStartupOrder.begin(), kStartupOrder.end(), n) - kStartupOrder.begin();
+  };
   EXPECT_LT(rank(StartupStep::kManagerRegistry), rank(StartupStep::kCatalogues));
   EXPECT_LT(rank(StartupStep::kDeviceBridge), rank(StartupStep::kStoreManagers));
   EXPECT_LT(rank(StartupStep::kEventBus), rank(StartupStep::kStoreManagers));

@@ -1,5 +1,3 @@
-#include "app/UpdateAgentFix.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UpdateAgentFix.h"
 #include "engine/EngineFixture.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Node.h"
@@ -180,7 +179,8 @@ TEST_F(UpdateAgentFixTest, ScheduleFirstCallsOneIntervalAfterTheStartThenRepeats
   auto node = eng::Node::create();
   scene().addChild(node);
   int calls = 0;
-  const auto action = schedule(*node, [&calls] { ++calls; }, 1.0);
+  const auto action = schedule(
+      *node, [&calls] { ++calls; }, 1.0);
   ASSERT_NE(action, nullptr);
   frames(1);  // started during no frame: time runs from here
   frames(50);
@@ -203,7 +203,8 @@ TEST_F(UpdateAgentFixTest, PerformWithDelayCallsOnceAfterTheDelay) {
   auto node = eng::Node::create();
   scene().addChild(node);
   int calls = 0;
-  performWithDelay(*node, [&calls] { ++calls; }, 0.5);
+  performWithDelay(
+      *node, [&calls] { ++calls; }, 0.5);
   frames(29);
   EXPECT_EQ(calls, 0);
   frames(1);  // 30 frames of 1/60 s
@@ -220,7 +221,8 @@ TEST_F(UpdateAgentFixTest, PerformWithDelayOnANodeRemovedOrStoppedNeverCalls) {
     parent->addChild(node);
     scene().addChild(parent);
     int calls = 0;
-    performWithDelay(*node, [&calls] { ++calls; }, 0.2);
+    performWithDelay(
+        *node, [&calls] { ++calls; }, 0.2);
     frames(3);
     switch (ending) {
       case Ending::RemovedWithCleanup: node->removeFromParent(); break;

@@ -101,13 +101,26 @@ TEST_F(ActionTest, SequencesAndSpawnsEndOnTheRightFrame) {
              {Spawn::create({MoveBy::create(0.25, {1, 0}), FadeTo::create(0.75, 0)}), CallFunc::create(done)});
        },
        45, 45},
-      {"repeat three times", [](auto done) { return Sequence::create({Repeat::create(DelayTime::create(0.1), 3), CallFunc::create(done)}); },
+      {"repeat three times",
+       [](auto done) {
+         return Sequence::create({Repeat::create(DelayTime::create(0.1), 3), CallFunc::create(done)});
+       },
        18, 18},
-      {"instant first", [](auto done) { return Sequence::create({CallFunc::create(done), DelayTime::create(1.0)}); }, 1, 60},
+      {"instant first",
+       [](auto done) {
+         return Sequence::create({CallFunc::create(done), DelayTime::create(1.0)});
+       },
+       1, 60},
       {"instant at a boundary",
-       [](auto done) { return Sequence::create({DelayTime::create(0.25), CallFunc::create(done), DelayTime::create(0.25)}); },
+       [](auto done) {
+         return Sequence::create({DelayTime::create(0.25), CallFunc::create(done), DelayTime::create(0.25)});
+       },
        15, 30},
-      {"spawn of instants", [](auto done) { return Spawn::create({CallFunc::create(done), Show::create()}); }, 1, 1},
+      {"spawn of instants",
+       [](auto done) {
+         return Spawn::create({CallFunc::create(done), Show::create()});
+       },
+       1, 1},
       {"nested sequence",
        [](auto done) {
          return Sequence::create({Sequence::create({DelayTime::create(0.05), DelayTime::create(0.05)}),
@@ -119,7 +132,10 @@ TEST_F(ActionTest, SequencesAndSpawnsEndOnTheRightFrame) {
     SCOPED_TRACE(c.what);
     auto node = runningNode();
     int frame = 0, calledOn = -1, endedOn = -1, calls = 0;
-    auto action = c.make([&] { calledOn = frame; ++calls; });
+    auto action = c.make([&] {
+      calledOn = frame;
+      ++calls;
+    });
     node->runAction(action);
     for (frame = 1; frame <= 120 && endedOn < 0; ++frame) {
       frames(1);
@@ -137,8 +153,9 @@ TEST_F(ActionTest, PropertyActionsReachTheirEndValues) {
   node->setPosition(10, 10);
   node->setOpacity(200);
   node->setRotation(350);
-  node->runAction(Spawn::create({MoveTo::create(0.5, {110, 60}), ScaleTo::create(0.5, 2.0f, 3.0f),
-                                 RotateTo::create(0.5, 10.0f), FadeOut::create(0.5), TintTo::create(0.5, {255, 0, 0})}));
+  node->runAction(
+      Spawn::create({MoveTo::create(0.5, {110, 60}), ScaleTo::create(0.5, 2.0f, 3.0f), RotateTo::create(0.5, 10.0f),
+                     FadeOut::create(0.5), TintTo::create(0.5, {255, 0, 0})}));
   frames(15);
   EXPECT_NEAR(node->getPositionX(), 60.0f, 1e-3);
   EXPECT_NEAR(node->getPositionY(), 35.0f, 1e-3);
@@ -261,7 +278,8 @@ TEST_F(ActionTest, FrameAnimationShowsEachFrameAndIsCachedByName) {
   SDL_FreeSurface(s);
   ASSERT_TRUE(texture);
   std::vector<std::shared_ptr<SpriteFrame>> framesList;
-  for (int i = 0; i < 3; ++i) framesList.push_back(SpriteFrame::create(texture, {i * 10.0f, 0, 10, 10}, "f" + std::to_string(i)));
+  for (int i = 0; i < 3; ++i)
+    framesList.push_back(SpriteFrame::create(texture, {i * 10.0f, 0, 10, 10}, "f" + std::to_string(i)));
   auto animation = Animation::create(framesList, 0.1, 2);
   animation->setRestoreOriginalFrame(true);
   director().animationCache().addAnimation(animation, "blink");

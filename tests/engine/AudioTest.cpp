@@ -41,11 +41,12 @@ TEST_F(AudioTest, HeadlessAudioRecordsCallsAndMissingFilesPlayNothing) {
   EXPECT_TRUE(log.activeEffects().empty());
 
   const std::string c = std::to_string(click), l = std::to_string(loop);
-  EXPECT_EQ(log.describedCalls(),
-            (std::vector<std::string>{"playMusic bgm.ogg loop=1", "playEffect click.ogg loop=0 id=" + c,
-                                      "playEffect click.ogg loop=1 id=" + l, "playEffect sound/missing.ogg missing",
-                                      "playMusic sound/missing_bgm.ogg missing", "setEffectsVolume 1.00",
-                                      "pauseEffect id=" + l, "stopEffect id=" + c, "pauseAll", "resumeAll", "stopAll"}));
+  EXPECT_EQ(
+      log.describedCalls(),
+      (std::vector<std::string>{"playMusic bgm.ogg loop=1", "playEffect click.ogg loop=0 id=" + c,
+                                "playEffect click.ogg loop=1 id=" + l, "playEffect sound/missing.ogg missing",
+                                "playMusic sound/missing_bgm.ogg missing", "setEffectsVolume 1.00",
+                                "pauseEffect id=" + l, "stopEffect id=" + c, "pauseAll", "resumeAll", "stopAll"}));
 }
 
 }  // namespace

@@ -45,15 +45,11 @@ TEST_F(BitmapLabelTest, MeasuredWidthsFollowAdvancesKerningAndPictures) {
     float height;
   };
   const Case cases[] = {
-      {"1", 12, 20},        // the advance is wider than the picture
-      {"11", 24, 20},
-      {"2", 16, 20},        // the picture (offset 2 + width 14) reaches past the advance
-      {"12", 28, 20},       // 12 + 2 + 14
-      {"21", 26, 20},
-      {"AV", 21, 20},       // 12 - 3 kerning + 12
-      {"1 1", 30, 20},
-      {"11\n2", 24, 40},
-      {"", 0, 0},
+      {"1", 12, 20},                    // the advance is wider than the picture
+      {"11", 24, 20},  {"2", 16, 20},   // the picture (offset 2 + width 14) reaches past the advance
+      {"12", 28, 20},                   // 12 + 2 + 14
+      {"21", 26, 20},  {"AV", 21, 20},  // 12 - 3 kerning + 12
+      {"1 1", 30, 20}, {"11\n2", 24, 40}, {"", 0, 0},
   };
   auto label = BitmapLabel::create("", "test.fnt");
   ASSERT_TRUE(label->hasFont());
@@ -90,11 +86,11 @@ TEST_F(BitmapLabelTest, WrapsAlignsAndSkipsMissingGlyphs) {
 
 TEST_F(BitmapLabelTest, MalformedFontsAreRefused) {
   const std::string bad[] = {
-      "page id=0 file=\"a.png\"\nchar id=49 x=0 y=0 width=1 height=1\n",                           // no common
-      "common lineHeight=0\npage id=0 file=\"a.png\"\n",                                           // no height
-      "common lineHeight=20\n",                                                                    // no page
-      "common lineHeight=20\npage id=0 file=\"../../etc/x.png\"\n",                                // outside
-      "common lineHeight=20\npage id=0 file=\"a.png\"\nchar id=49 x=0 y=0 width=-4 height=1\n",   // negative
+      "page id=0 file=\"a.png\"\nchar id=49 x=0 y=0 width=1 height=1\n",                         // no common
+      "common lineHeight=0\npage id=0 file=\"a.png\"\n",                                         // no height
+      "common lineHeight=20\n",                                                                  // no page
+      "common lineHeight=20\npage id=0 file=\"../../etc/x.png\"\n",                              // outside
+      "common lineHeight=20\npage id=0 file=\"a.png\"\nchar id=49 x=0 y=0 width=-4 height=1\n",  // negative
       "common lineHeight=20\npage id=0 file=\"a.png\"\nchar id=49 x=0 y=0 width=4 height=1 page=3\n",
       "common lineHeight=20\npage id=0 file=\"a.png\"\nchar id=4x9 x=0 y=0 width=4 height=1\n",
   };

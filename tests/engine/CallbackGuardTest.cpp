@@ -32,7 +32,12 @@ TEST_F(CallbackGuardTest, AThrowingTimerIsReportedAndEveryOtherTimerKeepsRunning
   int before = 0, after = 0, throws = 0;
   Scheduler& s = director().scheduler();
   s.schedule([&](float) { ++before; }, 0.0);
-  s.schedule([&](float) { ++throws; throw std::runtime_error("broken view"); }, 0.0, 2);
+  s.schedule(
+      [&](float) {
+        ++throws;
+        throw std::runtime_error("broken view");
+      },
+      0.0, 2);
   s.schedule([&](float) { ++after; }, 0.0);
   s.scheduleOnce([&] { s.schedule([&](float) { ++after; }, 0.0); }, 0.0);
   frames(4);
@@ -48,8 +53,8 @@ TEST_F(CallbackGuardTest, AThrowingCallActionEndsItsSequenceStepAndTheNextAction
   auto node = Node::create();
   scene().addChild(node);
   int later = 0;
-  node->runAction(Sequence::create({CallFunc::create([] { throw std::logic_error("bad call"); }),
-                                    CallFunc::create([&] { ++later; })}));
+  node->runAction(Sequence::create(
+      {CallFunc::create([] { throw std::logic_error("bad call"); }), CallFunc::create([&] { ++later; })}));
   frames(3);
   EXPECT_EQ(later, 1);
   ASSERT_EQ(reports_.size(), 1u);
@@ -63,7 +68,10 @@ TEST_F(CallbackGuardTest, AListenerThatThrowsAtBeganDoesNotClaimTheTouch) {
   scene().addChild(above, 1);
   std::vector<std::string> heard;
   auto belowListener = EventListenerTouchOneByOne::create();
-  belowListener->onTouchBegan = [&](const Touch&) { heard.push_back("below began"); return true; };
+  belowListener->onTouchBegan = [&](const Touch&) {
+    heard.push_back("below began");
+    return true;
+  };
   belowListener->onTouchEnded = [&](const Touch&) { heard.push_back("below ended"); };
   auto aboveListener = EventListenerTouchOneByOne::create();
   aboveListener->onTouchBegan = [](const Touch&) -> bool { throw std::runtime_error("no"); };

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "WidgetTestSupport.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/DecodedImages.h"
 #include "engine/render/Renderer.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace engtest {
@@ -49,7 +49,8 @@ class DecodedImagesTest : public EngineTest {
     std::vector<std::uint32_t> out;
     if (!s) return out;
     for (int y = 0; y < s->h; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+      const auto* row =
+          reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
       out.insert(out.end(), row, row + s->w);
     }
     SDL_FreeSurface(s);
@@ -162,7 +163,8 @@ SDL_Surface* spotted(int w, int h, Uint32 format, int salt) {
 // Whether every pixel of the 8 x 8 blocks `r` touches (within the picture) is opaque, pixel by pixel.
 bool blocksOpaque(const std::vector<std::uint8_t>& alpha, int w, int h, const SDL_Rect& r) {
   const int x0 = std::max(0, r.x) / 8 * 8, y0 = std::max(0, r.y) / 8 * 8;
-  const int x1 = std::min(w, (std::min(w, r.x + r.w) + 7) / 8 * 8), y1 = std::min(h, (std::min(h, r.y + r.h) + 7) / 8 * 8);
+  const int x1 = std::min(w, (std::min(w, r.x + r.w) + 7) / 8 * 8),
+            y1 = std::min(h, (std::min(h, r.y + r.h) + 7) / 8 * 8);
   if (r.w <= 0 || r.h <= 0 || x0 >= std::min(w, r.x + r.w) || y0 >= std::min(h, r.y + r.h)) return false;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
@@ -208,9 +210,7 @@ TEST_F(DecodedImagesTest, TheOpaqueMapMadeWhenFirstAskedAnswersAsOneMadeWithTheT
         }
       }
       EXPECT_GT(blended, 0) << "the spots are seen";
-      if (size.w >= 64) {
-        EXPECT_GT(opaque, 0) << "the blocks without a spot are copied";
-      }
+      if (size.w >= 64) { EXPECT_GT(opaque, 0) << "the blocks without a spot are copied"; }
     }
   }
 }

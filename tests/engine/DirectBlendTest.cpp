@@ -32,7 +32,8 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 Surface rgba(int w, int h) { return Surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)); }
 
 std::uint32_t* row(SDL_Surface* s, int y) {
-  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
 }
 
 // A cheap, fixed spread of bytes.
@@ -206,9 +207,7 @@ TEST_F(DirectBlendTest, FramesAreThoseSdlDraws) {
     }
     EXPECT_EQ(differing, 0u) << c.what << ": first at " << first % kWidth << "," << first / kWidth;
     EXPECT_EQ(sdlCount, 0u) << c.what;
-    if (c.blendsItself) {
-      EXPECT_GT(ownCount, 0u) << c.what << ": the renderer blended nothing itself";
-    }
+    if (c.blendsItself) { EXPECT_GT(ownCount, 0u) << c.what << ": the renderer blended nothing itself"; }
   }
 }
 

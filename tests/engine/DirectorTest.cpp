@@ -19,7 +19,7 @@ TEST_F(DirectorTest, DesignResolutionFitsWidthOrHeightByAspect) {
     Size win;
   };
   const Case cases[] = {
-      {{1138, 640}, 1.0f, {1138, 640}},     // exactly the design ratio: fixed width
+      {{1138, 640}, 1.0f, {1138, 640}},  // exactly the design ratio: fixed width
       {{2276, 1280}, 2.0f, {1138, 640}},
       {{1024, 768}, 1024.0f / 1138.0f, {1138, 768.0f * 1138.0f / 1024.0f}},  // 4:3 is taller: fixed width
       {{2340, 1080}, 1080.0f / 640.0f, {2340.0f * 640.0f / 1080.0f, 640}},   // wider than 1.778125: fixed height
@@ -65,7 +65,10 @@ TEST_F(DirectorTest, FadeTransitionKeepsTheOldSceneUntilItsTimeIsUp) {
   auto node = Node::create();
   next->addChild(node);
   auto listener = EventListenerTouchOneByOne::create();
-  listener->onTouchBegan = [&](const Touch&) { ++touches; return true; };
+  listener->onTouchBegan = [&](const Touch&) {
+    ++touches;
+    return true;
+  };
   director().eventDispatcher().addEventListenerWithSceneGraphPriority(listener, *node);
 
   director().replaceScene(next, 0.5);

@@ -22,7 +22,9 @@ class EditBoxTest : public EngineTest {
     auto box = EditBox::create({300, 60}, LayerColor::create({255, 255, 255, 255}, 10, 10));
     box->setInputMode(mode);
     box->setPosition(400, 300);  // 250..550 x 270..330
-    box->setEventCallback([this](EditBoxEvent e, EditBox& b) { events_.push_back(std::string(editBoxEventName(e)) + ":" + b.getText()); });
+    box->setEventCallback([this](EditBoxEvent e, EditBox& b) {
+      events_.push_back(std::string(editBoxEventName(e)) + ":" + b.getText());
+    });
     scene().addChild(box);
     return box;
   }
@@ -43,7 +45,7 @@ TEST_F(EditBoxTest, MaximumLengthCountsCharactersOfInjectedText) {
   EXPECT_EQ(characters(box->getText()), 140u);
   EXPECT_EQ(box->getText().substr(0, 4), "a意");
   EXPECT_FALSE(headless().typeText("更多"));  // full: no change, no event
-  EXPECT_EQ(events_.size(), 2u);  // began, changed
+  EXPECT_EQ(events_.size(), 2u);              // began, changed
   // Deleting takes a whole character, not a byte.
   headless().pressKey(KeyCode::Backspace);
   EXPECT_EQ(characters(box->getText()), 139u);
@@ -168,7 +170,8 @@ TEST_F(WebViewTest, RefusedAddressesAndAMissingOpenerFail) {
   EXPECT_EQ(failed, 2);
   EXPECT_EQ(closed, 2);
   // A page the view's owner stops is not opened, and nothing is opened without an opener.
-  view->setOnShouldStartLoading([](WebView&, const std::string& url) { return url.find("blocked") == std::string::npos; });
+  view->setOnShouldStartLoading(
+      [](WebView&, const std::string& url) { return url.find("blocked") == std::string::npos; });
   view->loadURL("https://blocked.example/");
   frames(1);
   EXPECT_EQ(opened, 0);

@@ -65,15 +65,15 @@ TEST_F(FastBlitTest, OpaqueRectsAreKnownByTheirBlocks) {
     bool opaque;
   };
   const Case cases[] = {
-      {{0, 0, 16, 16}, true},    // the left half, away from the pixel
-      {{0, 0, 32, 32}, false},   // the whole picture holds it
-      {{16, 0, 8, 8}, false},    // its block
-      {{20, 5, 1, 1}, false},    // the pixel itself
-      {{24, 0, 8, 8}, true},     // the next block
-      {{0, 8, 32, 24}, true},    // every row below it
-      {{-4, -4, 8, 8}, true},    // clamped to the picture
-      {{40, 40, 4, 4}, false},   // outside: nothing to copy
-      {{0, 0, 0, 5}, false},     // empty
+      {{0, 0, 16, 16}, true},   // the left half, away from the pixel
+      {{0, 0, 32, 32}, false},  // the whole picture holds it
+      {{16, 0, 8, 8}, false},   // its block
+      {{20, 5, 1, 1}, false},   // the pixel itself
+      {{24, 0, 8, 8}, true},    // the next block
+      {{0, 8, 32, 24}, true},   // every row below it
+      {{-4, -4, 8, 8}, true},   // clamped to the picture
+      {{40, 40, 4, 4}, false},  // outside: nothing to copy
+      {{0, 0, 0, 5}, false},    // empty
   };
   for (const Case& c : cases) {
     EXPECT_EQ(texture->isOpaque(c.rect), c.opaque) << c.rect.x << "," << c.rect.y << " " << c.rect.w << "x" << c.rect.h;

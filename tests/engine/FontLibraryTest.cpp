@@ -73,7 +73,8 @@ TEST_F(FontLibraryTest, ARememberedSystemFontIsTakenWhileItIsTheSameFile) {
            Case{"Unchanged", [](const std::filesystem::path&) {}, true},
            Case{"ChangedSince",
                 [](const std::filesystem::path& copy) {
-                  std::filesystem::last_write_time(copy, std::filesystem::last_write_time(copy) + std::chrono::seconds(5));
+                  std::filesystem::last_write_time(copy,
+                                                   std::filesystem::last_write_time(copy) + std::chrono::seconds(5));
                 },
                 false},
            Case{"GrownAtTheSameTime",
@@ -116,7 +117,8 @@ TEST_F(FontLibraryTest, SizesOpenedAfterTheFileIsGoneComeFromTheBytesReadOnce) {
   struct Case {
     int size, style, outline;
   };
-  for (const Case& c : {Case{24, kFontNormal, 0}, Case{24, kFontBold, 0}, Case{30, kFontItalic, 2}, Case{12, kFontNormal, 1}}) {
+  for (const Case& c :
+       {Case{24, kFontNormal, 0}, Case{24, kFontBold, 0}, Case{30, kFontItalic, 2}, Case{12, kFontNormal, 1}}) {
     SCOPED_TRACE(testing::Message() << "size " << c.size << " style " << c.style << " outline " << c.outline);
     TTF_Font* f = fonts.font(path, c.size, c.style, c.outline);
     ASSERT_NE(f, nullptr);

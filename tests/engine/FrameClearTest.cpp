@@ -141,7 +141,8 @@ TEST_F(FrameClearTest, AFrameDrawsTheSameWhateverTheFrameBeforeHeld) {
        }},
       {"a picture of the frame's size with a transparent corner",
        [&](Node& root) { root.addChild(placed(picture(kWidth, kHeight, red, 30), 0, 0)); }},
-      {"the whole frame added", [&](Node& root) {
+      {"the whole frame added",
+       [&](Node& root) {
          auto s = placed(picture(kWidth, kHeight, red), 0, 0);
          s->setBlendMode(BlendMode::Additive);
          root.addChild(s);
@@ -158,7 +159,9 @@ TEST_F(FrameClearTest, AFrameDrawsTheSameWhateverTheFrameBeforeHeld) {
          root.addChild(placed(picture(kWidth, kHeight, red), 0, 0));
        }},
       {"a colour layer over the whole frame",
-       [&](Node& root) { root.addChild(LayerColor::create({10, 20, 30, 255}, kWidth, kHeight)); }},
+       [&](Node& root) {
+         root.addChild(LayerColor::create({10, 20, 30, 255}, kWidth, kHeight));
+       }},
   };
   for (const Case& c : cases) expectIndependentOfThePreviousFrame(c.build, c.what);
 }
@@ -193,17 +196,25 @@ TEST_F(ScratchClearTest, AScratchTargetIsHandedOutTransparentWhateverWasDrawnOnI
   const std::vector<Case> cases = {
       {"nothing", [](Renderer&) {}},
       {"a rectangle inside",
-       [&](Renderer& r) { r.drawSolidRect({20, 30, 50, 40}, identity, {255, 0, 0, 255}, BlendMode::Normal); }},
+       [&](Renderer& r) {
+         r.drawSolidRect({20, 30, 50, 40}, identity, {255, 0, 0, 255}, BlendMode::Normal);
+       }},
       {"a faint rectangle",
-       [&](Renderer& r) { r.drawSolidRect({20, 30, 50, 40}, identity, {255, 0, 0, 3}, BlendMode::Normal); }},
+       [&](Renderer& r) {
+         r.drawSolidRect({20, 30, 50, 40}, identity, {255, 0, 0, 3}, BlendMode::Normal);
+       }},
       {"a rectangle over the corner",
-       [&](Renderer& r) { r.drawSolidRect({-20, -20, 60, 60}, identity, {0, 255, 0, 255}, BlendMode::Opaque); }},
+       [&](Renderer& r) {
+         r.drawSolidRect({-20, -20, 60, 60}, identity, {0, 255, 0, 255}, BlendMode::Opaque);
+       }},
       {"a rectangle over the far corner",
        [&](Renderer& r) {
          r.drawSolidRect({kSide - 30.0f, kSide - 30.0f, 80, 80}, identity, {0, 0, 255, 255}, BlendMode::Opaque);
        }},
       {"the whole target",
-       [&](Renderer& r) { r.drawSolidRect({0, 0, kSide, kSide}, identity, {9, 9, 9, 255}, BlendMode::Opaque); }},
+       [&](Renderer& r) {
+         r.drawSolidRect({0, 0, kSide, kSide}, identity, {9, 9, 9, 255}, BlendMode::Opaque);
+       }},
       {"a turned triangle fan",
        [&](Renderer& r) {
          const Vec2 p[3] = {{10.3f, 200.7f}, {150.5f, 290.2f}, {280.9f, 10.1f}};
@@ -219,10 +230,13 @@ TEST_F(ScratchClearTest, AScratchTargetIsHandedOutTransparentWhateverWasDrawnOnI
        [&](Renderer& r) {
          // A turn of about 34 degrees about (150, 150).
          const AffineTransform turned{0.8253f, 0.5646f, -0.5646f, 0.8253f, 150.0f, 150.0f};
-         r.drawTexture(texture, {0, 0, 64, 48}, {0, 0, 64, 48}, turned, {255, 255, 255, 255}, BlendMode::Normal,
-                       false, false);
+         r.drawTexture(texture, {0, 0, 64, 48}, {0, 0, 64, 48}, turned, {255, 255, 255, 255}, BlendMode::Normal, false,
+                       false);
        }},
-      {"pixels written", [&](Renderer& r) { r.writePixels({250, 260, 40, 30}, block); }},
+      {"pixels written",
+       [&](Renderer& r) {
+         r.writePixels({250, 260, 40, 30}, block);
+       }},
       {"a rectangle under a clip",
        [&](Renderer& r) {
          r.pushClipPixels({40, 40, 30, 30});
@@ -238,9 +252,7 @@ TEST_F(ScratchClearTest, AScratchTargetIsHandedOutTransparentWhateverWasDrawnOnI
       EXPECT_EQ(painted(kSide, kSide), 0) << c.what << ", round " << round;
       c.draw(renderer());
       const int drawn = painted(kSide, kSide);
-      if (c.what != "nothing") {
-        EXPECT_GT(drawn, 0) << c.what << ": nothing was drawn";
-      }
+      if (c.what != "nothing") { EXPECT_GT(drawn, 0) << c.what << ": nothing was drawn"; }
       renderer().popTarget();
       renderer().releaseScratchTarget(target);
     }

@@ -28,7 +28,8 @@ TEST(InlineCallback, ArgumentsReachTheCallableAsPassed) {
   append(list, 5);
   EXPECT_EQ(list, (std::vector<int>{1, 8, 10})) << "a reference argument is the caller's object";
 
-  InlineCallback<void(std::unique_ptr<int>)> take([&seen](std::unique_ptr<int> p) { seen.push_back(std::to_string(*p)); });
+  InlineCallback<void(std::unique_ptr<int>)> take(
+      [&seen](std::unique_ptr<int> p) { seen.push_back(std::to_string(*p)); });
   take(std::make_unique<int>(7));
   EXPECT_EQ(seen.back(), "7") << "a move-only argument moves through";
 

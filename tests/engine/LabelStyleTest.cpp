@@ -165,9 +165,7 @@ TEST_F(LabelStyleTest, UnderlineRunsUnderTheBaselineAndStrikethroughThroughTheMi
     if (c.underline && !under.empty()) {
       // Under the glyphs (where the line's height leaves room) and across every column of the
       // text, gaps included.
-      if (c.lineHeight == 0) {
-        EXPECT_GE(under.front(), inkBottom - 1);
-      }
+      if (c.lineHeight == 0) { EXPECT_GE(under.front(), inkBottom - 1); }
       const auto cols = p.inkedColumns(under.front(), under.back() + 1);
       EXPECT_GE(static_cast<int>(cols.size()), p.w - 2) << "the underline spans the line";
     }
@@ -179,8 +177,8 @@ TEST_F(LabelStyleTest, LinesFollowEachLineOfTextAndItsAlignment) {
     TextHAlignment align;
     const char* name;
   };
-  const Case cases[] = {{TextHAlignment::Left, "left"}, {TextHAlignment::Center, "centre"},
-                        {TextHAlignment::Right, "right"}};
+  const Case cases[] = {
+      {TextHAlignment::Left, "left"}, {TextHAlignment::Center, "centre"}, {TextHAlignment::Right, "right"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto plainLabel = make("口口口\n口", {300, 0}, c.align);
@@ -222,8 +220,8 @@ TEST_F(LabelStyleTest, GlowHaloesTheGlyphsInItsColour) {
   EXPECT_TRUE(label->hasGlow());
   const int r = label->getGlowRadius();
   ASSERT_GT(r, 0);
-  EXPECT_EQ(label->getContentSize(), (Size{plainLabel->getContentSize().width + 2 * r,
-                                           plainLabel->getContentSize().height + 2 * r}))
+  EXPECT_EQ(label->getContentSize(),
+            (Size{plainLabel->getContentSize().width + 2 * r, plainLabel->getContentSize().height + 2 * r}))
       << "the halo's reach on every side";
   const Picture p = draw(label);
   // Every glyph pixel of the plain label, moved by the halo's room, is still the text's.

@@ -73,8 +73,9 @@ TEST_F(LabelTest, WrapsChineseByCharacterAndLatinByWord) {
   EXPECT_EQ(label->getContentSize().height, label->getLineHeight() * static_cast<float>(label->getStringNumLines()));
   for (const auto& line : label->getLines()) EXPECT_LE(measure(*label, line), 70);
 
-  auto words = Label::createWithTTF("alpha beta gamma delta", "fonts/font_use.ttf", 20, 
-                                      {std::max(measure(*label, "alpha beta"), measure(*label, "gamma delta")) + 2.0f, 0});
+  auto words =
+      Label::createWithTTF("alpha beta gamma delta", "fonts/font_use.ttf", 20,
+                           {std::max(measure(*label, "alpha beta"), measure(*label, "gamma delta")) + 2.0f, 0});
   EXPECT_EQ(words->getLines(), (std::vector<std::string>{"alpha beta", "gamma delta"}));
 
   auto breaks = Label::createWithTTF("上\n\n下", "fonts/font_use.ttf", 20);
@@ -104,7 +105,8 @@ TEST_F(LabelTest, AClosingPunctuationMarkNeverStartsAWrappedLine) {
     EXPECT_EQ(label->getLines(), c.lines);
   }
   auto probe = Label::createWithTTF("。", "fonts/font_use.ttf", 20);
-  auto marks = Label::createWithTTF("。。", "fonts/font_use.ttf", 20, {static_cast<float>(measure(*probe, "。")) + 2.0f, 0});
+  auto marks =
+      Label::createWithTTF("。。", "fonts/font_use.ttf", 20, {static_cast<float>(measure(*probe, "。")) + 2.0f, 0});
   EXPECT_EQ(marks->getLines(), (std::vector<std::string>{"。", "。"}));
 }
 
@@ -127,8 +129,8 @@ TEST_F(LabelTest, EffectsGrowTheBoxAndBoxesAlignTheText) {
   EXPECT_EQ(bold->getContentSize().width, before);
 
   // A right-aligned, bottom-aligned text in a box draws in the box's bottom-right corner.
-  auto boxed = Label::createWithTTF("右下", "fonts/font_use.ttf", 20, {300, 200}, TextHAlignment::Right,
-                                    TextVAlignment::Bottom);
+  auto boxed =
+      Label::createWithTTF("右下", "fonts/font_use.ttf", 20, {300, 200}, TextHAlignment::Right, TextVAlignment::Bottom);
   boxed->setTextColor({255, 255, 255, 255});
   boxed->setAnchorPoint({0, 0});
   boxed->setPosition(100, 100);

@@ -66,8 +66,9 @@ TEST_F(LayoutTest, TimelineEndsAtFramesOverSixtyAndRaisesItsEvents) {
   auto button = findNodeByName(*layout.root, "button_ok");
   std::vector<std::string> events;
   int ends = 0;
-  layout.timeline->setFrameEventCallback(
-      [&events](Timeline&, const std::string& name, int frame) { events.push_back(name + "@" + std::to_string(frame)); });
+  layout.timeline->setFrameEventCallback([&events](Timeline&, const std::string& name, int frame) {
+    events.push_back(name + "@" + std::to_string(frame));
+  });
   layout.timeline->setLastFrameCallback([&ends](Timeline&) { ++ends; });
   layout.root->runAction(layout.timeline);
   ASSERT_TRUE(layout.timeline->play("pulse", false));
@@ -142,19 +143,24 @@ TEST_F(LayoutTest, BadFilesAreRefusedWholeWithAnEmptyNode) {
       {"unknown field", head + R"("root":{"type":"Node","colour":"#ffffff"}})"},
       {"bad colour", head + R"("root":{"type":"Node","color":"red"}})"},
       {"opacity out of range", head + R"("root":{"type":"Node","opacity":300}})"},
-      {"missing button picture", head + R"("root":{"type":"Button","normal":"#widget_btn_normal.png","pressed":"#x.png"}})"},
+      {"missing button picture",
+       head + R"("root":{"type":"Button","normal":"#widget_btn_normal.png","pressed":"#x.png"}})"},
       {"missing font", head + R"("root":{"type":"BitmapLabel","fnt":"fonts/none.fnt"}})"},
       {"bad particle", head + R"("root":{"type":"Particle","file":"particle/none.plist"}})"},
       {"track to a missing node",
-       head + R"("root":{"type":"Node","name":"a"},"timeline":{"tracks":[{"node":"b","property":"opacity","keys":[{"frame":0,"value":1}]}]}})"},
+       head +
+           R"("root":{"type":"Node","name":"a"},"timeline":{"tracks":[{"node":"b","property":"opacity","keys":[{"frame":0,"value":1}]}]}})"},
       {"unknown property",
-       head + R"("root":{"type":"Node","name":"a"},"timeline":{"tracks":[{"node":"a","property":"skew","keys":[{"frame":0,"value":1}]}]}})"},
+       head +
+           R"("root":{"type":"Node","name":"a"},"timeline":{"tracks":[{"node":"a","property":"skew","keys":[{"frame":0,"value":1}]}]}})"},
       {"frame key to a missing frame",
-       head + R"("root":{"type":"Sprite","name":"a","image":"#widget_hand.png"},"timeline":{"tracks":[{"node":"a","property":"frame","keys":[{"frame":0,"value":"#gone.png"}]}]}})"},
+       head +
+           R"("root":{"type":"Sprite","name":"a","image":"#widget_hand.png"},"timeline":{"tracks":[{"node":"a","property":"frame","keys":[{"frame":0,"value":"#gone.png"}]}]}})"},
       {"negative frame",
        head + R"("root":{"type":"Node","name":"a"},"timeline":{"events":[{"frame":-2,"name":"x"}]}})"},
       {"duration shorter than keys",
-       head + R"("root":{"type":"Node","name":"a"},"timeline":{"duration":5,"tracks":[{"node":"a","property":"rotation","keys":[{"frame":9,"value":1}]}]}})"},
+       head +
+           R"("root":{"type":"Node","name":"a"},"timeline":{"duration":5,"tracks":[{"node":"a","property":"rotation","keys":[{"frame":9,"value":1}]}]}})"},
       {"nested too deeply", head + R"("root":)" + deep + "}"},
   };
   for (const Case& c : cases) {

@@ -150,8 +150,9 @@ TEST_F(NineSliceTest, AtlasFramesUseTheirOwnRectangle) {
     if (x < 30) return Color4B{0, 0, 0};
     return (x - 30) / 10 == 1 && y / 10 == 1 ? Color4B{255, 255, 255} : Color4B{200, 40, 40};
   });
-  writeTextFile(tempDir_ / "sheet.json",
-                R"({"format":"mj-atlas","version":1,"texture":"sheet.png","frames":{"box.png":{"rect":[30,0,30,30]}}})");
+  writeTextFile(
+      tempDir_ / "sheet.json",
+      R"({"format":"mj-atlas","version":1,"texture":"sheet.png","frames":{"box.png":{"rect":[30,0,30,30]}}})");
   ASSERT_TRUE(director().spriteFrameCache().addSpriteFramesWithFile("sheet.json"));
   auto s = Scale9Sprite::create("#box.png", {10, 10, 10, 10});
   s->setAnchorPoint({0, 0});

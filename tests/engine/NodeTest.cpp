@@ -160,7 +160,8 @@ TEST_F(NodeTest, LifeCycleEventsReachOnlyNodesThatSwitchThemOn) {
   scene().addChild(parent);
   EXPECT_TRUE(parent->isRunning());
   EXPECT_TRUE(silent->isRunning());
-  EXPECT_EQ(events, (std::vector<std::string>{"child:enter", "parent:enter", "child:enterFinish", "parent:enterFinish"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"child:enter", "parent:enter", "child:enterFinish", "parent:enterFinish"}));
   events.clear();
   parent->removeFromParent();
   EXPECT_FALSE(child->isRunning());

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "EngineFixture.h"
 #include "WidgetTestSupport.h"
@@ -24,11 +23,12 @@ std::string plist(const std::string& body) {
 }
 
 TEST(PropertyList, ReadsTheXmlForm) {
-  auto doc = parsePropertyList(plist("<key>n</key><integer>-12</integer><key>r</key><real> 2.5 </real>"
-                                     "<key>s</key><string>a &amp; b &lt;&#x4E2D;&gt;</string>"
-                                     "<!-- a comment --><key>t</key><true/><key>f</key><false/>"
-                                     "<key>list</key><array><integer>1</integer><dict/></array>"
-                                     "<key>empty</key><string/>"));
+  auto doc =
+      parsePropertyList(plist("<key>n</key><integer>-12</integer><key>r</key><real> 2.5 </real>"
+                              "<key>s</key><string>a &amp; b &lt;&#x4E2D;&gt;</string>"
+                              "<!-- a comment --><key>t</key><true/><key>f</key><false/>"
+                              "<key>list</key><array><integer>1</integer><dict/></array>"
+                              "<key>empty</key><string/>"));
   ASSERT_TRUE(doc);
   EXPECT_EQ((*doc)["n"], -12);
   EXPECT_DOUBLE_EQ((*doc)["r"].get<double>(), 2.5);
@@ -54,12 +54,12 @@ TEST(PropertyList, RefusesMalformedDocuments) {
   for (int i = 0; i < kMaxPropertyListDepth + 2; ++i) deepJson += "}";
   const std::string bad[] = {
       "",
-      "<plist version=\"1.0\"><dict><key>a</key></dict></plist>",              // key without a value
-      "<plist><dict><key>a</key><integer>1x</integer></dict></plist>",        // bad number
-      "<plist><dict><key>a</key><blob>1</blob></dict></plist>",               // unknown element
-      "<plist><dict><key>a</key><string>&bogus;</string></dict></plist>",     // unknown entity
-      "<plist><dict><integer>1</integer></dict></plist>",                     // value without key
-      "<plist><dict><key>a</key><string>open</dict></plist>",                 // not closed
+      "<plist version=\"1.0\"><dict><key>a</key></dict></plist>",          // key without a value
+      "<plist><dict><key>a</key><integer>1x</integer></dict></plist>",     // bad number
+      "<plist><dict><key>a</key><blob>1</blob></dict></plist>",            // unknown element
+      "<plist><dict><key>a</key><string>&bogus;</string></dict></plist>",  // unknown entity
+      "<plist><dict><integer>1</integer></dict></plist>",                  // value without key
+      "<plist><dict><key>a</key><string>open</dict></plist>",              // not closed
       "<plist><dict></dict></plist> trailing",
       "<plist><dict><key>a</key>" + nested + "</dict></plist>",
       deepJson,
@@ -115,10 +115,11 @@ class ParticleTest : public EngineTest {
 };
 
 TEST_F(ParticleTest, OneShotBurstEndsAndRemovesItself) {
-  const std::string file = write("burst.plist",
-                                 "<key>maxParticles</key><integer>30</integer><key>duration</key><real>0</real>"
-                                 "<key>particleLifespan</key><real>0.5</real><key>particleLifespanVariance</key>"
-                                 "<real>0.1</real><key>speed</key><real>100</real><key>angleVariance</key><real>180</real>");
+  const std::string file =
+      write("burst.plist",
+            "<key>maxParticles</key><integer>30</integer><key>duration</key><real>0</real>"
+            "<key>particleLifespan</key><real>0.5</real><key>particleLifespanVariance</key>"
+            "<real>0.1</real><key>speed</key><real>100</real><key>angleVariance</key><real>180</real>");
   auto burst = ParticleSystem::create(file);
   ASSERT_TRUE(burst->isValid());
   EXPECT_TRUE(burst->isAutoRemoveOnFinish());
@@ -151,7 +152,8 @@ TEST_F(ParticleTest, EmissionRateLifeAndGravity) {
   EXPECT_EQ(system->getParticleCount(), 10u);
   // The first one was born at the emitter and has fallen about g t^2 / 2 since (stepped per frame).
   float lowest = 1e9f;
-  for (std::size_t i = 0; i < system->getParticleCount(); ++i) lowest = std::min(lowest, system->particles()[i].position.y);
+  for (std::size_t i = 0; i < system->getParticleCount(); ++i)
+    lowest = std::min(lowest, system->particles()[i].position.y);
   EXPECT_NEAR(lowest, 500.0f - 0.5f * 100.0f * 0.9f * 0.9f, 6.0f);
   frames(60);
   EXPECT_EQ(system->getParticleCount(), 20u);
@@ -161,10 +163,11 @@ TEST_F(ParticleTest, EmissionRateLifeAndGravity) {
 }
 
 TEST_F(ParticleTest, SeededRunsRepeatAndCallbacksSeeEveryParticle) {
-  const std::string file = write("spray.plist",
-                                 "<key>maxParticles</key><integer>50</integer><key>particleLifespan</key><real>2</real>"
-                                 "<key>speed</key><real>80</real><key>speedVariance</key><real>40</real>"
-                                 "<key>angleVariance</key><real>90</real><key>startParticleSizeVariance</key><real>4</real>");
+  const std::string file =
+      write("spray.plist",
+            "<key>maxParticles</key><integer>50</integer><key>particleLifespan</key><real>2</real>"
+            "<key>speed</key><real>80</real><key>speedVariance</key><real>40</real>"
+            "<key>angleVariance</key><real>90</real><key>startParticleSizeVariance</key><real>4</real>");
   auto run = [&](std::uint32_t seed, int* born) {
     auto s = ParticleSystem::create(file);
     s->setSeed(seed);
@@ -217,10 +220,11 @@ TEST_F(ParticleTest, FreeParticlesStayWhereTheyWereBornGroupedOnesFollow) {
 }
 
 TEST_F(ParticleTest, RefusedFilesGiveAnEmptyNode) {
-  const std::string missingPicture =
-      write("nopic.plist", "<key>maxParticles</key><integer>5</integer><key>textureFileName</key><string>#nope.png</string>");
-  const std::string negative = write("neg.plist", "<key>maxParticles</key><integer>5</integer>"
-                                                  "<key>startParticleSize</key><real>-4</real>");
+  const std::string missingPicture = write(
+      "nopic.plist", "<key>maxParticles</key><integer>5</integer><key>textureFileName</key><string>#nope.png</string>");
+  const std::string negative = write("neg.plist",
+                                     "<key>maxParticles</key><integer>5</integer>"
+                                     "<key>startParticleSize</key><real>-4</real>");
   writeTextFile(tempDir_ / "broken.plist", "<plist><dict><key>maxParticles</key><integer>5");
   for (const std::string& file : {missingPicture, negative, std::string("broken.plist"), std::string("absent.plist")}) {
     const std::size_t before = errors_.size();

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/ScopedTempFolder.h"
 #include "engine/render/PngWriter.h"
+#include "support/ScopedTempFolder.h"
 
 namespace engtest {
 namespace png_writer_test {

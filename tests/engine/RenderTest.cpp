@@ -90,8 +90,9 @@ TEST_F(RenderTest, SpriteFromFileWithFlipGreyAndRotation) {
 
 TEST_F(RenderTest, AtlasFramesLoadAndUnloadByDescription) {
   writeImage("sheet.png", 64, 32, {255, 0, 0, 255}, {0, 255, 0, 255});
-  writeText("sheet.plist",
-            R"({"format":"mj-atlas","version":1,"texture":"sheet.png","frames":{"red.png":{"rect":[0,0,32,32]},"green.png":{"rect":[32,0,32,16]}}})");
+  writeText(
+      "sheet.plist",
+      R"({"format":"mj-atlas","version":1,"texture":"sheet.png","frames":{"red.png":{"rect":[0,0,32,32]},"green.png":{"rect":[32,0,32,16]}}})");
   FileUtils::instance().addSearchPath(tempDir_.string(), true);
   auto& frames = director().spriteFrameCache();
   ASSERT_TRUE(frames.addSpriteFramesWithFile("sheet.plist"));
@@ -122,8 +123,10 @@ TEST_F(RenderTest, AtlasFramesLoadAndUnloadByDescription) {
 TEST_F(RenderTest, AFrameNameTwoSheetsCarryOutlivesTheUnloadOfEither) {
   writeImage("first.png", 32, 32, {255, 0, 0, 255}, {255, 0, 0, 255});
   writeImage("second.png", 32, 32, {0, 255, 0, 255}, {0, 255, 0, 255});
-  writeText("first.plist", R"({"texture":"first.png","frames":{"shared.png":{"rect":[0,0,32,32]},"own1.png":{"rect":[0,0,8,8]}}})");
-  writeText("second.plist", R"({"texture":"second.png","frames":{"shared.png":{"rect":[0,0,16,16]},"own2.png":{"rect":[0,0,8,8]}}})");
+  writeText("first.plist",
+            R"({"texture":"first.png","frames":{"shared.png":{"rect":[0,0,32,32]},"own1.png":{"rect":[0,0,8,8]}}})");
+  writeText("second.plist",
+            R"({"texture":"second.png","frames":{"shared.png":{"rect":[0,0,16,16]},"own2.png":{"rect":[0,0,8,8]}}})");
   FileUtils::instance().addSearchPath(tempDir_.string(), true);
   struct Case {
     const char* name;

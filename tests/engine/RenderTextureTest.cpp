@@ -125,8 +125,8 @@ TEST(OrbitView, ForeshortensAlongTheTurnDirection) {
     float a, b, c, d;
   };
   const Case cases[] = {
-      {0, 0, 1, 0, 0, 1},     {60, 0, 0.5f, 0, 0, 1}, {90, 0, 0, 0, 0, 1},
-      {180, 0, -1, 0, 0, 1},  {60, 90, 1, 0, 0, 0.5f}, {90, 45, 0.5f, -0.5f, -0.5f, 0.5f},
+      {0, 0, 1, 0, 0, 1},    {60, 0, 0.5f, 0, 0, 1},  {90, 0, 0, 0, 0, 1},
+      {180, 0, -1, 0, 0, 1}, {60, 90, 1, 0, 0, 0.5f}, {90, 45, 0.5f, -0.5f, -0.5f, 0.5f},
   };
   for (const Case& k : cases) {
     const AffineTransform t = orbitViewTransform(1.0f, k.angleZ, k.angleX);

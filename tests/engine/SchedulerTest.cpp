@@ -41,7 +41,12 @@ TEST(Scheduler, FiresAtMostOncePerFrameAndDropsTheBacklog) {
   Clock clock;
   int calls = 0;
   float lastDt = 0.0f;
-  clock.scheduler.schedule([&](float dt) { ++calls; lastDt = dt; }, 0.05);
+  clock.scheduler.schedule(
+      [&](float dt) {
+        ++calls;
+        lastDt = dt;
+      },
+      0.05);
   clock.frame(1.0);  // a one-second stall
   EXPECT_EQ(calls, 1);
   EXPECT_NEAR(lastDt, 1.0f, 1e-6);
@@ -81,8 +86,8 @@ TEST(Scheduler, DelayRepeatCountAndOnce) {
     SCOPED_TRACE(c.what);
     Clock clock;
     std::vector<std::uint64_t> got;
-    const auto id = clock.scheduler.schedule([&](float) { got.push_back(clock.scheduler.frame()); }, c.interval,
-                                             c.times, c.delay);
+    const auto id =
+        clock.scheduler.schedule([&](float) { got.push_back(clock.scheduler.frame()); }, c.interval, c.times, c.delay);
     clock.frames(20, 0.1);
     EXPECT_EQ(got, c.frames);
     EXPECT_EQ(clock.scheduler.isScheduled(id), c.times == eng::kRepeatForever);
@@ -93,10 +98,8 @@ TEST(Scheduler, ScheduledDuringAFrameStartsWithTheNextFrame) {
   Clock clock;
   std::vector<std::uint64_t> inner;
   clock.scheduler.schedule(
-      [&](float) {
-        clock.scheduler.schedule([&](float) { inner.push_back(clock.scheduler.frame()); }, 0.0, 1);
-      },
-      0.0, 1);
+      [&](float) { clock.scheduler.schedule([&](float) { inner.push_back(clock.scheduler.frame()); }, 0.0, 1); }, 0.0,
+      1);
   clock.frames(3);
   EXPECT_EQ(inner, (std::vector<std::uint64_t>{2}));
 }
@@ -115,8 +118,8 @@ TEST(Scheduler, TimersMadeDuringAFrameKeepTheirHandlesAndOrder) {
         if (std::exchange(madeThem, true)) return;
         // Enough of them that the list they wait in grows while they are made.
         for (int i = 0; i < 40; ++i) {
-          made.push_back(clock.scheduler.schedule([&order, i](float) { order.push_back(i); }, 0.0, 1,
-                                                  i % 2 == 0 ? 0.0 : 0.1));
+          made.push_back(
+              clock.scheduler.schedule([&order, i](float) { order.push_back(i); }, 0.0, 1, i % 2 == 0 ? 0.0 : 0.1));
         }
         EXPECT_TRUE(clock.scheduler.isScheduled(made[3]));
         EXPECT_TRUE(clock.scheduler.unschedule(made[4]));
@@ -156,28 +159,30 @@ TEST(Scheduler, HandlesFindTheirTimersWhileTheNewOnesWait) {
   const eng::TimerId ended = s.schedule([&](float) { calls.push_back(1); }, 0.0, 1);
   eng::TimerId made = eng::kInvalidTimer;
   eng::TimerId madeLater = eng::kInvalidTimer;
-  s.scheduleOnce([&] {
-    made = s.schedule([&](float) { calls.push_back(2); }, 0.0);
-    madeLater = s.schedule([&](float) { calls.push_back(3); }, 0.0, 1);
-    struct Case {
-      const char* what;
-      eng::TimerId id;
-      bool scheduled;
-    };
-    const Case cases[] = {
-        {"an older timer", old, true},
-        {"an older timer done this frame", ended, false},
-        {"a timer made in this step", made, true},
-        {"the next timer made in it", madeLater, true},
-        {"an id not made yet", madeLater + 1, false},
-        {"no timer", eng::kInvalidTimer, false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(s.isScheduled(c.id), c.scheduled) << c.what;
-    EXPECT_TRUE(s.unschedule(old));
-    EXPECT_FALSE(s.isScheduled(old));
-    EXPECT_FALSE(s.unschedule(old));
-    EXPECT_TRUE(s.isScheduled(made)) << "stopping an older timer leaves the new ones";
-  }, 0.0);
+  s.scheduleOnce(
+      [&] {
+        made = s.schedule([&](float) { calls.push_back(2); }, 0.0);
+        madeLater = s.schedule([&](float) { calls.push_back(3); }, 0.0, 1);
+        struct Case {
+          const char* what;
+          eng::TimerId id;
+          bool scheduled;
+        };
+        const Case cases[] = {
+            {"an older timer", old, true},
+            {"an older timer done this frame", ended, false},
+            {"a timer made in this step", made, true},
+            {"the next timer made in it", madeLater, true},
+            {"an id not made yet", madeLater + 1, false},
+            {"no timer", eng::kInvalidTimer, false},
+        };
+        for (const Case& c : cases) EXPECT_EQ(s.isScheduled(c.id), c.scheduled) << c.what;
+        EXPECT_TRUE(s.unschedule(old));
+        EXPECT_FALSE(s.isScheduled(old));
+        EXPECT_FALSE(s.unschedule(old));
+        EXPECT_TRUE(s.isScheduled(made)) << "stopping an older timer leaves the new ones";
+      },
+      0.0);
   clock.frame(kFrame);
   EXPECT_EQ(calls, (std::vector<int>{0, 1}));
   EXPECT_EQ(s.timerCount(), 2u);
@@ -196,7 +201,12 @@ TEST(Scheduler, UnscheduleFromInsideACallbackAndByHandle) {
   Clock clock;
   int a = 0, b = 0;
   eng::TimerId first = eng::kInvalidTimer;
-  first = clock.scheduler.schedule([&](float) { ++a; clock.scheduler.unschedule(first); }, 0.0);
+  first = clock.scheduler.schedule(
+      [&](float) {
+        ++a;
+        clock.scheduler.unschedule(first);
+      },
+      0.0);
   const auto second = clock.scheduler.schedule([&](float) { ++b; }, 0.0);
   clock.frames(3);
   EXPECT_EQ(a, 1);
@@ -288,10 +298,12 @@ TEST(Scheduler, JumpingToTheNextCallGivesTheCallsOfEveryFrame) {
     Scheduler& s = clock.scheduler;
     s.schedule([&](float) { calls.push_back({frame, 1}); }, 0.05);
     s.schedule([&](float) { calls.push_back({frame, 2}); }, 0.3, 4, 0.2);
-    s.scheduleOnce([&] {
-      calls.push_back({frame, 3});
-      s.scheduleOnce([&] { calls.push_back({frame, 4}); }, 0.7);
-    }, 1.0);
+    s.scheduleOnce(
+        [&] {
+          calls.push_back({frame, 3});
+          s.scheduleOnce([&] { calls.push_back({frame, 4}); }, 0.7);
+        },
+        1.0);
     const eng::TimerId cancelled = s.schedule([&](float) { calls.push_back({frame, 5}); }, 0.45);
     s.scheduleOnce([&] { s.unschedule(cancelled); }, 1.4);
     while (frame < 200) {
@@ -338,15 +350,17 @@ TEST(Scheduler, TimeUntilNextCallAskedDuringAStepCountsTheTimersMadeInIt) {
   Scheduler& s = clock.scheduler;
   s.schedule([](float) {}, 3.0);
   std::vector<double> asked;
-  s.scheduleOnce([&] {
-    asked.push_back(s.timeUntilNextCall().value_or(-1));
-    s.scheduleOnce([] {}, 0.25);
-    asked.push_back(s.timeUntilNextCall().value_or(-1));
-    const eng::TimerId stopped = s.scheduleOnce([] {}, 0.1);
-    asked.push_back(s.timeUntilNextCall().value_or(-1));
-    s.unschedule(stopped);
-    asked.push_back(s.timeUntilNextCall().value_or(-1));
-  }, 1.0);
+  s.scheduleOnce(
+      [&] {
+        asked.push_back(s.timeUntilNextCall().value_or(-1));
+        s.scheduleOnce([] {}, 0.25);
+        asked.push_back(s.timeUntilNextCall().value_or(-1));
+        const eng::TimerId stopped = s.scheduleOnce([] {}, 0.1);
+        asked.push_back(s.timeUntilNextCall().value_or(-1));
+        s.unschedule(stopped);
+        asked.push_back(s.timeUntilNextCall().value_or(-1));
+      },
+      1.0);
   clock.frame(1.0);
   ASSERT_EQ(asked.size(), 4u);
   EXPECT_NEAR(asked[0], 2.0, 1e-9) << "the repeating timer alone";
@@ -356,17 +370,16 @@ TEST(Scheduler, TimeUntilNextCallAskedDuringAStepCountsTheTimersMadeInIt) {
   EXPECT_NEAR(s.timeUntilNextCall().value_or(-1), 0.25, 1e-9) << "after the step, with the new timers joined";
 }
 
-
 // The wait after a step reflects whatever the step's calls and the code between steps did to the
 // timers: a call that stops a timer the step has already passed, one that stops a later timer or
 // itself, a timer made or stopped between steps.
 TEST(Scheduler, TimeUntilNextCallAfterAStepSeesEveryTimerStoppedOrMade) {
   struct Case {
     const char* what;
-    double earlyInterval;   // a repeating timer made first
-    double stopperDelay;    // a one-shot made second, which stops `stops`
-    int stops;              // 0 none, 1 the first timer, 3 the third timer
-    double lateInterval;    // a repeating timer made third
+    double earlyInterval;  // a repeating timer made first
+    double stopperDelay;   // a one-shot made second, which stops `stops`
+    int stops;             // 0 none, 1 the first timer, 3 the third timer
+    double lateInterval;   // a repeating timer made third
     std::optional<double> expected;
   };
   const std::vector<Case> cases{
@@ -381,17 +394,17 @@ TEST(Scheduler, TimeUntilNextCallAfterAStepSeesEveryTimerStoppedOrMade) {
     Scheduler& s = clock.scheduler;
     const eng::TimerId early = s.schedule([](float) {}, c.earlyInterval);
     eng::TimerId late = eng::kInvalidTimer;
-    s.scheduleOnce([&] {
-      if (c.stops == 1 || c.lateInterval == 0.0) s.unschedule(early);
-      if (c.stops == 3 || c.lateInterval == 0.0) s.unschedule(late);
-    }, c.stopperDelay);
+    s.scheduleOnce(
+        [&] {
+          if (c.stops == 1 || c.lateInterval == 0.0) s.unschedule(early);
+          if (c.stops == 3 || c.lateInterval == 0.0) s.unschedule(late);
+        },
+        c.stopperDelay);
     late = s.schedule([](float) {}, c.lateInterval == 0.0 ? 9.0 : c.lateInterval);
     clock.frame(c.stopperDelay);
     const std::optional<double> wait = s.timeUntilNextCall();
     ASSERT_EQ(wait.has_value(), c.expected.has_value());
-    if (wait) {
-      EXPECT_NEAR(*wait, *c.expected, 1e-9);
-    }
+    if (wait) { EXPECT_NEAR(*wait, *c.expected, 1e-9); }
   }
 
   {

@@ -26,9 +26,7 @@ struct Rows {
   TableViewDataSource source() {
     TableViewDataSource s;
     s.numberOfCells = [this](TableView&) { return count + zeroHighLast; };
-    s.cellSizeForIndex = [this](TableView&, std::size_t i) {
-      return Size{200, i >= count ? 0.0f : height};
-    };
+    s.cellSizeForIndex = [this](TableView&, std::size_t i) { return Size{200, i >= count ? 0.0f : height}; };
     s.cellAtIndex = [this](TableView& t, std::size_t i) {
       asked.push_back(i);
       auto cell = t.dequeueCell();

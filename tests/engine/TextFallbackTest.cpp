@@ -17,7 +17,7 @@ namespace {
 
 using namespace eng;
 
-constexpr const char* kGrin = "\xF0\x9F\x98\x80";       // U+1F600
+constexpr const char* kGrin = "\xF0\x9F\x98\x80";                       // U+1F600
 constexpr const char* kThumbTone = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";  // U+1F44D U+1F3FD
 
 // The file fontconfig gives for a family, when that family is installed.

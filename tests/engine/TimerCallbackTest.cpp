@@ -108,10 +108,12 @@ TEST(TimerCallback, TimersKeepTheirCallablesWhileTheSchedulerMovesThem) {
   auto token = std::make_shared<int>(0);
   std::vector<int> fired;
   for (int i = 0; i < 40; ++i) {
-    scheduler.schedule([i, token, &fired, &scheduler](float) {
-      fired.push_back(i);
-      if (i % 4 == 0) scheduler.schedule([i, token, &fired](float) { fired.push_back(100 + i); }, 0.0, 1);
-    }, 0.0, 1);
+    scheduler.schedule(
+        [i, token, &fired, &scheduler](float) {
+          fired.push_back(i);
+          if (i % 4 == 0) scheduler.schedule([i, token, &fired](float) { fired.push_back(100 + i); }, 0.0, 1);
+        },
+        0.0, 1);
   }
   EXPECT_EQ(token.use_count(), 41);
   for (int frame = 0; frame < 3; ++frame) {

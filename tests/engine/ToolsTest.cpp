@@ -51,7 +51,8 @@ class ToolsTest : public ::testing::Test {
 
 TEST_F(ToolsTest, HeadlessRunWritesAFullFrameWithTilesAndText) {
   const fs::path shot = dir_ / "out.png";
-  ASSERT_EQ(run((bin_ / "mahjong").string() + " --headless --demo engine --frames 30 --screenshot " + shot.string()), 0);
+  ASSERT_EQ(run((bin_ / "mahjong").string() + " --headless --demo engine --frames 30 --screenshot " + shot.string()),
+            0);
   SDL_Surface* png = IMG_Load(shot.c_str());
   ASSERT_NE(png, nullptr);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
@@ -116,8 +117,8 @@ TEST_F(ToolsTest, ArtgenDrawsExactFramesFromARecipe) {
   SDL_Surface* atlas = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(png);
   auto pixel = [&](const eng::Rect& r, int dx, int dy) {
-    const auto* p = static_cast<const std::uint8_t*>(atlas->pixels) + (static_cast<int>(r.origin.y) + dy) * atlas->pitch +
-                    (static_cast<int>(r.origin.x) + dx) * 4;
+    const auto* p = static_cast<const std::uint8_t*>(atlas->pixels) +
+                    (static_cast<int>(r.origin.y) + dy) * atlas->pitch + (static_cast<int>(r.origin.x) + dx) * 4;
     return std::array<int, 4>{p[0], p[1], p[2], p[3]};
   };
   EXPECT_EQ(pixel(frames->at("box_01.png"), 15, 10), (std::array<int, 4>{255, 0, 0, 255}));
@@ -133,8 +134,10 @@ TEST_F(ToolsTest, ArtgenDrawsExactFramesFromARecipe) {
 }
 
 TEST_F(ToolsTest, ArtgenMergesRecipesOfOneAtlasAndWritesImageFolders) {
-  std::ofstream(dir_ / "a.json") << R"({"atlas": "texture/shared", "frames": [{"name": "a.png", "size": [8, 6], "fill": "#FF0000"}]})";
-  std::ofstream(dir_ / "b.json") << R"({"atlas": "texture/shared", "frames": [{"name": "b.png", "size": [5, 7], "fill": "#00FF00"}]})";
+  std::ofstream(dir_ / "a.json")
+      << R"({"atlas": "texture/shared", "frames": [{"name": "a.png", "size": [8, 6], "fill": "#FF0000"}]})";
+  std::ofstream(dir_ / "b.json")
+      << R"({"atlas": "texture/shared", "frames": [{"name": "b.png", "size": [5, 7], "fill": "#00FF00"}]})";
   std::ofstream(dir_ / "img.json") << R"({"folder": "image/bg", "frames": [
       {"name": "felt.jpg", "size": [30, 20], "fill": "#0000FF"}, {"name": "sub/mark.png", "size": [4, 4], "fill": "#FFFFFF"}]})";
   ASSERT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "a.json").string() + " " +
@@ -152,16 +155,20 @@ TEST_F(ToolsTest, ArtgenMergesRecipesOfOneAtlasAndWritesImageFolders) {
   EXPECT_TRUE(fs::exists(dir_ / "image/bg/sub/mark.png"));
 
   // The same frame name in two recipes of one atlas refuses that atlas, and only it.
-  std::ofstream(dir_ / "c.json", std::ios::trunc) << R"({"atlas": "texture/clash", "frames": [{"name": "a.png", "size": [4, 4]}]})";
-  std::ofstream(dir_ / "d.json", std::ios::trunc) << R"({"atlas": "texture/clash", "frames": [{"name": "a.png", "size": [4, 4]}]})";
+  std::ofstream(dir_ / "c.json", std::ios::trunc)
+      << R"({"atlas": "texture/clash", "frames": [{"name": "a.png", "size": [4, 4]}]})";
+  std::ofstream(dir_ / "d.json", std::ios::trunc)
+      << R"({"atlas": "texture/clash", "frames": [{"name": "a.png", "size": [4, 4]}]})";
   EXPECT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "c.json").string() + " " +
                 (dir_ / "d.json").string() + " " + (dir_ / "a.json").string()),
             1);
   EXPECT_FALSE(fs::exists(dir_ / "texture/clash.json"));
   // An image outside its folder or of another kind is refused.
-  std::ofstream(dir_ / "e.json", std::ios::trunc) << R"({"folder": "image", "frames": [{"name": "../x.png", "size": [4, 4]}]})";
+  std::ofstream(dir_ / "e.json", std::ios::trunc)
+      << R"({"folder": "image", "frames": [{"name": "../x.png", "size": [4, 4]}]})";
   EXPECT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "e.json").string()), 1);
-  std::ofstream(dir_ / "e.json", std::ios::trunc) << R"({"folder": "image", "frames": [{"name": "x.bmp", "size": [4, 4]}]})";
+  std::ofstream(dir_ / "e.json", std::ios::trunc)
+      << R"({"folder": "image", "frames": [{"name": "x.bmp", "size": [4, 4]}]})";
   EXPECT_EQ(run((bin_ / "artgen").string() + " --out " + dir_.string() + " " + (dir_ / "e.json").string()), 1);
 }
 
@@ -194,8 +201,8 @@ TEST_F(ToolsTest, ArtgenDrawsShapesAndComposesPartsAcrossRecipes) {
   SDL_FreeSurface(png);
   const eng::Rect r = frames->at("pic.png");
   auto rgb = [&](int dx, int dy) {
-    const auto* p = static_cast<const std::uint8_t*>(atlas->pixels) + (static_cast<int>(r.origin.y) + dy) * atlas->pitch +
-                    (static_cast<int>(r.origin.x) + dx) * 4;
+    const auto* p = static_cast<const std::uint8_t*>(atlas->pixels) +
+                    (static_cast<int>(r.origin.y) + dy) * atlas->pitch + (static_cast<int>(r.origin.x) + dx) * 4;
     return std::array<int, 3>{p[0], p[1], p[2]};
   };
   using C = std::array<int, 3>;

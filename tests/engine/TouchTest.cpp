@@ -61,7 +61,11 @@ TEST_F(TouchTest, PriorityFollowsTheWholeDrawingOrder) {
   auto sibling = probe(scene(), 0, false);
   std::vector<std::string> order;
   for (auto* p : {behind.get(), parent.get(), childLow.get(), childHigh.get(), sibling.get()}) {
-    const std::string name = p == behind.get() ? "behind" : p == parent.get() ? "parent" : p == childLow.get() ? "childLow" : p == childHigh.get() ? "childHigh" : "sibling";
+    const std::string name = p == behind.get()      ? "behind"
+                             : p == parent.get()    ? "parent"
+                             : p == childLow.get()  ? "childLow"
+                             : p == childHigh.get() ? "childHigh"
+                                                    : "sibling";
     auto inner = p->listener->onTouchBegan;
     p->listener->onTouchBegan = [&order, name, inner](const Touch& t) {
       order.push_back(name);
@@ -79,8 +83,8 @@ TEST_F(TouchTest, UnclaimedTouchGoesOnAndHearsNothingMore) {
   headless().touchMoved({15, 25});
   headless().touchEnded({16, 26});
   EXPECT_EQ(top->heard, (std::vector<std::string>{"began 10,20 prev 10,20"}));
-  EXPECT_EQ(bottom->heard, (std::vector<std::string>{"began 10,20 prev 10,20", "moved 15,25 prev 10,20",
-                                                     "ended 16,26 prev 15,25"}));
+  EXPECT_EQ(bottom->heard,
+            (std::vector<std::string>{"began 10,20 prev 10,20", "moved 15,25 prev 10,20", "ended 16,26 prev 15,25"}));
 }
 
 TEST_F(TouchTest, ClaimWithoutSwallowLetsListenersBehindClaimToo) {
@@ -113,7 +117,10 @@ TEST_F(TouchTest, NodesOutsideTheRunningSceneAndRemovedNodesHearNothing) {
   auto detached = Node::create();
   auto listener = EventListenerTouchOneByOne::create();
   int heard = 0;
-  listener->onTouchBegan = [&](const Touch&) { ++heard; return true; };
+  listener->onTouchBegan = [&](const Touch&) {
+    ++heard;
+    return true;
+  };
   director().eventDispatcher().addEventListenerWithSceneGraphPriority(listener, *detached);
   headless().tap({1, 1});
   EXPECT_EQ(heard, 0);
@@ -189,8 +196,10 @@ TEST_F(TouchTest, BackKeyReachesKeyboardListeners) {
 TEST_F(TouchTest, BackgroundAndForegroundNotifications) {
   std::vector<std::string> heard;
   auto& dispatcher = director().eventDispatcher();
-  auto bg = dispatcher.addCustomEventListener(kAppEnterBackgroundEvent, [&](const CustomEvent& e) { heard.push_back(e.name); });
-  auto fg = dispatcher.addCustomEventListener("APP_ENTER_FOREGROUND_EVENT", [&](const CustomEvent& e) { heard.push_back(e.name); });
+  auto bg = dispatcher.addCustomEventListener(kAppEnterBackgroundEvent,
+                                              [&](const CustomEvent& e) { heard.push_back(e.name); });
+  auto fg = dispatcher.addCustomEventListener("APP_ENTER_FOREGROUND_EVENT",
+                                              [&](const CustomEvent& e) { heard.push_back(e.name); });
   director().enterBackground();
   director().enterForeground();
   EXPECT_EQ(heard, (std::vector<std::string>{"APP_ENTER_BACKGROUND_EVENT", "APP_ENTER_FOREGROUND_EVENT"}));
@@ -217,7 +226,10 @@ TEST_F(TouchCleanupTest, ListenersOfANodeDestroyedWithoutCleanupAreDropped) {
   const std::size_t before = dispatcher.listenerCount();
   auto listener = eng::EventListenerTouchOneByOne::create();
   int heard = 0;
-  listener->onTouchBegan = [&](const eng::Touch&) { ++heard; return true; };
+  listener->onTouchBegan = [&](const eng::Touch&) {
+    ++heard;
+    return true;
+  };
   {
     auto node = eng::Node::create();
     scene().addChild(node);

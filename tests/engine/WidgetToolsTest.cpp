@@ -66,7 +66,8 @@ int countNear(SDL_Surface* s, int x0, int y0, int x1, int y1, int r, int g, int 
 
 TEST_F(WidgetToolsTest, WidgetDemoRunsHeadlessAndShowsItsPanels) {
   const fs::path shot = dir_ / "widgets.png";
-  ASSERT_EQ(run((bin_ / "mahjong").string() + " --headless --demo widgets --frames 40 --screenshot " + shot.string()), 0);
+  ASSERT_EQ(run((bin_ / "mahjong").string() + " --headless --demo widgets --frames 40 --screenshot " + shot.string()),
+            0);
   SDL_Surface* png = loadRgba(shot);
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->w, 1138);
@@ -97,7 +98,8 @@ TEST_F(WidgetToolsTest, ArtgenDrawsABitmapFont) {
   int face = 0, edge = 0;
   for (int y = 0; y < static_cast<int>(one.rect.size.height); ++y) {
     for (int x = 0; x < static_cast<int>(one.rect.size.width); ++x) {
-      const auto* p = static_cast<const std::uint8_t*>(page->pixels) + (static_cast<int>(one.rect.origin.y) + y) * page->pitch +
+      const auto* p = static_cast<const std::uint8_t*>(page->pixels) +
+                      (static_cast<int>(one.rect.origin.y) + y) * page->pitch +
                       (static_cast<int>(one.rect.origin.x) + x) * 4;
       face += p[3] > 200 && p[0] > 200;
       edge += p[3] > 200 && p[0] < 60;

@@ -36,8 +36,8 @@ class ScriptedHost : public JniStaticCaller, public ObjcClassCaller {
   // The last call of `method`; nothing when it was never called.
   std::optional<Call> lastCall(std::string_view method) const;
 
-  std::optional<Value> callStaticMethod(std::string_view className, std::string_view method,
-                                        std::string_view signature, const Value::List& args) override;
+  std::optional<Value> callStaticMethod(std::string_view className, std::string_view method, std::string_view signature,
+                                        const Value::List& args) override;
   std::optional<Value> callStaticMethod(std::string_view className, std::string_view method,
                                         const Value& args) override;
 

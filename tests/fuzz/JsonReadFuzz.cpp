@@ -6,10 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "../support/LibraryJsonDocument.h"
 #include "platform/value/Value.h"
@@ -24,9 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string libraryError;
   try {
     want = mj::testing::valueOfLibraryDocument(nlohmann::json::parse(text));
-  } catch (const nlohmann::json::exception& e) {
-    libraryError = e.what();
-  }
+  } catch (const nlohmann::json::exception& e) { libraryError = e.what(); }
   if (parsed.has_value() != want.has_value()) __builtin_trap();
   if (parsed) {
     if (!(*parsed == *want) || parsed->toJson() != want->toJson()) __builtin_trap();

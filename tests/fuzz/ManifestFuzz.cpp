@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (total != parsed.manifest.totalSize) __builtin_trap();
   // What is accepted writes back to a manifest that reads the same.
-  const mj::ManifestParseResult again = mj::parseRegengManifest(mj::zlibDeflate(mj::regengManifestJson(parsed.manifest)));
+  const mj::ManifestParseResult again =
+      mj::parseRegengManifest(mj::zlibDeflate(mj::regengManifestJson(parsed.manifest)));
   if (!again.ok || again.manifest.files != parsed.manifest.files) __builtin_trap();
   return 0;
 }

@@ -32,8 +32,8 @@ TEST(LaunchBinary, AHeadlessRunWithoutServersReachesTheAppStageAfterTheLogo) {
   fs::create_directories(dir);
   const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "mahjong";
   // 300 frames: five seconds of the frame clock, the logo and the whole version wait included.
-  const std::string line = "MJ_WRITABLE_PATH='" + dir.string() + "' '" + exe.string() +
-                           "' --headless --frames 300 >'" + (dir / "out.txt").string() + "' 2>&1";
+  const std::string line = "MJ_WRITABLE_PATH='" + dir.string() + "' '" + exe.string() + "' --headless --frames 300 >'" +
+                           (dir / "out.txt").string() + "' 2>&1";
   const int status = std::system(line.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -1,19 +1,18 @@
 // The hot update: manifest checks, the boot rule of the hot-update folder, and downloads from a
 // loopback resource server with right and wrong digests.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/models/sensitive/SensitiveWordManager.h"
 #include "app/network/MessageSchemas.h"
+#include "app/utils/UtilsTestSupport.h"
 #include "engine/files/FileUtils.h"
 #include "fakes/FakeHttpServer.h"
 #include "launch/LaunchConfig.h"
 #include "launch/LaunchRegengManager.h"
 #include "launch/LaunchRegengUpdater.h"
 #include "launch/LaunchTestSupport.h"
-#include "app/utils/UtilsTestSupport.h"
 
 namespace mj::launchtest {
 namespace {
@@ -210,9 +209,11 @@ class RegengUpdaterTest : public ::testing::Test {
     updater_ = LaunchRegengUpdater::create(regeng_, HttpService::shared(),
                                            {server_.url("/file/regeng/"), "2.0.0", resVersion}, debug, scheduler);
     updater_->start();
-    EXPECT_TRUE(pumpUntil([this] { return !updater_->isRunning(); }, [&scheduler] {
-      if (auto* manual = dynamic_cast<testing::ManualScheduler*>(scheduler.get())) manual->advance(0.5);
-    }));
+    EXPECT_TRUE(pumpUntil([this] { return !updater_->isRunning(); },
+                          [&scheduler] {
+                            if (auto* manual = dynamic_cast<testing::ManualScheduler*>(scheduler.get()))
+                              manual->advance(0.5);
+                          }));
     return updater_->state() == LaunchRegengUpdater::State::kDone;
   }
   fs::path installed() const { return dir_.path() / "regeng"; }
@@ -222,7 +223,8 @@ class RegengUpdaterTest : public ::testing::Test {
   fakes::FakeHttpServer server_{MessageSchemas::loadShipped()->schema()};
   LaunchRegengManager regeng_;
   std::shared_ptr<LaunchRegengUpdater> updater_;
-  const ResourceSet set6_{"2.0.0", 6, {{"res/equip/a.json", "{\"a\":1}"}, {"texture/b.png", "PNGDATA"}, {"c.txt", "c"}}};
+  const ResourceSet set6_{
+      "2.0.0", 6, {{"res/equip/a.json", "{\"a\":1}"}, {"texture/b.png", "PNGDATA"}, {"c.txt", "c"}}};
 };
 
 TEST_F(RegengUpdaterTest, AnUpdateInstallsAndItsFolderGoesInFrontOfTheSearchPaths) {
@@ -236,8 +238,8 @@ TEST_F(RegengUpdaterTest, AnUpdateInstallsAndItsFolderGoesInFrontOfTheSearchPath
   ASSERT_EQ(regeng_.boot("2.0.0", 5).outcome, LaunchRegengManager::BootOutcome::kPromoted);
   EXPECT_EQ(regeng_.getResVersion(), 6);
   EXPECT_EQ(readFile(installed() / "res/equip/a.json"), "{\"a\":1}");
-  EXPECT_EQ(regeng_.regengSearchPaths(), (std::vector<std::string>{installed().string() + "/res/",
-                                                                   installed().string() + "/"}));
+  EXPECT_EQ(regeng_.regengSearchPaths(),
+            (std::vector<std::string>{installed().string() + "/res/", installed().string() + "/"}));
   // Nothing but the listed files and the records.
   std::size_t files = 0;
   for (const auto& e : fs::recursive_directory_iterator(installed())) files += e.is_regular_file() ? 1 : 0;
@@ -268,17 +270,34 @@ TEST_F(RegengUpdaterTest, WrongSizeUnsafeNameTruncatedManifestAndOtherVersionsFa
     const char* reason;
   };
   const Case cases[] = {
-      {"size", [&] { serve(set6_); server_.setFile("regeng/c.txt", "cc"); }, "bytes"},
+      {"size",
+       [&] {
+         serve(set6_);
+         server_.setFile("regeng/c.txt", "cc");
+       },
+       "bytes"},
       {"parent name",
-       [&] { server_.setFile("regeng/flist.zip", zlibDeflate(manifestText("[" + entry("../../evil.so", "x") + "]", "2.0.0", 6))); },
+       [&] {
+         server_.setFile("regeng/flist.zip",
+                         zlibDeflate(manifestText("[" + entry("../../evil.so", "x") + "]", "2.0.0", 6)));
+       },
        "unsafe"},
       {"truncated manifest",
-       [&] { const std::string z = set6_.flist(); server_.setFile("regeng/flist.zip", z.substr(0, z.size() / 2)); },
+       [&] {
+         const std::string z = set6_.flist();
+         server_.setFile("regeng/flist.zip", z.substr(0, z.size() / 2));
+       },
        "inflate"},
       {"manifest of another app version",
-       [&] { server_.setFile("regeng/flist.zip", ResourceSet{"1.0.0", 6, set6_.files}.flist()); }, "app version"},
+       [&] {
+         server_.setFile("regeng/flist.zip", ResourceSet{"1.0.0", 6, set6_.files}.flist());
+       },
+       "app version"},
       {"manifest of another resource version",
-       [&] { server_.setFile("regeng/flist.zip", ResourceSet{"2.0.0", 9, set6_.files}.flist()); }, "resource version"},
+       [&] {
+         server_.setFile("regeng/flist.zip", ResourceSet{"2.0.0", 9, set6_.files}.flist());
+       },
+       "resource version"},
       {"no manifest", [&] { server_.setFile("regeng/flist.zip", "", 404); }, "status 404"},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,6 @@
 // The launcher's store, online parameters, version check and statistics, against loopback
 // services.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include "app/configs/SettingKeyConfig.h"
@@ -142,16 +141,35 @@ TEST(LaunchVersionAnswer, ReadsAppAndResourceUpdatesAndIgnoresWhatIsMalformed) {
   };
   const Case cases[] = {
       {"nothing new", 200, R"({"code":200,"params":{"appVersion":"2.0.0","resVersion":5}})", 200, false, false, {}},
-      {"new app", 200, R"({"code":200,"params":{"appVersion":"2.1.0","appUrl":"https://x.example/a.apk"}})", 200, true,
-       false, {}},
-      {"forced app", 200,
-       R"({"code":200,"params":{"appVersion":"2.1.0","appUrl":"http://x.example/a.apk","appForce":true}})", 200, true,
-       true, {}},
+      {"new app",
+       200,
+       R"({"code":200,"params":{"appVersion":"2.1.0","appUrl":"https://x.example/a.apk"}})",
+       200,
+       true,
+       false,
+       {}},
+      {"forced app",
+       200,
+       R"({"code":200,"params":{"appVersion":"2.1.0","appUrl":"http://x.example/a.apk","appForce":true}})",
+       200,
+       true,
+       true,
+       {}},
       {"app without address", 200, R"({"code":200,"params":{"appVersion":"2.1.0"}})", 200, false, false, {}},
-      {"app with a command for an address", 200,
-       R"({"code":200,"params":{"appVersion":"2.1.0","appUrl":"file:///bin/sh"}})", 200, false, false, {}},
-      {"address with a space", 200,
-       R"({"code":200,"params":{"appVersion":"2.1.0","appUrl":"http://x.example/a b"}})", 200, false, false, {}},
+      {"app with a command for an address",
+       200,
+       R"({"code":200,"params":{"appVersion":"2.1.0","appUrl":"file:///bin/sh"}})",
+       200,
+       false,
+       false,
+       {}},
+      {"address with a space",
+       200,
+       R"({"code":200,"params":{"appVersion":"2.1.0","appUrl":"http://x.example/a b"}})",
+       200,
+       false,
+       false,
+       {}},
       {"newer resources", 200, R"({"code":200,"params":{"resVersion":6}})", 200, false, false, 6},
       {"resource version as text", 200, R"({"code":200,"params":{"resVersion":"6"}})", 200, false, false, {}},
       {"older resources", 200, R"({"code":200,"params":{"resVersion":4}})", 200, false, false, {}},
@@ -165,9 +183,7 @@ TEST(LaunchVersionAnswer, ReadsAppAndResourceUpdatesAndIgnoresWhatIsMalformed) {
     const VersionAnswer a = parseVersionAnswer(c.status, c.body, "2.0.0", 5);
     EXPECT_EQ(a.code, c.code) << c.label;
     EXPECT_EQ(a.app.has_value(), c.app) << c.label;
-    if (a.app) {
-      EXPECT_EQ(a.app->force, c.appForce) << c.label;
-    }
+    if (a.app) { EXPECT_EQ(a.app->force, c.appForce) << c.label; }
     EXPECT_EQ(a.res ? std::optional<std::int64_t>(a.res->resVersion) : std::nullopt, c.res) << c.label;
   }
 }
@@ -175,7 +191,8 @@ TEST(LaunchVersionAnswer, ReadsAppAndResourceUpdatesAndIgnoresWhatIsMalformed) {
 struct BusRecorder : MsgListener {
   std::vector<Value> answers;
   BusRecorder() {
-    regLaunchMsg(*this, [this](const MsgEvent& e) { answers.push_back(e.msg); }, kLaunchResponseCheckUpdateEvent);
+    regLaunchMsg(
+        *this, [this](const MsgEvent& e) { answers.push_back(e.msg); }, kLaunchResponseCheckUpdateEvent);
   }
 };
 
@@ -219,7 +236,8 @@ TEST(LaunchVersionCheck, NoServiceGivesAFailedAnswerAndTheDebugHoldBackDelaysIt)
   BusRecorder bus;
   update.requestVersion(true);
   ASSERT_TRUE(pumpUntil([&server] { return !server.seen().empty(); }));
-  for (int i = 0; i < 50 && manual->pending() == 0; ++i) HttpService::shared().waitAndPoll(std::chrono::milliseconds(5));
+  for (int i = 0; i < 50 && manual->pending() == 0; ++i)
+    HttpService::shared().waitAndPoll(std::chrono::milliseconds(5));
   EXPECT_TRUE(bus.answers.empty());
   EXPECT_TRUE(update.isRequesting());
   manual->advance(2.9);

@@ -20,8 +20,8 @@
 #include "platform/crypto/Md5.h"
 #include "platform/http/HttpService.h"
 #include "platform/zlib/ZlibInflate.h"
-#include "support/ScopedTempFolder.h"
 #include "support/PeerWait.h"
+#include "support/ScopedTempFolder.h"
 
 namespace mj::launchtest {
 
@@ -37,12 +37,10 @@ class LaunchServiceServer {
 
   LaunchServiceServer() {
     server_.set_keep_alive_max_count(1);
-    server_.Get("/version_update", [this](const httplib::Request& req, httplib::Response& res) {
-      answer(req, res, version_);
-    });
-    server_.Get("/client_parameter", [this](const httplib::Request& req, httplib::Response& res) {
-      answer(req, res, params_);
-    });
+    server_.Get("/version_update",
+                [this](const httplib::Request& req, httplib::Response& res) { answer(req, res, version_); });
+    server_.Get("/client_parameter",
+                [this](const httplib::Request& req, httplib::Response& res) { answer(req, res, params_); });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -103,10 +101,13 @@ class LaunchServiceServer {
 // limit; true when done.
 inline bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& step = {},
                       std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
-  return testing::untilPeer(done, [&] {
-    HttpService::shared().waitAndPoll(std::chrono::milliseconds(5));
-    if (step) step();
-  }, limit);
+  return testing::untilPeer(
+      done,
+      [&] {
+        HttpService::shared().waitAndPoll(std::chrono::milliseconds(5));
+        if (step) step();
+      },
+      limit);
 }
 
 inline std::string readFile(const fs::path& p) {

@@ -35,9 +35,7 @@ TEST(Xxtea, RoundTripsEveryLengthWithZeroBytes) {
     auto back = xxteaDecrypt(cipher, "key");
     ASSERT_TRUE(back) << len;
     EXPECT_EQ(*back, plain);
-    if (len >= 4) {
-      EXPECT_NE(cipher.substr(0, 4), plain.substr(0, 4));
-    }
+    if (len >= 4) { EXPECT_NE(cipher.substr(0, 4), plain.substr(0, 4)); }
   }
 }
 

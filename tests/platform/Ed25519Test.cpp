@@ -1,7 +1,7 @@
 // Ed25519 signatures: a round trip with a fresh pair, and every way a signature must fail.
-#include "platform/crypto/Ed25519.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/crypto/Ed25519.h"
 
 namespace mj {
 namespace {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -97,10 +96,8 @@ TEST_F(Http, PostSendsTheBodyAsIsAndReadsBinary) {
     EXPECT_EQ(request->status(), 200);
     EXPECT_EQ(request->responseHeader("X-Method"), "POST");
     EXPECT_EQ(request->responseBytes(), body);
-    if (type == HttpResponseType::Binary)
-      EXPECT_TRUE(request->responseText().empty());
-    else
-      EXPECT_EQ(request->responseText(), body);
+    if (type == HttpResponseType::Binary) EXPECT_TRUE(request->responseText().empty());
+    else EXPECT_EQ(request->responseText(), body);
   }
   const auto seen = server_.seen();
   ASSERT_EQ(seen.size(), 2u);

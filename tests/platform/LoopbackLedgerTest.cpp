@@ -1,9 +1,9 @@
-#include "platform/socket/LoopbackLedger.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+
+#include "platform/socket/LoopbackLedger.h"
 
 namespace mj::loopback_ledger_test {
 namespace {

@@ -47,7 +47,9 @@ std::string encodeOk(const char* typeName, const Value& v) {
 // A random player drawn from a seeded generator, covering every kind and the size classes of
 // integers (inline, 32-bit data, 64-bit data, negative).
 Value randomPlayer(std::mt19937_64& rng) {
-  auto pick = [&](std::int64_t lo, std::int64_t hi) { return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng); };
+  auto pick = [&](std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng);
+  };
   auto anInt = [&]() -> std::int64_t {
     switch (pick(0, 3)) {
       case 0: return pick(0, 0x7ffe);
@@ -57,7 +59,8 @@ Value randomPlayer(std::mt19937_64& rng) {
     }
   };
   Value p = Value::map({{"uid", pick(1, 1000000)}});
-  if (pick(0, 1)) p.set("name", std::string(static_cast<std::size_t>(pick(0, 40)), static_cast<char>('a' + pick(0, 25))));
+  if (pick(0, 1))
+    p.set("name", std::string(static_cast<std::size_t>(pick(0, 40)), static_cast<char>('a' + pick(0, 25))));
   if (pick(0, 1)) {
     Value hand = Value::list();
     for (int i = 0, n = static_cast<int>(pick(0, 14)); i < n; ++i) hand.push(pick(0, 1) ? pick(1, 42) : anInt());
@@ -66,7 +69,9 @@ Value randomPlayer(std::mt19937_64& rng) {
   if (pick(0, 1)) {
     Value melds = Value::list();
     for (int i = 0, n = static_cast<int>(pick(0, 4)); i < n; ++i)
-      melds.push(Value::map({{"kind", pick(6, 10)}, {"tiles", Value::list({pick(1, 34), pick(1, 34), pick(1, 34)})}, {"from", pick(0, 3)}}));
+      melds.push(Value::map({{"kind", pick(6, 10)},
+                             {"tiles", Value::list({pick(1, 34), pick(1, 34), pick(1, 34)})},
+                             {"from", pick(0, 3)}}));
     p.set("melds", std::move(melds));
   }
   if (pick(0, 1)) p.set("ready", pick(0, 1) == 1);
@@ -142,8 +147,10 @@ TEST(SprotoCodec, EncodeErrorsNameTheFieldAndLeaveTheOutputAlone) {
       {"Player", R"({"best": 3})", "Player.best: expects a map"},
       {"Player", R"({"rate": 1e17})", "Player.rate: value too large for integer(2)"},
       {"Player", R"({"rate": 1.5e300})", "Player.rate: value out of the integer range"},
-      {"Table", R"({"players": {"9": {"name": "no uid"}}})", "Table.players[9]: map element without its key field 'uid'"},
-      {"Table", R"({"players": [{"uid": 1}, {"name": "x"}]})", "Table.players[1]: map element without its key field 'uid'"},
+      {"Table", R"({"players": {"9": {"name": "no uid"}}})",
+       "Table.players[9]: map element without its key field 'uid'"},
+      {"Table", R"({"players": [{"uid": 1}, {"name": "x"}]})",
+       "Table.players[1]: map element without its key field 'uid'"},
       {"Table", R"([1, 2])", "Table: expects a map"},
   };
   for (const auto& c : cases) {
@@ -163,9 +170,11 @@ TEST(SprotoCodec, MapsEncodeFromListsAndDecodeKeyedByTheKeyField) {
 }
 
 TEST(SprotoCodec, UnknownKeysAreIgnoredAndUnknownTagsSkipped) {
-  auto newer = Schema::parse(".P { a 0 : integer  extra 1 : *string  deep 2 : P  b 5 : string  far 900 : integer }").schema;
+  auto newer =
+      Schema::parse(".P { a 0 : integer  extra 1 : *string  deep 2 : P  b 5 : string  far 900 : integer }").schema;
   auto older = Schema::parse(".P { a 0 : integer  b 5 : string }").schema;
-  const Value sent = *Value::parseJson(R"({"a": 1, "extra": ["x", "y"], "deep": {"a": 2}, "b": "kept", "far": 99999, "notInSchema": 1})");
+  const Value sent = *Value::parseJson(
+      R"({"a": 1, "extra": ["x", "y"], "deep": {"a": 2}, "b": "kept", "far": 99999, "notInSchema": 1})");
   std::string bytes;
   ASSERT_TRUE(newer->encode(*newer->findType("P"), sent, bytes).ok());
   const DecodeResult d = older->decode(*older->findType("P"), bytes);
@@ -233,7 +242,8 @@ std::string nestedNodes(int depth) {
   for (int i = 0; i < depth; ++i) {
     std::string outer = hexBytes("02000400") + std::string("\0\0", 2);  // value = 1, child in data
     const auto n = static_cast<std::uint32_t>(bytes.size());
-    outer += std::string{static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16), static_cast<char>(n >> 24)};
+    outer += std::string{static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16),
+                         static_cast<char>(n >> 24)};
     bytes = outer + bytes;
   }
   return bytes;

@@ -64,8 +64,11 @@ bye 4 { response nil }
   const struct {
     const char* field;
     FieldKind kind;
-  } kinds[] = {{"title", FieldKind::String}, {"ratio", FieldKind::Double}, {"blob", FieldKind::Binary},
-               {"ok", FieldKind::Boolean},   {"host", FieldKind::Struct}};
+  } kinds[] = {{"title", FieldKind::String},
+               {"ratio", FieldKind::Double},
+               {"blob", FieldKind::Binary},
+               {"ok", FieldKind::Boolean},
+               {"host", FieldKind::Struct}};
   for (const auto& k : kinds) {
     ASSERT_NE(seat->findField(k.field), nullptr) << k.field;
     EXPECT_EQ(seat->findField(k.field)->kind, k.kind) << k.field;

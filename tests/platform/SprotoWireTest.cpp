@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/TestData.h"
 #include "platform/sproto/SprotoHost.h"
 #include "platform/sproto/SprotoJson.h"
 #include "platform/sproto/SprotoPack.h"
 #include "platform/sproto/SprotoSchema.h"
-#include "platform/TestData.h"
 
 namespace mj::sproto {
 namespace {

@@ -54,7 +54,8 @@ std::string pattern(std::size_t n, unsigned seed) {
 }
 
 // Connects `socket` to the listener and accepts the peer end.
-void connectPair(TcpSocket& socket, fakes::LoopbackTcpListener& peer, Events& events, const std::string& host = "127.0.0.1") {
+void connectPair(TcpSocket& socket, fakes::LoopbackTcpListener& peer, Events& events,
+                 const std::string& host = "127.0.0.1") {
   socket.setListener(events.listener());
   ASSERT_TRUE(socket.connect(host, peer.port()));
   ASSERT_TRUE(peer.accept());
@@ -106,7 +107,8 @@ TEST(TcpSocket, ConnectsByNameThroughTheLookupThread) {
   socket.setListener(events.listener());
   ASSERT_TRUE(socket.connect("localhost", peer.port()));
   EXPECT_EQ(socket.state(), State::Resolving);
-  ASSERT_TRUE(pollUntil(socket, [&] { return socket.state() != State::Resolving && socket.state() != State::Connecting; }));
+  ASSERT_TRUE(
+      pollUntil(socket, [&] { return socket.state() != State::Resolving && socket.state() != State::Connecting; }));
   ASSERT_EQ(socket.state(), State::Connected) << socket.failReason();
   EXPECT_EQ(events.connected, 1);
   ASSERT_TRUE(peer.accept());
@@ -208,7 +210,8 @@ TEST(TcpSocket, TheTimeOutCoversTheLookupAndTheAttempts) {
   // Before the deadline the connection goes ahead.
   ASSERT_TRUE(socket.connect("localhost", peer.port(), 3s));
   now += 2s;
-  ASSERT_TRUE(pollUntil(socket, [&] { return socket.state() != State::Resolving && socket.state() != State::Connecting; }));
+  ASSERT_TRUE(
+      pollUntil(socket, [&] { return socket.state() != State::Resolving && socket.state() != State::Connecting; }));
   EXPECT_EQ(socket.state(), State::Connected) << socket.failReason();
 
   // Past it, a connect still under way fails, whether or not its lookup has answered.

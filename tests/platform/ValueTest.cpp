@@ -1,5 +1,3 @@
-#include "platform/value/Value.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,12 +5,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/value/Value.h"
 #include "support/LibraryJsonDocument.h"
 
 namespace mj {
@@ -34,12 +32,14 @@ TEST(Value, AbsentAndEmptyListStayDistinct) {
 }
 
 TEST(Value, WholeNumbersPrintWithoutFraction) {
-  struct Case { Value v; const char* json; const char* text; };
+  struct Case {
+    Value v;
+    const char* json;
+    const char* text;
+  };
   const Case cases[] = {
-      {Value(3.0), "3", "3"},
-      {Value(-7), "-7", "-7"},
-      {Value(2.5), "2.5", "2.5"},
-      {Value(1e15), "1000000000000000", "1000000000000000"},
+      {Value(3.0), "3", "3"},     {Value(-7), "-7", "-7"},
+      {Value(2.5), "2.5", "2.5"}, {Value(1e15), "1000000000000000", "1000000000000000"},
       {Value(0.1), "0.1", "0.1"},
   };
   for (const auto& c : cases) {
@@ -101,8 +101,9 @@ TEST(Value, MapKeysKeepTheByteOrderOfTexts) {
   // The map's own key order must be the byte order std::less gives texts, which stored files and
   // printed records follow: keys that share a first byte, differ in it, are prefixes of others,
   // are empty, or start with bytes above 0x7f (UTF-8) and control bytes.
-  const std::vector<std::string> keys = {"",         "a",         "ab",   "abc",         "b",  "B",    "\x7f", "\x80x",
-                                         "\xc3\xa9", "\xe4\xb8\x80", "\x01", std::string(1, '\0'), "uid", "uidx", "u"};
+  const std::vector<std::string> keys = {"",     "a",     "ab",       "abc",          "b",    "B",
+                                         "\x7f", "\x80x", "\xc3\xa9", "\xe4\xb8\x80", "\x01", std::string(1, '\0'),
+                                         "uid",  "uidx",  "u"};
   Value v;
   std::map<std::string, int> reference;
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -324,14 +325,15 @@ TEST(Value, CompactTextsKeepTheirForm) {
       {Value("\b\f\n\r\t\x01\x1f\x7f"), "\"\\b\\f\\n\\r\\t\\u0001\\u001f\x7f\""},
       {Value(zero), "\"a\\u0000b\""},
       {Value("\xe4\xb8\xad\xe6\x96\x87"), "\"\xe4\xb8\xad\xe6\x96\x87\""},
-      {Value("bad\xff\xfe" "end"), "\"bad\xef\xbf\xbd\xef\xbf\xbd" "end\""},
+      {Value("bad\xff\xfe"
+             "end"),
+       "\"bad\xef\xbf\xbd\xef\xbf\xbd"
+       "end\""},
       {Value::list({Value(), 1, Value::list(), Value::map()}), "[null,1,[],{}]"},
       {Value::map({{"b", Value()}, {"a", 1}, {"\xe9", "x"}, {"c\"", Value::map({{"d", Value()}})}}),
        "{\"a\":1,\"c\\\"\":{},\"\xef\xbf\xbd\":\"x\"}"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(c.value.toJson(), c.text);
-  }
+  for (const Case& c : cases) { EXPECT_EQ(c.value.toJson(), c.text); }
 }
 
 TEST(Value, TextsWithQuotesAndZeroBytesRoundTrip) {

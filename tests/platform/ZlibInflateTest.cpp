@@ -9,7 +9,9 @@ namespace {
 
 std::string manifestText() {
   std::string text = "{\"version\":12,\"files\":[";
-  for (int i = 0; i < 400; ++i) text += "{\"name\":\"res/ui/panel" + std::to_string(i) + ".png\",\"md5\":\"0123456789abcdef0123456789abcdef\",\"size\":" + std::to_string(1000 + i) + "},";
+  for (int i = 0; i < 400; ++i)
+    text += "{\"name\":\"res/ui/panel" + std::to_string(i) +
+            ".png\",\"md5\":\"0123456789abcdef0123456789abcdef\",\"size\":" + std::to_string(1000 + i) + "},";
   text += "{}]}";
   return text;
 }
@@ -68,7 +70,8 @@ TEST(ZlibInflate, CorruptionAndTrailingBytesAreErrors) {
   } cases[] = {
       {"not a stream", "this is not compressed", "corrupt stream"},
       {"bad header check", std::string("\x78\x9d", 2) + packed.substr(2), "corrupt stream"},
-      {"flipped check value", packed.substr(0, packed.size() - 1) + static_cast<char>(packed.back() ^ 1), "corrupt stream"},
+      {"flipped check value", packed.substr(0, packed.size() - 1) + static_cast<char>(packed.back() ^ 1),
+       "corrupt stream"},
       {"trailing garbage", packed + "xyz", "3 bytes after the end of the stream"},
       {"gzip read as zlib", zlibDeflate(plain, ZlibFormat::Gzip), "corrupt stream"},
   };

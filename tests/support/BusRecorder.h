@@ -20,7 +20,12 @@ class BusRecorder : public MsgListener {
   };
   explicit BusRecorder(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
-      regMsg(*this, [this](const MsgEvent& e) { events.push_back({std::string(e.name), e.msg}); }, name);
+      regMsg(
+          *this,
+          [this](const MsgEvent& e) {
+            events.push_back({std::string(e.name), e.msg});
+          },
+          name);
     }
   }
   std::size_t count(std::string_view name) const {

@@ -63,7 +63,8 @@ bool DiskFaults::smallDisk(const fs::path& folder, std::size_t bytes) {
 }
 
 bool DiskFaults::fillDisk(const fs::path& folder) {
-  const auto disk = std::find_if(smallDisks_.begin(), smallDisks_.end(), [&](const auto& d) { return d.first == folder; });
+  const auto disk =
+      std::find_if(smallDisks_.begin(), smallDisks_.end(), [&](const auto& d) { return d.first == folder; });
   if (disk == smallDisks_.end()) {
     whyNot_ = "not a small disk of this test: " + folder.string();
     return false;
@@ -101,8 +102,9 @@ bool DiskFaults::makeReadOnly(const fs::path& folder) {
   std::error_code ec;
   const fs::perms before = fs::status(folder, ec).permissions();
   if (ec) return false;
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+  fs::permissions(folder,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                      fs::perms::others_read | fs::perms::others_exec,
                   ec);
   if (ec) return false;
   modes_.emplace_back(folder, before);

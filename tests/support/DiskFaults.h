@@ -18,8 +18,8 @@
 // Both are mounted in a mount namespace of this test process's calling thread (made private
 // first, so that nothing reaches the machine's mounts; ctest runs each case in a process of its
 // own), which DiskFaults enters when it is made: a client started afterwards from the same
-// thread shares it and sees a fault the moment it is made. Where mounting is not allowed a small disk cannot be had, and a read-only
-// folder falls back to its permission bits, which hold for a process that is not root.
+// thread shares it and sees a fault the moment it is made. Where mounting is not allowed a small disk cannot be had,
+// and a read-only folder falls back to its permission bits, which hold for a process that is not root.
 
 #include <cstddef>
 #include <filesystem>

@@ -3,14 +3,13 @@
 // the picture's own rows (the first row at the top): for tests that look at placeholder art.
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/files/FileUtils.h"
 #include "engine/render/Texture.h"
@@ -34,7 +33,8 @@ class DrawnSheet {
     const std::string png = eng::FileUtils::instance().fullPathForFilename(atlas + ".png");
     if (png.empty()) return ::testing::AssertionFailure() << atlas << ".png is not drawn";
     image_.reset(eng::loadImageSurface(png));
-    if (!image_ || image_->format->BytesPerPixel != 4) return ::testing::AssertionFailure() << atlas << ".png is unreadable";
+    if (!image_ || image_->format->BytesPerPixel != 4)
+      return ::testing::AssertionFailure() << atlas << ".png is unreadable";
     return ::testing::AssertionSuccess();
   }
 
@@ -49,7 +49,8 @@ class DrawnSheet {
   // A pixel of the frame, at its column x and row y from its top left.
   SDL_Color pixel(const Rect& frame, int x, int y) const {
     SDL_Color c{};
-    const auto* p = static_cast<const std::uint8_t*>(image_->pixels) + (frame.y + y) * image_->pitch + (frame.x + x) * 4;
+    const auto* p =
+        static_cast<const std::uint8_t*>(image_->pixels) + (frame.y + y) * image_->pitch + (frame.x + x) * 4;
     SDL_GetRGBA(*reinterpret_cast<const std::uint32_t*>(p), image_->format, &c.r, &c.g, &c.b, &c.a);
     return c;
   }

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/uikit/NodeTree.h"
 
@@ -197,9 +196,9 @@ class NodesReader : public nlohmann::json_sax<nlohmann::json> {
   enum class Field { Other, Id, Parent, Type, Name, Text, Image, Missing, Rect, Touchable };
   static Field fieldNamed(std::string_view k) {
     static constexpr std::pair<std::string_view, Field> kFields[] = {
-        {"id", Field::Id},       {"parent", Field::Parent},   {"type", Field::Type}, {"name", Field::Name},
-        {"text", Field::Text},   {"image", Field::Image},     {"missing", Field::Missing},
-        {"rect", Field::Rect},   {"touchable", Field::Touchable}};
+        {"id", Field::Id},           {"parent", Field::Parent}, {"type", Field::Type},
+        {"name", Field::Name},       {"text", Field::Text},     {"image", Field::Image},
+        {"missing", Field::Missing}, {"rect", Field::Rect},     {"touchable", Field::Touchable}};
     for (const auto& [name, field] : kFields) {
       if (name == k) return field;
     }

@@ -26,7 +26,7 @@ struct DriveNode {
   std::string name;
   std::optional<std::string> text;
   std::optional<std::string> image;
-  bool missing = false;  // a missing picture's placeholder is drawn
+  bool missing = false;                       // a missing picture's placeholder is drawn
   float x = 0, y = 0, width = 0, height = 0;  // design points, origin at the bottom left
   bool touchable = false;
 

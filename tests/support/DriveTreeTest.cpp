@@ -62,9 +62,9 @@ TEST(DriveTreeTest, AnAnswerThatIsNoTreeGivesNoNodes) {
       "",
       "not json",
       R"({"ok":true,"waited":0.5})",
-      R"({"nodes":[{"id":1,"type":"Scene"}]} and more)",       // text after the answer
-      R"({"nodes":[{"id":1,"name":"\ud800"}]})",              // half a surrogate pair
-      "{\"nodes\":[{\"id\":1,\"name\":\"a\nb\"}]}",           // a raw line break in a text
+      R"({"nodes":[{"id":1,"type":"Scene"}]} and more)",  // text after the answer
+      R"({"nodes":[{"id":1,"name":"\ud800"}]})",          // half a surrogate pair
+      "{\"nodes\":[{\"id\":1,\"name\":\"a\nb\"}]}",       // a raw line break in a text
       R"({"nodes":[{"id":1,"rect":[1,2,three,4]}]})",
       R"({"nodes":[{"id":1,"touchable":yes}]})",
   };

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -19,8 +20,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "app/uikit/NodeTree.h"
 #include "platform/socket/LoopbackLedger.h"
@@ -212,7 +211,8 @@ std::optional<std::string> DriverSession::readLine() {
       return line;
     }
     pendingScanned_ = pending_.size();
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return std::nullopt;
     pollfd p{fromClient_, POLLIN, 0};
     const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
@@ -329,9 +329,7 @@ bool DriverSession::drag(float fromX, float fromY, float toX, float toY, double 
 
 bool DriverSession::key(std::string_view name) { return isOk(send(Value::map({{"cmd", "key"}, {"name", name}}))); }
 
-bool DriverSession::text(std::string_view value) {
-  return isOk(send(Value::map({{"cmd", "text"}, {"value", value}})));
-}
+bool DriverSession::text(std::string_view value) { return isOk(send(Value::map({{"cmd", "text"}, {"value", value}}))); }
 
 bool DriverSession::wait(double seconds) { return isOk(send(Value::map({{"cmd", "wait"}, {"seconds", seconds}}))); }
 
@@ -384,7 +382,8 @@ int DriverSession::waitForExit() {
       pid_ = -1;
       return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() < 0) {
       kill();
       return -1;

@@ -23,7 +23,6 @@
 // connection: the client plays offline as with no server anywhere, and its failed logins and
 // posts fail at once instead of after however long the machine's name service takes.
 
-
 #include <chrono>
 #include <cstdint>
 #include <filesystem>

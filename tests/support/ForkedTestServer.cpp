@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,8 +15,6 @@
 #include <map>
 #include <system_error>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/socket/LoopbackLedger.h"
 #include "support/ForkedTests.h"
@@ -172,8 +171,7 @@ int serveForkedTests(const std::string& socketName, const std::string& runKey, i
 
     if (watched[1].revents & POLLIN) {
       signalfd_siginfo info{};
-      while (::read(childEnded, &info, sizeof info) == sizeof info) {
-      }
+      while (::read(childEnded, &info, sizeof info) == sizeof info) {}
       int status = 0;
       pid_t ended = 0;
       rusage usage{};

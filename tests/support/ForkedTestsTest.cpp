@@ -2,10 +2,8 @@
 // test binary, each from that process's untouched state, and ending as the case did (passed,
 // failed with its name in the output, or killed by its signal), so ctest reports what it would
 // have for a process of its own.
-#include "support/ForkedTests.h"
-
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "platform/socket/LoopbackLedger.h"
+#include "support/ForkedTests.h"
 #include "support/ScopedTempFolder.h"
 
 namespace mj::testing {
@@ -140,10 +139,9 @@ TEST(ForkedTestsTest, CasesUnderOneRunAreForkedFreshFromOneProcessAndEndAsTheyWo
   const fs::path folder = fs::temp_directory_path() / ("mj-forked-tests-test-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
-  const auto outcomes = runUnderACtest(
-      {"ForkedCaseProbe.ChangesAStatic", "ForkedCaseProbe.ChangesAStatic", "ForkedCaseProbe.Fails",
-       "ForkedCaseProbe.Aborts"},
-      folder);
+  const auto outcomes = runUnderACtest({"ForkedCaseProbe.ChangesAStatic", "ForkedCaseProbe.ChangesAStatic",
+                                        "ForkedCaseProbe.Fails", "ForkedCaseProbe.Aborts"},
+                                       folder);
   ASSERT_EQ(outcomes.size(), 4u);
   for (int i : {0, 1}) {
     const Outcome& passed = outcomes[i];
@@ -194,7 +192,8 @@ TEST(ForkedTestsTest, ACaseWithAFlagGtestReadsWhenItStartsIsRunAsAProcessOfItsOw
   ASSERT_EQ(forked.size(), 1u);
   EXPECT_FALSE(ranFromCtestItself(forked[0])) << forked[0].output;
   EXPECT_NE(parentLine(forked[0].output).find(kServeForkedTests), std::string::npos) << forked[0].output;
-  EXPECT_NE(forked[0].output.find("[ RUN      ] ForkedCaseProbe.ChangesAStatic"), std::string::npos) << forked[0].output;
+  EXPECT_NE(forked[0].output.find("[ RUN      ] ForkedCaseProbe.ChangesAStatic"), std::string::npos)
+      << forked[0].output;
 }
 
 // Run by hand (no ctest above it) the launcher runs the binary itself: the case's parent is the

@@ -96,9 +96,7 @@ inline bool sendRequest(int socket, const Request& request) {
   fds->cmsg_len = CMSG_LEN(sizeof request.fds);
   std::memcpy(CMSG_DATA(fds), request.fds, sizeof request.fds);
   ssize_t sent = 0;
-  do {
-    sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
-  } while (sent < 0 && errno == EINTR);
+  do { sent = ::sendmsg(socket, &message, MSG_NOSIGNAL); } while (sent < 0 && errno == EINTR);
   if (sent != static_cast<ssize_t>(sizeof length)) return false;
   return writeAll(socket, body.data(), body.size());
 }
@@ -109,9 +107,7 @@ inline bool receiveRequest(int socket, Request& request) {
   LengthMessage wire(&length);
   msghdr& message = wire.message;
   ssize_t got = 0;
-  do {
-    got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC | MSG_WAITALL);
-  } while (got < 0 && errno == EINTR);
+  do { got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC | MSG_WAITALL); } while (got < 0 && errno == EINTR);
   for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
     if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS && c->cmsg_len == CMSG_LEN(sizeof request.fds)) {
       std::memcpy(request.fds, CMSG_DATA(c), sizeof request.fds);

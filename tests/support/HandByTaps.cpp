@@ -32,7 +32,8 @@ bool shownActionButton(const DriveNode& button) { return button.touchable; }
 std::string actionButtonWord(const DriveTree& tree, const DriveNode& button) {
   static const std::string prefix = "table_public_action_btn_title_";
   for (const auto& node : tree.subtree(button.id)) {
-    if (node.image && node.image->rfind(prefix, 0) == 0) return node.image->substr(prefix.size(), node.image->size() - prefix.size() - 4);
+    if (node.image && node.image->rfind(prefix, 0) == 0)
+      return node.image->substr(prefix.size(), node.image->size() - prefix.size() - 4);
   }
   return {};
 }

@@ -54,14 +54,14 @@ struct PlayedHand {
   int claims = 0;
   bool pickedLack = false;
   bool ended = false;
-  std::string endType;              // the result alert that ended the hand
-  bool claimedWin = false;          // the own seat tapped the win button
+  std::string endType;                  // the result alert that ended the hand
+  bool claimedWin = false;              // the own seat tapped the win button
   std::vector<std::string> missingArt;  // the log's lines about pictures the art lacks
   std::vector<std::string> log;         // every line of the log read while playing, in order
-  std::set<std::string> offered;    // the words the action menu offered
-  std::filesystem::path midHand;    // a screenshot after the third discard
-  DriveTree midTree;                // the screen at that moment
-  std::vector<std::string> looks;   // every look's tile faces on the table, in view order
+  std::set<std::string> offered;        // the words the action menu offered
+  std::filesystem::path midHand;        // a screenshot after the third discard
+  DriveTree midTree;                    // the screen at that moment
+  std::vector<std::string> looks;       // every look's tile faces on the table, in view order
 };
 
 // When a look of playHandLooking is taken: before the own seat's next move, or with a tile of the

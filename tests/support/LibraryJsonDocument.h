@@ -5,7 +5,6 @@
 // fuzz target both compare against it.
 
 #include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/value/Value.h"
@@ -19,7 +18,8 @@ inline Value valueOfLibraryDocument(const nlohmann::json& j) {
     case Kind::number_integer: return Value(j.get<std::int64_t>());
     case Kind::number_unsigned: {
       const auto u = j.get<std::uint64_t>();
-      return u <= static_cast<std::uint64_t>(INT64_MAX) ? Value(static_cast<std::int64_t>(u)) : Value(static_cast<double>(u));
+      return u <= static_cast<std::uint64_t>(INT64_MAX) ? Value(static_cast<std::int64_t>(u))
+                                                        : Value(static_cast<double>(u));
     }
     case Kind::number_float: return Value(j.get<double>());
     case Kind::string: return Value(j.get<std::string>());

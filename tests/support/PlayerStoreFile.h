@@ -63,8 +63,10 @@ inline void writePlayerStore(const std::filesystem::path& writable, const std::f
 inline void writeOfflinePlayer(const std::filesystem::path& writable, std::int64_t beans) {
   writePlayerStore(writable, [] { setValue(kTutorialIds, Value::map({{"singlereward", true}})); });
   setUserDataSavePath(writable.string() + "/");
-  const Value self = Value::map({{"uid", std::int64_t{-1000}}, {"gold", beans}, {"wins", std::int64_t{0}}, {"curWins", std::int64_t{0}}});
-  EXPECT_TRUE(createUserDataState(store::kRobotDataFileName)->save(Value::map({{"playerArr", Value::map({{"-1000", self}})}})));
+  const Value self = Value::map(
+      {{"uid", std::int64_t{-1000}}, {"gold", beans}, {"wins", std::int64_t{0}}, {"curWins", std::int64_t{0}}});
+  EXPECT_TRUE(
+      createUserDataState(store::kRobotDataFileName)->save(Value::map({{"playerArr", Value::map({{"-1000", self}})}})));
   setUserDataSavePath("");
 }
 

@@ -7,14 +7,13 @@
 // The name is one folder: a '/' of a parameterised case's name ("Cases/SocketTest.Run/0")
 // becomes '_', so no parent folder is left behind when the case's own folder is removed.
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
-
-#include <gtest/gtest.h>
 
 namespace mj::testing {
 
@@ -32,8 +31,8 @@ class ScopedTempFolder {
     for (char& c : tag) {
       if (c == '/') c = '_';
     }
-    path_ = std::filesystem::temp_directory_path() /
-            (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + tag);
+    path_ =
+        std::filesystem::temp_directory_path() / (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + tag);
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
     std::filesystem::create_directories(path_);

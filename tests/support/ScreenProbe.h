@@ -19,7 +19,8 @@ namespace mj::testing {
 class ScreenProbe final : public Probe {
  public:
   // `folder` takes the probe's screenshots.
-  ScreenProbe(eng::HeadlessBackend& engine, std::filesystem::path folder) : engine_(engine), folder_(std::move(folder)) {}
+  ScreenProbe(eng::HeadlessBackend& engine, std::filesystem::path folder)
+      : engine_(engine), folder_(std::move(folder)) {}
 
   DriveTree tree() override;
   bool tapAt(float x, float y) override;

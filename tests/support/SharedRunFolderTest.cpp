@@ -1,7 +1,5 @@
 // A folder made once for the test processes of one ctest run: one maker among processes that ask
 // at the same time, an unfinished making made afresh, and ctest runs told apart by their process.
-#include "support/SharedRunFolder.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -14,6 +12,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/SharedRunFolder.h"
 
 namespace mj::testing {
 namespace {

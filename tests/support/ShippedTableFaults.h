@@ -20,7 +20,8 @@ namespace mj::testing {
 
 // A resource file as the test binary's own resource folder holds it.
 inline std::optional<std::string> readShipped(const std::string& resourcePath) {
-  std::ifstream in(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "res" / resourcePath, std::ios::binary);
+  std::ifstream in(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "res" / resourcePath,
+                   std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream bytes;
   bytes << in.rdbuf();

@@ -123,7 +123,8 @@ bool buildBitmapFont(const BitmapFontRecipe& recipe, const std::filesystem::path
   for (char32_t c : recipe.chars) {
     const std::string text = utf8(c);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    const bool known = c <= 0xFFFF && TTF_GlyphMetrics(font, static_cast<Uint16>(c), &minx, &maxx, &miny, &maxy, &advance) == 0;
+    const bool known =
+        c <= 0xFFFF && TTF_GlyphMetrics(font, static_cast<Uint16>(c), &minx, &maxx, &miny, &maxy, &advance) == 0;
     SDL_Surface* face = renderText(font, text, recipe.color);
     if (!face && known) {
       // A blank glyph (a space): nothing to draw, only its advance.

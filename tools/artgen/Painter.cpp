@@ -53,7 +53,8 @@ void paintShape(SDL_Surface* s, const Look& look) {
   const int w = s->w, h = s->h;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const float d = roundedRectDistance(x + 0.5f, y + 0.5f, static_cast<float>(w), static_cast<float>(h), look.radius);
+      const float d =
+          roundedRectDistance(x + 0.5f, y + 0.5f, static_cast<float>(w), static_cast<float>(h), look.radius);
       const float inside = coverage(d);
       if (inside <= 0.0f) continue;
       std::uint8_t* p = pixelAt(s, x, y);
@@ -70,7 +71,6 @@ void paintShape(SDL_Surface* s, const Look& look) {
     }
   }
 }
-
 
 // The text's lines stacked and centred, unrotated; null when it does not fit `maxW` x `maxH`.
 SDL_Surface* layoutText(const std::string& text, const eng::FontFace& face, TTF_Font* font, Rgba color, int maxW,
@@ -136,7 +136,8 @@ void paintText(SDL_Surface* s, const Look& look, const std::string& fontPath);
 // Swaps each row's pixels end for end, in place.
 void mirrorRows(SDL_Surface* s) {
   for (int y = 0; y < s->h; ++y) {
-    for (int x = 0, e = s->w - 1; x < e; ++x, --e) std::swap_ranges(pixelAt(s, x, y), pixelAt(s, x, y) + 4, pixelAt(s, e, y));
+    for (int x = 0, e = s->w - 1; x < e; ++x, --e)
+      std::swap_ranges(pixelAt(s, x, y), pixelAt(s, x, y) + 4, pixelAt(s, e, y));
   }
 }
 
@@ -226,13 +227,15 @@ void paintRectShape(SDL_Surface* s, const Shape& shape) {
       if (inside <= 0.0f) continue;
       std::uint8_t* p = pixelAt(s, x, y);
       if (shape.fill) blendPixel(p, *shape.fill, inside);
-      if (shape.outline && shape.outlineWidth > 0.0f) blendPixel(p, *shape.outline, inside * (1.0f - coverage(d + shape.outlineWidth)));
+      if (shape.outline && shape.outlineWidth > 0.0f)
+        blendPixel(p, *shape.outline, inside * (1.0f - coverage(d + shape.outlineWidth)));
     }
   }
 }
 
 void paintEllipse(SDL_Surface* s, const Shape& shape) {
-  const float cx = shape.box[0], cy = shape.box[1], rx = std::max(0.5f, shape.box[2]), ry = std::max(0.5f, shape.box[3]);
+  const float cx = shape.box[0], cy = shape.box[1], rx = std::max(0.5f, shape.box[2]),
+              ry = std::max(0.5f, shape.box[3]);
   const SDL_Rect r = bounds(s, {{cx - rx, cy - ry}, {cx + rx, cy + ry}}, 1.0f);
   for (int y = r.y; y < r.y + r.h; ++y) {
     for (int x = r.x; x < r.x + r.w; ++x) {
@@ -243,7 +246,8 @@ void paintEllipse(SDL_Surface* s, const Shape& shape) {
       if (inside <= 0.0f) continue;
       std::uint8_t* p = pixelAt(s, x, y);
       if (shape.fill) blendPixel(p, *shape.fill, inside);
-      if (shape.outline && shape.outlineWidth > 0.0f) blendPixel(p, *shape.outline, inside * (1.0f - coverage(d + shape.outlineWidth)));
+      if (shape.outline && shape.outlineWidth > 0.0f)
+        blendPixel(p, *shape.outline, inside * (1.0f - coverage(d + shape.outlineWidth)));
     }
   }
 }
@@ -262,8 +266,10 @@ void paintLine(SDL_Surface* s, const Shape& shape) {
       const Point base{tip.first - ux * head, tip.second - uy * head};
       points.back() = {tip.first - ux * head * 0.5f, tip.second - uy * head * 0.5f};
       strokePath(s, points, false, shape.outlineWidth, *shape.outline);
-      fillPolygon(s, {tip, {base.first - uy * half, base.second + ux * half}, {base.first + uy * half, base.second - ux * half}},
-                  *shape.outline);
+      fillPolygon(
+          s,
+          {tip, {base.first - uy * half, base.second + ux * half}, {base.first + uy * half, base.second - ux * half}},
+          *shape.outline);
       return;
     }
   }

@@ -1,9 +1,8 @@
 #include "Recipe.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace artgen {
@@ -86,8 +85,8 @@ bool readShape(const Json& v, bool numbered, int number, Shape& shape, std::stri
     ok = v["frame"].is_string() && readNumbers(v.value("box", Json()), shape.box, 4);
     if (ok) {
       const std::string name = v["frame"].get<std::string>();
-      const auto formatted = numbered && name.find('%') != std::string::npos ? formatName(name, number)
-                                                                          : std::optional<std::string>(name);
+      const auto formatted =
+          numbered && name.find('%') != std::string::npos ? formatName(name, number) : std::optional<std::string>(name);
       ok = formatted && !formatted->empty();
       if (ok) shape.text = *formatted;
     }
@@ -164,7 +163,8 @@ bool applyLook(const Json& fields, const Json& lists, std::size_t position, bool
       band.side = v->value("side", std::string("bottom"));
       band.size = v->value("size", 0);
       auto c = parseColor(v->value("color", std::string("#000000")));
-      if (!c || (band.side != "bottom" && band.side != "top" && band.side != "left" && band.side != "right")) ok = false;
+      if (!c || (band.side != "bottom" && band.side != "top" && band.side != "left" && band.side != "right"))
+        ok = false;
       if (c) band.color = *c;
       look.band = band;
     } else if (key == "text" && v->is_string()) {
@@ -374,7 +374,8 @@ std::optional<AtlasRecipe> parseRecipe(const std::string& text, std::string* err
     fail(error, "missing \"frames\"");
     return std::nullopt;
   }
-  if (frames != doc.end() && !readEntries(*frames, lists, styles, recipe.folder, recipe.frames, error)) return std::nullopt;
+  if (frames != doc.end() && !readEntries(*frames, lists, styles, recipe.folder, recipe.frames, error))
+    return std::nullopt;
   if (parts != doc.end() && (!parts->is_array() || !readEntries(*parts, lists, styles, {}, recipe.parts, error))) {
     if (!parts->is_array()) fail(error, "\"parts\" is a list of frames");
     return std::nullopt;

@@ -62,7 +62,7 @@ struct Band {
 struct Shape {
   enum class Kind { Rect, Ellipse, Polygon, Line, Text, Frame };
   Kind kind = Kind::Rect;
-  float box[4] = {0, 0, 0, 0};  // rect and text and frame: x, y, w, h; ellipse: cx, cy, rx, ry
+  float box[4] = {0, 0, 0, 0};                  // rect and text and frame: x, y, w, h; ellipse: cx, cy, rx, ry
   std::vector<std::pair<float, float>> points;  // polygon and line
   std::optional<Rgba> fill;
   std::optional<Rgba> outline;  // a line's colour

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -262,7 +262,8 @@ int main(int argc, char** argv) {
   };
   for (const auto& [key, output] : outputs) {
     if (output.refused) continue;
-    ok = (output.recipe.folder.empty() ? buildAtlas(output.recipe, out, lookup) : buildImages(output.recipe, out, lookup)) &&
+    ok = (output.recipe.folder.empty() ? buildAtlas(output.recipe, out, lookup)
+                                       : buildImages(output.recipe, out, lookup)) &&
          ok;
   }
   eng::FontLibrary::instance().stop();

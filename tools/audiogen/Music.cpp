@@ -56,8 +56,8 @@ struct MelodyNote {
 
 // One phrase of four bars, fixed by its seed.
 std::vector<MelodyNote> phrase(const Frame& f, int firstBar, std::uint64_t seed) {
-  static const std::vector<std::vector<double>> kRhythms{
-      {1, 1, 1, 1}, {1.5, 0.5, 1, 1}, {2, 1, 1}, {1, 0.5, 0.5, 2}, {0.5, 0.5, 1, 1, 1}, {1, 1, 2}};
+  static const std::vector<std::vector<double>> kRhythms{{1, 1, 1, 1},     {1.5, 0.5, 1, 1},    {2, 1, 1},
+                                                         {1, 0.5, 0.5, 2}, {0.5, 0.5, 1, 1, 1}, {1, 1, 2}};
   Noise rng(seed);
   const std::vector<int> steps = pentatonic(f);
   const int n = static_cast<int>(steps.size());

@@ -20,8 +20,7 @@ std::uint32_t le32(const std::string& b, std::size_t at) {
          static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
 }
 std::uint16_t le16(const std::string& b, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
-                                    static_cast<unsigned char>(b[at + 1]) << 8);
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
 bool isExecutable(const std::string& path) {
@@ -95,8 +94,8 @@ std::optional<Wave> speak(const std::string& program, const SpeechVoice& voice, 
   }
   const std::string pitch = std::to_string(voice.pitch), speed = std::to_string(voice.speed),
                     amplitude = std::to_string(voice.amplitude);
-  std::vector<const char*> argv{program.c_str(), "-v",   voice.voice.c_str(), "-p", pitch.c_str(), "-s",
-                                speed.c_str(),   "-a",   amplitude.c_str(),   "--stdin", "--stdout", nullptr};
+  std::vector<const char*> argv{program.c_str(), "-v", voice.voice.c_str(), "-p",      pitch.c_str(), "-s",
+                                speed.c_str(),   "-a", amplitude.c_str(),   "--stdin", "--stdout",    nullptr};
   const pid_t child = ::fork();
   if (child < 0) {
     error = std::string("fork: ") + std::strerror(errno);
@@ -134,8 +133,7 @@ std::optional<Wave> speak(const std::string& program, const SpeechVoice& voice, 
   }
   ::close(output[0]);
   int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     error = program + " failed (status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")";
     return std::nullopt;

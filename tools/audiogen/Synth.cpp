@@ -68,9 +68,7 @@ double noteFrequency(const nlohmann::json& note) {
     std::size_t used = 0;
     octave = std::stoi(name.substr(i), &used);
     if (used != name.size() - i) throw std::invalid_argument(name);
-  } catch (const std::exception&) {
-    throw std::invalid_argument("bad note: " + name);
-  }
+  } catch (const std::exception&) { throw std::invalid_argument("bad note: " + name); }
   const int midi = (octave + 1) * 12 + semitone;
   return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }

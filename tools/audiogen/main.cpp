@@ -198,8 +198,8 @@ bool planJobs(const Options& o, std::vector<Job>& jobs, std::string& error) {
         job.path = folder + "/" + prefix + clip + dot;
         job.quality = voiceQuality;
         job.spoken = true;
-        job.fingerprint = std::string(kGeneratorVersion) + "|voice|" + std::to_string(voiceQuality) + "|" +
-                          v.dump() + "|" + text;
+        job.fingerprint =
+            std::string(kGeneratorVersion) + "|voice|" + std::to_string(voiceQuality) + "|" + v.dump() + "|" + text;
         job.make = [speech, text = text](const std::string& espeak) {
           std::string why;
           auto spoken = audiogen::speak(espeak, speech, text, why);

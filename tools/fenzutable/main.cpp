@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "tablegen/WriteGeneratedSource.h"
 #include "app/models/seat/mahjongLogic/MjFenZu.h"
+#include "tablegen/WriteGeneratedSource.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

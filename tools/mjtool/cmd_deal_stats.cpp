@@ -59,13 +59,15 @@ std::string refusingServer() {
 
 // The own hand's tile ids of one deal; nothing when the client gave no table.
 std::optional<std::vector<int>> dealOnce(const Options& o, long seed) {
-  const fs::path writable = fs::temp_directory_path() / ("mj-deal-stats-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+  const fs::path writable =
+      fs::temp_directory_path() / ("mj-deal-stats-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
   fs::remove_all(writable);
   fs::create_directories(writable);
   int in[2], out[2];
   if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
-  std::vector<std::string> args{o.client,   "--headless", "--drive", "--seed",          std::to_string(seed), "--skip-launch",
-                                "--enter-table", o.hall,  "--no-debug-entry", "--server", refusingServer()};
+  std::vector<std::string> args{o.client,        "--headless",    "--drive", "--seed",           std::to_string(seed),
+                                "--skip-launch", "--enter-table", o.hall,    "--no-debug-entry", "--server",
+                                refusingServer()};
   std::vector<std::string> env{"MJ_WRITABLE_PATH=" + writable.string()};
   for (char** e = environ; *e; ++e) {
     if (std::string_view(*e).rfind("MJ_WRITABLE_PATH=", 0) != 0) env.emplace_back(*e);
@@ -117,7 +119,8 @@ std::optional<std::vector<int>> dealOnce(const Options& o, long seed) {
       const Value* tile = above(n);
       while (tile && (*tile)["type"].asString().find("CardNode") == std::string::npos) tile = above(*tile);
       const Value* row = tile ? above(*tile) : nullptr;
-      if (row && (*row)["type"].asString().find("BottomHandCardsNode") != std::string::npos) tiles.push_back(std::stoi(m[1]));
+      if (row && (*row)["type"].asString().find("BottomHandCardsNode") != std::string::npos)
+        tiles.push_back(std::stoi(m[1]));
     }
     if (!tiles.empty()) hand = std::move(tiles);
   }
@@ -187,7 +190,8 @@ int dealStats(const std::vector<std::string>& args) {
 }  // namespace deal_stats
 
 namespace {
-const mjtool::Register kDealStats({"deal-stats", "a new player's starting hands at an offline table over seeded deals (JSON line)",
+const mjtool::Register kDealStats({"deal-stats",
+                                   "a new player's starting hands at an offline table over seeded deals (JSON line)",
                                    &deal_stats::dealStats});
 
 }  // namespace

@@ -187,7 +187,7 @@ int runFakeServer(const std::vector<std::string>& args) {
   return 0;
 }
 
-const mjtool::Register kFakeServer{{"fake-server", "--port N: login and game servers on 127.0.0.1:N and N+1",
-                                    runFakeServer}};
+const mjtool::Register kFakeServer{
+    {"fake-server", "--port N: login and game servers on 127.0.0.1:N and N+1", runFakeServer}};
 
 }  // namespace

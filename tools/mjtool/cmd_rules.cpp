@@ -43,15 +43,18 @@ int answerLines(const std::vector<std::string>& args) {
     std::fprintf(stderr, "no query to time\n");
     return 1;
   }
-  std::cout << mj::Value::map({{"hands", mj::Value(static_cast<std::int64_t>(r.hands))}, {"nsPerHand", mj::Value(r.nsPerHand)}})
+  std::cout << mj::Value::map(
+                   {{"hands", mj::Value(static_cast<std::int64_t>(r.hands))}, {"nsPerHand", mj::Value(r.nsPerHand)}})
                    .toJson()
             << '\n';
   return 0;
 }
 
-const mjtool::Register kFan({"fan", "score winning hands: JSON lines on stdin, {fans,total} per line; --bench times them",
+const mjtool::Register kFan({"fan",
+                             "score winning hands: JSON lines on stdin, {fans,total} per line; --bench times them",
                              &answerLines<&mj::rules_query::answerFanLine, &mj::rules_query::benchFanLines>});
-const mjtool::Register kWaits({"waits", "winning tiles of waiting hands: JSON lines on stdin, {waits} per line; --bench times them",
-                               &answerLines<&mj::rules_query::answerWaitsLine, &mj::rules_query::benchWaitsLines>});
+const mjtool::Register kWaits(
+    {"waits", "winning tiles of waiting hands: JSON lines on stdin, {waits} per line; --bench times them",
+     &answerLines<&mj::rules_query::answerWaitsLine, &mj::rules_query::benchWaitsLines>});
 
 }  // namespace

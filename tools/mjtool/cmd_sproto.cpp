@@ -27,10 +27,8 @@ struct Options {
 bool readOptions(const std::vector<std::string>& args, const char* command, Options& o) {
   std::vector<std::string> positional;
   for (const std::string& a : args) {
-    if (a == "--unpacked")
-      o.unpacked = true;
-    else
-      positional.push_back(a);
+    if (a == "--unpacked") o.unpacked = true;
+    else positional.push_back(a);
   }
   if (positional.size() != 2) {
     std::fprintf(stderr, "usage: mjtool %s SCHEMA TYPE [--unpacked]\n", command);
@@ -140,6 +138,7 @@ int decodeLines(const std::vector<std::string>& args) {
 
 const mjtool::Register kEncode({"sproto-encode", "SCHEMA TYPE [--unpacked]: JSON lines in, packed hex lines out",
                                 &encodeLines});
-const mjtool::Register kDecode({"sproto-decode", "SCHEMA TYPE [--unpacked]: hex lines in, JSON lines out", &decodeLines});
+const mjtool::Register kDecode({"sproto-decode", "SCHEMA TYPE [--unpacked]: hex lines in, JSON lines out",
+                                &decodeLines});
 
 }  // namespace

@@ -88,8 +88,8 @@ int stateWrite(const std::vector<std::string>& args) {
   return 0;
 }
 
-const mjtool::Register kRead({"state-read", "FILE [--key K] [--secret S] [--plain]: print a state file's values as JSON",
-                              stateRead});
+const mjtool::Register kRead({"state-read",
+                              "FILE [--key K] [--secret S] [--plain]: print a state file's values as JSON", stateRead});
 const mjtool::Register kWrite({"state-write", "FILE [--key K] [--secret S] [--plain]: write the JSON object on stdin",
                                stateWrite});
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tablegen/WriteGeneratedSource.h"
 #include "app/models/seat/mahjongLogic/SuitShapes.h"
+#include "tablegen/WriteGeneratedSource.h"
 
 namespace {
 

@@ -138,7 +138,8 @@ class TableScreen : public MsgListener {
     // The settlement tells the computer players' tool when it is up.
     settle.autoPlayDebug = [] { return true; };
     setSettleViewServices(std::move(settle));
-    regMsg(*this, [this](const MsgEvent&) { settleShown_ = true; }, kTestDidShowSettle);
+    regMsg(
+        *this, [this](const MsgEvent&) { settleShown_ = true; }, kTestDidShowSettle);
   }
   ~TableScreen() override {
     unregAllMsg(*this);
@@ -290,7 +291,8 @@ bool runAutoplay(const AutoplayOptions& options, const std::function<void()>& ad
     if (auto settle = seat->getLocalSettleData()) {
       for (const auto& p : seat->getPlayerCardsDataArr()) {
         const std::int64_t uid = p->getUid();
-        hand.players.push_back({uid, settle->getWinStatusWithUid(uid), settle->getDeltaGoldWithUid(uid), settle->getPointsWithUid(uid)});
+        hand.players.push_back(
+            {uid, settle->getWinStatusWithUid(uid), settle->getDeltaGoldWithUid(uid), settle->getPointsWithUid(uid)});
       }
     }
     if (screen && hand.ended && !screen->showSettlement()) {

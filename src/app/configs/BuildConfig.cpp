@@ -24,7 +24,8 @@ bool startsWithHttp(std::string_view s) { return s.substr(0, 4) == "http"; }
 void takeHost(std::string& field, const Value& saved, std::string_view key) {
   if (saved.isAbsent()) return;
   if (!saved.isString() || saved.str().empty()) {
-    std::fprintf(stderr, "[app] ignored saved endpoint %.*s: not a host text\n", static_cast<int>(key.size()), key.data());
+    std::fprintf(stderr, "[app] ignored saved endpoint %.*s: not a host text\n", static_cast<int>(key.size()),
+                 key.data());
     return;
   }
   field = saved.str();
@@ -53,7 +54,8 @@ std::optional<DeploymentSettings> singleServerDeployment(std::string_view addres
   const std::string_view port = address.substr(colon + 1);
   if (host.empty()) return refuse("the address names no host");
   for (const char c : host) {
-    const bool fits = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    const bool fits =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
     if (!fits) return refuse("the host holds a character other than letters, digits, '.' and '-'");
   }
   int number = 0;
@@ -157,8 +159,8 @@ std::string percentEncode(std::string_view text) {
   out.reserve(text.size());
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
-    const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
-                            u == '-' || u == '_' || u == '.' || u == '~';
+    const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
+                            u == '_' || u == '.' || u == '~';
     if (unreserved) {
       out.push_back(c);
     } else {

@@ -54,7 +54,7 @@ inline constexpr std::string_view kMessageHttpPath = "pb";
 // store loads), the login answer (game server) and the debug server switch overwrite them.
 // Field names are the names the rest of the client uses for these endpoints.
 struct ServerEndpoints {
-  std::string LoginHttpIp;  // the login host in use
+  std::string LoginHttpIp;   // the login host in use
   std::string LoginHttpIp1;  // primary login host
   std::string LoginHttpIp2;  // fallback login host
   int LoginHttpPort = kBuildLoginHttpPort;

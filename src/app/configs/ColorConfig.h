@@ -16,6 +16,6 @@ inline constexpr ConfigColor kNormalColor{255, 255, 255, 255};  // tile views
 inline constexpr ConfigColor kRedColor{255, 3, 3, 255};         // warning texts
 inline constexpr ConfigColor kYellowColor{255, 255, 0, 255};    // debug panels
 inline constexpr ConfigColor kBlackColor{0, 0, 0, 255};
-inline constexpr ConfigColor kAlertBgColor{0, 0, 0, 178.5f};    // the dimmer behind dialogs
+inline constexpr ConfigColor kAlertBgColor{0, 0, 0, 178.5f};  // the dimmer behind dialogs
 
 }  // namespace mj

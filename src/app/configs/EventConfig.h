@@ -77,8 +77,10 @@ inline constexpr std::string_view EVENT_UI_CLOSE_ALL_ALERT = "didCloseAllAlert";
 inline constexpr std::string_view EVENT_RESPONSE_RANKMATCH_GET_PROFILE = "e_response_rankmatch_get_profile";
 inline constexpr std::string_view EVENT_RESPONSE_RANKMATCH_SIGN_UP = "e_response_rankmatch_sign_up";
 inline constexpr std::string_view EVENT_RESPONSE_RANKMATCH_GET_INFO_CONFIG = "e_response_rankmatch_get_info_config";
-inline constexpr std::string_view EVENT_RESPONSE_RANKMATCH_GET_MODEL_LIST_CONFIG = "e_response_rankmatch_get_model_list_config";
-inline constexpr std::string_view EVENT_RESPONSE_RANKMATCH_GET_ROUND_LIST_CONFIG = "e_response_rankmatch_get_round_list_config";
+inline constexpr std::string_view EVENT_RESPONSE_RANKMATCH_GET_MODEL_LIST_CONFIG =
+    "e_response_rankmatch_get_model_list_config";
+inline constexpr std::string_view EVENT_RESPONSE_RANKMATCH_GET_ROUND_LIST_CONFIG =
+    "e_response_rankmatch_get_round_list_config";
 inline constexpr std::string_view EVENT_RESPONSE_RANKMATCH_GET_RANK_CONFIG = "e_response_rankmatch_get_rank_config";
 inline constexpr std::string_view EVENT_RESPONSE_RANKMATCH_GET_RANK_LIST = "e_response_rankmatch_get_rank_list";
 inline constexpr std::string_view EVENT_RESPONSE_RANKMATCH_GET_PLAYER_DETAIL = "e_response_rankmatch_get_player_detail";

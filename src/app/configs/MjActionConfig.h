@@ -13,9 +13,9 @@ enum class MjAction : int {
   kTing = 5,
   kChow = 6,
   kPeng = 7,
-  kChowGang = 8,   // kong claimed from a discard
-  kMingGang = 9,   // kong added to an own exposed pung
-  kAnGang = 10,    // concealed kong
+  kChowGang = 8,  // kong claimed from a discard
+  kMingGang = 9,  // kong added to an own exposed pung
+  kAnGang = 10,   // concealed kong
   kChowWin = 11,
   kDrawWin = 12,
   kQiangGangWin = 13,

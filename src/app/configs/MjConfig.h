@@ -20,9 +20,8 @@ inline constexpr int kTopOutFallShowC1State = 4, kTopOutFallShowC2State = 5, kTo
 inline constexpr int kBottomHandStandShowState = 17;
 inline constexpr int kBottomHandFallHideState = 18;
 inline constexpr int kBottomHandFallShowState = 19;
-inline constexpr int kBottomOutFallShowC1State = 20, kBottomOutFallShowC2State = 21,
-                     kBottomOutFallShowC3State = 22, kBottomOutFallShowC4State = 23,
-                     kBottomOutFallShowC5State = 24, kBottomOutFallShowC6State = 25,
+inline constexpr int kBottomOutFallShowC1State = 20, kBottomOutFallShowC2State = 21, kBottomOutFallShowC3State = 22,
+                     kBottomOutFallShowC4State = 23, kBottomOutFallShowC5State = 24, kBottomOutFallShowC6State = 25,
                      kBottomOutFallShowC7State = 26;
 inline constexpr int kLeftHandStandHideState = 33;
 inline constexpr int kLeftHandFallHideState = 34;

@@ -16,17 +16,13 @@ inline constexpr int kSubmitOrderUnkown = 6;     // not yet settled ("支付结�
 constexpr int stageOf(int status) {
   switch (status) {
     case kPayFailed:
-    case kPaySucceeded:
-      return 1;
+    case kPaySucceeded: return 1;
     case kSubmitOrderSucceeded:
     case kSubmitOrderFailed:
-    case kSubmitOrderUnkown:
-      return 2;
+    case kSubmitOrderUnkown: return 2;
     case kCallPaySucceeded:
-    case kCallPayFailed:
-      return 3;
-    default:
-      return 0;
+    case kCallPayFailed: return 3;
+    default: return 0;
   }
 }
 

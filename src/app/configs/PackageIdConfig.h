@@ -6,13 +6,13 @@
 
 namespace mj::PackageIdConfig {
 
-inline constexpr int kHuiGui = 5;             // returning-player package
-inline constexpr int kPackage07 = 7;          // luck-turn package
-inline constexpr int kPoChan = 10;            // bankrupt package
-inline constexpr int kPoChanKuaiChong = 13;   // bankrupt quick-recharge package
+inline constexpr int kHuiGui = 5;            // returning-player package
+inline constexpr int kPackage07 = 7;         // luck-turn package
+inline constexpr int kPoChan = 10;           // bankrupt package
+inline constexpr int kPoChanKuaiChong = 13;  // bankrupt quick-recharge package
 inline constexpr int kPackage18 = 18;
-inline constexpr int kPackage19 = 19;         // also an entry of the activity centre
-inline constexpr int kPackage20 = 20;         // first-recharge package
+inline constexpr int kPackage19 = 19;  // also an entry of the activity centre
+inline constexpr int kPackage20 = 20;  // first-recharge package
 inline constexpr int kPackage22 = 22;
 inline constexpr int kPackage23 = 23;
 inline constexpr int kPackage24 = 24;

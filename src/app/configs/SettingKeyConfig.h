@@ -42,12 +42,12 @@ inline constexpr std::string_view kCertificationArr = "kCertificationArr";
 // ---- Player profile kept between runs.
 // nickname (the device name on first run)
 inline constexpr std::string_view kNickname = "nickname";
-inline constexpr std::string_view kSex = "sex";  // sex (0 on first run)
-inline constexpr std::string_view kIcon = "icon";  // head image
+inline constexpr std::string_view kSex = "sex";          // sex (0 on first run)
+inline constexpr std::string_view kIcon = "icon";        // head image
 inline constexpr std::string_view kTitleId = "titleId";  // worn title id
-inline constexpr std::string_view kTitle = "title";  // title text
-inline constexpr std::string_view kLv = "lv";  // level
-inline constexpr std::string_view kCity = "city";  // city
+inline constexpr std::string_view kTitle = "title";      // title text
+inline constexpr std::string_view kLv = "lv";            // level
+inline constexpr std::string_view kCity = "city";        // city
 // the player-group text built from the pushed player information: five lines, each a label, a tab
 // and a value (group, player value, game value, active days, RFM group)
 inline constexpr std::string_view kUserProperty = "userProperty";
@@ -62,13 +62,13 @@ inline constexpr std::string_view kUploadHttpPort = "kUploadHttpPort";
 inline constexpr std::string_view kParamHttpUrl = "kParamHttpUrl";
 inline constexpr std::string_view kUserHeadUrl = "kUserHeadUrl";
 inline constexpr std::string_view kPayBaseUrl = "kPayBaseUrl";
-inline constexpr std::string_view kLaunchLogHttpIp = "kLaunchLogHttpIp";  // launcher store
-inline constexpr std::string_view kLaunchLogHttpPort = "kLaunchLogHttpPort";  // launcher store
+inline constexpr std::string_view kLaunchLogHttpIp = "kLaunchLogHttpIp";        // launcher store
+inline constexpr std::string_view kLaunchLogHttpPort = "kLaunchLogHttpPort";    // launcher store
 inline constexpr std::string_view kLaunchParamHttpUrl = "kLaunchParamHttpUrl";  // launcher store
 // ---- Sound and table settings.
-inline constexpr std::string_view kSoundState = "soundState";  // effects on
+inline constexpr std::string_view kSoundState = "soundState";      // effects on
 inline constexpr std::string_view kBgMusicState = "bgMusicState";  // background music on
-inline constexpr std::string_view kChatState = "chatState";  // table chat on
+inline constexpr std::string_view kChatState = "chatState";        // table chat on
 // discard with a single tap
 inline constexpr std::string_view kClickDiscard = "clickDiscard";
 // recommended-discard hint switched on
@@ -226,7 +226,7 @@ inline constexpr std::string_view kDiyServerList = "kDiyServerList";
 // the time of the last ad exposure (shown by the ad panel; nothing writes it)
 inline constexpr std::string_view kAdLastExposureTime = "kAdLastExposureTime";
 // ---- The launcher's own store (read and written by the launch stage).
-inline constexpr std::string_view kLuanchUid = "kLuanchUid";  // launcher store
+inline constexpr std::string_view kLuanchUid = "kLuanchUid";    // launcher store
 inline constexpr std::string_view kLuanchUuid = "kLuanchUuid";  // launcher store
 // launcher store: the account's login token, the second copy of the player store's
 inline constexpr std::string_view kLuanchToken = "kLuanchToken";

@@ -13,12 +13,12 @@
 #include "app/controllers/protocals/BaseProtocals.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/guest/GuestManager.h"
-#include "app/models/marquee/MarqueeManager.h"
-#include "app/models/seatProps/SeatPropsManager.h"
-#include "app/network/NetCode.h"
 #include "app/models/item/ItemData.h"
 #include "app/models/item/ItemManager.h"
+#include "app/models/marquee/MarqueeManager.h"
+#include "app/models/seatProps/SeatPropsManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/network/NetCode.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/AudioManager.h"
@@ -43,10 +43,9 @@ std::shared_ptr<AlertLayerBase> BagController::showItemDetail(const BagItemPtr& 
   const eng::Size s = anchor.getContentSize();
   const eng::Vec2 corner = anchor.convertToWorldSpace({0.0f, 0.0f});
   auto popup = alerts->showRegisteredDialog(
-      AlertId::kItemDetail,
-      Value::map({{"data", entry->totable()},
-                  {"itemCellRect", Value::list({corner.x, corner.y, s.width * anchor.getScaleX(),
-                                                s.height * anchor.getScaleY()})}}));
+      AlertId::kItemDetail, Value::map({{"data", entry->totable()},
+                                        {"itemCellRect", Value::list({corner.x, corner.y, s.width * anchor.getScaleX(),
+                                                                      s.height * anchor.getScaleY()})}}));
   if (popup) gMgr().getBagManager().didLookItem(entry->id);
   return popup;
 }
@@ -81,9 +80,7 @@ void BagController::itemDetailDidClicked(ItemDetailLayer& popup, ItemDetailActio
       alerts->showRegisteredView(config && config->getHasLastDate() ? "bag.SaleTimeItemLayer" : "bag.SaleItemLayer",
                                  formArgs(*entry));
       break;
-    case ItemDetailAction::kMerge:
-      alerts->showRegisteredView("bag.MergeFragmentLayer", formArgs(*entry));
-      break;
+    case ItemDetailAction::kMerge: alerts->showRegisteredView("bag.MergeFragmentLayer", formArgs(*entry)); break;
     case ItemDetailAction::kUninstall:
       if (popup.getDidInstallPartId()) bag.requestUninstallEquip(uid, *popup.getDidInstallPartId(), entry);
       break;
@@ -96,12 +93,8 @@ void BagController::itemDetailDidClicked(ItemDetailLayer& popup, ItemDetailActio
       bag.requestInstallEquip(uid, *part, entry);
       break;
     }
-    case ItemDetailAction::kUse:
-      use(1);
-      return;
-    case ItemDetailAction::kBatchUse:
-      use(entry->count);
-      return;
+    case ItemDetailAction::kUse: use(1); return;
+    case ItemDetailAction::kBatchUse: use(entry->count); return;
     case ItemDetailAction::kExchangeHuafei:
       if (guests.isLimitRealItemExchange()) {
         alerts->showGuestLoginHint(Value(kLimitRealItemExchange), "兑换<div1 fontcolor=#ff0000>话费</div1>");
@@ -201,10 +194,8 @@ void BagController::handleMergeFragment(const Value& msg) {
     alerts->showGainAwardAlert(Value::map({{"items", Value::list({Value::map({{"id", made}, {"count", count}})})}}));
   }
   if (auto config = gMgr().getItemManager().getItemConfigDataWithId(made)) {
-    const Value item = Value::map({{"id", made},
-                                   {"name", config->getName()},
-                                   {"quality", config->getQuality()},
-                                   {"type", config->getType()}});
+    const Value item = Value::map(
+        {{"id", made}, {"name", config->getName()}, {"quality", config->getQuality()}, {"type", config->getType()}});
     MarqueeManager& marquee = gMgr().getMarqueeManager();
     if (!marquee.addRealItemMergeInfo(item) && !marquee.addChipMergeInfo(item)) marquee.addMergeItemInfo(item);
   }

@@ -70,8 +70,7 @@ ControllerBase::AdShown ControllerBase::showAdvertisement(std::int64_t positionI
   const auto scheme = uiId.isNumber() ? AdvertisementManager::getAdUIConfig(uiId.asInt(), adType) : std::nullopt;
   if (!scheme) {
     showToast("广告类型和UI方案不匹配 uiId = " + uiId.toString() + " adType = " + std::to_string(adType));
-    ads.didAdShowFail(positionId, adType,
-                      Value("######" + std::to_string(positionId) + "##广告类型和UI方案不匹配"));
+    ads.didAdShowFail(positionId, adType, Value("######" + std::to_string(positionId) + "##广告类型和UI方案不匹配"));
     return {};
   }
   Value params = Value::map({{"positionId", positionId}, {"adType", adType}, {"uiId", uiId}, {"isTest", isTest}});

@@ -79,7 +79,7 @@ inline constexpr int kToast = 400;
 
 // The sheets every controller loads, in this order.
 inline constexpr std::string_view kCommonPlists[] = {"texture/unc_alert.plist", "texture/unc_btn.plist",
-                                                      "texture/unc_public.plist"};
+                                                     "texture/unc_public.plist"};
 
 // Options of shakeAction.
 struct ShakeOptions {

@@ -17,9 +17,9 @@
 #include "app/models/bag/BagManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/pay/PayManager.h"
-#include "app/network/NetCode.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/title/TitleManager.h"
+#include "app/network/NetCode.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/scenes/root/SceneRootLayer.h"
@@ -143,12 +143,8 @@ void ControllerBase::handleDidUpdateOrderResult(const Value& msg) {
       showPaySuccessful(order);
       reloadProfile();
       break;
-    case OrderStatus::kPayFailed:
-      showPayFailed(order);
-      break;
-    case OrderStatus::kSubmitOrderSucceeded:
-      showToast("订单已提交成功，正在处理支付结果！", 1.5);
-      break;
+    case OrderStatus::kPayFailed: showPayFailed(order); break;
+    case OrderStatus::kSubmitOrderSucceeded: showToast("订单已提交成功，正在处理支付结果！", 1.5); break;
     case OrderStatus::kSubmitOrderFailed: {
       OrderDataPtr failed = pay::orderFromArgs(pay::orderArg(*order));
       if (order->getGoodsData()) failed->setGoodsData(order->getGoodsData());
@@ -175,8 +171,7 @@ void ControllerBase::handleDidUpdateOrderResult(const Value& msg) {
           1.0);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -275,8 +270,8 @@ void ControllerBase::handDidResponseVipAddLevel(const Value& msg) {
       [weak, addLevel] {
         auto self = weak.lock();
         if (self && self->alertRootLayer_)
-          self->alertRootLayer_->showRegisteredView(kVipUpLevelEffectView, Value::map({{"addlevel", addLevel}}),
-                                                    true, 1000);
+          self->alertRootLayer_->showRegisteredView(kVipUpLevelEffectView, Value::map({{"addlevel", addLevel}}), true,
+                                                    1000);
       },
       1.0);
 }

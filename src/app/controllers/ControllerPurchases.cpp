@@ -22,7 +22,8 @@ void ControllerBase::payGoods(const PayRequest& request) {
   if (auto pay = getComponent<PayProtocal>()) pay->payGoods(request);
 }
 
-std::shared_ptr<AlertLayerBase> ControllerBase::showPayTypePicker(const GoodsDataPtr& goods, const std::string& reason) {
+std::shared_ptr<AlertLayerBase> ControllerBase::showPayTypePicker(const GoodsDataPtr& goods,
+                                                                  const std::string& reason) {
   auto pay = getComponent<PayProtocal>();
   return pay ? pay->showPayTypePicker(goods, reason) : nullptr;
 }

@@ -15,12 +15,11 @@
 #include "app/views/bag/BagEquipNode.h"
 #include "app/views/bag/BagItemListView.h"
 #include "app/views/bag/EquipPickerLayer.h"
+#include "app/views/bag/ItemDetailLayer.h"
 #include "app/views/bag/MergeFragmentLayer.h"
 #include "app/views/exchange/ExchangeForms.h"
-#include "app/views/bag/ItemDetailLayer.h"
 
 namespace mj {
-
 
 // The shop's controller: it builds StoreRootLayer from the entry arguments, shows the shop's
 // screen ad (position 16) once the entry has finished, and switches tabs for the dialogs that
@@ -107,7 +106,5 @@ class BagController : public ControllerBase,
   void handleInstallEquip(const Value& msg);
   void handleUninstallEquip(const Value& msg);
 };
-
-
 
 }  // namespace mj

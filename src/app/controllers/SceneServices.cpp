@@ -10,15 +10,16 @@
 #include "app/configs/fromExcel/GameParams.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/UrlOpener.h"
-#include "app/models/minigame/MiniGamesManager.h"
 #include "app/models/account/AccountNames.h"
 #include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/minigame/MiniGamesManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/toast/ToastManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/uikit/UiKit.h"
+#include "app/utils/AppToLaunch.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgBus.h"
@@ -28,7 +29,6 @@
 #include "app/utils/Stores.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "engine/files/FileUtils.h"
-#include "app/utils/AppToLaunch.h"
 
 namespace mj {
 namespace {

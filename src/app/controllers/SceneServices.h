@@ -45,8 +45,8 @@ struct SceneServices {
   // ---- scenes and audio
   // Enters a scene by name through the application object; `instant` skips the transition.
   // False when the application refused (a change is still within its transition).
-  Seam<bool(std::string_view name, const Value& params, bool instant)> enterScene{
-      "SceneServices.enterScene", SeamOwner::kApplication};
+  Seam<bool(std::string_view name, const Value& params, bool instant)> enterScene{"SceneServices.enterScene",
+                                                                                  SeamOwner::kApplication};
   // Enters a scene by name with a fade of that many seconds (the road into a game fades 0.01 s
   // to the search scene and 0.1 s to a table).
   Seam<bool(std::string_view name, const Value& params, double fadeSeconds)> enterSceneWithFade{
@@ -56,8 +56,8 @@ struct SceneServices {
   // empty: stop
   Seam<void(const std::string& music)> playBackgroundMusic{"SceneServices.playBackgroundMusic", SeamOwner::kAudio};
   Seam<std::string()> audioFileSuffix{"SceneServices.audioFileSuffix", SeamOwner::kUiKit};  // "mp3" / "ogg"
-  Seam<void(std::string_view label, std::int64_t seconds)> reportSceneDuration{
-      "SceneServices.reportSceneDuration", SeamOwner::kStatistics};
+  Seam<void(std::string_view label, std::int64_t seconds)> reportSceneDuration{"SceneServices.reportSceneDuration",
+                                                                               SeamOwner::kStatistics};
   // AppToLaunch
   Seam<void()> autoShowUpdateAlert{"SceneServices.autoShowUpdateAlert", SeamOwner::kLauncher};
   Seam<void(bool isAuto)> checkUpdate{"SceneServices.checkUpdate", SeamOwner::kLauncher};  // AppToLaunch
@@ -101,18 +101,18 @@ struct SceneServices {
   // ---- statistics
   Seam<void(std::string_view reason)> reportNetworkError{"SceneServices.reportNetworkError", SeamOwner::kStatistics};
   Seam<void(std::int64_t step)> reportGuideShowed{"SceneServices.reportGuideShowed", SeamOwner::kStatistics};
-  Seam<void(std::string_view what)> reportRankmatchAlertClicked{
-      "SceneServices.reportRankmatchAlertClicked", SeamOwner::kStatistics};
+  Seam<void(std::string_view what)> reportRankmatchAlertClicked{"SceneServices.reportRankmatchAlertClicked",
+                                                                SeamOwner::kStatistics};
 
   // ---- the K engines, told when a table scene begins to close
   Seam<void()> didExitTable{"SceneServices.didExitTable", SeamOwner::kSmartEngine};
 
   // ---- the guide model and the tutorial
-  Seam<bool(std::int64_t line, std::int64_t id)> isValidCurGuideStep{
-      "SceneServices.isValidCurGuideStep", SeamOwner::kGameModes};
+  Seam<bool(std::int64_t line, std::int64_t id)> isValidCurGuideStep{"SceneServices.isValidCurGuideStep",
+                                                                     SeamOwner::kGameModes};
   Seam<bool()> isGuideMainLineFinished{"SceneServices.isGuideMainLineFinished", SeamOwner::kGameModes};
-  Seam<void(std::int64_t line, std::int64_t id, bool done)> saveGuideStepState{
-      "SceneServices.saveGuideStepState", SeamOwner::kGameModes};
+  Seam<void(std::int64_t line, std::int64_t id, bool done)> saveGuideStepState{"SceneServices.saveGuideStepState",
+                                                                               SeamOwner::kGameModes};
   // absent: no such hint
   Seam<Value(std::int64_t id)> tutorialGuideInfo{"SceneServices.tutorialGuideInfo", SeamOwner::kGameModes};
 
@@ -132,7 +132,7 @@ struct SceneServices {
   // controller's room entry
   Seam<bool(std::int64_t hallId)> hallExists{"SceneServices.hallExists", SeamOwner::kGameModes};
   Seam<void(std::int64_t hallId)> quickEnterRoom{"SceneServices.quickEnterRoom", SeamOwner::kScenes,
-                                                SeamUnbound{"view not built yet: room entry"}};
+                                                 SeamUnbound{"view not built yet: room entry"}};
   // the offline halls shown to the player
   Seam<Value()> singleHallIds{"SceneServices.singleHallIds", SeamOwner::kGameModes};
   Seam<void(const std::string& url)> openUrl{"SceneServices.openUrl", SeamOwner::kDevice};
@@ -143,9 +143,11 @@ struct SceneServices {
 
   // ---- the bag manager's sales (the send's result is not waited for)
   Seam<void(std::int64_t uid, std::optional<std::int64_t> itemId, std::int64_t count,
-                     std::optional<std::int64_t> price)> requestSaleItem{"SceneServices.requestSaleItem", SeamOwner::kCommerce};
-  Seam<void(std::int64_t uid, std::optional<std::int64_t> itemId, std::int64_t count,
-                     std::optional<std::int64_t> price, std::optional<std::int64_t> bid)> requestSaleTimeItem{"SceneServices.requestSaleTimeItem", SeamOwner::kCommerce};
+            std::optional<std::int64_t> price)>
+      requestSaleItem{"SceneServices.requestSaleItem", SeamOwner::kCommerce};
+  Seam<void(std::int64_t uid, std::optional<std::int64_t> itemId, std::int64_t count, std::optional<std::int64_t> price,
+            std::optional<std::int64_t> bid)>
+      requestSaleTimeItem{"SceneServices.requestSaleTimeItem", SeamOwner::kCommerce};
 
   // ---- gift packages: the first-recharge package's dialog data ({data} of its dialog) while its
   // quick charge is open and the player has never paid; nothing otherwise (the gold counter then

@@ -18,23 +18,23 @@
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/UmengConfig.h"
-#include "app/views/login/LoginHelpAlertLayer.h"
-#include "app/views/pay/PayDialogArgs.h"
-#include "app/views/public/GeneralDialogs.h"
-#include "app/views/vip/VipViews.h"
 #include "app/views/activity/ActivityViews.h"
 #include "app/views/activity/eggs/RewardDialogs.h"
 #include "app/views/activity/vote/VoteViews.h"
+#include "app/views/bag/BagViews.h"
+#include "app/views/customized/CustomizedSignAlertLayer.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/ui/TableUiViews.h"
-#include "app/views/rankmatch/RankmatchViews.h"
-#include "app/views/title/TitleViews.h"
-#include "app/views/bag/BagViews.h"
-#include "app/views/sign/SignViews.h"
-#include "app/views/customized/CustomizedSignAlertLayer.h"
-#include "app/views/surpass/SurpassViews.h"
-#include "app/views/treasure/TreasureViews.h"
+#include "app/views/login/LoginHelpAlertLayer.h"
+#include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
+#include "app/views/public/GeneralDialogs.h"
+#include "app/views/rankmatch/RankmatchViews.h"
+#include "app/views/sign/SignViews.h"
+#include "app/views/surpass/SurpassViews.h"
+#include "app/views/title/TitleViews.h"
+#include "app/views/treasure/TreasureViews.h"
+#include "app/views/vip/VipViews.h"
 #include "engine/render/RenderTexture.h"
 
 namespace mj {
@@ -55,7 +55,12 @@ std::string pictureFile(const std::string& folder) {
 }
 
 Value playerRecord() {
-  return Value::map({{"uid", 2000001}, {"nickname", "雀神小王"}, {"sex", 1}, {"lv", 12}, {"gold", 88000}, {"city", "贵阳"},
+  return Value::map({{"uid", 2000001},
+                     {"nickname", "雀神小王"},
+                     {"sex", 1},
+                     {"lv", 12},
+                     {"gold", 88000},
+                     {"city", "贵阳"},
                      {"newtitle", 0}});
 }
 
@@ -64,7 +69,10 @@ Value award() { return Value::map({{"items", Value::list({Value::map({{"id", 101
 Value reliefData() {
   Value items = Value::list();
   for (int i = 1; i <= 5; ++i) items.push(Value::map({{"id", 101}, {"count", 1000 * i}}));
-  return Value::map({{"didAwardTimes", 1}, {"maxAwardTimes", 3}, {"addGold", 0}, {"index", 2},
+  return Value::map({{"didAwardTimes", 1},
+                     {"maxAwardTimes", 3},
+                     {"addGold", 0},
+                     {"index", 2},
                      {"showRelief", Value::list({1000, 2000, 3000, 4000, 5000})},
                      {"awardData", Value::map({{"items", items}})}});
 }
@@ -81,7 +89,8 @@ RoomDataPtr onlineRoom() {
 GoodsDataPtr goods(std::int64_t id) { return gMgr().getGoodsManager().getGoodsWithId(id); }
 
 OrderData order(std::int64_t goodsId) {
-  auto o = OrderData::make(Value::map({{"orderId", "ORDER-WALK-1"}, {"status", 1}, {"reason", "商城"}, {"payType", 2}}));
+  auto o =
+      OrderData::make(Value::map({{"orderId", "ORDER-WALK-1"}, {"status", 1}, {"reason", "商城"}, {"payType", 2}}));
   o->setGoodsData(goods(goodsId));
   return *o;
 }

@@ -53,8 +53,8 @@ std::optional<eng::Vec2> pointOf(const Value& list) {
 std::optional<eng::KeyCode> keyNamed(std::string_view name) {
   using K = eng::KeyCode;
   static constexpr std::pair<std::string_view, K> keys[] = {
-      {"back", K::Back},   {"menu", K::Menu}, {"enter", K::Enter}, {"space", K::Space},  {"backspace", K::Backspace},
-      {"tab", K::Tab},     {"up", K::Up},     {"down", K::Down},   {"left", K::Left},    {"right", K::Right}};
+      {"back", K::Back}, {"menu", K::Menu}, {"enter", K::Enter}, {"space", K::Space}, {"backspace", K::Backspace},
+      {"tab", K::Tab},   {"up", K::Up},     {"down", K::Down},   {"left", K::Left},   {"right", K::Right}};
   for (const auto& [n, code] : keys) {
     if (n == name) return code;
   }
@@ -139,8 +139,8 @@ std::span<const DriveSession::Command> DriveSession::commands() {
          return Value::map({{"scene", scene ? Value(scene->getName()) : Value()}});
        }},
       {"tree", R"({"cmd":"tree"})", nullptr, [](DriveSession& session, const Value&) { return session.treeText(); }},
-      {"find", R"({"cmd":"find","type":T|"kind":K|"name":N|"text":X|"holds":PART|"image":PICTURE,"all":false})", nullptr,
-       [](DriveSession& session, const Value& c) { return session.findText(c); }},
+      {"find", R"({"cmd":"find","type":T|"kind":K|"name":N|"text":X|"holds":PART|"image":PICTURE,"all":false})",
+       nullptr, [](DriveSession& session, const Value& c) { return session.findText(c); }},
       {"tap", R"({"cmd":"tap","x":X,"y":Y} or {"cmd":"tap","id":N})",
        [](DriveSession& session, const Value& c) { return session.tap(c); }},
       {"drag", R"({"cmd":"drag","from":[x,y],"to":[x,y],"seconds":s})",
@@ -153,7 +153,8 @@ std::span<const DriveSession::Command> DriveSession::commands() {
          return Value::map({{"ok", session.backend_.typeText(c["value"].str())}});
        }},
       {"wait", R"({"cmd":"wait","seconds":s})", [](DriveSession& session, const Value& c) { return session.wait(c); }},
-      {"until", R"({"cmd":"until","scene":NAME|"type":T|"kind":K|"name":N|"text":X|"holds":PART|"image":PICTURE,"timeout":s})",
+      {"until",
+       R"({"cmd":"until","scene":NAME|"type":T|"kind":K|"name":N|"text":X|"holds":PART|"image":PICTURE,"timeout":s})",
        [](DriveSession& session, const Value& c) { return session.until(c); }},
       {"screenshot", R"({"cmd":"screenshot","path":FILE})",
        [](DriveSession& session, const Value& c) {
@@ -239,7 +240,8 @@ std::string DriveSession::nodesText(const drive::NodeQuery& only, std::size_t li
 
 std::string DriveSession::findText(const Value& command) const {
   const drive::NodeQuery query = queryOf(command);
-  if (query.empty()) return error("find needs a \"type\", \"kind\", \"name\", \"text\", \"holds\" or \"image\"").toJson();
+  if (query.empty())
+    return error("find needs a \"type\", \"kind\", \"name\", \"text\", \"holds\" or \"image\"").toJson();
   return nodesText(query, command["all"].asBool(false) ? static_cast<std::size_t>(-1) : 1);
 }
 
@@ -331,8 +333,8 @@ Value DriveSession::takeAudio() {
   Value calls = Value::list();
   for (auto& line : audio.describedCalls()) calls.push(std::move(line));
   audio.clearCalls();
-  return Value::map({{"calls", std::move(calls)},
-                     {"music", audio.isMusicPlaying() ? Value(audio.currentMusic()) : Value()}});
+  return Value::map(
+      {{"calls", std::move(calls)}, {"music", audio.isMusicPlaying() ? Value(audio.currentMusic()) : Value()}});
 }
 
 int runDrive(eng::HeadlessBackend& backend, std::istream& in, std::ostream& out, DriveOptions options) {

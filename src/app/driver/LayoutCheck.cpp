@@ -1,21 +1,22 @@
 #include "app/driver/LayoutCheck.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
-#include <SDL.h>
-
 #include "app/controllers/ControllerBase.h"
-#include "app/uikit/NodeTree.h"
 #include "app/engineExt/NodeExtensions.h"
+#include "app/scenes/root/AlertRootLayer.h"
+#include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/Effects.h"
 #include "app/uikit/MarqueeBox.h"
-#include "app/scenes/root/AlertRootLayer.h"
-#include "app/scenes/root/ToastRootLayer.h"
+#include "app/uikit/NodeTree.h"
+#include "app/uikit/UiRichLabel.h"
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/heads/GameHeadNode.h"
 #include "app/views/game/online/GameRankmatchInfoNode.h"
@@ -27,17 +28,16 @@
 #include "app/views/seat/OutCardsNodeBase.h"
 #include "app/views/seat/PairNode.h"
 #include "app/views/test/TestRootLayer.h"
-#include "app/uikit/UiRichLabel.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/ClippingRectangleNode.h"
 #include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scale9Sprite.h"
-#include "engine/nodes/Sprite.h"
-#include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -216,7 +216,8 @@ bool insideRichText(const eng::Node& node) { return richTextOf(node) != nullptr;
 // what the player types is drawn in the box's own colour and judged like any text.
 bool isEntryPlaceholder(const eng::Node& node) {
   for (const eng::Node* n = node.getParent(); n; n = n->getParent()) {
-    if (const auto* box = dynamic_cast<const eng::EditBox*>(n)) return box->getLabel() == &node && box->getText().empty();
+    if (const auto* box = dynamic_cast<const eng::EditBox*>(n))
+      return box->getLabel() == &node && box->getText().empty();
   }
   return false;
 }
@@ -328,7 +329,8 @@ bool isDiscardTile(const eng::Node& node) {
 
 // A tile of a seat's hand or of its melds.
 bool isHandTile(const eng::Node& node) {
-  return dynamic_cast<const CardNode*>(&node) && (upTo<HandCardsNodeBase>(node) || upTo<PairNode>(node)) && !upTo<OutCardsNodeBase>(node);
+  return dynamic_cast<const CardNode*>(&node) && (upTo<HandCardsNodeBase>(node) || upTo<PairNode>(node)) &&
+         !upTo<OutCardsNodeBase>(node);
 }
 
 // A tile of a seat's melds.
@@ -342,7 +344,8 @@ bool isTileFace(const eng::Node& node) {
 
 // The newest discard's bobbing arrow.
 bool isDiscardMarker(const eng::Node& node) {
-  return upTo<OutCardsNodeBase>(node) && !upTo<HandNodeBase>(node) && nodeImage(node) == std::string(OutCardsNodeBase::kArrowFrame);
+  return upTo<OutCardsNodeBase>(node) && !upTo<HandNodeBase>(node) &&
+         nodeImage(node) == std::string(OutCardsNodeBase::kArrowFrame);
 }
 
 // Whether the node draws something of its own (a picture, a colour, a drawing or a text).
@@ -379,7 +382,8 @@ class Checker {
     checkMarkers();
     checkBubbles();
     for (const Shown& s : pictures_) {
-      add(s, kMissingArt, "the picture \"" + nodeImage(*s.node).value_or("") + "\" is missing: the placeholder is drawn");
+      add(s, kMissingArt,
+          "the picture \"" + nodeImage(*s.node).value_or("") + "\" is missing: the placeholder is drawn");
     }
     if (scope_.background) {
       // The characters of one rich text are one text: it is reported once.
@@ -494,8 +498,9 @@ class Checker {
       const float top = worldRect(*table).getMaxY();
       const eng::Rect whole = textBoxOf(*t.at.node);
       if (whole.getMaxY() > top + kSlack && whole.getMinY() < top) {
-        add(t.at, kTextCut, quoted + " is cut by the top of " + pathOf(*table, root_) +
-                                ", a list nobody scrolled: it opened away from its first rows");
+        add(t.at, kTextCut,
+            quoted + " is cut by the top of " + pathOf(*table, root_) +
+                ", a list nobody scrolled: it opened away from its first rows");
         return;
       }
     }
@@ -511,7 +516,8 @@ class Checker {
         return;
       }
     }
-    if (!inside(t.box, screen_) && overlaps(t.box, screen_)) add(t.at, kTextCut, quoted + " is cut by the screen's edge");
+    if (!inside(t.box, screen_) && overlaps(t.box, screen_))
+      add(t.at, kTextCut, quoted + " is cut by the screen's edge");
   }
 
   // Whether two texts are parts of one thing: one inside the other's node, characters of one
@@ -530,7 +536,8 @@ class Checker {
         const Text& a = texts_[i];
         const Text& b = texts_[j];
         if (!overlaps(a.box, b.box) || sameThing(a, b)) continue;
-        add(b.at, kTextOverlap, "\"" + b.text + "\" is drawn over \"" + a.text + "\" (" + pathOf(*a.at.node, root_) + ")");
+        add(b.at, kTextOverlap,
+            "\"" + b.text + "\" is drawn over \"" + a.text + "\" (" + pathOf(*a.at.node, root_) + ")");
       }
     }
   }
@@ -570,7 +577,8 @@ class Checker {
         // A marquee's line passes under what stands over its window and is read as it moves on.
         if (under && inMarquee(*t.at.node)) continue;
         add(t.at, under ? kTextUnderControl : kTextOverControl,
-            "\"" + t.text + (under ? "\" lies under the control " : "\" lies over the control ") + pathOf(*c.at.node, root_));
+            "\"" + t.text + (under ? "\" lies under the control " : "\" lies over the control ") +
+                pathOf(*c.at.node, root_));
         break;
       }
     }
@@ -591,11 +599,13 @@ class Checker {
     if (const auto window = scrollWindowOf(*c.at.node)) drawn = drawn.clippedTo(*window);
     const float area = drawn.area();
     if (overlaps(r, screen_) && drawn.clippedTo(screen_).area() < 0.75f * area) {
-      add(c.at, kControlOffScreen, "the control is partly off the screen (" + fmt(r.getMinX()) + ", " + fmt(r.getMinY()) + ", " +
-                                       fmt(r.size.width) + " x " + fmt(r.size.height) + ")");
+      add(c.at, kControlOffScreen,
+          "the control is partly off the screen (" + fmt(r.getMinX()) + ", " + fmt(r.getMinY()) + ", " +
+              fmt(r.size.width) + " x " + fmt(r.size.height) + ")");
     } else if (const char* edge = edgeGrazed(r)) {
-      add(c.at, kControlOffScreen, std::string("the control grazes the screen's ") + edge + " edge (" + fmt(r.getMinX()) + ", " +
-                                       fmt(r.getMinY()) + ", " + fmt(r.size.width) + " x " + fmt(r.size.height) + ")");
+      add(c.at, kControlOffScreen,
+          std::string("the control grazes the screen's ") + edge + " edge (" + fmt(r.getMinX()) + ", " +
+              fmt(r.getMinY()) + ", " + fmt(r.size.width) + " x " + fmt(r.size.height) + ")");
     }
     for (const Control& other : controls_) {
       if (other.at.order <= c.at.order) continue;
@@ -635,11 +645,13 @@ class Checker {
       }
       const auto hint = std::find_if(hintParts_.begin(), hintParts_.end(), over);
       if (hint != hintParts_.end()) {
-        add(tile, kTileCovered, "the discard lies under " + pathOf(*hint->node, root_) + ", a part of the table's hint");
+        add(tile, kTileCovered,
+            "the discard lies under " + pathOf(*hint->node, root_) + ", a part of the table's hint");
         continue;
       }
       const auto hand = std::find_if(handTiles_.begin(), handTiles_.end(), over);
-      if (hand != handTiles_.end()) add(tile, kTileCovered, "the discard shares its place with the tile " + pathOf(*hand->node, root_));
+      if (hand != handTiles_.end())
+        add(tile, kTileCovered, "the discard shares its place with the tile " + pathOf(*hand->node, root_));
     }
   }
 
@@ -658,8 +670,9 @@ class Checker {
       const eng::Rect swept = holder ? holder->getNodeToWorldTransform().applyToRect(local) : marker.rect;
       for (const Shown& face : faces_) {
         if (!overlaps(swept, face.rect)) continue;
-        add(marker, kMarkOverTile, "the newest discard's arrow (over its bob " + rectText(swept) + ") covers the face " +
-                                       pathOf(*face.node, root_) + " " + rectText(face.rect));
+        add(marker, kMarkOverTile,
+            "the newest discard's arrow (over its bob " + rectText(swept) + ") covers the face " +
+                pathOf(*face.node, root_) + " " + rectText(face.rect));
         break;
       }
     }
@@ -670,14 +683,17 @@ class Checker {
   void checkBubbles() {
     for (const Shown& bubble : bubbles_) {
       for (const Control& c : controls_) {
-        if (c.at.node == bubble.node || isAncestor(*bubble.node, *c.at.node) || isAncestor(*c.at.node, *bubble.node)) continue;
+        if (c.at.node == bubble.node || isAncestor(*bubble.node, *c.at.node) || isAncestor(*c.at.node, *bubble.node))
+          continue;
         if (!overlaps(bubble.rect, c.at.rect)) continue;
-        add(bubble, kBubbleOverControl, "it stands over the control " + pathOf(*c.at.node, root_) + " " + rectText(c.at.rect));
+        add(bubble, kBubbleOverControl,
+            "it stands over the control " + pathOf(*c.at.node, root_) + " " + rectText(c.at.rect));
         break;
       }
       for (const Shown& tile : meldTiles_) {
         if (!overlaps(bubble.rect, tile.rect)) continue;
-        add(bubble, kBubbleOverMeld, "it stands over the meld tile " + pathOf(*tile.node, root_) + " " + rectText(tile.rect));
+        add(bubble, kBubbleOverMeld,
+            "it stands over the meld tile " + pathOf(*tile.node, root_) + " " + rectText(tile.rect));
         break;
       }
     }
@@ -690,7 +706,8 @@ class Checker {
     if (empty(box)) return false;
     const eng::Color4B text = label->getTextColor();
     const eng::Color3B tint = label->getDisplayedColor();
-    const eng::Color3B ink{static_cast<std::uint8_t>(text.r * tint.r / 255), static_cast<std::uint8_t>(text.g * tint.g / 255),
+    const eng::Color3B ink{static_cast<std::uint8_t>(text.r * tint.r / 255),
+                           static_cast<std::uint8_t>(text.g * tint.g / 255),
                            static_cast<std::uint8_t>(text.b * tint.b / 255)};
     const double alpha = (text.a / 255.0) * (label->getDisplayedOpacity() / 255.0);
     // What the text is drawn on, a grid of points over its box; the median point decides, so a
@@ -729,7 +746,8 @@ class Checker {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%.2f", ratio);
     add(s, kLowContrast,
-        "\"" + label->getString() + "\" in " + hex(ink) + " on " + hex(seen[median]) + " has a contrast of " + buf + ":1");
+        "\"" + label->getString() + "\" in " + hex(ink) + " on " + hex(seen[median]) + " has a contrast of " + buf +
+            ":1");
     return true;
   }
 
@@ -776,7 +794,7 @@ class Checker {
   std::vector<Shown> markers_;    // the newest discards' arrows
   std::vector<Shown> meldTiles_;  // the tiles of the seats' melds
   std::vector<Shown> bubbles_;    // phrase bubbles and the ranked-match badge
-  std::vector<Shown> marks_;  // small pictures outside any text
+  std::vector<Shown> marks_;      // small pictures outside any text
   std::vector<Shown> contrastLabels_;
   std::vector<LayoutFinding> findings_;
 };
@@ -808,11 +826,12 @@ void textNodes(eng::Node& node, std::vector<eng::Node*>& out) {
 }  // namespace
 
 Value LayoutFinding::toValue() const {
-  return Value::map({{"screen", screen},
-                     {"node", node},
-                     {"kind", kind},
-                     {"rect", Value::list({tidy(rect.origin.x), tidy(rect.origin.y), tidy(rect.size.width), tidy(rect.size.height)})},
-                     {"detail", detail}});
+  return Value::map(
+      {{"screen", screen},
+       {"node", node},
+       {"kind", kind},
+       {"rect", Value::list({tidy(rect.origin.x), tidy(rect.origin.y), tidy(rect.size.width), tidy(rect.size.height)})},
+       {"detail", detail}});
 }
 
 double contrastRatio(eng::Color3B a, eng::Color3B b) {
@@ -861,7 +880,8 @@ std::vector<LayoutFinding> checkRunningScreen(eng::HeadlessBackend& backend, con
   for (eng::Node* n : hidden) n->setVisible(false);
   backend.renderFrame();
   SDL_Surface* frame = backend.frameSurface();
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> drawn(frame ? SDL_DuplicateSurface(frame) : nullptr, SDL_FreeSurface);
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> drawn(frame ? SDL_DuplicateSurface(frame) : nullptr,
+                                                             SDL_FreeSurface);
   for (eng::Node* n : hidden) n->setVisible(true);
   textNodes(*scene, hidden);
   for (eng::Node* n : hidden) n->setVisible(false);
@@ -880,7 +900,8 @@ std::vector<LayoutFinding> checkRunningScreen(eng::HeadlessBackend& backend, con
       if (!onScreen(p)) return std::nullopt;
       const int x = static_cast<int>(std::floor(p.x * scale));
       const int y = static_cast<int>(std::floor(static_cast<float>(surface->h) - p.y * scale));
-      if (x < 0 || y < 0 || x >= surface->w || y >= surface->h || surface->format->BytesPerPixel != 4) return std::nullopt;
+      if (x < 0 || y < 0 || x >= surface->w || y >= surface->h || surface->format->BytesPerPixel != 4)
+        return std::nullopt;
       const auto* px = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
       return eng::Color4B{px[0], px[1], px[2], px[3]};
     };

@@ -8,25 +8,25 @@
 #include <thread>
 
 #include "app/GameApp.h"
-#include "app/controllers/ControllerBase.h"
-#include "app/controllers/game/GameTableEntry.h"
-#include "app/configs/fromExcel/AlertTables.h"
-#include "app/driver/DialogCatalogue.h"
-#include "app/driver/LayoutCheck.h"
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/configs/fromExcel/AlertTables.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/controllers/game/GameTableEntry.h"
+#include "app/driver/DialogCatalogue.h"
+#include "app/driver/LayoutCheck.h"
 #include "app/models/minigame/MiniGamesManager.h"
 #include "app/models/user/UserManager.h"
-#include "app/views/rankmatch/RankmatchContentNode.h"
-#include "app/views/setting/SettingAlertLayer.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/AlertLayerBase.h"
-#include "engine/files/FileUtils.h"
 #include "app/views/public/DialogOpener.h"
+#include "app/views/rankmatch/RankmatchContentNode.h"
+#include "app/views/setting/SettingAlertLayer.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 
 namespace mj::drive {
@@ -139,7 +139,8 @@ void pickTourMiniGame() {
   MiniGamesManager& games = gMgr().getMiniGamesManager();
   constexpr std::int64_t game = MiniGamesManager::kGame202Id;
   if (!games.getGameInfo(game)) {
-    games.setGamesList(Value::list({Value::map({{"id", game}, {"seq", 0}, {"settleCount", 0}, {"newPlayerCount", 0}})}));
+    games.setGamesList(
+        Value::list({Value::map({{"id", game}, {"seq", 0}, {"settleCount", 0}, {"newPlayerCount", 0}})}));
   }
   games.setCurGameId(game);
 }
@@ -194,13 +195,15 @@ bool writeGalleryIndex(const std::filesystem::path& dir, const std::vector<Visit
   page << "<h1>" << visited.size() << " screens, " << total << " findings</h1>\n";
   for (const auto& v : visited) {
     page << "<section id=\"" << htmlEscaped(v.name) << "\"><h2>" << htmlEscaped(v.name) << "</h2>\n";
-    if (!v.picture.empty()) page << "<img src=\"" << htmlEscaped(v.picture) << "\" alt=\"" << htmlEscaped(v.name) << "\">\n";
+    if (!v.picture.empty())
+      page << "<img src=\"" << htmlEscaped(v.picture) << "\" alt=\"" << htmlEscaped(v.name) << "\">\n";
     if (v.findings.empty()) {
       page << "<p class=\"clean\">no findings</p>\n";
     } else {
       page << "<ul>\n";
       for (const auto& f : v.findings) {
-        page << "<li><b>" << htmlEscaped(f.kind) << "</b> " << htmlEscaped(f.node) << ": " << htmlEscaped(f.detail) << "</li>\n";
+        page << "<li><b>" << htmlEscaped(f.kind) << "</b> " << htmlEscaped(f.node) << ": " << htmlEscaped(f.detail)
+             << "</li>\n";
       }
       page << "</ul>\n";
     }
@@ -235,8 +238,9 @@ std::vector<ScreenVisit> layoutCatalogue() {
                       return opened;
                     })});
   if (gMgr().getUserManager().getUserData()) {
-    visits.push_back({"mail box with mail",
-                      fromHome([](AlertRootLayer& stack) { return stack.showRegisteredDialog(AlertId::kMessageAlertLayer, Value::map()); }),
+    visits.push_back({"mail box with mail", fromHome([](AlertRootLayer& stack) {
+                        return stack.showRegisteredDialog(AlertId::kMessageAlertLayer, Value::map());
+                      }),
                       [] {
                         eng::Scene* scene = eng::Director::instance().getRunningScene();
                         return scene && findOfType(*scene, "MessageTabCell") != nullptr;
@@ -283,8 +287,9 @@ int runLayoutTour(eng::HeadlessBackend& backend, const LayoutTourOptions& option
       }
     }
     const std::set<std::string> wanted(options.only.begin(), options.only.end());
-    visits.erase(std::remove_if(visits.begin(), visits.end(), [&](const ScreenVisit& v) { return !wanted.count(v.name); }),
-                 visits.end());
+    visits.erase(
+        std::remove_if(visits.begin(), visits.end(), [&](const ScreenVisit& v) { return !wanted.count(v.name); }),
+        visits.end());
   }
   const std::filesystem::path gallery = options.galleryDir;
   std::vector<Visited> visited;
@@ -306,7 +311,8 @@ int runLayoutTour(eng::HeadlessBackend& backend, const LayoutTourOptions& option
     } else {
       eng::Rect whole{0.0f, 0.0f, eng::Director::instance().getVisibleSize().width,
                       eng::Director::instance().getVisibleSize().height};
-      v.findings.push_back(LayoutFinding{visit.name, runningSceneName(), kNotOpened, whole, "the screen could not be opened"});
+      v.findings.push_back(
+          LayoutFinding{visit.name, runningSceneName(), kNotOpened, whole, "the screen could not be opened"});
     }
     if (!gallery.empty()) {
       v.picture = fileNameOf(visited.size() + 1, visit.name);

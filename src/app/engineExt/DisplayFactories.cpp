@@ -135,20 +135,15 @@ std::string SpriteSource::describe() const {
 
 bool showSpriteSource(eng::Sprite& sprite, const SpriteSource& source) {
   switch (source.kind()) {
-    case SpriteSource::Kind::None:
-      return true;
+    case SpriteSource::Kind::None: return true;
     case SpriteSource::Kind::Name:
       if (source.name().empty() || !sprite.initWithSource(source.name())) {
         extLogError("newSprite - cannot make a sprite of \"" + source.name() + "\"");
         return false;
       }
       return true;
-    case SpriteSource::Kind::Frame:
-      sprite.setSpriteFrame(source.frame());
-      return true;
-    case SpriteSource::Kind::Texture:
-      sprite.setTexture(source.texture());
-      return true;
+    case SpriteSource::Kind::Frame: sprite.setSpriteFrame(source.frame()); return true;
+    case SpriteSource::Kind::Texture: sprite.setTexture(source.texture()); return true;
     case SpriteSource::Kind::Invalid:
       extLogError("newSprite - the file name is of an invalid type: " + source.describe());
       return false;
@@ -159,9 +154,7 @@ bool showSpriteSource(eng::Sprite& sprite, const SpriteSource& source) {
 bool showSpriteSource(eng::Scale9Sprite& sprite, const SpriteSource& source, std::optional<eng::Rect> capInsets) {
   const eng::Rect insets = capInsets.value_or(eng::Rect{});
   switch (source.kind()) {
-    case SpriteSource::Kind::None:
-      sprite.setCapInsets(insets);
-      return true;
+    case SpriteSource::Kind::None: sprite.setCapInsets(insets); return true;
     case SpriteSource::Kind::Name:
       if (source.name().empty() || !sprite.initWithSource(source.name(), insets)) {
         extLogError("newScale9Sprite - cannot make a sprite of \"" + source.name() + "\"");
@@ -349,10 +342,9 @@ void removePVRSpriteFrames(const std::string& description) {
 
 bool addSpriteFrames(const std::string& description, const std::string& image, AtlasLoaded callback) {
   if (!callback) return loadAtlasNow(description, image);
-  eng::Director::instance().scheduler().performInNextFrame(
-      [description, image, callback = std::move(callback)] {
-        if (loadAtlasNow(description, image)) callback(description, image);
-      });
+  eng::Director::instance().scheduler().performInNextFrame([description, image, callback = std::move(callback)] {
+    if (loadAtlasNow(description, image)) callback(description, image);
+  });
   return true;
 }
 

@@ -66,8 +66,8 @@ struct LabelParams {
   std::optional<eng::Color4B> color{};  // default white; a Color3B is taken as opaque
   eng::TextHAlignment align = eng::TextHAlignment::Left;
   eng::TextVAlignment valign = eng::TextVAlignment::Top;
-  eng::Size dimensions{};               // 0 x 0: no wrapping; a width with height 0 wraps there
-  std::optional<float> x{};             // the position is set only when both are given
+  eng::Size dimensions{};    // 0 x 0: no wrapping; a width with height 0 wraps there
+  std::optional<float> x{};  // the position is set only when both are given
   std::optional<float> y{};
 };
 
@@ -143,8 +143,7 @@ std::shared_ptr<SpriteT> newSpriteOf(const SpriteSource& source = {}, std::optio
 }
 
 inline std::shared_ptr<eng::Sprite> newSprite(const SpriteSource& source = {}, std::optional<float> x = std::nullopt,
-                                              std::optional<float> y = std::nullopt,
-                                              const SpriteParams& params = {}) {
+                                              std::optional<float> y = std::nullopt, const SpriteParams& params = {}) {
   return newSpriteOf<eng::Sprite>(source, x, y, params);
 }
 

@@ -1,13 +1,12 @@
 #include "app/engineExt/ImageHelpers.h"
 
-#include "app/network/DownloadManager.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 
 #include "app/configs/BuildConfig.h"
 #include "app/engineExt/ExtLog.h"
+#include "app/network/DownloadManager.h"
 #include "app/utils/Crypto.h"
 
 namespace mj {
@@ -70,9 +69,7 @@ std::string localImageFileName(std::string_view url) {
   return DownloadManager::fileNameForUrl(url).value_or(std::string());
 }
 
-void setImageDownloadService(std::shared_ptr<ImageDownloadService> service) {
-  downloadService() = std::move(service);
-}
+void setImageDownloadService(std::shared_ptr<ImageDownloadService> service) { downloadService() = std::move(service); }
 
 void checkDownloadImage(std::string_view url) {
   if (url.empty()) return;

@@ -13,7 +13,7 @@ namespace {
 
 Seam<void(std::string_view id, std::string_view label)>& statisticsHook() {
   static Seam<void(std::string_view, std::string_view)> hook{"MiniGameCommon.statisticsAddEvent",
-                                                              SeamOwner::kStatistics};
+                                                             SeamOwner::kStatistics};
   return hook;
 }
 
@@ -52,9 +52,7 @@ std::shared_ptr<eng::TableView> MiniGameCommon::displayNewTableView(const TableV
   return newTableView(params);
 }
 
-std::shared_ptr<eng::Label> MiniGameCommon::displayNewRZLable(const LabelParams& params) {
-  return newRZLable(params);
-}
+std::shared_ptr<eng::Label> MiniGameCommon::displayNewRZLable(const LabelParams& params) { return newRZLable(params); }
 
 bool MiniGameCommon::socketAddProto(const std::map<std::string, std::string>& protos) {
   return gSocketClient().addProto(protos);

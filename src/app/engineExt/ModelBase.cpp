@@ -72,7 +72,8 @@ Schema& Schema::redeclare(std::string_view name, Value def) {
   if (const int i = indexOf(name); i >= 0) {
     fields_[static_cast<std::size_t>(i)].defaultValue = std::move(def);
   } else {
-    std::fprintf(stderr, "[record] redeclared field '%.*s' is not inherited\n", static_cast<int>(name.size()), name.data());
+    std::fprintf(stderr, "[record] redeclared field '%.*s' is not inherited\n", static_cast<int>(name.size()),
+                 name.data());
   }
   return *this;
 }

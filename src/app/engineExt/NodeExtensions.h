@@ -97,7 +97,7 @@ eng::Vec2 bezierControlPoint(eng::Vec2 from, eng::Vec2 to, bool otherSide = fals
 // wherever the node stands when it runs, `from` as a rule); the default duration is the
 // distance from `from` to `to` / 300 seconds.
 std::shared_ptr<eng::BezierTo> getBezierAnimate(eng::Vec2 from, eng::Vec2 to,
-                                                std::optional<double> duration = std::nullopt,
-                                                bool otherSide = false, float height = 150.0f);
+                                                std::optional<double> duration = std::nullopt, bool otherSide = false,
+                                                float height = 150.0f);
 
 }  // namespace mj

@@ -10,9 +10,9 @@
 namespace mj {
 namespace {
 
-constexpr std::int64_t kYi = 100000000;         // hundred million
-constexpr std::int64_t kQianWan = 10000000;     // ten million
-constexpr std::int64_t kWan = 10000;            // ten thousand
+constexpr std::int64_t kYi = 100000000;      // hundred million
+constexpr std::int64_t kQianWan = 10000000;  // ten million
+constexpr std::int64_t kWan = 10000;         // ten thousand
 constexpr std::int64_t kYiOnlyFrom = 100000000000;
 
 // The tiers the gold and settlement forms share; `wanFrom` is where the "w" form starts.

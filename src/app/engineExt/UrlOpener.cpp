@@ -38,8 +38,8 @@ void setBrowserLauncher(BrowserLauncher l) { launcher() = l ? std::move(l) : Bro
 void resetBrowserLauncher() { launcher() = sdlLaunch; }
 
 bool isWebUrl(const std::string& url) {
-  const bool schemeOk = (startsWithNoCase(url, "http://") && url.size() > 7) ||
-                        (startsWithNoCase(url, "https://") && url.size() > 8);
+  const bool schemeOk =
+      (startsWithNoCase(url, "http://") && url.size() > 7) || (startsWithNoCase(url, "https://") && url.size() > 8);
   if (!schemeOk) return false;
   return std::none_of(url.begin(), url.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);

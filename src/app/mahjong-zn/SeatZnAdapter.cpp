@@ -48,8 +48,7 @@ std::vector<int> parseDebugHand(const std::string& text) {
       std::size_t used = 0;
       const int id = std::stoi(word, &used);
       if (used == word.size() && id >= 1 && id <= 34) ids.push_back(id);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   }
   return ids;
 }
@@ -139,7 +138,8 @@ bool SeatZnAdapter::initAi(const SeatData& tableClass, Value& seatTable) {
   zn::ZnRandom& rng = zn::lib_zn::engine().random();
   int banker = static_cast<int>(excel::uniformInt(1, n, rng));
   if (debugBuild) {
-    if (auto forced = settingNumber(kDebugBankerIndex); forced && *forced >= 1 && *forced <= n) banker = static_cast<int>(*forced);
+    if (auto forced = settingNumber(kDebugBankerIndex); forced && *forced >= 1 && *forced <= n)
+      banker = static_cast<int>(*forced);
   }
 
   zn::DealInput input;
@@ -192,7 +192,8 @@ bool SeatZnAdapter::initAi(const SeatData& tableClass, Value& seatTable) {
   }
   if (debugBuild && getValue(Key::kDebugDealCardsOpen).truthy()) {
     for (int i = 0; i < n; ++i) {
-      std::vector<int> hand = parseDebugHand(getValue(std::string(Key::kDebugDealCards) + std::to_string(i)).toString());
+      std::vector<int> hand =
+          parseDebugHand(getValue(std::string(Key::kDebugDealCards) + std::to_string(i)).toString());
       if (!hand.empty()) input.debugCardListMap[i + 1] = std::move(hand);
     }
     input.controlTbl.reset();

@@ -48,8 +48,7 @@ std::string_view currentConfigSet();
 // The engine's log line: the application's AI log.
 inline void print_zn(std::string_view message) { print_ai(message); }
 template <typename... A>
-  requires(sizeof...(A) > 0)
-inline void print_zn(std::string_view format, const A&... values) {
+requires(sizeof...(A) > 0) inline void print_zn(std::string_view format, const A&... values) {
   print_ai(format, values...);
 }
 

@@ -40,7 +40,9 @@ ZnLogLines lib_zn::cadenceDidLogin(const Value& params) { return engine().k().di
 ZnLogLines lib_zn::cadenceDidCharge(const Value& params) { return engine().k().didCharge(params); }
 ZnLogLines lib_zn::cadenceDidSettleGame(const Value& params) { return engine().k().didSettleGame(params); }
 ZnLogLines lib_zn::cadenceWillStartGame(const Value& params) { return engine().k().willStartGame(params); }
-ZnLogLines lib_zn::cadenceDidSettleGame(HandSettleNotice settle) { return engine().k().didSettleGame(std::move(settle)); }
+ZnLogLines lib_zn::cadenceDidSettleGame(HandSettleNotice settle) {
+  return engine().k().didSettleGame(std::move(settle));
+}
 ZnLogLines lib_zn::cadenceWillStartGame(HandStartNotice start) { return engine().k().willStartGame(std::move(start)); }
 ZnLogLines lib_zn::cadenceDidRelief(const Value& params) { return engine().k().didRelief(params); }
 ZnLogLines lib_zn::cadenceDidExitTable(const Value& params) { return engine().k().didExitTable(params); }

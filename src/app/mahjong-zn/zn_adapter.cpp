@@ -62,7 +62,8 @@ void dumpInto(const Value& v, int depth, std::string& out) {
 }  // namespace
 
 zn_adapter::zn_adapter()
-    : zn_adapter([] { return createUserDataState(store::kCadenceFileName); }, [] { return RZTime::GetCurrentTime(); }) {}
+    : zn_adapter([] { return createUserDataState(store::kCadenceFileName); }, [] { return RZTime::GetCurrentTime(); }) {
+}
 
 zn_adapter::zn_adapter(StateFactory stateFactory, Clock clock, StatSink statSink)
     : stateFactory_(std::move(stateFactory)), clock_(std::move(clock)) {

@@ -67,9 +67,7 @@ std::string getSetterName(std::string_view name) {
 
 void setShowUidInsteadOfNickname(std::function<bool()> source) { showUidSource = std::move(source); }
 
-bool showUidInsteadOfNickname() {
-  return showUidSource && showUidSource();
-}
+bool showUidInsteadOfNickname() { return showUidSource && showUidSource(); }
 
 namespace detail {
 

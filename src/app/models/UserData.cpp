@@ -178,7 +178,8 @@ std::string UserData::getIconUrl() const { return headUrl(iconUrl_); }
 std::string UserData::getSmallIconUrl() const { return headUrl(smallIconUrl_); }
 
 std::string UserData::getDefaultIconImage() const {
-  return getSex() == kMale ? "image/icon_default/icon_default_head_1.jpg" : "image/icon_default/icon_default_head_0.jpg";
+  return getSex() == kMale ? "image/icon_default/icon_default_head_1.jpg"
+                           : "image/icon_default/icon_default_head_0.jpg";
 }
 
 std::string UserData::getProfileSceneDefaultIconImage() const {
@@ -211,7 +212,9 @@ std::optional<std::string> UserData::getLocalIconPath() {
   return path;
 }
 
-void UserData::setLocalIconPath(const std::string& path) { services().storeLocalIconPath(services().loggedInUid(), path); }
+void UserData::setLocalIconPath(const std::string& path) {
+  services().storeLocalIconPath(services().loggedInUid(), path);
+}
 
 Value UserData::toTable() const {
   // In key order: each goes in at the map's end (the seat asks for every player's table at

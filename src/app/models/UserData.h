@@ -40,24 +40,24 @@ class UserData : public SchemaRecord<UserData> {
     // The host of head pictures; a picture path p is fetched from "http://" host "/kolt/res/" p.
     Seam<std::string()> headImageHost{"UserData::Services.headImageHost", SeamOwner::kNetwork};
     // The VIP badge and nickname colour of a level, when the VIP tables know it.
-    Seam<std::optional<VipLook>(std::int64_t level)> vipLookByLevel{
-        "UserData::Services.vipLookByLevel", SeamOwner::kAccount};
+    Seam<std::optional<VipLook>(std::int64_t level)> vipLookByLevel{"UserData::Services.vipLookByLevel",
+                                                                    SeamOwner::kAccount};
     // The highest VIP level of this app version.
     Seam<std::int64_t()> maxVipLevel{"UserData::Services.maxVipLevel", SeamOwner::kAccount};
     // The title's name, "未装备" for an unknown id, nothing while no titles are loaded.
-    Seam<std::optional<std::string>(std::int64_t titleId)> titleNameById{
-        "UserData::Services.titleNameById", SeamOwner::kAccount};
+    Seam<std::optional<std::string>(std::int64_t titleId)> titleNameById{"UserData::Services.titleNameById",
+                                                                         SeamOwner::kAccount};
     // The online parameter "changeHeadOpen".
     Seam<bool()> changeHeadOpen{"UserData::Services.changeHeadOpen", SeamOwner::kParams};
     // The player store's head-picture path for a uid, and its write (saved shortly after).
-    Seam<std::string(std::int64_t uid)> storedLocalIconPath{
-        "UserData::Services.storedLocalIconPath", SeamOwner::kStores};
-    Seam<void(std::int64_t uid, const std::string& path)> storeLocalIconPath{
-        "UserData::Services.storeLocalIconPath", SeamOwner::kStores};
+    Seam<std::string(std::int64_t uid)> storedLocalIconPath{"UserData::Services.storedLocalIconPath",
+                                                            SeamOwner::kStores};
+    Seam<void(std::int64_t uid, const std::string& path)> storeLocalIconPath{"UserData::Services.storeLocalIconPath",
+                                                                             SeamOwner::kStores};
     Seam<bool(const std::string& path)> fileExists{"UserData::Services.fileExists", SeamOwner::kEngine};
     // Builds one equipment record from an entry of `equips`; without it no records are built.
-    Seam<std::shared_ptr<ModelBase>(const Value& entry)> makeEquipRecord{
-        "UserData::Services.makeEquipRecord", SeamOwner::kCommerce};
+    Seam<std::shared_ptr<ModelBase>(const Value& entry)> makeEquipRecord{"UserData::Services.makeEquipRecord",
+                                                                         SeamOwner::kCommerce};
   };
   // Installs the services; members left empty keep their defaults.
   static void setServices(Services services);

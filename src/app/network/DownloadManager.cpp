@@ -17,7 +17,8 @@ constexpr std::string_view kDefaultExtension = ".jpg";
 
 std::string lowerAscii(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
@@ -111,7 +112,8 @@ bool DownloadManager::downloadImage(const std::string& url) {
   return true;
 }
 
-void DownloadManager::finished(const std::string& url, const std::string& fileName, int status, const std::string& body) {
+void DownloadManager::finished(const std::string& url, const std::string& fileName, int status,
+                               const std::string& body) {
   running_.erase(fileName);
   if (status != 200) {
     print_http("image cache: %s failed with status %d", url, status);

@@ -25,9 +25,9 @@ enum class FrameStatus : std::uint8_t {
 
 struct Frame {
   FrameStatus status = FrameStatus::NeedMore;
-  std::string_view body;     // Complete: the message bytes (a view into the buffer)
-  std::size_t used = 0;      // Complete: bytes of the buffer the frame took
-  std::size_t announced = 0; // the length the frame header gave (when it was there)
+  std::string_view body;      // Complete: the message bytes (a view into the buffer)
+  std::size_t used = 0;       // Complete: bytes of the buffer the frame took
+  std::size_t announced = 0;  // the length the frame header gave (when it was there)
 };
 
 // The first frame at the front of `buffer`, with bodies above `maxBody` refused.

@@ -40,7 +40,7 @@ HttpClient::HttpClient(MadeByCreate, std::shared_ptr<MessageSchemas> schemas, Ht
                        Options options)
     : schemas_(std::move(schemas)), service_(&service), hooks_(std::move(hooks)), options_(options) {
   if (!schemas_) schemas_ = std::make_shared<MessageSchemas>(std::string());
-  if (!hooks_.endpoints) hooks_.endpoints = [] () -> ServerEndpoints& { return serverEndpoints(); };
+  if (!hooks_.endpoints) hooks_.endpoints = []() -> ServerEndpoints& { return serverEndpoints(); };
   if (!hooks_.signSalt) hooks_.signSalt = [] { return deploymentSettings().httpSignSalt; };
   if (!hooks_.answerDelay) hooks_.answerDelay = storedNetDelay;
   if (!hooks_.rememberLoginHost) {

@@ -38,8 +38,8 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
  public:
   // What the client reads of the rest of the app; members left empty take the app's own.
   struct Hooks {
-    std::function<ServerEndpoints&()> endpoints;        // serverEndpoints()
-    std::function<std::string()> signSalt;              // the deployment's signing salt
+    std::function<ServerEndpoints&()> endpoints;                     // serverEndpoints()
+    std::function<std::string()> signSalt;                           // the deployment's signing salt
     std::function<void(const std::string& host)> rememberLoginHost;  // setValue(kLoginHttpIp, host)
     // Seconds by which every answer is handled late (debug builds: the stored network delay
     // "testNetDelay"; release builds: none); 0 or less: at once.
@@ -58,8 +58,8 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   // that a line break in it cannot pass for a log line of its own): only its name and size here.
   static constexpr std::string_view kSelfLoggedMessage = "msg_submit_feedback";
 
-  static std::shared_ptr<HttpClient> create(std::shared_ptr<MessageSchemas> schemas, HttpService& service,
-                                            Hooks hooks, Options options);
+  static std::shared_ptr<HttpClient> create(std::shared_ptr<MessageSchemas> schemas, HttpService& service, Hooks hooks,
+                                            Options options);
   static std::shared_ptr<HttpClient> create(std::shared_ptr<MessageSchemas> schemas, HttpService& service) {
     return create(std::move(schemas), service, Hooks{}, Options{});
   }

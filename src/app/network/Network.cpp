@@ -70,9 +70,8 @@ void init() {
     s.httpPoll = scheduler.schedule([](float) { HttpService::shared().poll(); }, 0.0);
   }
   s.initialized = true;
-  print_app("network client ready: %d message schemas", s.schemas->schema()
-                                                             ? static_cast<int>(s.schemas->schema()->protocols().size())
-                                                             : 0);
+  print_app("network client ready: %d message schemas",
+            s.schemas->schema() ? static_cast<int>(s.schemas->schema()->protocols().size()) : 0);
 }
 
 bool isInitialized() { return state().initialized; }

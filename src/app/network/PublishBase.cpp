@@ -9,7 +9,8 @@ namespace mj {
 
 PublishBase::PublishBase(Handler handler, std::string name, MsgBus& bus)
     : name_(std::move(name)), handler_(std::move(handler)), bus_(&bus) {
-  bus_->regMsg(*this, [this](const MsgEvent& event) { onPush(event); }, name_);
+  bus_->regMsg(
+      *this, [this](const MsgEvent& event) { onPush(event); }, name_);
   listening_ = true;
 }
 

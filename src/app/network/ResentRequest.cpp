@@ -12,8 +12,8 @@ std::shared_ptr<ResentRequest> ResentRequest::start(eng::Scheduler& scheduler, P
   return resent;
 }
 
-ResentRequest::ResentRequest(MadeByStart, eng::Scheduler& scheduler, Plan plan, Make make, Send send,
-                             Answered answered, GaveUp gaveUp, Final final)
+ResentRequest::ResentRequest(MadeByStart, eng::Scheduler& scheduler, Plan plan, Make make, Send send, Answered answered,
+                             GaveUp gaveUp, Final final)
     : scheduler_(&scheduler),
       plan_(plan),
       make_(std::move(make)),

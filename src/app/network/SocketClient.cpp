@@ -43,7 +43,8 @@ SocketClient::~SocketClient() {
 bool SocketClient::isConnected() const { return socket_ && socket_->isConnected(); }
 
 bool SocketClient::isConnecting() const {
-  return socket_ && (socket_->state() == TcpSocket::State::Resolving || socket_->state() == TcpSocket::State::Connecting);
+  return socket_ &&
+         (socket_->state() == TcpSocket::State::Resolving || socket_->state() == TcpSocket::State::Connecting);
 }
 
 void SocketClient::refreshSchema() {
@@ -186,9 +187,7 @@ void SocketClient::connectionLost(const std::string& reason) {
   bus_->sendMsg(EVENT_SOCKET_CLOSE, loginPayload());
 }
 
-Value SocketClient::loginPayload() const {
-  return Value::map({{"isLogin", loginProbe_ ? loginProbe_() : false}});
-}
+Value SocketClient::loginPayload() const { return Value::map({{"isLogin", loginProbe_ ? loginProbe_() : false}}); }
 
 void SocketClient::onReceived(std::uint64_t connection) {
   // Handlers may close, reconnect, or drop the last owner of this client.
@@ -252,7 +251,8 @@ void SocketClient::handleMessage(sproto::Message message) {
     case sproto::Message::Kind::Request: {
       if (message.name == kHeartbeatName) handleHeartbeat();
       else dump_socket(message.body, message.name);
-      if (message.session) print_socket("game socket: the server asked %s; the client answers no requests", message.name);
+      if (message.session)
+        print_socket("game socket: the server asked %s; the client answers no requests", message.name);
       const Value payload = Value::map({{"data", std::move(message.body)}});
       bus_->sendMsg(message.name, payload);
       return;

@@ -49,7 +49,7 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
 
  public:
   struct Options {
-    double tickSeconds = 1.0;        // cadence of the keepalive and heartbeat bookkeeping
+    double tickSeconds = 1.0;  // cadence of the keepalive and heartbeat bookkeeping
     double keepaliveSeconds = 5.0;
     double heartbeatSeconds = 12.0;  // silence counted as one missed heartbeat
     int missedHeartbeatsToClose = 2;

@@ -6,14 +6,12 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/SceneControllers.h"
-#include "app/controllers/room/ChooseMjModeController.h"
-#include "app/controllers/room/RoomController.h"
-#include "app/controllers/room/SearchController.h"
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/home/HomeController.h"
 #include "app/controllers/login/LoginController.h"
-#include "app/views/authorize/AuthorizeScene.h"
-#include "app/views/test/TestScene.h"
+#include "app/controllers/room/ChooseMjModeController.h"
+#include "app/controllers/room/RoomController.h"
+#include "app/controllers/room/SearchController.h"
 #include "app/models/minigame/MiniGamesManager.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/scenes/root/LoadingRootLayer.h"
@@ -21,6 +19,8 @@
 #include "app/utils/Log.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
+#include "app/views/authorize/AuthorizeScene.h"
+#include "app/views/test/TestScene.h"
 
 namespace mj {
 
@@ -211,7 +211,8 @@ std::string miniGameMusic() {
 void registerAppScenes() {
   using Plain = CatalogueScene<SceneBase>;
   using Table = CatalogueScene<GameSceneBase>;
-  registerScene("ActivityDetailsScene", sceneOf<Plain>("ActivityDetailsScene", controllerOf<ActivityDetailsController>()));
+  registerScene("ActivityDetailsScene",
+                sceneOf<Plain>("ActivityDetailsScene", controllerOf<ActivityDetailsController>()));
   registerScene("AuthorizeScene", sceneOf<AuthorizeScene>("AuthorizeScene"));
   registerScene("BagScene", [](const Value& params) {
     setValue(kDidEnterBag, true);
@@ -222,9 +223,10 @@ void registerAppScenes() {
   registerScene("GameSingleScene", sceneOf<Table>("GameSingleScene", controllerOf<GameSingleController>()));
   registerScene("GameTutorialScene", sceneOf<Table>("GameTutorialScene", controllerOf<GameTutorialController>()));
   registerScene("HomeScene", sceneOf<HomeScene>("HomeScene"));
-  registerScene("LoginScene", sceneWithMusic<Plain>("LoginScene", [] { return std::string(); },
-                                                    controllerOf<LoginController>()));
-  registerScene("MiniGameScene", sceneWithMusic<Plain>("MiniGameScene", miniGameMusic, controllerOf<MiniGameController>()));
+  registerScene("LoginScene", sceneWithMusic<Plain>(
+                                  "LoginScene", [] { return std::string(); }, controllerOf<LoginController>()));
+  registerScene("MiniGameScene",
+                sceneWithMusic<Plain>("MiniGameScene", miniGameMusic, controllerOf<MiniGameController>()));
   registerScene("RoomScene", sceneOf<Plain>("RoomScene", controllerOf<RoomController>()));
   registerScene("SearchScene", sceneOf<Plain>("SearchScene", controllerOf<SearchController>()));
   registerScene("StoreScene", sceneOf<Plain>("StoreScene", controllerOf<StoreController>()));

@@ -17,6 +17,7 @@
 #include "app/utils/DebugTrace.h"
 #include "app/utils/DeviceInputs.h"
 #include "app/utils/EngineDelayScheduler.h"
+#include "app/utils/LaunchToApp.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgBus.h"
 #include "app/utils/NetworkManager.h"
@@ -24,12 +25,11 @@
 #include "app/utils/StoreRoster.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
-#include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UmengConfig.h"
 #include "app/utils/UserDataPath.h"
+#include "app/utils/bridge/AppMiddleMgr.h"
 #include "engine/Director.h"
-#include "app/utils/LaunchToApp.h"
 #include "platform/log/PlatformLog.h"
 
 namespace mj {
@@ -92,17 +92,15 @@ void bindCoreAppHooks(GameAppHooks& hooks) {
 }
 
 void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions options) {
-  auto shared = std::make_shared<KeptOptions>(KeptOptions{std::move(options.userDataFolder),
-                                                          std::move(options.deviceClock),
-                                                          std::move(options.playerStoreHooks)});
+  auto shared = std::make_shared<KeptOptions>(KeptOptions{
+      std::move(options.userDataFolder), std::move(options.deviceClock), std::move(options.playerStoreHooks)});
 
   // The launch stage's questions reach the application object's current controller.
   install(sequence, StartupStep::kLauncherSeam, [] { bindAppStageToApplicationObject(); });
 
   // The stores save on the frame loop's scheduler.
-  install(sequence, StartupStep::kStoreConfig, [] {
-    setDelayScheduler(std::make_shared<EngineDelayScheduler>(eng::Director::instance().scheduler()));
-  });
+  install(sequence, StartupStep::kStoreConfig,
+          [] { setDelayScheduler(std::make_shared<EngineDelayScheduler>(eng::Director::instance().scheduler())); });
 
   // The folder first: the log files and every store lie in it.
   install(sequence, StartupStep::kLogging, [shared] {
@@ -123,7 +121,8 @@ void installCoreServiceSteps(StartupSequence& sequence, CoreServiceOptions optio
   });
 
   install(sequence, StartupStep::kStoreManagers, [shared] {
-    UserDefaultManager::Hooks hooks = deviceBoundStoreHooks(shared->playerStoreHooks.value_or(UserDefaultManager::Hooks{}));
+    UserDefaultManager::Hooks hooks =
+        deviceBoundStoreHooks(shared->playerStoreHooks.value_or(UserDefaultManager::Hooks{}));
     shared->playerStoreHooks.reset();
     hooks.loginHttpIp = [] { return serverEndpoints().LoginHttpIp; };
     hooks.applyEndpoint = [](std::string_view key, const Value& value) {

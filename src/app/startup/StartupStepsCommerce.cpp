@@ -44,7 +44,9 @@ void bindLiveOpsServices() {
     for (std::int64_t id : gMgr().getPayManager().getOtherPayTypeIdList()) ids.push(Value(id));
     return ids;
   };
-  l.didConfirmedOrder = [](std::int64_t goodsId) { return gMgr().getPayManager().getDidConfirmedOrderByGoodsId(goodsId); };
+  l.didConfirmedOrder = [](std::int64_t goodsId) {
+    return gMgr().getPayManager().getDidConfirmedOrderByGoodsId(goodsId);
+  };
   l.payCount = [](std::int64_t goodsId) { return gMgr().getPayManager().getPayCount(goodsId); };
   // The goods row of the id, while the goods are sold here.
   l.goodsWithId = [](std::int64_t goodsId) -> Value {

@@ -9,8 +9,13 @@
 #include "app/models/daily/DailyLinks.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/gameSingle/GameSingleManager.h"
+#include "app/models/gameTutorial/GameTutorialManager.h"
+#include "app/models/guide/GuideManager.h"
+#include "app/models/hall/HallManager.h"
 #include "app/models/item/CommerceServices.h"
 #include "app/models/package/PackageServices.h"
+#include "app/models/rank/RankManager.h"
+#include "app/models/rankmatch/RankmatchManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/st/STManager.h"
@@ -18,11 +23,6 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
-#include "app/models/gameTutorial/GameTutorialManager.h"
-#include "app/models/guide/GuideManager.h"
-#include "app/models/hall/HallManager.h"
-#include "app/models/rank/RankManager.h"
-#include "app/models/rankmatch/RankmatchManager.h"
 #include "app/views/rankmatch/RankmatchViews.h"
 
 namespace mj {
@@ -128,7 +128,8 @@ void bindRoomQuestions() {
 void bindApplicationHooks(GameAppHooks& hooks) {
   hooks.aiModeInputs = [] {
     AiModeInputs in;
-    if (const auto old = online().getOldAb()) in.oldAb = std::pair<int, int>(static_cast<int>(old->first), static_cast<int>(old->second));
+    if (const auto old = online().getOldAb())
+      in.oldAb = std::pair<int, int>(static_cast<int>(old->first), static_cast<int>(old->second));
     in.aiMode4IsNeedAb = gParamsManager().getBoolValueWithVersionCode(kConfigAiMode4IsNeedAb);
     in.aiMode4IsUseA = gParamsManager().getBoolValueWithVersionCode(kConfigAiMode4IsUseA);
     const Value stored = getValue(kAiRandomNum);

@@ -11,8 +11,8 @@
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageStorageHelper.h"
-#include "app/views/activity/package38/ActivityPackage38Layer.h"
 #include "app/views/activity/ActivityPackage34Layer.h"
+#include "app/views/activity/package38/ActivityPackage38Layer.h"
 #include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package20AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
@@ -25,8 +25,8 @@
 #include "app/views/package/Package37AlertLayer.h"
 #include "app/views/package/Package38AlertLayer.h"
 #include "app/views/package/Package39AlertLayer.h"
-#include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/package/PackageDialogsStartup.h"
+#include "app/views/package/PackageReturnAlertLayer.h"
 
 namespace mj {
 namespace {

@@ -23,13 +23,12 @@ namespace {
 // The toast layer of the screen showing now; nothing between screens.
 void toast(std::string_view text, double seconds) {
   auto controller = ControllerBase::current();
-  if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(std::string(text), seconds);
+  if (controller && controller->getToastRootLayer())
+    controller->getToastRootLayer()->addToast(std::string(text), seconds);
 }
 void toast(std::string_view text) { toast(text, 1.0); }
 
-bool tableScreenShows() {
-  return dynamic_cast<GameControllerBase*>(ControllerBase::current().get()) != nullptr;
-}
+bool tableScreenShows() { return dynamic_cast<GameControllerBase*>(ControllerBase::current().get()) != nullptr; }
 
 void showRestoreLoading() {
   auto controller = ControllerBase::current();

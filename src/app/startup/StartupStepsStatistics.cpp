@@ -190,8 +190,8 @@ std::optional<StRealSettlement> realSettlementOf(const RaVaravRealTimeSettleData
 }
 
 STManager::OrderReport orderReportOf(const Value& fields) {
-  return STManager::OrderReport{fields["reason"], fields["goodsId"], fields["price"],   fields["orderId"],
-                                fields["status"], fields["payType"], fields["errMsg"],  fields["payname"],
+  return STManager::OrderReport{fields["reason"],  fields["goodsId"],    fields["price"],  fields["orderId"],
+                                fields["status"],  fields["payType"],    fields["errMsg"], fields["payname"],
                                 fields["errcode"], fields["isFirstGift"]};
 }
 
@@ -235,7 +235,8 @@ void bindTableReports() {
     for (const SeatSettleLine& line : settle.lines) {
       lines.push_back(StSettleLine{line.uid, line.gold.value_or(0), line.deltaGold, line.winStatus});
     }
-    gRZSTMgr().stSeatSettle(lines, statisticsTableOf(table, {.aiParams = false, .seats = false, .tableDetails = false}));
+    gRZSTMgr().stSeatSettle(lines,
+                            statisticsTableOf(table, {.aiParams = false, .seats = false, .tableDetails = false}));
   };
   seat.reportRobotConfirmLoseGold = [](const SeatData& table, std::int64_t uid, std::int64_t type, std::int64_t gold,
                                        bool mustGiveUp) {

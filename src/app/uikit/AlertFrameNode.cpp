@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "app/uikit/UiKit.h"
-
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/RZButton.h"
+#include "app/uikit/UiKit.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"

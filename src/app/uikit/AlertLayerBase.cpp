@@ -50,8 +50,8 @@ BlockLayer& BlockLayer::show(double duration, std::uint8_t opacity, double delay
     if (duration > 0.0) {
       colorLayer_->setOpacity(0);
       runTagged(*colorLayer_,
-                eng::Sequence::create({eng::DelayTime::create(delay), eng::Show::create(),
-                                       eng::FadeTo::create(duration, opacity)}),
+                eng::Sequence::create(
+                    {eng::DelayTime::create(delay), eng::Show::create(), eng::FadeTo::create(duration, opacity)}),
                 kFadeTag);
     } else {
       colorLayer_->setOpacity(opacity);
@@ -61,8 +61,8 @@ BlockLayer& BlockLayer::show(double duration, std::uint8_t opacity, double delay
   if (duration > 0.0) {
     std::weak_ptr<BlockLayer> weak = weakSelfAs<BlockLayer>();
     runTagged(*this, eng::Sequence::create({eng::DelayTime::create(duration), eng::CallFunc::create([weak] {
-                                             if (auto self = weak.lock()) self->showing_ = false;
-                                           })}),
+                                              if (auto self = weak.lock()) self->showing_ = false;
+                                            })}),
               kShowingMarkTag);
   } else {
     stopActionByTag(kShowingMarkTag);
@@ -91,20 +91,20 @@ void BlockLayer::tick() {
   ++tickTimes_;
   std::weak_ptr<BlockLayer> weak = weakSelfAs<BlockLayer>();
   runTagged(*this, eng::Sequence::create({eng::DelayTime::create(kTickSeconds), eng::CallFunc::create([weak] {
-                                           auto self = weak.lock();
-                                           if (!self) return;
-                                           if (self->tickTimes_ != kLongPressTicks) {
-                                             self->tick();
-                                             return;
-                                           }
-                                           self->isLongClick_ = true;
-                                           self->tickTimes_ = 0;
-                                           if (self->showing_) return;
-                                           auto target = self->getTarget();
-                                           if (auto* t = dynamic_cast<BlockLayerDidLongClicked*>(target.get())) {
-                                             t->blockLayerDidLongClicked(*self);
-                                           }
-                                         })}),
+                                            auto self = weak.lock();
+                                            if (!self) return;
+                                            if (self->tickTimes_ != kLongPressTicks) {
+                                              self->tick();
+                                              return;
+                                            }
+                                            self->isLongClick_ = true;
+                                            self->tickTimes_ = 0;
+                                            if (self->showing_) return;
+                                            auto target = self->getTarget();
+                                            if (auto* t = dynamic_cast<BlockLayerDidLongClicked*>(target.get())) {
+                                              t->blockLayerDidLongClicked(*self);
+                                            }
+                                          })}),
             kPressTimerTag);
 }
 
@@ -164,8 +164,8 @@ void AlertLayerBase::show(bool animated, double delay) {
   if (animated) {
     std::weak_ptr<AlertLayerBase> weak = weakSelfAs<AlertLayerBase>();
     runTagged(*this, eng::Sequence::create({eng::DelayTime::create(kShowSeconds), eng::CallFunc::create([weak] {
-                                             if (auto self = weak.lock()) self->showing_ = false;
-                                           })}),
+                                              if (auto self = weak.lock()) self->showing_ = false;
+                                            })}),
               kShowingMarkTag);
   } else {
     showing_ = false;
@@ -207,8 +207,8 @@ void AlertLayerBase::rootNodeShow(double duration, double delay) {
   if (duration > 0.0) {
     rootNode_->setScale(0.0f);
     runTagged(*rootNode_,
-              eng::Sequence::create({eng::DelayTime::create(delay), eng::Show::create(),
-                                     eng::ScaleTo::create(duration, 1.0f)}),
+              eng::Sequence::create(
+                  {eng::DelayTime::create(delay), eng::Show::create(), eng::ScaleTo::create(duration, 1.0f)}),
               kFadeTag);
   } else {
     rootNode_->setScale(1.0f);

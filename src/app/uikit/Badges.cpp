@@ -173,7 +173,9 @@ void ExpProgressWithNumNode::resetExp(std::int64_t current, std::int64_t max) {
 
 // ---- VipExpProgressNode
 
-VipProgressState VipExpProgressNode::state() const { return params_.vipState ? params_.vipState() : VipProgressState{}; }
+VipProgressState VipExpProgressNode::state() const {
+  return params_.vipState ? params_.vipState() : VipProgressState{};
+}
 
 void VipExpProgressNode::init() {
   build({params_.width, 36.0f}, true, params_.width, true);
@@ -206,17 +208,19 @@ void VipExpProgressNode::resetExp(std::int64_t points, std::int64_t, std::int64_
   addChild(meteor, 5);
   std::weak_ptr<VipExpProgressNode> weak = weakSelfAs<VipExpProgressNode>();
   std::weak_ptr<eng::Node> weakMeteor = meteor;
-  meteor->runAction(eng::Sequence::create(
-      {eng::MoveTo::create(0.1, start + eng::Vec2{d / 6.0f, -3.0f}), eng::MoveTo::create(0.1, start + eng::Vec2{d / 2.0f, -18.0f}),
-       eng::MoveTo::create(0.1, start + eng::Vec2{d, -10.0f}), eng::CallFunc::create([weak, weakMeteor] {
-         if (auto m = weakMeteor.lock()) m->removeFromParent();
-         auto self = weak.lock();
-         if (!self) return;
-         const VipProgressState s = self->state();
-         std::int64_t max = s.currentMaxPoints;
-         if (s.currentPoints >= max && s.nextMaxAfterCurrentLevel) max = *s.nextMaxAfterCurrentLevel;
-         self->updateProgressEffec(s.currentPoints, max);
-       })}));
+  meteor->runAction(eng::Sequence::create({eng::MoveTo::create(0.1, start + eng::Vec2{d / 6.0f, -3.0f}),
+                                           eng::MoveTo::create(0.1, start + eng::Vec2{d / 2.0f, -18.0f}),
+                                           eng::MoveTo::create(0.1, start + eng::Vec2{d, -10.0f}),
+                                           eng::CallFunc::create([weak, weakMeteor] {
+                                             if (auto m = weakMeteor.lock()) m->removeFromParent();
+                                             auto self = weak.lock();
+                                             if (!self) return;
+                                             const VipProgressState s = self->state();
+                                             std::int64_t max = s.currentMaxPoints;
+                                             if (s.currentPoints >= max && s.nextMaxAfterCurrentLevel)
+                                               max = *s.nextMaxAfterCurrentLevel;
+                                             self->updateProgressEffec(s.currentPoints, max);
+                                           })}));
 }
 
 void VipExpProgressNode::updateVipExpLayer(std::int64_t, int animate) {

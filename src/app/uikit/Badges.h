@@ -172,7 +172,9 @@ class VipExpProgressNode : public ProgressBarBase {
     // The VIP manager's state (read when needed); none: no data.
     std::function<VipProgressState()> vipState{};
   };
-  static std::shared_ptr<VipExpProgressNode> create(Params params) { return makeView<VipExpProgressNode>(std::move(params)); }
+  static std::shared_ptr<VipExpProgressNode> create(Params params) {
+    return makeView<VipExpProgressNode>(std::move(params));
+  }
   explicit VipExpProgressNode(Params params) : params_(std::move(params)) {}
   const char* getDescription() const override { return "VipExpProgressNode"; }
   void init() override;

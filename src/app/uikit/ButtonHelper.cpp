@@ -15,7 +15,8 @@ namespace mj {
 namespace {
 
 // Bound by the purchase dialogs' start-up step (the coupon button component).
-Seam<void(RZButton& button, const Value& goods, const CouponBadgeLayout& layout, std::function<void(std::int64_t)> changed)>
+Seam<void(RZButton& button, const Value& goods, const CouponBadgeLayout& layout,
+          std::function<void(std::int64_t)> changed)>
     couponAttacher{"ButtonHelper.couponBadgeAttacher", SeamOwner::kCommerce};
 
 void attachCoupon(RZButton& button, const Value& goods, const CouponBadgeLayout& layout,
@@ -148,8 +149,9 @@ std::shared_ptr<RZButton> ButtonHelper::createButtonWithType(std::int64_t styleI
   return createButtonWithConfig(*style, title, width, swallow);
 }
 
-std::shared_ptr<RZButton> ButtonHelper::createButtonWithConfig(const excel::ButtonStyle& style, const ButtonTitle& title,
-                                                               std::optional<float> width, bool swallow) {
+std::shared_ptr<RZButton> ButtonHelper::createButtonWithConfig(const excel::ButtonStyle& style,
+                                                               const ButtonTitle& title, std::optional<float> width,
+                                                               bool swallow) {
   RichLabelParams params;
   params.fontSize = static_cast<float>(style.normal.fontSize);
   params.fontColor = colourOf(style.normal.fontColor);
@@ -158,8 +160,8 @@ std::shared_ptr<RZButton> ButtonHelper::createButtonWithConfig(const excel::Butt
   label->setDefaultLabelType(UiRichLabel::DEFAULT_TYPE_DIV1);
   label->setString(title.normal);
 
-  const float w = static_cast<float>(
-      style.width(label->getSize().width, width ? std::optional<double>(*width) : std::nullopt));
+  const float w =
+      static_cast<float>(style.width(label->getSize().width, width ? std::optional<double>(*width) : std::nullopt));
   const eng::Size size{w, static_cast<float>(style.height)};
   const auto background = [&size](const excel::ButtonStateStyle& s) -> std::shared_ptr<eng::Node> {
     if (s.image.empty()) return nullptr;

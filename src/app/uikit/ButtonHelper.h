@@ -50,10 +50,10 @@ struct ButtonImages {
 // Where a coupon badge sits on its button, and whether it shows only while the button is
 // enabled.
 struct CouponBadgeLayout {
-  float scale = 1.0f;       // of the badge's background
-  float fromLeft = 0.0f;    // the badge's centre from the button's left edge
-  float belowTop = 0.0f;    // the badge's centre below the button's top edge
-  float fontSize = 16.0f;   // of its text
+  float scale = 1.0f;      // of the badge's background
+  float fromLeft = 0.0f;   // the badge's centre from the button's left edge
+  float belowTop = 0.0f;   // the badge's centre below the button's top edge
+  float fontSize = 16.0f;  // of its text
   bool boundToEnabled = true;
   bool operator==(const CouponBadgeLayout&) const = default;
 };
@@ -96,7 +96,8 @@ struct ButtonHelper {
                                                             bool isSwallowTouches = true);
   // An RZButton whose background is `node` (sized to the node unless a size is given), grown
   // by onScale while pressed.
-  static std::shared_ptr<RZButton> createScaleButton(std::shared_ptr<eng::Node> node, float onScale = kScaleButtonPressScale,
+  static std::shared_ptr<RZButton> createScaleButton(std::shared_ptr<eng::Node> node,
+                                                     float onScale = kScaleButtonPressScale,
                                                      std::optional<eng::Size> size = std::nullopt,
                                                      bool isSwallowTouches = true);
   static std::shared_ptr<RZButton> createScaleButtonEx(std::shared_ptr<eng::Node> normal,
@@ -112,7 +113,8 @@ struct ButtonHelper {
   // An engine push button turned by `rotation` degrees with the title picture centred on it,
   // 1.1 times as large while pressed; a click plays the click sound and calls `callback`.
   static std::shared_ptr<eng::Button> createImageTitleButton(const ButtonImages& images, const std::string& titleImage,
-                                                             float rotation, std::function<void(eng::Button&)> callback);
+                                                             float rotation,
+                                                             std::function<void(eng::Button&)> callback);
   // The standard 174 x 64 switch: the dot slides over a fixed background from 57 to 117 points.
   static std::shared_ptr<RZSwitchButton> createSwitchButton();
 
@@ -146,7 +148,8 @@ struct ButtonHelper {
   static void addCouponForCHDF(RZButton& button, const Value& goods);
   static void addCouponForStore(RZButton& button, const Value& goods);
   // Also reports the chosen coupon's deductible amount, in yuan (0 without one), to the cell.
-  static void addCouponForPayType(RZButton& button, const Value& goods, const std::shared_ptr<UpdateCouponDeductible>& cell);
+  static void addCouponForPayType(RZButton& button, const Value& goods,
+                                  const std::shared_ptr<UpdateCouponDeductible>& cell);
 };
 
 }  // namespace mj

@@ -154,7 +154,8 @@ bool ImageEffect::addOneParticle() {
   if (!region) return false;
   const std::size_t total = regionPixelCount(*region);
   if (total == 0) return false;
-  const std::optional<eng::Vec2> at = regionPixel(*region, static_cast<std::size_t>(drawInt(1, static_cast<std::int64_t>(total))));
+  const std::optional<eng::Vec2> at =
+      regionPixel(*region, static_cast<std::size_t>(drawInt(1, static_cast<std::int64_t>(total))));
   if (!at) return false;
   std::size_t index = 0;
   if (!idle_.empty()) {
@@ -183,21 +184,22 @@ bool ImageEffect::addOneParticle() {
 void ImageEffect::startSparkle(std::size_t index) {
   Sparkle& s = sparkles_[index];
   const eng::Size size = s.sprite->getContentSize();
-  const float fit = size.width > 0 && size.height > 0 ? std::min(params_.maxSize / size.width, params_.maxSize / size.height)
-                                                      : 1.0f;
+  const float fit =
+      size.width > 0 && size.height > 0 ? std::min(params_.maxSize / size.width, params_.maxSize / size.height) : 1.0f;
   const double third = s.life / 3.0;
   std::weak_ptr<eng::Sprite> weakSprite = s.sprite;
   std::weak_ptr<ImageEffect> weak = weakSelfAs<ImageEffect>();
-  auto scale = eng::Sequence::create(
-      {eng::CallFunc::create([weakSprite, fit] {
-         if (auto sprite = weakSprite.lock()) {
-           sprite->setVisible(true);
-           sprite->setScale(static_cast<float>(drawStep(fit / 4.0, fit / 2.0, 1000)));
-           sprite->setOpacity(0);
-         }
-       }),
-       eng::ScaleTo::create(third, s.peak), eng::DelayTime::create(third), eng::ScaleTo::create(third, 0.0f)});
-  auto fade = eng::Sequence::create({eng::FadeIn::create(third), eng::DelayTime::create(third), eng::FadeOut::create(third)});
+  auto scale = eng::Sequence::create({eng::CallFunc::create([weakSprite, fit] {
+                                        if (auto sprite = weakSprite.lock()) {
+                                          sprite->setVisible(true);
+                                          sprite->setScale(static_cast<float>(drawStep(fit / 4.0, fit / 2.0, 1000)));
+                                          sprite->setOpacity(0);
+                                        }
+                                      }),
+                                      eng::ScaleTo::create(third, s.peak), eng::DelayTime::create(third),
+                                      eng::ScaleTo::create(third, 0.0f)});
+  auto fade =
+      eng::Sequence::create({eng::FadeIn::create(third), eng::DelayTime::create(third), eng::FadeOut::create(third)});
   auto done = eng::Sequence::create({eng::DelayTime::create(s.life), eng::CallFunc::create([weak, index] {
                                        if (auto self = weak.lock()) self->idle_.push_back(index);
                                      })});
@@ -268,7 +270,8 @@ void SparkEffect::update(double dt) {
 }
 
 void SparkEffect::burst() {
-  const auto count = static_cast<int>(std::floor(drawStep(0.0, params_.emitMax, static_cast<int>(params_.emitMax * 100))));
+  const auto count =
+      static_cast<int>(std::floor(drawStep(0.0, params_.emitMax, static_cast<int>(params_.emitMax * 100))));
   const auto radius = static_cast<std::int64_t>(params_.emitRadius);
   for (int i = 0; i < count; ++i) {
     Spark s;
@@ -324,7 +327,8 @@ void GoldDropAnimateNode::init() {
   fall_ = computeGoldFall(h, k, params_.minTotalTime);
   const double a = fall_.acceleration;
   // With a maximum shorter than the longest flight every coin starts at once.
-  const std::int64_t delaySteps = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::floor((params_.maxTotalTime - fall_.longestFlight) * 100.0)));
+  const std::int64_t delaySteps = std::max<std::int64_t>(
+      0, static_cast<std::int64_t>(std::floor((params_.maxTotalTime - fall_.longestFlight) * 100.0)));
   const float columnWidth = area.width / kColumns;
   const int perColumn = params_.count / kColumns;
   constexpr int kFrames[4] = {35, 33, 33, 29};
@@ -338,7 +342,8 @@ void GoldDropAnimateNode::init() {
     for (int i = 0; i < perColumn; ++i) {
       const double delay = static_cast<double>(drawInt(0, delaySteps)) / 100.0;
       const auto x = static_cast<float>(drawInt(0, static_cast<std::int64_t>(columnWidth)));
-      const auto y = static_cast<float>(drawInt(static_cast<std::int64_t>(1.5 * h), static_cast<std::int64_t>(2.5 * h)));
+      const auto y =
+          static_cast<float>(drawInt(static_cast<std::int64_t>(1.5 * h), static_cast<std::int64_t>(2.5 * h)));
       const int anim = static_cast<int>(drawInt(1, 4));
       const int n = kFrames[anim - 1];
       const int first = static_cast<int>(drawInt(0, n - 1));
@@ -353,7 +358,8 @@ void GoldDropAnimateNode::init() {
       for (int f = 1; f <= n; ++f) {
         const int number = (first + f) % n;
         const auto name = formatFrameIndex("anim_gold_rain_" + std::to_string(anim) + "_%02d.png", number);
-        if (auto frame = name ? director.spriteFrameCache().getSpriteFrameByName(*name) : nullptr) frames.push_back(frame);
+        if (auto frame = name ? director.spriteFrameCache().getSpriteFrameByName(*name) : nullptr)
+          frames.push_back(frame);
       }
       if (auto firstName = formatFrameIndex("#anim_gold_rain_" + std::to_string(anim) + "_%02d.png", first)) {
         coin->initWithSource(*firstName);

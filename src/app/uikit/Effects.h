@@ -63,7 +63,9 @@ struct ImageEffectParams {
 
 class ImageEffect : public NodeBase {
  public:
-  static std::shared_ptr<ImageEffect> create(ImageEffectParams params) { return makeView<ImageEffect>(std::move(params)); }
+  static std::shared_ptr<ImageEffect> create(ImageEffectParams params) {
+    return makeView<ImageEffect>(std::move(params));
+  }
   explicit ImageEffect(ImageEffectParams params) : params_(std::move(params)) {}
   const char* getDescription() const override { return "ImageEffect"; }
   // Reads the shape (once per file name for the run) and starts the tick, every 1/60 s.

@@ -177,14 +177,14 @@ void GoldButtonNode::runGoldGlint() {
     auto f = weakFlash.lock();
     if (!f) return;
     f->setRotation(0.0f);
-    f->runAction(eng::Sequence::create(
-        {growFadeIn(kStep, 1.5f), eng::RotateTo::create(kStep, 720.0f), shrinkFadeOut(kStep)}));
+    f->runAction(
+        eng::Sequence::create({growFadeIn(kStep, 1.5f), eng::RotateTo::create(kStep, 720.0f), shrinkFadeOut(kStep)}));
   });
   // The star's round; it rests 3 seconds from the flash's start.
   star->runAction(eng::RepeatForever::create(eng::Sequence::create(
       {growFadeIn(kStep, 1.5f), eng::ScaleTo::create(kStep, 0.5f), eng::DelayTime::create(0.1), to(2, 15), to(9, 13),
-       to(14, 5), to(15, -4),
-       eng::Spawn::create({to(11, -12), shrinkFadeOut(kStep)}), to(-6, 15), flashOnce, eng::DelayTime::create(3.0)})));
+       to(14, 5), to(15, -4), eng::Spawn::create({to(11, -12), shrinkFadeOut(kStep)}), to(-6, 15), flashOnce,
+       eng::DelayTime::create(3.0)})));
 }
 
 void DiamondButtonNode::playGrowAnim() {
@@ -197,10 +197,10 @@ void DiamondButtonNode::playGrowAnim() {
     auto s = weakStar.lock();
     if (!s) return;
     s->setRotation(0.0f);
-    s->runAction(eng::Sequence::create(
-        {growFadeIn(0.2, 0.8f), eng::DelayTime::create(0.1), shrinkFadeOut(0.2),
-         eng::Place::create(iconPoint(*icon, {-17, -5})), growFadeIn(0.2, 1.2f), eng::RotateTo::create(0.08, 720.0f),
-         shrinkFadeOut(0.2), eng::Place::create(iconPoint(*icon, {9, 2}))}));
+    s->runAction(eng::Sequence::create({growFadeIn(0.2, 0.8f), eng::DelayTime::create(0.1), shrinkFadeOut(0.2),
+                                        eng::Place::create(iconPoint(*icon, {-17, -5})), growFadeIn(0.2, 1.2f),
+                                        eng::RotateTo::create(0.08, 720.0f), shrinkFadeOut(0.2),
+                                        eng::Place::create(iconPoint(*icon, {9, 2}))}));
   });
   flash->runAction(eng::RepeatForever::create(eng::Sequence::create(
       {growFadeIn(0.2, 1.5f), eng::DelayTime::create(0.1), shrinkFadeOut(0.2), place(4, 17), growFadeIn(0.2, 1.0f),

@@ -122,7 +122,8 @@ class GridViewLayer : public NodeBase {
                                    std::optional<eng::Rect> margins = std::nullopt) const;
   GridSlot calculateCurrentRowAndCurrentColumn(int index, std::optional<int> rows = std::nullopt,
                                                std::optional<int> columns = std::nullopt) const;
-  eng::Vec2 getCellCenter(int row, int column, eng::Size containerSize, std::optional<eng::Size> cellSize = std::nullopt,
+  eng::Vec2 getCellCenter(int row, int column, eng::Size containerSize,
+                          std::optional<eng::Size> cellSize = std::nullopt,
                           std::optional<eng::Size> cellPadding = std::nullopt,
                           std::optional<eng::Rect> margins = std::nullopt) const;
 

@@ -136,8 +136,8 @@ void ItemIconBase::buildIcon(eng::Size size, IconKind kind, std::optional<float>
   // The picture is clipped to a rectangle `inset` smaller on each side with its corners cut.
   const float inset = *clipInset;
   const float c = cornerCut;
-  auto clip = eng::ClippingNode::createWithPolygon(
-      eng::cutCornerRectPolygon({inset, inset, size.width - 2 * inset, size.height - 2 * inset}, {c, c, c, c, c, c, c, c}));
+  auto clip = eng::ClippingNode::createWithPolygon(eng::cutCornerRectPolygon(
+      {inset, inset, size.width - 2 * inset, size.height - 2 * inset}, {c, c, c, c, c, c, c, c}));
   clip->setContentSize(size);
   clip->addChild(icon_);
   addChild(clip, 0);

@@ -110,7 +110,9 @@ class ItemNode : public ItemIconBase {
   std::string getCountStr(std::optional<std::int64_t> count, bool isDay, bool isHongBao, bool isCoupon) const {
     return itemCountText(count, isDay, isHongBao, isCoupon);
   }
-  eng::Color3B getCountColor(std::optional<std::int64_t> count, bool isDay) const { return itemCountColor(count, isDay); }
+  eng::Color3B getCountColor(std::optional<std::int64_t> count, bool isDay) const {
+    return itemCountColor(count, isDay);
+  }
 
  private:
   bool needCount_ = false;

@@ -34,8 +34,8 @@ void TipsLabelNode::showRandomTip() {
 
 void TipsLabelNode::showTip(const std::string& text) {
   if (holder_ && text == shown_) return;
-  auto label = newRZLable({.text = text, .size = 24, .color = eng::Color4B{255, 255, 255, 255},
-                           .align = eng::TextHAlignment::Center});
+  auto label = newRZLable(
+      {.text = text, .size = 24, .color = eng::Color4B{255, 255, 255, 255}, .align = eng::TextHAlignment::Center});
   const eng::Size textSize = label->getContentSize();
   const eng::Size size{textSize.width + 8.0f, textSize.height + 4.0f};
   auto holder = eng::Node::create();

@@ -36,7 +36,7 @@ class MarqueeMessageSource {
 };
 
 struct MarqueeParams {
-  float speed = 1.0f;              // points per frame
+  float speed = 1.0f;               // points per frame
   std::optional<eng::Size> size{};  // default: the screen's width by 30
   std::shared_ptr<MarqueeMessageSource> source{};
 };
@@ -45,7 +45,9 @@ class MarqueeBox : public NodeBase {
  public:
   static constexpr const char* kBackground = "#public_marquee_bg.png";
 
-  static std::shared_ptr<MarqueeBox> create(MarqueeParams params = {}) { return makeView<MarqueeBox>(std::move(params)); }
+  static std::shared_ptr<MarqueeBox> create(MarqueeParams params = {}) {
+    return makeView<MarqueeBox>(std::move(params));
+  }
   explicit MarqueeBox(MarqueeParams params);
   ~MarqueeBox() override;
   const char* getDescription() const override { return "MarqueeBox"; }

@@ -185,10 +185,9 @@ bool isShown(const eng::Node& node) {
 
 bool isKindOf(std::string_view type, std::string_view kind) {
   // The variants' and the families' own classes, and the offline and online tables' ones.
-  static constexpr std::string_view kVariantPrefixes[] = {"GuiYangZhuoJi", "XueLiuChengHe", "FengKuangXueZhan",
-                                                          "XueZhanDaoDi",  "ErRen",         "DaZhong",
-                                                          "GuoBiao",       "RaVarav",       "Single",
-                                                          "Online"};
+  static constexpr std::string_view kVariantPrefixes[] = {
+      "GuiYangZhuoJi", "XueLiuChengHe", "FengKuangXueZhan", "XueZhanDaoDi", "ErRen",
+      "DaZhong",       "GuoBiao",       "RaVarav",          "Single",       "Online"};
   if (type == kind) return true;
   for (std::string_view prefix : kVariantPrefixes) {
     if (type.size() == prefix.size() + kind.size() && type.starts_with(prefix) && type.ends_with(kind)) return true;

@@ -45,7 +45,7 @@ void NormalAlertLayer::makeMessage() {
   }
   const eng::TextHAlignment align = data_.alignment == "左对齐"   ? eng::TextHAlignment::Left
                                     : data_.alignment == "右对齐" ? eng::TextHAlignment::Right
-                                                                 : eng::TextHAlignment::Center;
+                                                                  : eng::TextHAlignment::Center;
   auto label = newRZLable({.text = msg,
                            .size = 23,
                            .color = eng::Color4B(kMessageColour),
@@ -107,7 +107,8 @@ void NormalAlertLayer::init() {
     return button;
   };
   const float centre = kWidth / 2.0f;
-  if (hasLeft) left_ = makeButton(data_.leftBtnType, data_.leftBtnTitle, hasRight ? centre - kButtonOffset : centre, true);
+  if (hasLeft)
+    left_ = makeButton(data_.leftBtnType, data_.leftBtnTitle, hasRight ? centre - kButtonOffset : centre, true);
   if (hasRight) {
     right_ = makeButton(data_.rightBtnType, data_.rightBtnTitle, hasLeft ? centre + kButtonOffset : centre, false);
   }
@@ -152,19 +153,13 @@ void NormalAlertLayer::placeMessage(float areaBottom, float areaHeight) {
   area_->addToContainer(message_);
 }
 
-void NormalAlertLayer::leftOnClicked(RZButton& button) {
-  reportLeftPress(*this, button);
-}
+void NormalAlertLayer::leftOnClicked(RZButton& button) { reportLeftPress(*this, button); }
 
-void NormalAlertLayer::rightOnClicked(RZButton& button) {
-  reportRightPress(*this, button);
-}
+void NormalAlertLayer::rightOnClicked(RZButton& button) { reportRightPress(*this, button); }
 
 void NormalAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
 
-void NormalAlertLayer::close() {
-  reportClosePress(*this);
-}
+void NormalAlertLayer::close() { reportClosePress(*this); }
 
 void NormalAlertLayer::blockLayerDidClicked(BlockLayer&) {
   if (getEnableOutside()) close();

@@ -65,7 +65,9 @@ class NormalAlertLayer : public AlertLayerBase, public FrameNodeDidClickedClose 
   static constexpr float kMessageWidth = 498.0f;
   static constexpr float kButtonOffset = 130.0f;
 
-  static std::shared_ptr<NormalAlertLayer> create(AlertData data) { return makeView<NormalAlertLayer>(std::move(data)); }
+  static std::shared_ptr<NormalAlertLayer> create(AlertData data) {
+    return makeView<NormalAlertLayer>(std::move(data));
+  }
   explicit NormalAlertLayer(AlertData data);
   const char* getDescription() const override { return "NormalAlertLayer"; }
   // Builds the layout, then shows itself (animated).

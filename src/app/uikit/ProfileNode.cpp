@@ -1,9 +1,8 @@
 #include "app/uikit/ProfileNode.h"
 
-#include "app/GameApp.h"
-
 #include <algorithm>
 
+#include "app/GameApp.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/engineExt/DisplayFactories.h"
@@ -155,7 +154,8 @@ void ProfileNode::buildHeadGroup() {
   });
   if (s.isTeQuanOpen()) {
     customized_ = imageButton("#public_topbar_tequan.png", [](ProfileNode& bar) {
-      bar.report<ProfileDidClickedCustomized>([&bar](ProfileDidClickedCustomized& t) { t.profileDidClickedCustomized(bar); });
+      bar.report<ProfileDidClickedCustomized>(
+          [&bar](ProfileDidClickedCustomized& t) { t.profileDidClickedCustomized(bar); });
     });
     customizedPoint_ = RedPointNode::create();
     const eng::Size size = customized_->getContentSize();
@@ -246,7 +246,8 @@ void ProfileNode::goldDidClickedAdd(GoldButtonNode& counter) {
   if (gold_ && &counter == gold_.get()) {
     report<ProfileDidClickedAddGold>([this](ProfileDidClickedAddGold& t) { t.profileDidClickedAddGold(*this); });
   } else if (diamond_ && &counter == diamond_.get()) {
-    report<ProfileDidClickedAddDiamond>([this](ProfileDidClickedAddDiamond& t) { t.profileDidClickedAddDiamond(*this); });
+    report<ProfileDidClickedAddDiamond>(
+        [this](ProfileDidClickedAddDiamond& t) { t.profileDidClickedAddDiamond(*this); });
   } else if (bean_ && &counter == bean_.get()) {
     report<ProfileDidClickedAddBean>([this](ProfileDidClickedAddBean& t) { t.profileDidClickedAddBean(*this); });
   }

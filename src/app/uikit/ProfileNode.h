@@ -19,8 +19,8 @@
 #include "app/uikit/GoldButtonNode.h"
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/TableWidgets.h"
-#include "platform/value/Value.h"
 #include "app/utils/Seam.h"
+#include "platform/value/Value.h"
 
 namespace eng {
 class Label;
@@ -116,8 +116,8 @@ struct ProfileServices {
   // The current controller's back action.
   Seam<void()> backAction{"ProfileServices.backAction", SeamOwner::kScenes};
   // Enters a scene by name with its parameters; the offline halls to show.
-  Seam<void(std::string_view scene, const Value& params)> enterScene{
-      "ProfileServices.enterScene", SeamOwner::kApplication};
+  Seam<void(std::string_view scene, const Value& params)> enterScene{"ProfileServices.enterScene",
+                                                                     SeamOwner::kApplication};
   Seam<std::vector<std::int64_t>()> singleHallIds{"ProfileServices.singleHallIds", SeamOwner::kGameModes};
 };
 // The services every profile bar starts with (a copy of those in force).
@@ -127,12 +127,12 @@ ProfileServices defaultProfileServices();
 ProfileServices& profileServicesInForce();
 
 struct ProfileParams {
-  bool isSingle = false;        // the bean counter replaces gold and diamonds
+  bool isSingle = false;  // the bean counter replaces gold and diamonds
   bool hideHeadNode = false;
-  bool showSingleBtn = false;   // also needs the switch kConfigSingleOpen
+  bool showSingleBtn = false;  // also needs the switch kConfigSingleOpen
   bool showSettingNode = false;
   std::optional<float> width{};  // default: the screen's width - 90
-  float rightGap = 0.0f;          // the least room kept between the last counter and the bar's end
+  float rightGap = 0.0f;         // the least room kept between the last counter and the bar's end
   ProfileServices services = defaultProfileServices();
 };
 
@@ -164,7 +164,9 @@ class ProfileNode : public NodeBase, public GoldDidClickedAdd, public GoldDidUpd
   static constexpr float kBottomY = 50.0f;
   static constexpr float kPressScale = 1.03f;
 
-  static std::shared_ptr<ProfileNode> create(ProfileParams params = {}) { return makeView<ProfileNode>(std::move(params)); }
+  static std::shared_ptr<ProfileNode> create(ProfileParams params = {}) {
+    return makeView<ProfileNode>(std::move(params));
+  }
   explicit ProfileNode(ProfileParams params) : params_(std::move(params)) {}
   const char* getDescription() const override { return "ProfileNode"; }
   void init() override;

@@ -115,7 +115,8 @@ class RZButton : public NodeBase {
   // Every state that has a title gets `text`; the current look is drawn again.
   void setTitleForAllState(const std::string& text);
   std::optional<std::string> getTitleForState(const std::string& state) const;
-  void setTitlePropertiesForState(const ButtonTitleProperties& properties, const std::string& state = kNormalButtonState);
+  void setTitlePropertiesForState(const ButtonTitleProperties& properties,
+                                  const std::string& state = kNormalButtonState);
   std::optional<ButtonTitleProperties> getTitlePropertiesForState(const std::string& state) const;
 
   // Switches to the look of `state`.

@@ -11,13 +11,10 @@
 
 namespace mj {
 
-std::shared_ptr<RZSwitchButton> RZSwitchButton::create(std::shared_ptr<eng::Node> markNode,
-                                                       std::shared_ptr<eng::Node> offNode,
-                                                       std::shared_ptr<eng::Node> onNode,
-                                                       std::shared_ptr<eng::Node> offThumbNode,
-                                                       std::shared_ptr<eng::Node> onThumbNode,
-                                                       std::shared_ptr<eng::Node> offFrameNode,
-                                                       std::shared_ptr<eng::Node> onFrameNode) {
+std::shared_ptr<RZSwitchButton> RZSwitchButton::create(
+    std::shared_ptr<eng::Node> markNode, std::shared_ptr<eng::Node> offNode, std::shared_ptr<eng::Node> onNode,
+    std::shared_ptr<eng::Node> offThumbNode, std::shared_ptr<eng::Node> onThumbNode,
+    std::shared_ptr<eng::Node> offFrameNode, std::shared_ptr<eng::Node> onFrameNode) {
   auto button = std::make_shared<RZSwitchButton>();
   if (!button->init(std::move(markNode), std::move(offNode), std::move(onNode), std::move(offThumbNode),
                     std::move(onThumbNode), std::move(offFrameNode), std::move(onFrameNode))) {

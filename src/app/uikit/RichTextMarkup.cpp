@@ -80,8 +80,8 @@ bool hexPart(std::string_view part, std::uint8_t& out) {
   unsigned v = 0;
   for (char c : part) {
     if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    v = v * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                                                                                    : std::tolower(c) - 'a' + 10);
+    v = v * 16 +
+        static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
   }
   out = static_cast<std::uint8_t>(v);
   return true;

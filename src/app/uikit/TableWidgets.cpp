@@ -172,8 +172,9 @@ eng::ActionPtr GameEffect::getMoveToScaleToFadeToActionWithNode(const std::optio
   std::vector<eng::FiniteActionPtr> steps;
   if (p.beforeAction) steps.push_back(p.beforeAction);
   steps.push_back(eng::CallFunc::create(reset));
-  steps.push_back(eng::Spawn::create({eng::MoveTo::create(p.actionTime, p.endPos), eng::ScaleTo::create(p.actionTime, p.endScale),
-                                      eng::FadeTo::create(p.actionTime, p.endOpacity)}));
+  steps.push_back(
+      eng::Spawn::create({eng::MoveTo::create(p.actionTime, p.endPos), eng::ScaleTo::create(p.actionTime, p.endScale),
+                          eng::FadeTo::create(p.actionTime, p.endOpacity)}));
   if (p.isForever) steps.push_back(eng::CallFunc::create(reset));
   if (p.endAction) steps.push_back(p.endAction);
   auto sequence = eng::Sequence::create(std::move(steps));

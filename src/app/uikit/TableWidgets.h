@@ -127,7 +127,7 @@ struct GameEffect {
   static eng::ActionPtr getMoveToScaleToFadeToActionWithNode(const std::optional<GameEffectParams>& params);
   // Puts the node at `pos` with the opacity and scale (1 when none given).
   static void setNodePositionOpacityScale__(eng::Node* node, std::optional<eng::Vec2> pos,
-                                           std::optional<std::uint8_t> opacity, std::optional<float> scale);
+                                            std::optional<std::uint8_t> opacity, std::optional<float> scale);
 };
 
 }  // namespace mj

@@ -24,7 +24,8 @@ void fillDefaults(UiKitServices& s) {
   if (!s.deviceSeconds) {
     s.deviceSeconds = [] {
       return static_cast<std::int64_t>(
-          std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+          std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count());
     };
   }
   if (!s.random) s.random = []() -> RandomEngine& { return globalRandom(); };

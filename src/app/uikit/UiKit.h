@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "app/engineExt/RandomHelpers.h"
-#include "engine/base/Geometry.h"
 #include "app/utils/Seam.h"
+#include "engine/base/Geometry.h"
 
 namespace mj {
 

@@ -20,7 +20,7 @@ namespace {
 class DemoCells : public ViewTarget, public GridCellAtIndex {
  public:
   std::shared_ptr<eng::Node> gridCellAtIndex(GridViewLayer&, int index) override {
-    static const eng::Color4B colours[] = {{239, 83, 80, 255}, {66, 165, 245, 255}, {102, 187, 106, 255},
+    static const eng::Color4B colours[] = {{239, 83, 80, 255},  {66, 165, 245, 255}, {102, 187, 106, 255},
                                            {255, 202, 40, 255}, {171, 71, 188, 255}, {38, 198, 218, 255}};
     auto background = eng::LayerColor::create(colours[(index - 1) % 6], 96, 56);
     auto label = newRZLable({.text = std::to_string(index), .size = 26, .color = eng::Color4B{255, 255, 255, 255}});

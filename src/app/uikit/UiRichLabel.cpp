@@ -85,7 +85,9 @@ std::optional<eng::Color3B> colorFromValue(const Value& v) {
     const Value& g = list ? v[1] : v["g"];
     const Value& b = list ? v[2] : v["b"];
     if (!r.isNumber() || !g.isNumber() || !b.isNumber()) return std::nullopt;
-    const auto byte = [](const Value& c) { return static_cast<std::uint8_t>(std::clamp<std::int64_t>(c.asInt(), 0, 255)); };
+    const auto byte = [](const Value& c) {
+      return static_cast<std::uint8_t>(std::clamp<std::int64_t>(c.asInt(), 0, 255));
+    };
     return eng::Color3B{byte(r), byte(g), byte(b)};
   }
   return richtext::convertColor(v);
@@ -185,15 +187,18 @@ void UiRichLabel::clearContent() {
 std::vector<std::shared_ptr<eng::Node>> UiRichLabel::textNodes(const std::string& content, const Style& style,
                                                                bool perChar) const {
   std::vector<std::shared_ptr<eng::Node>> out;
-  const std::vector<std::string> pieces = perChar ? richtext::stringToChars(content) : std::vector<std::string>{content};
+  const std::vector<std::string> pieces =
+      perChar ? richtext::stringToChars(content) : std::vector<std::string>{content};
   out.reserve(pieces.size());
   for (const std::string& piece : pieces) {
-    auto label = newTTFLabel({.text = piece, .font = style.fontName, .size = style.fontSize, .color = eng::Color4B(style.color)});
+    auto label = newTTFLabel(
+        {.text = piece, .font = style.fontName, .size = style.fontSize, .color = eng::Color4B(style.color)});
     if (!label) return {};
     if (style.shadow) {
       label->enableShadow(eng::Color4B(style.shadow->color), {style.shadow->offsetX, style.shadow->offsetY});
     }
-    if (style.outline) label->enableOutline(eng::Color4B(style.outline->second), static_cast<int>(style.outline->first));
+    if (style.outline)
+      label->enableOutline(eng::Color4B(style.outline->second), static_cast<int>(style.outline->first));
     // A line break is a node of its own that ends its line; it takes no height.
     if (piece == "\n") label->setContentSize({label->getContentSize().width, 0.0f});
     out.push_back(std::move(label));
@@ -246,8 +251,9 @@ bool UiRichLabel::build(const std::vector<richtext::Element>& elements, std::str
           *error = "parser <" + element.tag + "> property outline error";
           return false;
         }
-        style.outline = std::make_pair(partNumber((*parts)[0]),
-                                       richtext::convertColor(std::string_view((*parts)[1])).value_or(eng::Color3B{255, 255, 255}));
+        style.outline =
+            std::make_pair(partNumber((*parts)[0]),
+                           richtext::convertColor(std::string_view((*parts)[1])).value_or(eng::Color3B{255, 255, 255}));
       }
       group = textNodes(element.content.value_or(""), style, element.tag == "div");
       if (group.empty() && !element.content.value_or("").empty()) {
@@ -355,7 +361,8 @@ void UiRichLabel::layout() {
       eng::Node& node = *nodes_[i];
       node.setAnchorPoint({0.5f, vAlign_});
       const eng::Size box = node.getBoundingBox().size;
-      node.setPosition(left + x + box.width / 2.0f, top - h + vAlign_ * h - box.height * static_cast<float>(breaksBefore));
+      node.setPosition(left + x + box.width / 2.0f,
+                       top - h + vAlign_ * h - box.height * static_cast<float>(breaksBefore));
       x += box.width + charSpace_;
       if (rows && nodeText(node).find('\n') != std::string::npos) {
         x = 0.0f;
@@ -380,7 +387,8 @@ void UiRichLabel::setAnchorPoint(eng::Vec2 anchor) {
 float UiRichLabel::getLineHeight(int line) const {
   if (line < 1 || static_cast<std::size_t>(line) > lines_.size()) return 0.0f;
   float h = 0.0f;
-  for (std::size_t i : lines_[static_cast<std::size_t>(line - 1)]) h = std::max(h, nodes_[i]->getBoundingBox().size.height);
+  for (std::size_t i : lines_[static_cast<std::size_t>(line - 1)])
+    h = std::max(h, nodes_[i]->getBoundingBox().size.height);
   return h;
 }
 
@@ -442,15 +450,15 @@ void UiRichLabel::playAnimation(double speed, ElementCallback callback) {
       std::weak_ptr<eng::Node> weakNode = node.weak_from_this();
       const int line = static_cast<int>(l + 1);
       const int column = static_cast<int>(c + 1);
-      node.runAction(eng::Sequence::create(
-          {eng::DelayTime::create(k / speed), eng::CallFunc::create([callback, weakNode, line, column] {
-             if (auto n = weakNode.lock(); n && callback) callback(*n, line, column);
-           }),
-           eng::FadeIn::create(0.2), eng::CallFunc::create([weak] {
-             if (auto self = std::static_pointer_cast<UiRichLabel>(weak.lock())) {
-               self->running_ = std::max(0, self->running_ - 1);
-             }
-           })}));
+      node.runAction(eng::Sequence::create({eng::DelayTime::create(k / speed),
+                                            eng::CallFunc::create([callback, weakNode, line, column] {
+                                              if (auto n = weakNode.lock(); n && callback) callback(*n, line, column);
+                                            }),
+                                            eng::FadeIn::create(0.2), eng::CallFunc::create([weak] {
+                                              if (auto self = std::static_pointer_cast<UiRichLabel>(weak.lock())) {
+                                                self->running_ = std::max(0, self->running_ - 1);
+                                              }
+                                            })}));
     }
   }
 }
@@ -488,7 +496,9 @@ void UiRichLabel::debugDraw(int level) {
   addChild(draw, 1000, kDebugDrawName);
 }
 
-std::shared_ptr<UiRichLabel> newRichLable(const Value& params) { return UiRichLabel::create(RichLabelParams::fromTable(params)); }
+std::shared_ptr<UiRichLabel> newRichLable(const Value& params) {
+  return UiRichLabel::create(RichLabelParams::fromTable(params));
+}
 std::shared_ptr<UiRichLabel> newRichLable(const RichLabelParams& params) { return UiRichLabel::create(params); }
 
 }  // namespace mj

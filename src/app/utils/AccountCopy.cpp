@@ -66,8 +66,7 @@ bool reconcile() {
     setValue(kToken, storedText(launcher.token));
     setValue(kPassword, storedText(launcher.legacyPassword));
     if (!launcher.uuid.empty()) setValue(kUuid, launcher.uuid);
-    print_app("accountcopy: the player store had no account; account %d taken from the launcher's store",
-              launcher.uid);
+    print_app("accountcopy: the player store had no account; account %d taken from the launcher's store", launcher.uid);
     return true;
   }
   if (player.uid > 0 && player != launcher) keep();

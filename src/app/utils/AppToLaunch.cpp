@@ -32,9 +32,7 @@ void setValueForKey(std::string_view key, const Value& value) {
   if (hooks().setValueForKey) hooks().setValueForKey(key, value);
 }
 
-Value getValueForKey(std::string_view key) {
-  return hooks().getValueForKey ? hooks().getValueForKey(key) : Value();
-}
+Value getValueForKey(std::string_view key) { return hooks().getValueForKey ? hooks().getValueForKey(key) : Value(); }
 
 std::optional<LaunchOnlineParams> getOnlineParam(std::int64_t time) {
   const LaunchStageHooks& h = hooks();

@@ -17,8 +17,9 @@ eng::AudioEngine* directorAudio() {
 }  // namespace
 
 AudioManager::AudioManager()
-    : AudioManager(directorAudio, [] { return getValue(kBgMusicState).truthy(); },
-                   [] { return getValue(kSoundState).truthy(); }) {}
+    : AudioManager(
+          directorAudio, [] { return getValue(kBgMusicState).truthy(); },
+          [] { return getValue(kSoundState).truthy(); }) {}
 
 AudioManager::AudioManager(EngineSource engine, Switch musicOn, Switch effectsOn)
     : engine_(std::move(engine)), musicOn_(std::move(musicOn)), effectsOn_(std::move(effectsOn)) {}

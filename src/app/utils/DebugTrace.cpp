@@ -1,7 +1,5 @@
 #include "app/utils/DebugTrace.h"
 
-#include "engine/base/CallbackGuard.h"
-
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <typeinfo>
 
 #include "app/utils/Log.h"
+#include "engine/base/CallbackGuard.h"
 
 namespace mj {
 namespace {
@@ -130,9 +129,7 @@ std::string debugTrace(std::string_view err) {
     std::vector<std::string> lines;
     for (const std::string& label : currentTraceback()) lines.push_back("in " + label);
     return report(err, lines);
-  } catch (...) {
-    return std::string(kDebugTracePrefix) + std::string(err);
-  }
+  } catch (...) { return std::string(kDebugTracePrefix) + std::string(err); }
 }
 
 std::size_t debugTraceCount() { return traceState().reports; }
@@ -156,9 +153,7 @@ std::string reportCurrentException(std::string_view context) {
     if (lines.size() == 1) lines.push_back("in " + std::string(context));
     traceState().unwound.clear();
     return report(err, lines);
-  } catch (...) {
-    return std::string(kDebugTracePrefix) + "unreportable error in " + std::string(context);
-  }
+  } catch (...) { return std::string(kDebugTracePrefix) + "unreportable error in " + std::string(context); }
 }
 
 eng::Scheduler::Callback guardedTimer(std::string label, eng::Scheduler::Callback callback) {

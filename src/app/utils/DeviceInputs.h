@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include "app/utils/Seam.h"
 
 namespace mj {
@@ -31,9 +32,8 @@ struct DeviceInputs {
   // nothing (the bridge's "null"); nothing while unbound.
   Seam<std::optional<std::string>(std::string_view key)> configString{
       "DeviceInputs.configString", SeamOwner::kDevice,
-      SeamDefault<std::optional<std::string>(std::string_view)>([](std::string_view) {
-        return std::optional<std::string>();
-      })};
+      SeamDefault<std::optional<std::string>(std::string_view)>(
+          [](std::string_view) { return std::optional<std::string>(); })};
   // app_getNetworkType: 0 no network, 1 Wi-Fi, 2 mobile data; 1 while unbound, as the desktop
   // host always answers.
   Seam<int()> networkType{"DeviceInputs.networkType", SeamOwner::kDevice, SeamDefault<int()>([] { return 1; })};

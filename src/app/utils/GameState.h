@@ -62,13 +62,11 @@ class GameState : public std::enable_shared_from_this<GameState> {
   // A state file with a listener of the caller's own. An empty listener or file name gives an
   // object that keeps nothing and can neither load nor save.
   static std::shared_ptr<GameState> make(EventListener listener, std::string dataFilename,
-                                         std::optional<std::string> secretKey,
-                                         std::string encodeSign = "rz_sign");
+                                         std::optional<std::string> secretKey, std::string encodeSign = "rz_sign");
   // The state file every store uses: the listener enciphers with `cipherKey` on save and
   // deciphers on load, and prints "errorCode<code>" for a failed load.
   static std::shared_ptr<GameState> create(std::string_view cipherKey, std::string path,
-                                           std::optional<std::string> secret,
-                                           std::string encodeSign = "rz_sign");
+                                           std::optional<std::string> secret, std::string encodeSign = "rz_sign");
 
   GameState(const GameState&) = delete;
   GameState& operator=(const GameState&) = delete;

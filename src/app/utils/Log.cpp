@@ -155,9 +155,8 @@ bool isLogFileOfKind(std::string_view name, std::string_view prefix) {
   constexpr std::string_view kSuffix = ".txt";
   if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) return false;
   const std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
-  return !middle.empty() && std::all_of(middle.begin(), middle.end(), [](char c) {
-    return (c >= '0' && c <= '9') || c == '_';
-  });
+  return !middle.empty() &&
+         std::all_of(middle.begin(), middle.end(), [](char c) { return (c >= '0' && c <= '9') || c == '_'; });
 }
 
 }  // namespace

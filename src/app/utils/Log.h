@@ -139,32 +139,30 @@ namespace mj {
 std::string locationText(const char* file, int line);
 
 #if defined(MJ_RELEASE) && MJ_RELEASE
-#define MJ_LOG_PRINT_FAMILY(name, family)                          \
-  inline void name(std::string_view) {}                            \
-  template <typename... A>                                         \
-    requires(sizeof...(A) > 0)                                     \
-  inline void name(std::string_view, const A&...) {}
-#define MJ_LOG_DUMP_FAMILY(name, family)                                                   \
-  inline void name(const Value&, std::string_view = "<var>", int = 3,                      \
-                   const char* = __builtin_FILE(), int = __builtin_LINE()) {}
+#define MJ_LOG_PRINT_FAMILY(name, family) \
+  inline void name(std::string_view) {}   \
+  template <typename... A>                \
+  requires(sizeof...(A) > 0) inline void name(std::string_view, const A&...) {}
+#define MJ_LOG_DUMP_FAMILY(name, family)                                                              \
+  inline void name(const Value&, std::string_view = "<var>", int = 3, const char* = __builtin_FILE(), \
+                   int = __builtin_LINE()) {}
 #else
-#define MJ_LOG_PRINT_FAMILY(name, family)                                                 \
-  inline void name(std::string_view message) {                                           \
-    ::mj::log::Logger& l = ::mj::log::logger();                                           \
-    if (l.switches().on(family)) l.print(family, message);                                \
-  }                                                                                       \
-  template <typename... A>                                                                \
-    requires(sizeof...(A) > 0)                                                            \
-  inline void name(std::string_view format, const A&... values) {                         \
-    ::mj::log::Logger& l = ::mj::log::logger();                                           \
-    if (!l.switches().on(family)) return;                                                 \
-    const ::mj::log::Arg args[] = {::mj::log::Arg(values)...};                            \
-    l.print(family, ::mj::log::formatMessage(format, args));                              \
+#define MJ_LOG_PRINT_FAMILY(name, family)                                                    \
+  inline void name(std::string_view message) {                                               \
+    ::mj::log::Logger& l = ::mj::log::logger();                                              \
+    if (l.switches().on(family)) l.print(family, message);                                   \
+  }                                                                                          \
+  template <typename... A>                                                                   \
+  requires(sizeof...(A) > 0) inline void name(std::string_view format, const A&... values) { \
+    ::mj::log::Logger& l = ::mj::log::logger();                                              \
+    if (!l.switches().on(family)) return;                                                    \
+    const ::mj::log::Arg args[] = {::mj::log::Arg(values)...};                               \
+    l.print(family, ::mj::log::formatMessage(format, args));                                 \
   }
-#define MJ_LOG_DUMP_FAMILY(name, family)                                                  \
+#define MJ_LOG_DUMP_FAMILY(name, family)                                                        \
   inline void name(const Value& value, std::string_view description = "<var>", int nesting = 3, \
-                   const char* file = __builtin_FILE(), int line = __builtin_LINE()) {   \
-    ::mj::log::Logger& l = ::mj::log::logger();                                           \
+                   const char* file = __builtin_FILE(), int line = __builtin_LINE()) {          \
+    ::mj::log::Logger& l = ::mj::log::logger();                                                 \
     if (l.switches().on(family)) l.dump(value, description, nesting, locationText(file, line)); \
   }
 #endif
@@ -192,8 +190,7 @@ inline void dump(const Value&, std::string_view = "<var>", int = 3, const char* 
                  int = __builtin_LINE()) {}
 inline void printEvent(std::string_view) {}
 template <typename... A>
-  requires(sizeof...(A) > 0)
-inline void printEvent(std::string_view, const A&...) {}
+requires(sizeof...(A) > 0) inline void printEvent(std::string_view, const A&...) {}
 #else
 // The table dump of every debug build, whatever the family switches.
 inline void dump(const Value& value, std::string_view description = "<var>", int nesting = 3,
@@ -202,8 +199,7 @@ inline void dump(const Value& value, std::string_view description = "<var>", int
 }
 inline void printEvent(std::string_view message) { log::logger().event(message); }
 template <typename... A>
-  requires(sizeof...(A) > 0)
-inline void printEvent(std::string_view format, const A&... values) {
+requires(sizeof...(A) > 0) inline void printEvent(std::string_view format, const A&... values) {
   const log::Arg args[] = {log::Arg(values)...};
   log::logger().event(log::formatMessage(format, args));
 }
@@ -212,8 +208,7 @@ inline void printEvent(std::string_view format, const A&... values) {
 // Console error lines of the platform (not part of the log files): refused input, failed loads.
 inline void printError(std::string_view message) { log::consoleError(message); }
 template <typename... A>
-  requires(sizeof...(A) > 0)
-inline void printError(std::string_view format, const A&... values) {
+requires(sizeof...(A) > 0) inline void printError(std::string_view format, const A&... values) {
   const log::Arg args[] = {log::Arg(values)...};
   log::consoleError(log::formatMessage(format, args));
 }

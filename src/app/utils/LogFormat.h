@@ -25,8 +25,7 @@ class Arg {
 
   Arg(bool b) : kind_(Kind::Bool), i_(b ? 1 : 0) {}
   template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-  Arg(T v) {
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Arg(T v) {
     if constexpr (std::is_signed_v<T>) {
       kind_ = Kind::Int;
       i_ = static_cast<std::int64_t>(v);
@@ -36,8 +35,7 @@ class Arg {
     }
   }
   template <typename T>
-    requires std::is_floating_point_v<T>
-  Arg(T v) : kind_(Kind::Double), d_(static_cast<double>(v)) {}
+  requires std::is_floating_point_v<T> Arg(T v) : kind_(Kind::Double), d_(static_cast<double>(v)) {}
   Arg(const char* s) : kind_(Kind::Text), text_(s ? s : "") {}
   Arg(const std::string& s) : kind_(Kind::Text), text_(s) {}
   Arg(std::string_view s) : kind_(Kind::Text), text_(s) {}

@@ -132,9 +132,7 @@ void MsgBus::regMsg(MsgListener& listener, MsgHandler handler, std::string_view 
   auto& entries = listener.msgEvent_;
   auto entry = std::find_if(entries.begin(), entries.end(),
                             [&](const MsgListener::Entry& e) { return e.bus == this && e.name == name; });
-  if (entry != entries.end()) {
-    removeRegistration(entry->name, entry->handle);
-  }
+  if (entry != entries.end()) { removeRegistration(entry->name, entry->handle); }
 
   auto slot = findSlot(slots_, name);
   if (slot == slots_.end()) {
@@ -143,8 +141,7 @@ void MsgBus::regMsg(MsgListener& listener, MsgHandler handler, std::string_view 
   }
   const MsgHandle handle = nextHandle_++;
   revision_ = nextRevision();
-  slot->second.regs.push_back(
-      Registration{handle, &listener, std::make_shared<const MsgHandler>(std::move(handler))});
+  slot->second.regs.push_back(Registration{handle, &listener, std::make_shared<const MsgHandler>(std::move(handler))});
 
   if (entry != entries.end()) {
     entry->handle = handle;

@@ -12,9 +12,9 @@ namespace {
 
 struct State {
   DeviceClock clock;
-  std::optional<std::int64_t> deltaTime_;      // learned in this run
-  std::optional<std::int64_t> shicha_;         // display shift, once per run
-  std::optional<std::int64_t> tmpCheckTime_;   // last day-change check
+  std::optional<std::int64_t> deltaTime_;     // learned in this run
+  std::optional<std::int64_t> shicha_;        // display shift, once per run
+  std::optional<std::int64_t> tmpCheckTime_;  // last day-change check
 };
 
 State& state() {
@@ -128,7 +128,7 @@ std::int64_t GetTimestamp(const Value& value) {
     return 0;
   }
   const std::string_view t = text;
-  const std::string_view parts[] = {t.substr(0, 4), t.substr(5, 2), t.substr(8, 2),
+  const std::string_view parts[] = {t.substr(0, 4),  t.substr(5, 2),  t.substr(8, 2),
                                     t.substr(11, 2), t.substr(14, 2), t.substr(17, 2)};
   int numbers[6] = {};
   for (int i = 0; i < 6; ++i) {

@@ -73,8 +73,7 @@ TimeForm convertTimeForm(std::int64_t time);
 
 std::int64_t getTimeWithTimeAndDeltaTime(std::int64_t time, std::int64_t hours, std::int64_t minutes = 0,
                                          std::int64_t seconds = 0);
-std::int64_t getTimeWithCurrentTimeAndDeltaTime(std::int64_t hours, std::int64_t minutes = 0,
-                                                std::int64_t seconds = 0);
+std::int64_t getTimeWithCurrentTimeAndDeltaTime(std::int64_t hours, std::int64_t minutes = 0, std::int64_t seconds = 0);
 // Seconds since the UTC+8 midnight of the time's day.
 std::int64_t getOneDayPastTime(std::int64_t time);
 // Seconds to the next UTC+8 midnight: 86400 exactly at a midnight.

@@ -34,7 +34,8 @@ class SeamRegistry {
     std::map<std::string_view, UnboundSeam> byName;
     for (const SeamBase* s = head_; s; s = s->next_) {
       if (s->isBound() || s->hasDefault()) continue;
-      byName.try_emplace(s->name(), UnboundSeam{std::string(s->name()), std::string(s->owner()), std::string(s->why())});
+      byName.try_emplace(s->name(),
+                         UnboundSeam{std::string(s->name()), std::string(s->owner()), std::string(s->why())});
     }
     std::vector<UnboundSeam> out;
     out.reserve(byName.size());

@@ -156,8 +156,8 @@ class Seam<R(A...)> : public SeamBase {
     return *this;
   }
   template <class F>
-    requires(!std::is_base_of_v<SeamBase, std::remove_cvref_t<F>> && std::is_constructible_v<Function, F>)
-  Seam& operator=(F&& f) {
+  requires(!std::is_base_of_v<SeamBase, std::remove_cvref_t<F>> && std::is_constructible_v<Function, F>) Seam&
+  operator=(F&& f) {
     bind(Function(std::forward<F>(f)));
     return *this;
   }

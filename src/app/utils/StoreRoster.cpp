@@ -43,7 +43,8 @@ StoreRoster& StoreRoster::instance() {
 void StoreRoster::open() {
   if (userDataSavePath().empty()) return;
   std::vector<std::string> named;
-  for (const Value& copy : {getValue(storekey::kStoreRoster), AppToLaunch::getValueForKey(storekey::kLuanchStoreRoster)}) {
+  for (const Value& copy :
+       {getValue(storekey::kStoreRoster), AppToLaunch::getValueForKey(storekey::kLuanchStoreRoster)}) {
     for (const Value& name : copy.items()) {
       if (name.isString() && onRosterByKind(name.str()) &&
           std::find(named.begin(), named.end(), name.str()) == named.end()) {
@@ -73,8 +74,7 @@ void StoreRoster::open() {
   files_ = std::move(kept);
   open_ = true;
   const Value list = listOf(files_);
-  if (getValue(storekey::kStoreRoster) != list ||
-      AppToLaunch::getValueForKey(storekey::kLuanchStoreRoster) != list) {
+  if (getValue(storekey::kStoreRoster) != list || AppToLaunch::getValueForKey(storekey::kLuanchStoreRoster) != list) {
     keep();
   }
 }

@@ -13,9 +13,7 @@ std::optional<std::int64_t> storedUid() {
   if (uid.isString() && !uid.str().empty()) {
     try {
       return std::stoll(uid.str());
-    } catch (...) {
-      return std::nullopt;
-    }
+    } catch (...) { return std::nullopt; }
   }
   return std::nullopt;
 }

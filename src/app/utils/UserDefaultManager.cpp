@@ -10,9 +10,8 @@ namespace {
 
 // Saved endpoints that replace the build configuration's values when the store loads.
 constexpr std::string_view kEndpointKeys[] = {
-    kLoginHttpIp,   kLoginHttpPort, kLogHttpIp,
-    kLogHttpPort,   kUploadHttpIp,  kUploadHttpPort,
-    kParamHttpUrl,  kUserHeadUrl,   kPayBaseUrl,
+    kLoginHttpIp,    kLoginHttpPort, kLogHttpIp,   kLogHttpPort, kUploadHttpIp,
+    kUploadHttpPort, kParamHttpUrl,  kUserHeadUrl, kPayBaseUrl,
 };
 
 bool isTable(const Value& v) { return v.isMap() || v.isList(); }

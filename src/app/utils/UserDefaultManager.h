@@ -16,8 +16,8 @@
 #include "app/RegisteredManager.h"
 #include "app/utils/GameState.h"
 #include "app/utils/Log.h"
-#include "platform/value/Value.h"
 #include "app/utils/Seam.h"
+#include "platform/value/Value.h"
 
 namespace mj {
 
@@ -35,8 +35,8 @@ class UserDefaultManager : public RegisteredManager {
     // the login address in force after the endpoints
     Seam<std::string()> loginHttpIp{"UserDefaultManager::Hooks.loginHttpIp", SeamOwner::kNetwork};
     // A saved endpoint replaces the build's global of the same role for the run.
-    Seam<void(std::string_view key, const Value& value)> applyEndpoint{
-        "UserDefaultManager::Hooks.applyEndpoint", SeamOwner::kNetwork};
+    Seam<void(std::string_view key, const Value& value)> applyEndpoint{"UserDefaultManager::Hooks.applyEndpoint",
+                                                                       SeamOwner::kNetwork};
     // debug builds: the engine's frame statistics
     Seam<void(bool shown)> showFps{"UserDefaultManager::Hooks.showFps", SeamOwner::kEngine};
     bool releaseBuild = log::kIsReleaseBuild;  // first-run sound and music, the FPS switch

@@ -70,8 +70,7 @@ std::int64_t dateStringToTimestamp(const Value& text) { return RZTime::GetTimest
 
 std::optional<std::string> timestampToDateString(const Value& time, const Value& style) {
   if (!time.isNumber()) return std::nullopt;
-  static constexpr std::string_view kFormats[] = {"%Y-%m-%d %H:%M:%S", "%Y-%m-%d %H:%M", "%Y-%m-%d %H",
-                                                  "%Y-%m-%d"};
+  static constexpr std::string_view kFormats[] = {"%Y-%m-%d %H:%M:%S", "%Y-%m-%d %H:%M", "%Y-%m-%d %H", "%Y-%m-%d"};
   std::int64_t s = 2;
   if (auto n = wholeNumber(style); n && *n >= 1 && *n <= 4) s = *n;
   return RZTime::GetTimeString(kFormats[s - 1], time.asInt());
@@ -102,9 +101,7 @@ void tryCatch(const std::function<void()>& fn, const std::function<void(const st
   try {
     if (fn) fn();
     return;
-  } catch (const std::exception& e) {
-    error = e.what();
-  } catch (...) {
+  } catch (const std::exception& e) { error = e.what(); } catch (...) {
     error = "unknown error";
   }
   if (onError) onError(error);

@@ -84,8 +84,8 @@ Action* ActionManager::getActionByTag(int tag, std::uint64_t nodeId) const {
 std::size_t ActionManager::numberOfRunningActions(std::uint64_t nodeId) const {
   auto it = byNode_.find(nodeId);
   if (it == byNode_.end()) return 0;
-  return static_cast<std::size_t>(std::count_if(it->second->actions.begin(), it->second->actions.end(),
-                                                [](const Item& i) { return i.live(); }));
+  return static_cast<std::size_t>(
+      std::count_if(it->second->actions.begin(), it->second->actions.end(), [](const Item& i) { return i.live(); }));
 }
 
 std::size_t ActionManager::totalRunningActions() const {

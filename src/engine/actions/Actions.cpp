@@ -1,11 +1,10 @@
 #include "engine/actions/Actions.h"
 
-#include "engine/base/CallbackGuard.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/CallbackGuard.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Node.h"
@@ -232,7 +231,9 @@ void RemoveSelf::update(double) {
 
 // ---------------------------------------------------------------- move, scale, rotate
 
-std::shared_ptr<MoveBy> MoveBy::create(double duration, Vec2 delta) { return std::make_shared<MoveBy>(duration, delta); }
+std::shared_ptr<MoveBy> MoveBy::create(double duration, Vec2 delta) {
+  return std::make_shared<MoveBy>(duration, delta);
+}
 
 void MoveBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -335,7 +336,9 @@ void FadeTo::update(double t) {
   target_->setOpacity(static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))));
 }
 
-std::shared_ptr<TintTo> TintTo::create(double duration, Color3B color) { return std::make_shared<TintTo>(duration, color); }
+std::shared_ptr<TintTo> TintTo::create(double duration, Color3B color) {
+  return std::make_shared<TintTo>(duration, color);
+}
 
 void TintTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);

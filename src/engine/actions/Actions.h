@@ -327,7 +327,7 @@ class ActionEase : public ActionInterval {
   std::shared_ptr<ActionInterval> inner_;
 };
 
-#define ENG_DECLARE_EASE(Name)                                                              \
+#define ENG_DECLARE_EASE(Name)                                                             \
   class Name : public ActionEase {                                                         \
    public:                                                                                 \
     static std::shared_ptr<Name> create(std::shared_ptr<ActionInterval> inner) {           \
@@ -347,17 +347,17 @@ ENG_DECLARE_EASE(EaseBackIn)
 ENG_DECLARE_EASE(EaseBackOut)
 #undef ENG_DECLARE_EASE
 
-#define ENG_DECLARE_RATE_EASE(Name)                                                                             \
-  class Name : public ActionEase {                                                                             \
-   public:                                                                                                     \
-    static std::shared_ptr<Name> create(std::shared_ptr<ActionInterval> inner, double rate) {                  \
-      return std::make_shared<Name>(std::move(inner), rate);                                                   \
-    }                                                                                                          \
-    Name(std::shared_ptr<ActionInterval> inner, double rate) : ActionEase(std::move(inner)), rate_(rate) {}    \
-    double ease(double t) const override;                                                                      \
-                                                                                                               \
-   private:                                                                                                    \
-    double rate_ = 2.0;                                                                                        \
+#define ENG_DECLARE_RATE_EASE(Name)                                                                         \
+  class Name : public ActionEase {                                                                          \
+   public:                                                                                                  \
+    static std::shared_ptr<Name> create(std::shared_ptr<ActionInterval> inner, double rate) {               \
+      return std::make_shared<Name>(std::move(inner), rate);                                                \
+    }                                                                                                       \
+    Name(std::shared_ptr<ActionInterval> inner, double rate) : ActionEase(std::move(inner)), rate_(rate) {} \
+    double ease(double t) const override;                                                                   \
+                                                                                                            \
+   private:                                                                                                 \
+    double rate_ = 2.0;                                                                                     \
   };
 
 // EaseIn: t^rate; EaseOut: t^(1/rate); EaseInOut: the in curve on the first half, mirrored on

@@ -170,8 +170,8 @@ void MixerAudio::channelToBus(int channel, void* stream, int length, void* self)
   auto* audio = static_cast<MixerAudio*>(self);
   if (channel < 0 || channel >= kChannels || length <= 0) return;
   const int volume = audio->channelVolume_[static_cast<std::size_t>(channel)].load(std::memory_order_relaxed);
-  audio->bus_->add(channel, static_cast<const std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t),
-                   volume);
+  audio->bus_->add(channel, static_cast<const std::int16_t*>(stream),
+                   static_cast<std::size_t>(length) / sizeof(std::int16_t), volume);
   std::memset(stream, 0, static_cast<std::size_t>(length));  // signed samples: 0 is silence
 }
 

@@ -32,11 +32,11 @@ MixerLibrary* load() {
                    find(library, "Mix_PauseMusic", m.PauseMusic) && find(library, "Mix_ResumeMusic", m.ResumeMusic) &&
                    find(library, "Mix_PlayingMusic", m.PlayingMusic) &&
                    find(library, "Mix_PausedMusic", m.PausedMusic) && find(library, "Mix_VolumeMusic", m.VolumeMusic) &&
-                   find(library, "Mix_PlayChannel", m.PlayChannel) &&
-                   find(library, "Mix_HaltChannel", m.HaltChannel) && find(library, "Mix_Pause", m.Pause) &&
-                   find(library, "Mix_Resume", m.Resume) && find(library, "Mix_Playing", m.Playing) &&
-                   find(library, "Mix_Volume", m.Volume) && find(library, "Mix_GetChunk", m.GetChunk) &&
-                   find(library, "Mix_QuerySpec", m.QuerySpec) && find(library, "Mix_RegisterEffect", m.RegisterEffect) &&
+                   find(library, "Mix_PlayChannel", m.PlayChannel) && find(library, "Mix_HaltChannel", m.HaltChannel) &&
+                   find(library, "Mix_Pause", m.Pause) && find(library, "Mix_Resume", m.Resume) &&
+                   find(library, "Mix_Playing", m.Playing) && find(library, "Mix_Volume", m.Volume) &&
+                   find(library, "Mix_GetChunk", m.GetChunk) && find(library, "Mix_QuerySpec", m.QuerySpec) &&
+                   find(library, "Mix_RegisterEffect", m.RegisterEffect) &&
                    find(library, "Mix_UnregisterAllEffects", m.UnregisterAllEffects) &&
                    find(library, "Mix_SetPostMix", m.SetPostMix);
   return all ? &mixer : nullptr;

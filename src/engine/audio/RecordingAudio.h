@@ -54,8 +54,8 @@ class RecordingAudio : public AudioEngine {
   const std::string& currentMusic() const { return music_; }
 
  private:
-  void record(std::string op, std::string file = {}, AudioId id = kInvalidAudio, bool loop = false,
-              float value = 0.0f, bool found = true) {
+  void record(std::string op, std::string file = {}, AudioId id = kInvalidAudio, bool loop = false, float value = 0.0f,
+              bool found = true) {
     AudioCall call;
     call.op = std::move(op);
     call.file = std::move(file);

@@ -15,7 +15,10 @@ KeyEvent toKeyEvent(const SDL_Keysym& key) {
     case SDLK_MENU: e.code = KeyCode::Menu; break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: e.code = KeyCode::Enter; break;
-    case SDLK_SPACE: e.code = KeyCode::Space; e.character = U' '; break;
+    case SDLK_SPACE:
+      e.code = KeyCode::Space;
+      e.character = U' ';
+      break;
     case SDLK_BACKSPACE: e.code = KeyCode::Backspace; break;
     case SDLK_TAB: e.code = KeyCode::Tab; break;
     case SDLK_UP: e.code = KeyCode::Up; break;

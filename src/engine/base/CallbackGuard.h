@@ -22,9 +22,7 @@ template <typename R, typename F>
 R guardedInvoke(std::string_view where, R fallback, F&& fn) noexcept {
   try {
     return fn();
-  } catch (const std::exception& e) {
-    reportCallbackError(where, e.what());
-  } catch (...) {
+  } catch (const std::exception& e) { reportCallbackError(where, e.what()); } catch (...) {
     reportCallbackError(where, "unknown exception");
   }
   return fallback;
@@ -34,9 +32,7 @@ template <typename F>
 void guardedInvoke(std::string_view where, F&& fn) noexcept {
   try {
     fn();
-  } catch (const std::exception& e) {
-    reportCallbackError(where, e.what());
-  } catch (...) {
+  } catch (const std::exception& e) { reportCallbackError(where, e.what()); } catch (...) {
     reportCallbackError(where, "unknown exception");
   }
 }

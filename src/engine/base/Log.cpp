@@ -53,11 +53,11 @@ void logLine(LogLevel level, const std::string& line) {
   std::fprintf(stderr, "[engine %s] %s\n", levelName(level), line.c_str());
 }
 
-#define ENG_LOG_BODY(level)          \
-  va_list args;                      \
-  va_start(args, fmt);               \
+#define ENG_LOG_BODY(level)             \
+  va_list args;                         \
+  va_start(args, fmt);                  \
   std::string line = format(fmt, args); \
-  va_end(args);                      \
+  va_end(args);                         \
   logLine(level, line)
 
 void logInfo(const char* fmt, ...) { ENG_LOG_BODY(LogLevel::Info); }

@@ -1,10 +1,9 @@
 #include "engine/base/Scheduler.h"
 
-#include "engine/base/CallbackGuard.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/CallbackGuard.h"
 #include "engine/nodes/Node.h"
 
 namespace eng {

@@ -46,14 +46,13 @@ class Scheduler {
 
   // Calls `callback` every `interval` seconds (0: every frame). The first call comes after
   // `delay` when it is above 0, else after one interval. `times` is the number of calls in all.
-  TimerId schedule(Callback&& callback, double interval, std::uint32_t times = kRepeatForever,
-                   double delay = 0.0);
+  TimerId schedule(Callback&& callback, double interval, std::uint32_t times = kRepeatForever, double delay = 0.0);
   // One call after `delay` seconds (0: next frame).
   TimerId scheduleOnce(std::function<void()> callback, double delay);
   // A timer owned by `owner` (see the rules above). An owner that is not held by a shared
   // pointer cannot own timers: nothing is scheduled and kInvalidTimer is returned.
-  TimerId scheduleForNode(Node& owner, Callback&& callback, double interval,
-                          std::uint32_t times = kRepeatForever, double delay = 0.0);
+  TimerId scheduleForNode(Node& owner, Callback&& callback, double interval, std::uint32_t times = kRepeatForever,
+                          double delay = 0.0);
   // Stops a timer; false when it is not scheduled (already ended or never made).
   bool unschedule(TimerId id);
   bool isScheduled(TimerId id) const;
@@ -87,8 +86,13 @@ class Scheduler {
   struct Timer {
     // Made in place with everything a new timer needs, so no member is first cleared and then set.
     Timer(TimerId timerId, Callback&& call, double every, double wait, std::uint32_t times, std::uint64_t frame)
-        : id(timerId), callback(std::move(call)), interval(every), delay(wait), timesLeft(times),
-          useDelay(wait > 0.0), addedFrame(frame) {}
+        : id(timerId),
+          callback(std::move(call)),
+          interval(every),
+          delay(wait),
+          timesLeft(times),
+          useDelay(wait > 0.0),
+          addedFrame(frame) {}
 
     TimerId id = kInvalidTimer;
     Callback callback;

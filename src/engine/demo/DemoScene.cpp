@@ -128,8 +128,9 @@ std::shared_ptr<Scene> createDemoScene() {
   auto spinner = makeTile(2, 1, 32, {0, 8});
   spinner->setPosition(569.0f, 180.0f);
   spinner->setScale(0.8f);
-  spinner->runAction(RepeatForever::create(Sequence::create(
-      {RotateBy::create(1.0, 15.0f), RotateBy::create(1.0, -15.0f), ScaleTo::create(0.3, 0.9f), ScaleTo::create(0.3, 0.8f)})));
+  spinner->runAction(
+      RepeatForever::create(Sequence::create({RotateBy::create(1.0, 15.0f), RotateBy::create(1.0, -15.0f),
+                                              ScaleTo::create(0.3, 0.9f), ScaleTo::create(0.3, 0.8f)})));
   scene->addChild(spinner, 4);
   auto hu = Sprite::create("#majiang_icon_hu.png");
   hu->setPosition(640.0f, 210.0f);

@@ -39,7 +39,8 @@ constexpr float kCellHeight = 300.0f;
 std::shared_ptr<Node> addCell(Scene& scene, int column, int row, const std::string& caption) {
   auto cell = Node::create();
   cell->setContentSize({kCellWidth, kCellHeight});
-  cell->setPosition(8.0f + static_cast<float>(column) * (kCellWidth + 6.0f), 12.0f + static_cast<float>(1 - row) * 312.0f);
+  cell->setPosition(8.0f + static_cast<float>(column) * (kCellWidth + 6.0f),
+                    12.0f + static_cast<float>(1 - row) * 312.0f);
   auto frame = DrawNode::create();
   frame->drawPolygon(roundedRectPolygon({0, 0, kCellWidth, kCellHeight}, 10.0f), {0.0f, 0.0f, 0.0f, 0.28f}, 2.0f,
                      {0.95f, 0.85f, 0.45f, 0.8f});
@@ -96,12 +97,13 @@ void buildClipping(Scene& scene) {
   glint->setRotation(25.0f);
   glint->setPosition(-80, 0);
   glint->setBlendMode(BlendMode::Additive);
-  glint->runAction(RepeatForever::create(Sequence::create(
-      {MoveTo::create(1.2, {80, 0}), DelayTime::create(0.4), Place::create({-80, 0})})));
+  glint->runAction(RepeatForever::create(
+      Sequence::create({MoveTo::create(1.2, {80, 0}), DelayTime::create(0.4), Place::create({-80, 0})})));
   round->addChild(glint, 1);
   cell->addChild(round);
   // A polygon stencil: cut corners over a tile row.
-  auto cut = ClippingNode::createWithPolygon(cutCornerRectPolygon({-60, -40, 120, 80}, {18, 18, 18, 18, 18, 18, 18, 18}));
+  auto cut =
+      ClippingNode::createWithPolygon(cutCornerRectPolygon({-60, -40, 120, 80}, {18, 18, 18, 18, 18, 18, 18, 18}));
   cut->setPosition(205, 200);
   for (int i = 0; i < 3; ++i) {
     char name[64];
@@ -183,8 +185,8 @@ void buildParticlesAndCapture(Scene& scene) {
   auto cell = addCell(scene, 3, 0, "粒子与离屏绘制");
   auto meteor = ParticleSystem::create("particle/particle_vip_point_meteor.plist");
   meteor->setPosition(30, 230);
-  meteor->runAction(RepeatForever::create(Sequence::create(
-      {MoveBy::create(1.0, {210, -20}), MoveBy::create(0.0, {-210, 20})})));
+  meteor->runAction(
+      RepeatForever::create(Sequence::create({MoveBy::create(1.0, {210, -20}), MoveBy::create(0.0, {-210, 20})})));
   cell->addChild(meteor);
   auto rank = ParticleSystem::create("particle/particle_btn_rankmatch.plist");
   rank->setPosition(70, 150);
@@ -383,9 +385,9 @@ void buildFlip(Scene& scene) {
     front->setVisible(!front->isVisible());
     backFace->setVisible(!backFace->isVisible());
   });
-  card->runAction(RepeatForever::create(Sequence::create(
-      {OrbitCamera::create(0.4, 1, 0, 0, 90, 0, 0), swap, OrbitCamera::create(0.4, 1, 0, 270, 90, 0, 0),
-       DelayTime::create(0.8)})));
+  card->runAction(
+      RepeatForever::create(Sequence::create({OrbitCamera::create(0.4, 1, 0, 0, 90, 0, 0), swap,
+                                              OrbitCamera::create(0.4, 1, 0, 270, 90, 0, 0), DelayTime::create(0.8)})));
   auto caption = smallLabel("翻牌（绕 y 轴）");
   caption->setPosition(80, 96);
   cell->addChild(caption);
@@ -394,9 +396,9 @@ void buildFlip(Scene& scene) {
   badge->setColor({240, 200, 80});
   badge->setScale(0.6f);
   badge->setPosition(205, 122);
-  badge->runAction(RepeatForever::create(Sequence::create(
-      {OrbitCamera::create(0.3, 1, 0, 0, 60, 0, 0), DelayTime::create(0.4), OrbitCamera::create(0.3, 1, 0, 60, -60, 0, 0),
-       DelayTime::create(0.6)})));
+  badge->runAction(
+      RepeatForever::create(Sequence::create({OrbitCamera::create(0.3, 1, 0, 0, 60, 0, 0), DelayTime::create(0.4),
+                                              OrbitCamera::create(0.3, 1, 0, 60, -60, 0, 0), DelayTime::create(0.6)})));
   cell->addChild(badge);
   // A card held at 60 degrees: half its width.
   auto held = Sprite::create("#widget_card_back.png");

@@ -1,11 +1,10 @@
 #include "engine/events/EventDispatcher.h"
 
-#include "engine/base/CallbackGuard.h"
-
 #include <algorithm>
 #include <unordered_map>
 
 #include "engine/Director.h"
+#include "engine/base/CallbackGuard.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
@@ -187,7 +186,8 @@ void EventDispatcher::touchMoved(Vec2 location) {
   touch_.location = location;
   const auto claimed = claimed_;
   for (const auto& l : claimed) {
-    if (l->registered_ && l->enabled_ && l->onTouchMoved) guardedInvoke("touch moved", [&] { l->onTouchMoved(touch_); });
+    if (l->registered_ && l->enabled_ && l->onTouchMoved)
+      guardedInvoke("touch moved", [&] { l->onTouchMoved(touch_); });
   }
 }
 
@@ -199,7 +199,8 @@ void EventDispatcher::touchEnded(Vec2 location) {
   std::vector<std::shared_ptr<EventListenerTouchOneByOne>> claimed;
   claimed.swap(claimed_);
   for (const auto& l : claimed) {
-    if (l->registered_ && l->enabled_ && l->onTouchEnded) guardedInvoke("touch ended", [&] { l->onTouchEnded(touch_); });
+    if (l->registered_ && l->enabled_ && l->onTouchEnded)
+      guardedInvoke("touch ended", [&] { l->onTouchEnded(touch_); });
   }
 }
 

@@ -30,7 +30,7 @@ class EventDispatcher {
   // Registers `listener` with a fixed priority; 0 is reserved for scene-graph listeners.
   bool addEventListenerWithFixedPriority(const std::shared_ptr<EventListener>& listener, int priority);
   std::shared_ptr<EventListenerCustom> addCustomEventListener(const std::string& name,
-                                                             std::function<void(const CustomEvent&)> callback);
+                                                              std::function<void(const CustomEvent&)> callback);
   void removeEventListener(const std::shared_ptr<EventListener>& listener);
   void removeEventListener(EventListener* listener);
   void removeEventListenersForNode(std::uint64_t nodeId);

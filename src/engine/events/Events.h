@@ -82,9 +82,7 @@ class EventListener {
 
 class EventListenerTouchOneByOne : public EventListener {
  public:
-  static std::shared_ptr<EventListenerTouchOneByOne> create() {
-    return std::make_shared<EventListenerTouchOneByOne>();
-  }
+  static std::shared_ptr<EventListenerTouchOneByOne> create() { return std::make_shared<EventListenerTouchOneByOne>(); }
   EventListenerTouchOneByOne() : EventListener(Kind::TouchOneByOne) {}
 
   void setSwallowTouches(bool swallow) { swallow_ = swallow; }

@@ -1,13 +1,12 @@
 #include "engine/files/PropertyList.h"
 
-#include "engine/base/Utf8.h"
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-
 #include <nlohmann/json.hpp>
+
+#include "engine/base/Utf8.h"
 
 namespace eng {
 namespace {
@@ -142,7 +141,6 @@ class PlistReader {
     pos_ = end;
     return out;
   }
-
 
   std::optional<std::string> leafText(const std::string& name, bool selfClosing) {
     if (selfClosing) return std::string();

@@ -6,9 +6,8 @@
 // Malformed text, unknown elements, nesting deeper than kMaxPropertyListDepth or a document
 // larger than kMaxPropertyListBytes give nothing (with the reason in `error`).
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstddef>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

@@ -1,9 +1,8 @@
 #include "engine/layout/Layout.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/Director.h"
@@ -145,12 +144,20 @@ void requirePicture(const std::string& source, const std::string& path, bool opt
 }
 
 const std::set<std::string, std::less<>>& knownKeys() {
-  static const std::set<std::string, std::less<>> keys = {
-      "type", "name", "tag", "position", "anchor", "size", "scale", "rotation", "z", "visible", "opacity", "color",
-      "flipX", "flipY", "children", "image", "capInsets", "text", "font", "fontSize", "textColor", "align", "valign",
-      "outline", "fnt", "normal", "pressed", "disabled", "scale9", "title", "titleFont", "titleSize", "titleColor",
-      "enabled", "zoomOnPress", "swallowTouches", "placeholder", "maxLength", "placeholderColor", "percent",
-      "direction", "file"};
+  static const std::set<std::string, std::less<>> keys = {"type",        "name",        "tag",
+                                                          "position",    "anchor",      "size",
+                                                          "scale",       "rotation",    "z",
+                                                          "visible",     "opacity",     "color",
+                                                          "flipX",       "flipY",       "children",
+                                                          "image",       "capInsets",   "text",
+                                                          "font",        "fontSize",    "textColor",
+                                                          "align",       "valign",      "outline",
+                                                          "fnt",         "normal",      "pressed",
+                                                          "disabled",    "scale9",      "title",
+                                                          "titleFont",   "titleSize",   "titleColor",
+                                                          "enabled",     "zoomOnPress", "swallowTouches",
+                                                          "placeholder", "maxLength",   "placeholderColor",
+                                                          "percent",     "direction",   "file"};
   return keys;
 }
 
@@ -202,8 +209,7 @@ class Builder {
   }
 
  private:
-  std::shared_ptr<Node> make(const std::string& type, const json& d, const std::string& path, bool hasSize,
-                             Size size) {
+  std::shared_ptr<Node> make(const std::string& type, const json& d, const std::string& path, bool hasSize, Size size) {
     if (type == "Node") {
       auto n = Node::create();
       n->setContentSize(size);
@@ -230,9 +236,8 @@ class Builder {
     if (type == "Label") {
       const float fontSize = num(d, "fontSize", kDefaultFontSize, path);
       if (fontSize <= 0.0f) refuse(path + ".fontSize is not above 0");
-      auto l = Label::createWithTTF(text(d, "text", path), text(d, "font", path), fontSize,
-                                    hasSize ? size : Size{}, hAlign(text(d, "align", path), path),
-                                    vAlign(text(d, "valign", path), path));
+      auto l = Label::createWithTTF(text(d, "text", path), text(d, "font", path), fontSize, hasSize ? size : Size{},
+                                    hAlign(text(d, "align", path), path), vAlign(text(d, "valign", path), path));
       if (auto c = color(d, "textColor", path)) l->setTextColor(*c);
       if (auto it = d.find("outline"); it != d.end()) {
         if (!it->is_object()) refuse(path + ".outline is not an object");

@@ -153,8 +153,8 @@ void BitmapLabel::draw(Renderer& renderer, const AffineTransform& world, std::ui
   for (const Quad& q : quads_) {
     Rect dest = q.dest;
     dest.origin += imageOffset_;
-    renderer.drawTexture(font_->page(q.page), SDL_FRect{q.source.origin.x, q.source.origin.y, q.source.size.width,
-                                                        q.source.size.height},
+    renderer.drawTexture(font_->page(q.page),
+                         SDL_FRect{q.source.origin.x, q.source.origin.y, q.source.size.width, q.source.size.height},
                          dest, world, tint, BlendMode::Normal, false, false);
   }
 }

@@ -233,8 +233,10 @@ bool isWorldPointVisible(const Node& node, Vec2 worldPoint) {
 std::vector<Vec2> roundedRectPolygon(const Rect& rect, float radius, int segments) {
   const float r = std::clamp(radius, 0.0f, std::min(rect.size.width, rect.size.height) * 0.5f);
   if (r <= 0.0f) {
-    return {{rect.getMinX(), rect.getMaxY()}, {rect.getMaxX(), rect.getMaxY()},
-            {rect.getMaxX(), rect.getMinY()}, {rect.getMinX(), rect.getMinY()}};
+    return {{rect.getMinX(), rect.getMaxY()},
+            {rect.getMaxX(), rect.getMaxY()},
+            {rect.getMaxX(), rect.getMinY()},
+            {rect.getMinX(), rect.getMinY()}};
   }
   const int n = segments > 0 ? segments : std::max(1, static_cast<int>(std::ceil(r)));
   struct Corner {
@@ -251,7 +253,8 @@ std::vector<Vec2> roundedRectPolygon(const Rect& rect, float radius, int segment
   for (const Corner& c : corners) {
     for (int i = 0; i <= n; ++i) {
       const double a = (c.startDegrees - 90.0 * i / n) * std::numbers::pi / 180.0;
-      points.push_back({c.centre.x + r * static_cast<float>(std::cos(a)), c.centre.y + r * static_cast<float>(std::sin(a))});
+      points.push_back(
+          {c.centre.x + r * static_cast<float>(std::cos(a)), c.centre.y + r * static_cast<float>(std::sin(a))});
     }
   }
   return points;

@@ -125,7 +125,8 @@ void DrawNode::drawDot(Vec2 center, float radius, Color4F color) {
   circle.reserve(static_cast<std::size_t>(segments));
   for (int i = 0; i < segments; ++i) {
     const double a = 2.0 * std::numbers::pi * i / segments;
-    circle.push_back({center.x + radius * static_cast<float>(std::cos(a)), center.y + radius * static_cast<float>(std::sin(a))});
+    circle.push_back(
+        {center.x + radius * static_cast<float>(std::cos(a)), center.y + radius * static_cast<float>(std::sin(a))});
   }
   drawPolygon(circle, color, 0.0f, {});
 }

@@ -1,8 +1,8 @@
 #include "engine/nodes/Label.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/Director.h"
@@ -210,9 +210,8 @@ std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::
   return createWithFont(text, fontFile, false, fontSize, dimensions, hAlign, vAlign);
 }
 
-std::shared_ptr<Label> Label::createWithSystemFont(const std::string& text, const std::string& fontName,
-                                                   float fontSize, Size dimensions, TextHAlignment hAlign,
-                                                   TextVAlignment vAlign) {
+std::shared_ptr<Label> Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                                                   Size dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
   return createWithFont(text, fontName, true, fontSize, dimensions, hAlign, vAlign);
 }
 
@@ -241,9 +240,7 @@ int Label::getGlowRadius() const { return glow_ ? glowRadiusAt(pixelSize()) : 0;
 
 int Label::pixelSize() const { return std::max(1, static_cast<int>(std::lround(fontSize_))); }
 
-float Label::getLineHeight() const {
-  return lineHeight_ > 0.0f ? lineHeight_ : static_cast<float>(fontLineSkip_);
-}
+float Label::getLineHeight() const { return lineHeight_ > 0.0f ? lineHeight_ : static_cast<float>(fontLineSkip_); }
 
 void Label::layout() {
   lines_.clear();
@@ -297,8 +294,10 @@ void Label::layout() {
     }
     textHeight_ = static_cast<int>(std::lround(getLineHeight() * static_cast<float>(lines_.size())));
   }
-  const int padX = 2 * (outlineWidth_ + getGlowRadius()) + (shadow_ ? static_cast<int>(std::lround(std::abs(shadowOffset_.width))) : 0);
-  const int padY = 2 * (outlineWidth_ + getGlowRadius()) + (shadow_ ? static_cast<int>(std::lround(std::abs(shadowOffset_.height))) : 0);
+  const int padX = 2 * (outlineWidth_ + getGlowRadius()) +
+                   (shadow_ ? static_cast<int>(std::lround(std::abs(shadowOffset_.width))) : 0);
+  const int padY = 2 * (outlineWidth_ + getGlowRadius()) +
+                   (shadow_ ? static_cast<int>(std::lround(std::abs(shadowOffset_.height))) : 0);
   const bool empty = lines_.empty();
   const float w = dimensions_.width > 0.0f ? dimensions_.width : static_cast<float>(empty ? 0 : textWidth_ + padX);
   const float h = dimensions_.height > 0.0f ? dimensions_.height : static_cast<float>(empty ? 0 : textHeight_ + padY);
@@ -329,10 +328,12 @@ void Label::render(Renderer& renderer, float scale) {
   const int sdy = shadow_ ? static_cast<int>(std::lround(shadowOffset_.height * scale)) : 0;
   const int lineStep = static_cast<int>(std::lround(getLineHeight() * scale));
   const int textHeight =
-      scale == 1.0f ? textHeight_ : static_cast<int>(std::lround(getLineHeight() * scale * static_cast<float>(lines_.size())));
+      scale == 1.0f ? textHeight_
+                    : static_cast<int>(std::lround(getLineHeight() * scale * static_cast<float>(lines_.size())));
   std::vector<int> lineWidths = lineWidths_;
   if (scale != 1.0f) {
-    for (std::size_t i = 0; i < lines_.size(); ++i) lineWidths[i] = lines_[i].empty() ? 0 : measureText(drawnFace, lines_[i]);
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      lineWidths[i] = lines_[i].empty() ? 0 : measureText(drawnFace, lines_[i]);
   }
   const int blockH = textHeight + 2 * (ow + glow) + std::abs(sdy);
   int blockY = 0;

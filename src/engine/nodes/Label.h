@@ -168,7 +168,7 @@ class Label : public Node {
   int fontLineSkip_ = 0;
   std::shared_ptr<Texture> texture_;
   bool textureDirty_ = true;
-  float textureScale_ = 1.0f;  // the picture's pixels per point
+  float textureScale_ = 1.0f;    // the picture's pixels per point
   float lastShownScale_ = 0.0f;  // the pixels per point of the last frame drawn
 };
 

@@ -73,7 +73,10 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void setContentSize(Size size) { size_ = size; }
   const Size& getContentSize() const { return size_; }
   void setScale(float s) { scaleX_ = scaleY_ = s; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+  void setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+  }
   void setScaleX(float s) { scaleX_ = s; }
   void setScaleY(float s) { scaleY_ = s; }
   // The x scale (the uniform scale when both are equal).

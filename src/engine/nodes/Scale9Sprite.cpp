@@ -65,8 +65,7 @@ std::shared_ptr<Scale9Sprite> Scale9Sprite::create(const std::string& source, Re
   return s;
 }
 
-std::shared_ptr<Scale9Sprite> Scale9Sprite::createWithSpriteFrame(std::shared_ptr<SpriteFrame> frame,
-                                                                  Rect capInsets) {
+std::shared_ptr<Scale9Sprite> Scale9Sprite::createWithSpriteFrame(std::shared_ptr<SpriteFrame> frame, Rect capInsets) {
   auto s = std::make_shared<Scale9Sprite>();
   s->capInsets_ = capInsets;
   if (frame) {
@@ -140,10 +139,10 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& world, std::u
     if (!placeholder_) return;
     const auto& texture = renderer.placeholderTexture();
     if (!texture) return;
-    renderer.drawTexture(texture,
-                         SDL_FRect{0, 0, static_cast<float>(texture->getPixelsWide()),
-                                   static_cast<float>(texture->getPixelsHigh())},
-                         {0.0f, 0.0f, size.width, size.height}, world, tint, BlendMode::Normal, false, false);
+    renderer.drawTexture(
+        texture,
+        SDL_FRect{0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())},
+        {0.0f, 0.0f, size.width, size.height}, world, tint, BlendMode::Normal, false, false);
     return;
   }
   const Rect& frameRect = frame_->getRect();

@@ -104,7 +104,8 @@ bool Sprite::setTexture(const std::string& file) {
 
 void Sprite::setTexture(std::shared_ptr<Texture> texture) {
   if (!texture) return;
-  const Rect whole{0.0f, 0.0f, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())};
+  const Rect whole{0.0f, 0.0f, static_cast<float>(texture->getPixelsWide()),
+                   static_cast<float>(texture->getPixelsHigh())};
   setSpriteFrame(SpriteFrame::create(std::move(texture), whole));
 }
 
@@ -121,9 +122,10 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t
   } else if (placeholder_) {
     const auto& texture = renderer.placeholderTexture();
     if (texture) {
-      renderer.drawTexture(texture, SDL_FRect{0, 0, static_cast<float>(texture->getPixelsWide()),
-                                              static_cast<float>(texture->getPixelsHigh())},
-                           dest, world, tint, BlendMode::Normal, false, false);
+      renderer.drawTexture(
+          texture,
+          SDL_FRect{0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())},
+          dest, world, tint, BlendMode::Normal, false, false);
     }
   }
 }

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include "engine/Director.h"
 #include "engine/base/Log.h"
@@ -152,8 +151,8 @@ std::optional<ParticleConfig> parseParticleConfig(const nlohmann::json& doc, std
   c.rotatePerSecondVar = r.number("rotatePerSecondVariance", 0.0f);
   c.texture = r.text("textureFileName");
   if (!r.error.empty()) return fail(r.error);
-  const float numbers[] = {c.duration, c.life, c.lifeVar, c.emissionRate, c.angle, c.speed, c.gravity.x, c.gravity.y,
-                           c.startSize, c.endSize, c.startSizeVar, c.endSizeVar, c.maxRadius, c.minRadius};
+  const float numbers[] = {c.duration,  c.life,      c.lifeVar, c.emissionRate, c.angle,      c.speed,     c.gravity.x,
+                           c.gravity.y, c.startSize, c.endSize, c.startSizeVar, c.endSizeVar, c.maxRadius, c.minRadius};
   for (float v : numbers) {
     if (!finite(v)) return fail("a value is not a finite number");
   }
@@ -209,8 +208,9 @@ bool ParticleSystem::init(const ParticleConfig& config, const std::string& folde
     }
   } else if (Director::instance().isStarted()) {
     TextureCache& textures = Director::instance().textureCache();
-    auto texture = FileUtils::instance().isFileExist(folder + config.texture) ? textures.addImage(folder + config.texture)
-                                                                              : textures.addImage(config.texture);
+    auto texture = FileUtils::instance().isFileExist(folder + config.texture)
+                       ? textures.addImage(folder + config.texture)
+                       : textures.addImage(config.texture);
     if (texture) {
       frame = SpriteFrame::create(texture, {0.0f, 0.0f, static_cast<float>(texture->getPixelsWide()),
                                             static_cast<float>(texture->getPixelsHigh())});
@@ -274,7 +274,8 @@ void ParticleSystem::emitOne() {
                     clamp01(spread(config_.endColor.b, config_.endColorVar.b)),
                     clamp01(spread(config_.endColor.a, config_.endColorVar.a))};
   p.color = start;
-  p.deltaColor = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life, (end.a - start.a) / life};
+  p.deltaColor = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
+                  (end.a - start.a) / life};
   p.size = std::max(0.0f, spread(config_.startSize, config_.startSizeVar));
   const float endSize = config_.endSize == -1.0f ? p.size : std::max(0.0f, spread(config_.endSize, config_.endSizeVar));
   p.deltaSize = (endSize - p.size) / life;
@@ -306,8 +307,8 @@ void ParticleSystem::update(float dt) {
       burst(config_.maxParticles);
       stopSystem();
     } else {
-      const float rate = config_.emissionRate > 0.0f ? config_.emissionRate
-                                                     : static_cast<float>(config_.maxParticles) / config_.life;
+      const float rate =
+          config_.emissionRate > 0.0f ? config_.emissionRate : static_cast<float>(config_.maxParticles) / config_.life;
       if (rate > 0.0f) {
         const double interval = 1.0 / rate;
         emitCounter_ += dt;

@@ -34,11 +34,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/nodes/Node.h"
 #include "engine/render/Renderer.h"
@@ -50,8 +49,8 @@ class SpriteFrame;
 inline constexpr int kMaxParticles = 10000;
 
 struct Particle {
-  Vec2 position;      // world (free) or node space (grouped)
-  Vec2 velocity;      // points per second (gravity type)
+  Vec2 position;  // world (free) or node space (grouped)
+  Vec2 velocity;  // points per second (gravity type)
   float radialAccel = 0.0f;
   float tangentialAccel = 0.0f;
   Color4F color;

@@ -101,7 +101,8 @@ std::shared_ptr<const DecodedImage> decodeImage(const std::string& bytes, const 
   // signature of their own.
   const auto dot = fileName.rfind('.');
   const std::string extension = dot == std::string::npos ? std::string() : fileName.substr(dot + 1);
-  SDL_Surface* rgba = asRgbaSurface(IMG_LoadTyped_RW(source, 1, dot == std::string::npos ? nullptr : extension.c_str()));
+  SDL_Surface* rgba =
+      asRgbaSurface(IMG_LoadTyped_RW(source, 1, dot == std::string::npos ? nullptr : extension.c_str()));
   if (!rgba) return nullptr;
   return std::make_shared<const DecodedImage>(rgba);
 }

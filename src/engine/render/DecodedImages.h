@@ -32,7 +32,9 @@ class DecodedImage {
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
                                                   static_cast<std::ptrdiff_t>(y) * surface_->pitch);
   }
-  std::size_t bytes() const { return static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h); }
+  std::size_t bytes() const {
+    return static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+  }
 
  private:
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;

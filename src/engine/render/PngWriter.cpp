@@ -39,7 +39,8 @@ bool writeChunk(std::FILE* out, const char (&type)[5], const std::uint8_t* data,
   std::uint8_t tail[4];
   putBigEndian(tail, static_cast<std::uint32_t>(crc));
   return std::fwrite(head, 1, sizeof head, out) == sizeof head &&
-         (size == 0 || std::fwrite(data, 1, size, out) == size) && std::fwrite(tail, 1, sizeof tail, out) == sizeof tail;
+         (size == 0 || std::fwrite(data, 1, size, out) == size) &&
+         std::fwrite(tail, 1, sizeof tail, out) == sizeof tail;
 }
 
 struct Deflater {
@@ -56,7 +57,8 @@ bool writeImage(std::FILE* out, const std::uint8_t* rgba, int width, int height,
   putBigEndian(header + 4, static_cast<std::uint32_t>(height));
   header[8] = 8;  // bits a channel
   header[9] = 6;  // colour type: RGBA
-  if (std::fwrite(kSignature, 1, sizeof kSignature, out) != sizeof kSignature || !writeChunk(out, "IHDR", header, sizeof header)) {
+  if (std::fwrite(kSignature, 1, sizeof kSignature, out) != sizeof kSignature ||
+      !writeChunk(out, "IHDR", header, sizeof header)) {
     why = "cannot write";
     return false;
   }

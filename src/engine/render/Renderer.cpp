@@ -437,7 +437,8 @@ void Renderer::drawTexture(const std::shared_ptr<Texture>& texture, const SDL_FR
     const int width = static_cast<int>(std::ceil(b.maxX) - left), height = static_cast<int>(std::ceil(b.maxY) - top);
     std::array<SDL_Vertex, 4> boxed = quad;
     for (SDL_Vertex& v : boxed) v.position = {v.position.x - left, v.position.y - top};
-    if (SDL_Texture* kept = scaledCopies_->findQuad(pictureId(*texture, sdlTexture), sdlTexture, boxed, width, height)) {
+    if (SDL_Texture* kept =
+            scaledCopies_->findQuad(pictureId(*texture, sdlTexture), sdlTexture, boxed, width, height)) {
       flush();
       for (const SDL_Vertex& v : quad) track(v.position);
       const SDL_FRect dst{left, top, static_cast<float>(width), static_cast<float>(height)};
@@ -463,7 +464,7 @@ SDL_Texture* Renderer::keptCopy(const Texture& texture, SDL_Texture* drawn, cons
 void Renderer::blitPicture(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_FRect& dst, Color4B color,
                            BlendMode blend, SDL_RendererFlip flip) {
   const SDL_Rect pixels{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                       static_cast<int>(dst.h)};
+                        static_cast<int>(dst.h)};
   if (clearPending_) {
     // A picture copied unmirrored over the whole frame replaces every pixel the clear would
     // set; one wholly out of view sets none.
@@ -510,8 +511,7 @@ bool Renderer::blitDirect(SDL_Texture* texture, const SDL_Rect& srcRect, const S
     return false;
   }
   // A source reaching past the picture is cut by SDL, which moves the destination: its case.
-  if (srcRect.x < 0 || srcRect.y < 0 || srcRect.x + srcRect.w > textureWidth ||
-      srcRect.y + srcRect.h > textureHeight) {
+  if (srcRect.x < 0 || srcRect.y < 0 || srcRect.x + srcRect.w > textureWidth || srcRect.y + srcRect.h > textureHeight) {
     return false;
   }
   const SDL_Rect clip = currentClipPixels();
@@ -541,8 +541,8 @@ bool Renderer::blitDirect(SDL_Texture* texture, const SDL_Rect& srcRect, const S
   return true;
 }
 
-void Renderer::drawTriangles(const Vec2* points, const Color4B* colors, std::size_t count,
-                             const AffineTransform& world, BlendMode blend) {
+void Renderer::drawTriangles(const Vec2* points, const Color4B* colors, std::size_t count, const AffineTransform& world,
+                             BlendMode blend) {
   if (count < 3) return;
   // A stencil's opaque white blends to itself: filling it without blending is the same pixels,
   // several times faster on the software renderer.
@@ -556,9 +556,7 @@ void Renderer::drawTriangles(const Vec2* points, const Color4B* colors, std::siz
     indices_.push_back(base + static_cast<int>(i));
   }
   // Drop a trailing partial triangle.
-  while (indices_.size() % 3 != 0) {
-    indices_.pop_back();
-  }
+  while (indices_.size() % 3 != 0) { indices_.pop_back(); }
 }
 
 void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& world, Color4B color, BlendMode blend) {

@@ -134,8 +134,8 @@ class Renderer {
                    SDL_RendererFlip flip);
   // `blitPicture` done by the renderer itself into the frame surface; false when it cannot be
   // (then SDL draws it).
-  bool blitDirect(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& pixels, Color4B color,
-                  BlendMode blend, SDL_RendererFlip flip);
+  bool blitDirect(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& pixels, Color4B color, BlendMode blend,
+                  SDL_RendererFlip flip);
   void applyClip();
   // The frame's clear is put off until something draws: a first picture copied over the whole
   // frame makes it needless (the table's background does, every frame).

@@ -136,8 +136,8 @@ SDL_Texture* ScaledCopies::find(std::uint64_t pictureId, SDL_Texture* source, co
   });
 }
 
-SDL_Texture* ScaledCopies::findQuad(std::uint64_t pictureId, SDL_Texture* source,
-                                    const std::array<SDL_Vertex, 4>& quad, int width, int height) {
+SDL_Texture* ScaledCopies::findQuad(std::uint64_t pictureId, SDL_Texture* source, const std::array<SDL_Vertex, 4>& quad,
+                                    int width, int height) {
   if (!source) return nullptr;
   Key key;
   key.picture = pictureId;

@@ -45,8 +45,8 @@ class ScaledCopies {
   // The copy of picture `pictureId` drawn as the textured quad `quad` (triangles 0 1 2 and
   // 0 2 3, in pixels of a width x height box), or null when there is none (yet). Drawn at the
   // box's place moved by whole pixels, the copy holds the very pixels the quad covers there.
-  SDL_Texture* findQuad(std::uint64_t pictureId, SDL_Texture* source, const std::array<SDL_Vertex, 4>& quad,
-                        int width, int height);
+  SDL_Texture* findQuad(std::uint64_t pictureId, SDL_Texture* source, const std::array<SDL_Vertex, 4>& quad, int width,
+                        int height);
   // Called once a frame: ages the copies and drops the idle ones.
   void endFrame();
   std::size_t copies() const { return copies_; }

@@ -1,10 +1,9 @@
 #include "engine/render/SpriteFrame.h"
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -12,7 +11,8 @@
 
 namespace eng {
 
-std::shared_ptr<SpriteFrame> SpriteFrame::create(std::shared_ptr<Texture> texture, Rect rectInPixels, std::string name) {
+std::shared_ptr<SpriteFrame> SpriteFrame::create(std::shared_ptr<Texture> texture, Rect rectInPixels,
+                                                 std::string name) {
   auto frame = std::make_shared<SpriteFrame>();
   frame->texture_ = std::move(texture);
   frame->rect_ = rectInPixels;
@@ -21,7 +21,7 @@ std::shared_ptr<SpriteFrame> SpriteFrame::create(std::shared_ptr<Texture> textur
 }
 
 std::optional<std::map<std::string, Rect>> SpriteFrameCache::parseDescription(const std::string& text,
-                                                                               std::string* textureName) {
+                                                                              std::string* textureName) {
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
   const auto frames = doc.find("frames");

@@ -25,7 +25,8 @@ class TextureCache;
 
 class SpriteFrame {
  public:
-  static std::shared_ptr<SpriteFrame> create(std::shared_ptr<Texture> texture, Rect rectInPixels, std::string name = {});
+  static std::shared_ptr<SpriteFrame> create(std::shared_ptr<Texture> texture, Rect rectInPixels,
+                                             std::string name = {});
 
   const std::shared_ptr<Texture>& getTexture() const { return texture_; }
   // Pixel rectangle in the texture (origin top left).

@@ -147,7 +147,7 @@ void Texture::mapOpaqueBlocks(const void* pixels, int pitch, std::uint32_t alpha
     const int yEnd = std::min(height_, (by + 1) * kOpaqueBlock);
     for (int y = by * kOpaqueBlock; y < yEnd; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) +
-                                                                static_cast<std::ptrdiff_t>(y) * pitch);
+                                                               static_cast<std::ptrdiff_t>(y) * pitch);
       for (int bx = 0; bx < wholeBlocks; ++bx) {
         const std::uint32_t* block = row + bx * kOpaqueBlock;
         std::uint32_t all = block[0];
@@ -158,8 +158,8 @@ void Texture::mapOpaqueBlocks(const void* pixels, int pitch, std::uint32_t alpha
     }
     for (int bx = 0; bx < blocksWide_; ++bx) {
       if ((kept[static_cast<std::size_t>(bx)] & alphaMask) != alphaMask) continue;
-      const std::size_t bit = static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksWide_) +
-                              static_cast<std::size_t>(bx);
+      const std::size_t bit =
+          static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksWide_) + static_cast<std::size_t>(bx);
       opaqueBlocks_[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
   }
@@ -193,8 +193,8 @@ bool Texture::isOpaque(const SDL_Rect& source) const {
   bool opaque = true;
   for (int by = y0 / kOpaqueBlock; opaque && by <= (y1 - 1) / kOpaqueBlock; ++by) {
     for (int bx = x0 / kOpaqueBlock; bx <= (x1 - 1) / kOpaqueBlock; ++bx) {
-      const std::size_t bit = static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksWide_) +
-                              static_cast<std::size_t>(bx);
+      const std::size_t bit =
+          static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksWide_) + static_cast<std::size_t>(bx);
       if (!(opaqueBlocks_[bit / 64] >> (bit % 64) & 1)) {
         opaque = false;
         break;

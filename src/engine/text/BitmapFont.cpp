@@ -172,8 +172,8 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
     const auto& t = font->pages_[static_cast<std::size_t>(g.page)];
     if (g.rect.getMaxX() > static_cast<float>(t->getPixelsWide()) ||
         g.rect.getMaxY() > static_cast<float>(t->getPixelsHigh())) {
-      logErrorOnce("fnt:" + file, "bitmap font " + file + " refused: glyph " + std::to_string(static_cast<unsigned>(id)) +
-                                      " lies outside its page");
+      logErrorOnce("fnt:" + file, "bitmap font " + file + " refused: glyph " +
+                                      std::to_string(static_cast<unsigned>(id)) + " lies outside its page");
       return nullptr;
     }
   }

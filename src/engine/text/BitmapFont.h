@@ -7,7 +7,6 @@
 // A description that cannot be read is refused whole (logged): missing common line or pages,
 // glyphs outside their page, negative sizes, more than kMaxBitmapGlyphs glyphs.
 
-#include "engine/base/Utf8.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Utf8.h"
 
 namespace eng {
 

@@ -145,8 +145,8 @@ std::string FontLibrary::askedSystemFontPath(const std::string& name) {
     if (match) {
       FcChar8* file = nullptr;
       FcCharSet* charset = nullptr;
-      const bool covers = FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
-                          FcCharSetHasChar(charset, 0x4E2D);
+      const bool covers =
+          FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && FcCharSetHasChar(charset, 0x4E2D);
       if (covers && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
         path = reinterpret_cast<const char*>(file);
       }
@@ -184,10 +184,11 @@ std::string FontLibrary::fallbackFontPath(char32_t cp) {
           FcCharSet* charset = nullptr;
           FcChar8* file = nullptr;
           FcBool colour = FcFalse;
-          if (colourOnly && (FcPatternGetBool(fonts->fonts[i], FC_COLOR, 0, &colour) != FcResultMatch || !colour)) continue;
+          if (colourOnly && (FcPatternGetBool(fonts->fonts[i], FC_COLOR, 0, &colour) != FcResultMatch || !colour))
+            continue;
           if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &charset) == FcResultMatch &&
-              FcCharSetHasChar(charset, cp) && FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
-              file) {
+              FcCharSetHasChar(charset, cp) &&
+              FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file) {
             path = reinterpret_cast<const char*>(file);
           }
         }

@@ -5,14 +5,17 @@
 namespace eng {
 namespace {
 
-constexpr std::u32string_view kClosing =
-    U"。，、；：？！）」』】》〉〕｝］…”’．,.;:?!)]}%％";
+constexpr std::u32string_view kClosing = U"。，、；：？！）」』】》〉〕｝］…”’．,.;:?!)]}%％";
 
 // The first code point of the UTF-8 text (U+FFFD for a malformed start, 0 for nothing).
 char32_t firstCodePoint(std::string_view utf8) {
   if (utf8.empty()) return 0;
   const auto lead = static_cast<unsigned char>(utf8[0]);
-  const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+  const std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 1;
   const std::u32string decoded = decodeUtf8(std::string(utf8.substr(0, length)));
   return decoded.empty() ? 0 : decoded.front();
 }

@@ -38,7 +38,8 @@ int runWidth(const TextRun& run) {
 
 SDL_Surface* toRgba(SDL_Surface* s) {
   if (!s) return nullptr;
-  SDL_Surface* out = s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* out =
+      s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   if (out != s) SDL_FreeSurface(s);
   return out;
 }
@@ -116,7 +117,8 @@ std::vector<TextRun> splitTextRuns(const FontFace& face, const std::string& text
         font = f;
       }
     }
-    if (runs.empty() || runs.back().font != font) runs.push_back({{}, path, font, font == own ? 1.0f : scaleFor(own, font)});
+    if (runs.empty() || runs.back().font != font)
+      runs.push_back({{}, path, font, font == own ? 1.0f : scaleFor(own, font)});
     appendUtf8(runs.back().text, cp);
   }
   return runs;
@@ -156,7 +158,8 @@ int fitText(const FontFace& face, const std::string& text, int maxWidth) {
       continue;
     }
     // The run is cut: as many of its characters as the rest of the width takes.
-    const int room = run.scale == 1.0f ? maxWidth - used : static_cast<int>(static_cast<float>(maxWidth - used) / run.scale);
+    const int room =
+        run.scale == 1.0f ? maxWidth - used : static_cast<int>(static_cast<float>(maxWidth - used) / run.scale);
     int extent = 0, fits = 0;
     if (room > 0) TTF_MeasureUTF8(run.font, run.text.c_str(), room, &extent, &fits);
     return count + std::clamp(fits, 0, chars);
@@ -170,9 +173,8 @@ SDL_Surface* renderText(const FontFace& face, const std::string& text, SDL_Color
     TTF_Font* own = FontLibrary::instance().font(face.path, face.size, face.style);
     if (!own || text.empty()) return nullptr;
     const int width = measureText(face, text);
-    SDL_Surface* line =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width + 2 * outline), TTF_FontHeight(own) + 2 * outline, 32,
-                                       SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width + 2 * outline),
+                                                       TTF_FontHeight(own) + 2 * outline, 32, SDL_PIXELFORMAT_RGBA32);
     if (!line) return nullptr;
     SDL_FillRect(line, nullptr, 0);
     int x = 0;
@@ -201,9 +203,8 @@ SDL_Surface* renderText(const FontFace& face, const std::string& text, SDL_Color
     width += widths.back();
   }
   const int ascent = TTF_FontAscent(own);
-  SDL_Surface* line =
-      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width + 2 * outline), TTF_FontHeight(own) + 2 * outline, 32,
-                                     SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width + 2 * outline),
+                                                     TTF_FontHeight(own) + 2 * outline, 32, SDL_PIXELFORMAT_RGBA32);
   if (!line) return nullptr;
   SDL_FillRect(line, nullptr, 0);
   int x = 0;

@@ -24,7 +24,7 @@ struct FontFace {
   std::string path;  // the TrueType file of the text's own font
   int size = 0;      // pixels
   int style = kFontNormal;
-  int kerning = 0;   // pixels added between neighbouring characters (negative: taken away)
+  int kerning = 0;  // pixels added between neighbouring characters (negative: taken away)
 };
 
 struct TextRun {

@@ -37,9 +37,7 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
   if (!pressed.empty()) pressed_ = make(pressed, -2);
   if (!disabled.empty()) disabled_ = make(disabled, -1);
   const Size size = getContentSize();
-  if (size.width <= 0.0f || size.height <= 0.0f) {
-    Node::setContentSize(normal_->getOriginalSize());
-  }
+  if (size.width <= 0.0f || size.height <= 0.0f) { Node::setContentSize(normal_->getOriginalSize()); }
   setContentSize(getContentSize());
   showState();
 }

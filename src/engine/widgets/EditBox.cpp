@@ -1,12 +1,11 @@
 #include "engine/widgets/EditBox.h"
 
-#include "engine/base/Utf8.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/base/Utf8.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/ClippingRectangleNode.h"
 #include "engine/nodes/LayerColor.h"

@@ -26,7 +26,14 @@ class ClippingRectangleNode;
 class LayerColor;
 
 enum class EditBoxInputMode { Any, EmailAddress, Numeric, PhoneNumber, Url, Decimal, SingleLine };
-enum class EditBoxInputFlag { Normal, Password, Sensitive, InitialCapsWord, InitialCapsSentence, InitialCapsAllCharacters };
+enum class EditBoxInputFlag {
+  Normal,
+  Password,
+  Sensitive,
+  InitialCapsWord,
+  InitialCapsSentence,
+  InitialCapsAllCharacters
+};
 enum class EditBoxReturnType { Default, Done, Send, Search, Go, Next };
 enum class EditBoxEvent { Began, Changed, Ended, Return };
 

@@ -27,8 +27,8 @@ bool ProgressBar::loadTexture(const std::string& source) {
     if (source.front() == '#') {
       frame_ = director.spriteFrameCache().getSpriteFrameByName(source.substr(1));
     } else if (auto t = director.textureCache().addImage(source)) {
-      frame_ = SpriteFrame::create(t, {0.0f, 0.0f, static_cast<float>(t->getPixelsWide()),
-                                       static_cast<float>(t->getPixelsHigh())});
+      frame_ = SpriteFrame::create(
+          t, {0.0f, 0.0f, static_cast<float>(t->getPixelsWide()), static_cast<float>(t->getPixelsHigh())});
     }
   }
   if (!frame_) {

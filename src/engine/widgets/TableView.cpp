@@ -16,8 +16,8 @@ std::shared_ptr<TableView> TableView::create(TableViewDataSource dataSource, Siz
 TableView::TableView() { ScrollView::setDirection(ScrollDirection::Vertical); }
 
 void TableView::setDirection(ScrollDirection direction) {
-  const ScrollDirection d = direction == ScrollDirection::Horizontal ? ScrollDirection::Horizontal
-                                                                     : ScrollDirection::Vertical;
+  const ScrollDirection d =
+      direction == ScrollDirection::Horizontal ? ScrollDirection::Horizontal : ScrollDirection::Vertical;
   if (d != getDirection()) laidOut_ = false;
   ScrollView::setDirection(d);
 }

@@ -14,8 +14,7 @@ namespace eng {
 
 class TextField : public Node {
  public:
-  static std::shared_ptr<TextField> create(const std::string& placeholder, const std::string& fontName,
-                                           float fontSize);
+  static std::shared_ptr<TextField> create(const std::string& placeholder, const std::string& fontName, float fontSize);
   TextField();
   const char* getDescription() const override { return "TextField"; }
 

@@ -36,10 +36,14 @@ AppVersionRootLayer::~AppVersionRootLayer() { unregAllLaunchMsg(*this); }
 
 void AppVersionRootLayer::onEnter() {
   eng::Node::onEnter();
-  regLaunchMsg(*this, [this](const MsgEvent& e) { onCheckUpdate(e.msg); }, kLaunchResponseCheckUpdateEvent);
-  regLaunchMsg(*this, [this](const MsgEvent&) { onAutoShow(); }, kLaunchAutoShowAlertEvent);
-  regLaunchMsg(*this, [this](const MsgEvent& e) { onRegengProgress(e.msg); }, kLaunchRegengProgressEvent);
-  regLaunchMsg(*this, [this](const MsgEvent& e) { onRegengFinished(e.msg); }, kLaunchRegengFinishedEvent);
+  regLaunchMsg(
+      *this, [this](const MsgEvent& e) { onCheckUpdate(e.msg); }, kLaunchResponseCheckUpdateEvent);
+  regLaunchMsg(
+      *this, [this](const MsgEvent&) { onAutoShow(); }, kLaunchAutoShowAlertEvent);
+  regLaunchMsg(
+      *this, [this](const MsgEvent& e) { onRegengProgress(e.msg); }, kLaunchRegengProgressEvent);
+  regLaunchMsg(
+      *this, [this](const MsgEvent& e) { onRegengFinished(e.msg); }, kLaunchRegengFinishedEvent);
 }
 
 void AppVersionRootLayer::onExit() {
@@ -56,8 +60,8 @@ void AppVersionRootLayer::attachProgressBar() {
   progressBar_->setName("regengProgressBar");
   progressBar_->setPosition(eng::Director::instance().getWinSize().width / 2.0f, 40.0f);
   const RegengProgress& p = updater->progress();
-  progressBar_->setPercent(p.bytesTotal > 0 ? 100.0f * static_cast<float>(p.bytesDone) / static_cast<float>(p.bytesTotal)
-                                            : 0.0f);
+  progressBar_->setPercent(
+      p.bytesTotal > 0 ? 100.0f * static_cast<float>(p.bytesDone) / static_cast<float>(p.bytesTotal) : 0.0f);
   root->addChild(progressBar_);
 }
 
@@ -79,7 +83,8 @@ void AppVersionRootLayer::onCheckUpdate(const Value& answer) {
     const auto& updater = gLaunchMgr().getRegengUpdater();
     const std::int64_t version = answer["resUpdate"]["resVersion"].asInt();
     // A download of that version under way needs no dialog.
-    if (!updater || updater->target().resVersion != version || updater->state() == LaunchRegengUpdater::State::kFailed) {
+    if (!updater || updater->target().resVersion != version ||
+        updater->state() == LaunchRegengUpdater::State::kFailed) {
       update.setPendingResAlert(true);
     }
   }

@@ -30,7 +30,8 @@ Key readPrivate(std::string_view pem) {
   if (pem.empty()) return Key(nullptr, &EVP_PKEY_free);
   Bio bio = memoryOf(pem);
   // No passphrase callback: an encrypted key is refused rather than prompted for.
-  Key key(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, [](char*, int, int, void*) { return 0; }, nullptr)
+  Key key(bio ? PEM_read_bio_PrivateKey(
+                    bio.get(), nullptr, [](char*, int, int, void*) { return 0; }, nullptr)
               : nullptr,
           &EVP_PKEY_free);
   return isEd25519(key) ? std::move(key) : Key(nullptr, &EVP_PKEY_free);

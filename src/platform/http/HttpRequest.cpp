@@ -37,9 +37,9 @@ void HttpRequest::setRequestHeader(std::string name, std::string value) {
   if (readyState_ != kOpened || transfer_) return;
   // A header added twice keeps its latest value, as the platform object does.
   auto sameName = [&](const Header& h) {
-    return std::equal(h.first.begin(), h.first.end(), name.begin(), name.end(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                  std::tolower(static_cast<unsigned char>(b)); });
+    return std::equal(h.first.begin(), h.first.end(), name.begin(), name.end(), [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
   };
   auto it = std::find_if(requestHeaders_.begin(), requestHeaders_.end(), sameName);
   if (it != requestHeaders_.end()) {
@@ -78,8 +78,7 @@ std::string_view HttpRequest::responseText() const {
 
 std::string HttpRequest::responseHeader(std::string_view name) const {
   for (const auto& [key, value] : responseHeaders_) {
-    if (key.size() == name.size() &&
-        std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
+    if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
         }))
       return value;

@@ -111,7 +111,8 @@ std::shared_ptr<HttpRequest> HttpServiceCore::detach(HttpRequest& request) {
 void HttpServiceCore::cancel(HttpRequest& request) {
   std::shared_ptr<HttpRequest> owned = detach(request);
   if (!owned) {
-    auto it = std::find_if(finishedEarly.begin(), finishedEarly.end(), [&](const auto& p) { return p.get() == &request; });
+    auto it =
+        std::find_if(finishedEarly.begin(), finishedEarly.end(), [&](const auto& p) { return p.get() == &request; });
     if (it == finishedEarly.end()) return;
     owned = std::move(*it);
     finishedEarly.erase(it);
@@ -217,10 +218,8 @@ void HttpServiceCore::collectFinished(std::vector<std::shared_ptr<HttpRequest>>&
     request->transfer_.reset();
     if (code == CURLE_OK) {
       const int st = static_cast<int>(status);
-      if (st >= 400)
-        request->finish(st, HttpError::HttpStatus, "HTTP status " + std::to_string(st));
-      else
-        request->finish(st, HttpError::None, {});
+      if (st >= 400) request->finish(st, HttpError::HttpStatus, "HTTP status " + std::to_string(st));
+      else request->finish(st, HttpError::None, {});
     } else {
       std::string text = curlText.empty() ? curl_easy_strerror(code) : curlText;
       platformLog(PlatformLogArea::Http, "request failed: " + text);
@@ -231,7 +230,8 @@ void HttpServiceCore::collectFinished(std::vector<std::shared_ptr<HttpRequest>>&
 }
 
 bool HttpServiceCore::anyUnsettled() const {
-  return std::any_of(active.begin(), active.end(), [](const auto& r) { return r->transfer_ && r->transfer_->unsettled; });
+  return std::any_of(active.begin(), active.end(),
+                     [](const auto& r) { return r->transfer_ && r->transfer_->unsettled; });
 }
 
 void HttpServiceCore::markSettled() {
@@ -262,7 +262,8 @@ std::size_t HttpService::settle(std::chrono::milliseconds limit) {
   while (core.anyUnsettled()) {
     core.collectFinished(core.finishedEarly);
     if (!core.anyUnsettled()) break;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     curl_multi_poll(core.multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(left.count(), 10)), nullptr);
   }

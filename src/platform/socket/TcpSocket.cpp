@@ -9,8 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -188,8 +188,8 @@ void TcpSocket::tryNextAddress() {
     // Game messages are small and answered at once; do not hold them back to batch.
     const int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    const int rc = ::connect(fd, reinterpret_cast<const sockaddr*>(a.bytes.data()),
-                             static_cast<socklen_t>(a.bytes.size()));
+    const int rc =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(a.bytes.data()), static_cast<socklen_t>(a.bytes.size()));
     if (rc == 0 || errno == EINPROGRESS) {
       fd_ = fd;
       family_ = a.family;

@@ -34,8 +34,8 @@ class TcpSocket : public std::enable_shared_from_this<TcpSocket> {
     Resolving,   // waiting for the name lookup
     Connecting,  // a connect attempt is in progress
     Connected,
-    Closed,      // closed by us or by the peer
-    Failed       // the connect failed, or the connection broke; see failReason()
+    Closed,  // closed by us or by the peer
+    Failed   // the connect failed, or the connection broke; see failReason()
   };
 
   struct Listener {
@@ -64,8 +64,7 @@ class TcpSocket : public std::enable_shared_from_this<TcpSocket> {
 
   // Starts connecting; an open connection is closed first. False (state Failed, reason set, no
   // callback) for an empty host or port 0.
-  bool connect(const std::string& host, std::uint16_t port,
-               std::chrono::milliseconds timeout = kDefaultConnectTimeout);
+  bool connect(const std::string& host, std::uint16_t port, std::chrono::milliseconds timeout = kDefaultConnectTimeout);
 
   // Queues the bytes and writes what the kernel takes now. False when not connected.
   bool send(std::string_view bytes);
@@ -127,8 +126,8 @@ class TcpSocket : public std::enable_shared_from_this<TcpSocket> {
   std::size_t outStart_ = 0;
   std::string in_;
   std::size_t inStart_ = 0;
-  bool justConnected_ = false;  // onConnected is still due from poll()
-  std::string writeError_;     // a write failed outside poll(); poll() reports it
+  bool justConnected_ = false;    // onConnected is still due from poll()
+  std::string writeError_;        // a write failed outside poll(); poll() reports it
   std::uint64_t generation_ = 0;  // bumped by connect() and close(), so poll() sees a callback's reset
   std::uint64_t bytesSent_ = 0;
   std::uint64_t bytesReceived_ = 0;

@@ -23,7 +23,8 @@ void putU16(std::string& out, std::size_t at, std::uint32_t v) {
 }
 
 void appendU32(std::string& out, std::uint32_t v) {
-  const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+  const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                     static_cast<char>(v >> 24)};
   out.append(b, 4);
 }
 
@@ -48,7 +49,9 @@ std::uint64_t readU64(const unsigned char* p) {
   return v;
 }
 
-bool fitsInt32(std::int64_t v) { return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max(); }
+bool fitsInt32(std::int64_t v) {
+  return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
 
 // The integer a field sends for `v`: integer(n) scales and rounds half away from zero.
 bool integerOf(const Field& f, const Value& v, std::int64_t& out, std::string& error) {
@@ -191,7 +194,8 @@ class Encoder {
         return true;
       case FieldKind::String:
       case FieldKind::Binary:
-        if (!v.isString()) return fail(f.kind == FieldKind::String ? "expects a string" : "expects binary bytes as a text");
+        if (!v.isString())
+          return fail(f.kind == FieldKind::String ? "expects a string" : "expects binary bytes as a text");
         entry = 0;
         return bytesPart(v.str());
       case FieldKind::Struct: {
@@ -262,10 +266,8 @@ class Encoder {
           std::int64_t x = 0;
           std::string unused;
           integerOf(f, item, x, unused);
-          if (wide)
-            appendU64(out_, static_cast<std::uint64_t>(x));
-          else
-            appendU32(out_, static_cast<std::uint32_t>(static_cast<std::int32_t>(x)));
+          if (wide) appendU64(out_, static_cast<std::uint64_t>(x));
+          else appendU32(out_, static_cast<std::uint32_t>(static_cast<std::int32_t>(x)));
         }
         return true;
       }
@@ -285,14 +287,15 @@ class Encoder {
       case FieldKind::String:
       case FieldKind::Binary:
         for (std::size_t i = 0; i < items.size(); ++i) {
-          if (!items[i].isString()) return at(i, f.kind == FieldKind::String ? "expects a string" : "expects binary bytes as a text");
+          if (!items[i].isString())
+            return at(i, f.kind == FieldKind::String ? "expects a string" : "expects binary bytes as a text");
           if (!bytesPart(items[i].str())) return trail_.atIndex(i);
         }
         return true;
       case FieldKind::Struct:
         for (std::size_t i = 0; i < items.size(); ++i) {
-          const bool ok = f.keyIndex >= 0 ? mapElement(f, items[i], depth)
-                                          : structPart(schema_.type(f.typeIndex), items[i], depth);
+          const bool ok =
+              f.keyIndex >= 0 ? mapElement(f, items[i], depth) : structPart(schema_.type(f.typeIndex), items[i], depth);
           if (!ok) return trail_.atIndex(i);
         }
         return true;
@@ -320,7 +323,7 @@ class Decoder {
     Value::Map& fields = out.mutableEntries();
     const unsigned char* data = p + headerSize;
     std::size_t remaining = size - headerSize;
-    std::int64_t tag = -1;  // wide: a run of skips may pass any int
+    std::int64_t tag = -1;   // wide: a run of skips may pass any int
     std::size_t cursor = 0;  // type.fields index; tags only grow
     for (std::size_t i = 0; i < count; ++i) {
       const std::uint32_t entry = readU16(p + 2 + 2 * i);
@@ -398,9 +401,7 @@ class Decoder {
         out = Value(std::bit_cast<double>(readU64(p)));
         return true;
       case FieldKind::String:
-      case FieldKind::Binary:
-        out = Value(std::string(reinterpret_cast<const char*>(p), size));
-        return true;
+      case FieldKind::Binary: out = Value(std::string(reinterpret_cast<const char*>(p), size)); return true;
       case FieldKind::Struct: {
         std::size_t used = 0;
         return structure(schema_.type(f.typeIndex), p, size, out, depth + 1, used);
@@ -420,7 +421,8 @@ class Decoder {
         if ((size - 1) % width != 0) return fail("integer array length is not a whole number of elements");
         items.reserve((size - 1) / width);
         for (std::size_t at = 1; at < size; at += width) {
-          const std::int64_t x = width == 4 ? static_cast<std::int32_t>(readU32(p + at)) : static_cast<std::int64_t>(readU64(p + at));
+          const std::int64_t x =
+              width == 4 ? static_cast<std::int32_t>(readU32(p + at)) : static_cast<std::int64_t>(readU64(p + at));
           items.push_back(integerValue(f, x));
         }
         return true;

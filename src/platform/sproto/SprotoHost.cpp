@@ -7,7 +7,8 @@
 
 namespace mj::sproto {
 
-Host::Host(std::shared_ptr<const Schema> local, std::shared_ptr<const Schema> remote, std::string packageType, Limits limits)
+Host::Host(std::shared_ptr<const Schema> local, std::shared_ptr<const Schema> remote, std::string packageType,
+           Limits limits)
     : local_(std::move(local)), remote_(std::move(remote)), packageName_(std::move(packageType)), limits_(limits) {
   if (!remote_) remote_ = local_;
   checkPackage();
@@ -103,18 +104,21 @@ Message Host::dispatch(std::string_view packed) {
   return m;
 }
 
-Status Host::encodeMessage(const Value& header, const Schema* bodySchema, int bodyType, const Value& body, std::string& out) {
+Status Host::encodeMessage(const Value& header, const Schema* bodySchema, int bodyType, const Value& body,
+                           std::string& out) {
   scratch_.clear();
   if (Status s = local_->encode(*package_, header, scratch_, limits_); !s) return s;
   if (bodySchema && bodyType >= 0 && !body.isAbsent()) {
     if (Status s = bodySchema->encode(bodySchema->type(bodyType), body, scratch_, limits_); !s) return s;
   }
-  if (scratch_.size() > limits_.maxMessageSize) return {"message larger than " + std::to_string(limits_.maxMessageSize) + " bytes"};
+  if (scratch_.size() > limits_.maxMessageSize)
+    return {"message larger than " + std::to_string(limits_.maxMessageSize) + " bytes"};
   pack(scratch_, out);
   return {};
 }
 
-Status Host::request(std::string_view protocol, const Value& args, std::optional<std::int64_t> session, std::string& out) {
+Status Host::request(std::string_view protocol, const Value& args, std::optional<std::int64_t> session,
+                     std::string& out) {
   if (!valid()) return {error_};
   const Protocol* proto = remote_->findProtocol(protocol);
   if (!proto) return {"unknown protocol '" + std::string(protocol) + "'"};

@@ -24,10 +24,10 @@ namespace mj::sproto {
 struct Message {
   enum class Kind : std::uint8_t { Request, Response, Error };
   Kind kind = Kind::Error;
-  std::string name;                      // the protocol's name, when known
-  std::optional<std::int64_t> session;   // as sent; for an error, when it could be read
-  Value body;                            // the decoded fields (an empty map when none)
-  std::string error;                     // for Kind::Error
+  std::string name;                     // the protocol's name, when known
+  std::optional<std::int64_t> session;  // as sent; for an error, when it could be read
+  Value body;                           // the decoded fields (an empty map when none)
+  std::string error;                    // for Kind::Error
 };
 
 class Host {
@@ -67,7 +67,8 @@ class Host {
   };
 
   void checkPackage();
-  Status encodeMessage(const Value& header, const Schema* bodySchema, int bodyType, const Value& body, std::string& out);
+  Status encodeMessage(const Value& header, const Schema* bodySchema, int bodyType, const Value& body,
+                       std::string& out);
   Message failure(std::string why, std::optional<std::int64_t> session = std::nullopt, std::string name = {});
 
   std::shared_ptr<const Schema> local_;

@@ -29,7 +29,8 @@ bool convertFieldIn(const Schema& schema, const Field& f, const Value& v, Value&
     out = v;
     return true;
   }
-  if (f.kind == FieldKind::Struct && v.isMap()) return convertIn(schema, schema.type(f.typeIndex), v, out, error, depth + 1);
+  if (f.kind == FieldKind::Struct && v.isMap())
+    return convertIn(schema, schema.type(f.typeIndex), v, out, error, depth + 1);
   out = v;
   return true;
 }
@@ -140,6 +141,8 @@ Status fromJsonForm(const Schema& schema, const Type& type, const Value& json, V
   return {};
 }
 
-Value toJsonForm(const Schema& schema, const Type& type, const Value& value) { return convertOut(schema, type, value, 0); }
+Value toJsonForm(const Schema& schema, const Type& type, const Value& value) {
+  return convertOut(schema, type, value, 0);
+}
 
 }  // namespace mj::sproto

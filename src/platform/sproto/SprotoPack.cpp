@@ -74,12 +74,14 @@ Status unpack(std::string_view packed, std::string& out, std::size_t maxSize) {
       if (i >= n) return refuse("truncated packed run");
       const std::size_t bytes = (static_cast<std::size_t>(p[i++]) + 1) * 8;
       if (n - i < bytes) return refuse("truncated packed run");
-      if (out.size() - base + bytes > maxSize) return refuse("unpacked message larger than " + std::to_string(maxSize) + " bytes");
+      if (out.size() - base + bytes > maxSize)
+        return refuse("unpacked message larger than " + std::to_string(maxSize) + " bytes");
       out.append(reinterpret_cast<const char*>(p + i), bytes);
       i += bytes;
       continue;
     }
-    if (out.size() - base + 8 > maxSize) return refuse("unpacked message larger than " + std::to_string(maxSize) + " bytes");
+    if (out.size() - base + 8 > maxSize)
+      return refuse("unpacked message larger than " + std::to_string(maxSize) + " bytes");
     char group[8] = {};
     for (int b = 0; b < 8; ++b) {
       if (header & (1u << b)) {

@@ -168,7 +168,9 @@ class SchemaParser {
     if (t.kind != TokenKind::Number) return fail(t.line, std::string("expected ") + what + found(t));
     if (t.text.size() > 10) return fail(t.line, std::string(what) + " out of range");
     const std::int64_t v = std::stoll(std::string(t.text));
-    if (v > max) return fail(t.line, std::string(what) + " " + std::string(t.text) + " out of range (0.." + std::to_string(max) + ")");
+    if (v > max)
+      return fail(t.line,
+                  std::string(what) + " " + std::string(t.text) + " out of range (0.." + std::to_string(max) + ")");
     out = v;
     return true;
   }
@@ -199,7 +201,8 @@ class SchemaParser {
   }
 
   bool parseType(const std::string& scope, const Token& nameToken) {
-    const std::string fullName = scope.empty() ? std::string(nameToken.text) : scope + "." + std::string(nameToken.text);
+    const std::string fullName =
+        scope.empty() ? std::string(nameToken.text) : scope + "." + std::string(nameToken.text);
     const int index = addType(fullName, nameToken.line);
     if (index < 0) return false;
     return expectSymbol('{') && parseBody(fullName, index);
@@ -245,7 +248,8 @@ class SchemaParser {
         for (int i = 0; i < field.decimals; ++i) field.scale *= 10;
       } else if (field.kind == FieldKind::Struct && field.isArray) {
         if (isSymbol(arg, ')')) return fail(arg.line, "map of '" + field.name + "' needs a key field name");
-        if (arg.kind != TokenKind::Word || !isPlainName(arg.text)) return fail(arg.line, "expected a key field name" + found(arg));
+        if (arg.kind != TokenKind::Word || !isPlainName(arg.text))
+          return fail(arg.line, "expected a key field name" + found(arg));
         field.keyName = arg.text;
       } else {
         return fail(arg.line, "'(' after type '" + field.typeName + "' of field '" + field.name + "'");
@@ -255,7 +259,8 @@ class SchemaParser {
 
     Type& type = schema_->types_[static_cast<std::size_t>(typeIndex)];
     for (const Field& other : type.fields) {
-      if (other.name == field.name) return fail(nameToken.line, "field '" + field.name + "' defined twice in '" + type.name + "'");
+      if (other.name == field.name)
+        return fail(nameToken.line, "field '" + field.name + "' defined twice in '" + type.name + "'");
       if (other.tag == field.tag)
         return fail(nameToken.line, "tag " + std::to_string(field.tag) + " used twice in '" + type.name + "'");
     }
@@ -278,20 +283,24 @@ class SchemaParser {
     }
     if (t.kind != TokenKind::Word) return fail(t.line, "expected a type for " + role + found(t));
     if (t.text == "nil") return true;
-    protoRefs_.push_back({static_cast<int>(schema_->protocols_.size()), role == "request", std::string(t.text), t.line});
+    protoRefs_.push_back(
+        {static_cast<int>(schema_->protocols_.size()), role == "request", std::string(t.text), t.line});
     slot = -2;  // resolved later
     return true;
   }
 
   bool parseProtocol(const Token& nameToken) {
-    if (!isPlainName(nameToken.text)) return fail(nameToken.line, "bad protocol name '" + std::string(nameToken.text) + "'");
+    if (!isPlainName(nameToken.text))
+      return fail(nameToken.line, "bad protocol name '" + std::string(nameToken.text) + "'");
     Protocol proto;
     proto.name = nameToken.text;
     std::int64_t tag = 0;
     if (!number(next(), 0x7fffffff, tag, "protocol tag")) return false;
     proto.tag = static_cast<int>(tag);
-    if (schema_->protocolByName_.count(proto.name)) return fail(nameToken.line, "protocol '" + proto.name + "' defined twice");
-    if (schema_->protocolByTag_.count(tag)) return fail(nameToken.line, "protocol tag " + std::to_string(tag) + " used twice");
+    if (schema_->protocolByName_.count(proto.name))
+      return fail(nameToken.line, "protocol '" + proto.name + "' defined twice");
+    if (schema_->protocolByTag_.count(tag))
+      return fail(nameToken.line, "protocol tag " + std::to_string(tag) + " used twice");
     if (!expectSymbol('{')) return false;
     bool seenRequest = false;
     bool seenResponse = false;
@@ -334,13 +343,15 @@ class SchemaParser {
       Field& field = holder.fields[p.fieldIndex];
       if (field.kind == FieldKind::Struct) {
         field.typeIndex = lookUp(holder.name, field.typeName);
-        if (field.typeIndex < 0) return fail(p.line, "unknown type '" + field.typeName + "' of field '" + field.name + "'");
+        if (field.typeIndex < 0)
+          return fail(p.line, "unknown type '" + field.typeName + "' of field '" + field.name + "'");
       }
       if (!field.keyName.empty()) {
         const Type& element = schema_->types_[static_cast<std::size_t>(field.typeIndex)];
         const Field* key = element.findField(field.keyName);
         if (!key) return fail(p.line, "map key '" + field.keyName + "' is not a field of '" + element.name + "'");
-        if (key->isArray || (key->kind != FieldKind::Integer && key->kind != FieldKind::String && key->kind != FieldKind::Binary))
+        if (key->isArray ||
+            (key->kind != FieldKind::Integer && key->kind != FieldKind::String && key->kind != FieldKind::Binary))
           return fail(p.line, "map key '" + field.keyName + "' must be an integer, string or binary field");
       }
     }

@@ -32,7 +32,7 @@ namespace mj::sproto {
 
 // What a hostile or broken message can cost. Both are checked by decode and unpack.
 struct Limits {
-  int maxDepth = 64;                             // nested structs below the top-level one
+  int maxDepth = 64;                                // nested structs below the top-level one
   std::size_t maxMessageSize = 4u * 1024u * 1024u;  // unpacked bytes of one message
 };
 
@@ -50,17 +50,17 @@ struct Field {
   int tag = 0;
   FieldKind kind = FieldKind::Integer;
   bool isArray = false;
-  int decimals = 0;         // integer(n): n
-  std::int64_t scale = 1;   // 10^decimals
-  int typeIndex = -1;       // Struct: the schema's index of the field's type
-  int keyIndex = -1;        // a map: the index of the key among the element type's fields
-  std::string typeName;     // as written in the schema text
-  std::string keyName;      // a map: the key field's name
+  int decimals = 0;        // integer(n): n
+  std::int64_t scale = 1;  // 10^decimals
+  int typeIndex = -1;      // Struct: the schema's index of the field's type
+  int keyIndex = -1;       // a map: the index of the key among the element type's fields
+  std::string typeName;    // as written in the schema text
+  std::string keyName;     // a map: the key field's name
 };
 
 struct Type {
-  std::string name;            // full name, e.g. "Outer.Inner" or "login.request"
-  std::vector<Field> fields;   // ascending tags
+  std::string name;           // full name, e.g. "Outer.Inner" or "login.request"
+  std::vector<Field> fields;  // ascending tags
   const Field* findField(std::string_view fieldName) const;
   const Field* findTag(int tag) const;
 };

@@ -45,8 +45,7 @@ class Value {
   Value(std::nullptr_t) {}
   Value(bool b) : data_(b) {}
   template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-  Value(T i) : data_(static_cast<std::int64_t>(i)) {}
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Value(T i) : data_(static_cast<std::int64_t>(i)) {}
   Value(double d);
   Value(float f) : Value(static_cast<double>(f)) {}
   Value(const char* s) : data_(std::string(s ? s : "")) {}
@@ -97,8 +96,7 @@ class Value {
 
   // Lists (0-based). Reading out of range gives absent; writing turns an absent value into a list.
   template <typename I>
-    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-  const Value& operator[](I index) const {
+  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) const Value& operator[](I index) const {
     return at(index < 0 ? npos : static_cast<std::size_t>(index));
   }
   const Value& at(std::size_t index) const;

@@ -10,10 +10,10 @@
 namespace mj {
 
 enum class ZlibFormat : unsigned char {
-  Zlib,      // zlib header and Adler-32 trailer (the manifest's form)
-  Gzip,      // gzip header and CRC-32 trailer
-  Detect,    // zlib or gzip, told apart by the header
-  RawDeflate // bare deflate blocks, no header, no check value
+  Zlib,       // zlib header and Adler-32 trailer (the manifest's form)
+  Gzip,       // gzip header and CRC-32 trailer
+  Detect,     // zlib or gzip, told apart by the header
+  RawDeflate  // bare deflate blocks, no header, no check value
 };
 
 struct InflateResult {

@@ -53,7 +53,8 @@ class AudiogenToolTest : public ::testing::Test {
   }
   void writeEffects(const std::string& effects) { write("effects.json", R"({"effects": )" + effects + "}"); }
   void withVoices() {
-    write("voices.json", R"({"voices": {"woman": {"folder": "voice/woman", "prefix": "w_", "voice": "cmn-latn-pinyin+f3",
+    write("voices.json",
+          R"({"voices": {"woman": {"folder": "voice/woman", "prefix": "w_", "voice": "cmn-latn-pinyin+f3",
         "pitch": 62}}, "clips": {"peng": "碰"}, "phrases": {"table": "tables/phrases.json", "clip": "common"}})");
   }
   // Runs the generator; `env` goes before it (such as "PATH=/nowhere").
@@ -157,8 +158,9 @@ TEST_F(AudiogenToolTest, VoicesNeedEspeakNgAndTheBuildStopsClearlyWithoutIt) {
 // clips on many threads, made a few times over, must all finish (the limit only stops a hang).
 TEST_F(AudiogenToolTest, ManyVoicesSpokenOnManyThreadsAllFinish) {
   std::string clips;
-  const char* words[] = {"碰", "杠", "胡", "吃", "听", "过", "一万", "二万", "三万", "四万", "五万", "六万",
-                         "七万", "八万", "九万", "一条", "二条", "三条", "四条", "五条", "六条", "七条", "八条", "九条"};
+  const char* words[] = {"碰",   "杠",   "胡",   "吃",   "听",   "过",   "一万", "二万",
+                         "三万", "四万", "五万", "六万", "七万", "八万", "九万", "一条",
+                         "二条", "三条", "四条", "五条", "六条", "七条", "八条", "九条"};
   int n = 0;
   for (const char* word : words) {
     if (n > 0) clips += ", ";
@@ -166,10 +168,12 @@ TEST_F(AudiogenToolTest, ManyVoicesSpokenOnManyThreadsAllFinish) {
     ++n;
   }
   write("voices.json", R"({"voices": {"woman": {"folder": "voice/woman", "prefix": "w_", "voice": "cmn-latn-pinyin+f3",
-      "pitch": 62}}, "clips": {)" + clips + "}}");
+      "pitch": 62}}, "clips": {)" +
+                           clips + "}}");
   for (int round = 0; round < 3; ++round) {
     fs::remove_all(dir_ / "out");
-    ASSERT_EQ(run("", "--jobs 16", "timeout -k 2 60"), 0) << "round " << round << " (124 or 137: it hung)\n" << output();
+    ASSERT_EQ(run("", "--jobs 16", "timeout -k 2 60"), 0) << "round " << round << " (124 or 137: it hung)\n"
+                                                          << output();
     for (int i = 0; i < n; ++i) {
       EXPECT_TRUE(fs::is_regular_file(dir_ / "out" / ("voice/woman/w_c" + std::to_string(i) + ".mp3"))) << i;
     }

@@ -45,7 +45,8 @@ float peakOf(const fs::path& file) {
 std::vector<Loud> loudestIn(const fs::path& folder) {
   std::vector<Loud> all;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".mp3") all.push_back({entry.path(), peakOf(entry.path())});
+    if (entry.is_regular_file() && entry.path().extension() == ".mp3")
+      all.push_back({entry.path(), peakOf(entry.path())});
   }
   std::sort(all.begin(), all.end(), [](const Loud& a, const Loud& b) { return a.peak > b.peak; });
   return all;
@@ -84,7 +85,8 @@ TEST_P(MixHeadroomTest, TheLoudestSoundsAtOnceOverTheMusicNeverClip) {
     for (int i = 0; i < c.effects; ++i) sounds.preloadEffect(effects[static_cast<std::size_t>(i)].file.string());
     sounds.preloadEffect(voices.front().file.string());
     sounds.playBackgroundMusic(music.string());
-    for (int i = 0; i < c.effects; ++i) ASSERT_TRUE(sounds.playEffect(effects[static_cast<std::size_t>(i)].file.string(), true));
+    for (int i = 0; i < c.effects; ++i)
+      ASSERT_TRUE(sounds.playEffect(effects[static_cast<std::size_t>(i)].file.string(), true));
     ASSERT_TRUE(sounds.playEffect(voices.front().file.string(), true));
     // The driver writes the device's buffers as a sound card would play them: three seconds of
     // sound take three seconds.
@@ -116,7 +118,8 @@ TEST_P(MixHeadroomTest, TheLoudestSoundsAtOnceOverTheMusicNeverClip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, MixHeadroomTest,
-                         ::testing::Values(MixCase{"LoudestEffectVoiceAndMusic", 1}, MixCase{"ThreeLoudestEffectsVoiceAndMusic", 3}),
+                         ::testing::Values(MixCase{"LoudestEffectVoiceAndMusic", 1},
+                                           MixCase{"ThreeLoudestEffectsVoiceAndMusic", 3}),
                          [](const ::testing::TestParamInfo<MixCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

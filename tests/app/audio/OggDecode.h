@@ -56,7 +56,8 @@ inline double medianPitch(const Decoded& d) {
   const int window = d.rate / 25;
   const int minLag = d.rate / 500, maxLag = d.rate / 70;
   std::vector<double> pitches;
-  for (std::size_t at = 0; at + static_cast<std::size_t>(window + maxLag) < d.samples.size(); at += static_cast<std::size_t>(window / 2)) {
+  for (std::size_t at = 0; at + static_cast<std::size_t>(window + maxLag) < d.samples.size();
+       at += static_cast<std::size_t>(window / 2)) {
     double energy = 0;
     for (int i = 0; i < window; ++i) energy += d.samples[at + i] * d.samples[at + i];
     if (energy / window < 0.003) continue;  // silence or a faint consonant

@@ -14,8 +14,8 @@
 #include <sstream>
 
 #include "app/audio/OggDecode.h"
-#include "app/configs/fromExcel/RobotTables.h"
 #include "app/configs/IdConfig.h"
+#include "app/configs/fromExcel/RobotTables.h"
 #include "app/views/game/SeatRoomChangeAnimateNode.h"
 #include "app/views/game/heads/GameSpeaker.h"
 #include "app/views/game/seat/SeatManagerPlayerLayer.h"

@@ -31,9 +31,7 @@ void PrintTo(const SwitchCase& k, std::ostream* os) { *os << k.name; }
 std::vector<std::string> audioCalls(DriverSession& client) {
   std::vector<std::string> calls;
   const Value answer = client.send(Value::map({{"cmd", "audio"}}));
-  for (const Value& line : answer["calls"].items()) {
-    calls.push_back(line.asString());
-  }
+  for (const Value& line : answer["calls"].items()) { calls.push_back(line.asString()); }
   return calls;
 }
 
@@ -68,9 +66,11 @@ TEST_P(TableAudioDriveTest, AHandByTapsSoundsAsTheSwitchesSay) {
   const std::vector<std::string> calls = audioCalls(client);
   const std::string all = joined(calls);
 
-  EXPECT_EQ(count(calls, "playEffect") + count(calls, "playMusic"),
-            count(calls, "playEffect sound/") + count(calls, "playEffect voice/") + count(calls, "playMusic back_music/"))
-      << "every file asked for is one the build made:\n" << all;
+  EXPECT_EQ(
+      count(calls, "playEffect") + count(calls, "playMusic"),
+      count(calls, "playEffect sound/") + count(calls, "playEffect voice/") + count(calls, "playMusic back_music/"))
+      << "every file asked for is one the build made:\n"
+      << all;
   EXPECT_EQ(all.find(" missing"), std::string::npos) << all;
 
   if (c.music) {
@@ -89,7 +89,8 @@ TEST_P(TableAudioDriveTest, AHandByTapsSoundsAsTheSwitchesSay) {
   EXPECT_GE(thuds, played.discards) << all;
   // Every discard lands with its sound and is named in its discarder's voice (the own seat's
   // throw may land before the table has the discard, and the name comes with the discard).
-  const std::regex tileVoice(R"(playEffect voice/(woman/w|man/m)_([1-9](w|tiao|tong)|1tiao2|east|south|west|north2?|red|green2?|white)\.mp3 .*)");
+  const std::regex tileVoice(
+      R"(playEffect voice/(woman/w|man/m)_([1-9](w|tiao|tong)|1tiao2|east|south|west|north2?|red|green2?|white)\.mp3 .*)");
   const std::string ownVoice = c.sex == 0 ? "playEffect voice/woman/w_" : "playEffect voice/man/m_";
   int named = 0, namedInOwnVoice = 0;
   for (const auto& call : calls) {
@@ -100,18 +101,20 @@ TEST_P(TableAudioDriveTest, AHandByTapsSoundsAsTheSwitchesSay) {
   EXPECT_LE(std::abs(named - thuds), 1) << "a discard is named and lands (the last may still be flying)\n" << all;
   EXPECT_GE(namedInOwnVoice, played.discards) << "the own discards in the own voice\n" << all;
   // A claim or a win said its word.
-  const std::regex word(R"(playEffect voice/(woman/w|man/m)_(chow|pong2?|kong|wind2|rain2|ting2?|hu[23]?|flowerkong|double)\.mp3 .*)");
+  const std::regex word(
+      R"(playEffect voice/(woman/w|man/m)_(chow|pong2?|kong|wind2|rain2|ting2?|hu[23]?|flowerkong|double)\.mp3 .*)");
   int words = 0;
   for (const auto& call : calls) words += std::regex_match(call, word) ? 1 : 0;
   EXPECT_GE(words, 1) << all;
-  const std::string result = played.endType == "SeatEndWinAlertLayer"   ? "p_win"
+  const std::string result = played.endType == "SeatEndWinAlertLayer"    ? "p_win"
                              : played.endType == "SeatEndLoseAlertLayer" ? "p_lose"
-                                                                          : "p_draw";
+                                                                         : "p_draw";
   EXPECT_EQ(count(calls, "playEffect sound/" + result + ".mp3"), 1) << played.endType << "\n" << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, TableAudioDriveTest,
-                         ::testing::Values(SwitchCase{"BothOn", true, true, 0}, SwitchCase{"EffectsOff", true, false, 0},
+                         ::testing::Values(SwitchCase{"BothOn", true, true, 0},
+                                           SwitchCase{"EffectsOff", true, false, 0},
                                            SwitchCase{"MusicOff", false, true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -16,12 +16,24 @@ TEST(TableVoiceNamesTest, EveryTileKindHasItsClipAndTheFlowersNone) {
     const char* first;
     const char* second;
   };
-  const Case cases[] = {{1, "1w", "1w"},          {9, "9w", "9w"},         {10, "1tiao", "1tiao2"},
-                        {11, "2tiao", "2tiao"},   {18, "9tiao", "9tiao"},  {19, "1tong", "1tong"},
-                        {27, "9tong", "9tong"},   {28, "east", "east"},    {29, "south", "south"},
-                        {30, "west", "west"},     {31, "north", "north2"}, {32, "red", "red"},
-                        {33, "green", "green2"},  {34, "white", "white"},  {35, "", ""},
-                        {42, "", ""},             {0, "", ""},             {-1, "", ""}};
+  const Case cases[] = {{1, "1w", "1w"},
+                        {9, "9w", "9w"},
+                        {10, "1tiao", "1tiao2"},
+                        {11, "2tiao", "2tiao"},
+                        {18, "9tiao", "9tiao"},
+                        {19, "1tong", "1tong"},
+                        {27, "9tong", "9tong"},
+                        {28, "east", "east"},
+                        {29, "south", "south"},
+                        {30, "west", "west"},
+                        {31, "north", "north2"},
+                        {32, "red", "red"},
+                        {33, "green", "green2"},
+                        {34, "white", "white"},
+                        {35, "", ""},
+                        {42, "", ""},
+                        {0, "", ""},
+                        {-1, "", ""}};
   for (const auto& c : cases) {
     EXPECT_EQ(tileClipName(c.id, false), c.first) << "tile " << c.id;
     EXPECT_EQ(tileClipName(c.id, true), c.second) << "tile " << c.id << ", second clip";
@@ -32,7 +44,9 @@ TEST(TableVoiceNamesTest, TheVoiceFollowsTheSpeakersSexAndAnEmptySeatSpeaksAsAMa
   const struct {
     std::optional<std::int64_t> sex;
     const char* path;
-  } cases[] = {{0, "voice/woman/w_pong.mp3"}, {1, "voice/man/m_pong.mp3"}, {std::nullopt, "voice/man/m_pong.mp3"},
+  } cases[] = {{0, "voice/woman/w_pong.mp3"},
+               {1, "voice/man/m_pong.mp3"},
+               {std::nullopt, "voice/man/m_pong.mp3"},
                {2, "voice/man/m_pong.mp3"}};
   for (const auto& c : cases) {
     GameSpeaker speaker;

@@ -1,7 +1,7 @@
 // The window build plays through SDL_mixer: with SDL's file-writing audio driver (disk) and its
 // headless video driver (dummy), a few seconds at the offline table (the music under the deal's
-// clicks) write audio that is not silent and never clips. With MJ_WINDOW_AUDIO_OUT set, the sound is kept in that file (signed 16-bit stereo at
-// 44100 Hz: `sox -t raw -r 44100 -e signed -b 16 -c 2 FILE out.wav` makes a WAV of it).
+// clicks) write audio that is not silent and never clips. With MJ_WINDOW_AUDIO_OUT set, the sound is kept in that file
+// (signed 16-bit stereo at 44100 Hz: `sox -t raw -r 44100 -e signed -b 16 -c 2 FILE out.wav` makes a WAV of it).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,7 +56,8 @@ TEST(WindowAudioTest, AFewSecondsAtTheTableWriteAudibleSound) {
   EXPECT_GT(loud, samples.size() / 10) << "sound through most of the run, not a single click";
   EXPECT_EQ(clipped, 0u) << "samples at full scale: the clicks summed past it on the music";
   std::error_code ec;
-  if (const char* keep = std::getenv("MJ_WINDOW_AUDIO_OUT")) fs::copy_file(raw, keep, fs::copy_options::overwrite_existing, ec);
+  if (const char* keep = std::getenv("MJ_WINDOW_AUDIO_OUT"))
+    fs::copy_file(raw, keep, fs::copy_options::overwrite_existing, ec);
   fs::remove_all(dir, ec);
 }
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "support/AutoplayClient.h"
 #include "platform/value/Value.h"
+#include "support/AutoplayClient.h"
 
 namespace mj {
 namespace {

@@ -86,8 +86,8 @@ TEST_F(AutoplayRunTest, ScreenshotsAndRefusedFlags) {
   std::vector<Value> hands;
   ASSERT_EQ(run("--headless --autoplay 1 --seed 3 --screenshots '" + dir_.string() + "'", hands), 0);
   EXPECT_TRUE(fs::exists(dir_ / "hand_000.png"));
-  for (const char* bad : {"--headless --autoplay 0", "--headless --autoplay x", "--headless --autoplay 1 --seed -4",
-                          "--autoplay 1"}) {
+  for (const char* bad :
+       {"--headless --autoplay 0", "--headless --autoplay x", "--headless --autoplay 1 --seed -4", "--autoplay 1"}) {
     std::vector<Value> none;
     EXPECT_EQ(run(bad, none), 2) << bad;
     EXPECT_TRUE(none.empty()) << bad;
@@ -158,7 +158,8 @@ TEST_F(AutoplayRunTest, EachPictureShowsTheTableOfItsHallAtTheSettlement) {
     const float columns[] = {40, 110, 180, 290, 430, 700, 760, 830, 900, 980};
     for (const float x : columns) {
       bool face = false;
-      for (const float y : {35.0f, 50.0f, 65.0f, 80.0f}) face = face || near(image->at(x, y), kTileFace.r, kTileFace.g, kTileFace.b);
+      for (const float y : {35.0f, 50.0f, 65.0f, 80.0f})
+        face = face || near(image->at(x, y), kTileFace.r, kTileFace.g, kTileFace.b);
       if (face) ++faces;
     }
     EXPECT_GE(faces, 9) << "own tile faces along the bottom";

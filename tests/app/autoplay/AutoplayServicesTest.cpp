@@ -3,8 +3,6 @@
 // generator and time; when the run returns, the services it found are back; and a copy of the
 // run's services kept past its end still answers with the run's table (its clock, its time),
 // never with a clock that has gone or a made-up time.
-#include "app/wiring/RealClientSupport.h"
-
 #include <cstdint>
 #include <optional>
 
@@ -12,6 +10,7 @@
 #include "app/models/game/GameModeLinks.h"
 #include "app/models/seat/SeatServices.h"
 #include "app/models/seat/ai/AiServices.h"
+#include "app/wiring/RealClientSupport.h"
 #include "engine/base/Scheduler.h"
 
 namespace mj::wiringtest {

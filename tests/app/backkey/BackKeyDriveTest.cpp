@@ -13,8 +13,8 @@
 #include <string>
 
 #include "../fakeserver/ServiceDrive.h"
-#include "OfflineRoomsRoad.h"
 #include "../views/home/HomeDriveSupport.h"
+#include "OfflineRoomsRoad.h"
 #include "fakes/LoopbackGame.h"
 #include "fakes/LoopbackMiniGame.h"
 #include "support/HandByTaps.h"
@@ -23,8 +23,8 @@
 namespace mj {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using namespace testing::service;
 using testing::backkey::offlineBeginnersRooms;
 using testing::backkey::offlineRoomsByTheNetworkError;
@@ -57,8 +57,8 @@ TEST(BackKeyOfflineRooms, TheBeanGiftClosesByItComesBackNextTimeAndTheListThenLe
   // With the gift gone the very next press leaves the list.
   client.wait(0.5);
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 3))
-      << client.scene() << "\n" << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 3)) << client.scene() << "\n"
+                                                                              << texts(client);
   EXPECT_TRUE(backKeyLine(client, "RoomController goes back"));
 
   // Not taken: the gift greets the next entry again.
@@ -114,8 +114,8 @@ TEST(BackKeyOfflineRooms, TheSettlementRefusesItAndTheTableBetweenHandsLeavesAtT
   client.wait(1.0);
   client.log();
   ASSERT_TRUE(client.key("back"));
-  EXPECT_TRUE(client.until([&] { return client.scene() == "RoomScene"; }, 5))
-      << client.scene() << "\n" << texts(client);
+  EXPECT_TRUE(client.until([&] { return client.scene() == "RoomScene"; }, 5)) << client.scene() << "\n"
+                                                                              << texts(client);
   client.quit();
 }
 
@@ -162,11 +162,15 @@ void openMiniGameAfterAShot(DriverSession& client) {
   ASSERT_NO_FATAL_FAILURE(openMiniGame(client));
   const auto balance = client.findByName("txtGameStar");
   ASSERT_TRUE(balance && balance->text) << texts(client);
-  ASSERT_TRUE(client.until([&] {
-    client.tapNamed("btnShoot1");
-    const auto now = client.findByName("txtGameStar");
-    return now && now->text != balance->text;
-  }, 5)) << "the shot was not taken\n" << texts(client);
+  ASSERT_TRUE(client.until(
+      [&] {
+        client.tapNamed("btnShoot1");
+        const auto now = client.findByName("txtGameStar");
+        return now && now->text != balance->text;
+      },
+      5))
+      << "the shot was not taken\n"
+      << texts(client);
   client.wait(1.5);
   ASSERT_EQ(client.scene(), "MiniGameScene");
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "../fakeserver/ServiceDrive.h"
-#include "OfflineRoomsRoad.h"
 #include "../views/home/HomeDriveSupport.h"
+#include "OfflineRoomsRoad.h"
 #include "fakes/LoopbackGame.h"
 #include "support/ShippedSchema.h"
 
@@ -84,8 +84,7 @@ TEST_P(HomeBackKey, AsksWithTheExitDialogWhichTheKeyClosesAndItsLeaveButtonEndsT
   EXPECT_TRUE(ended) << "the client is still running after \"狠心离开\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(Home, HomeBackKey,
-                         ::testing::Values(HomeCase{"Offline", false}, HomeCase{"LoggedIn", true}),
+INSTANTIATE_TEST_SUITE_P(Home, HomeBackKey, ::testing::Values(HomeCase{"Offline", false}, HomeCase{"LoggedIn", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the offline halls list: the guard after entering

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../fakeserver/ServiceDrive.h"
-#include "OfflineRoomsRoad.h"
 #include "../views/home/HomeDriveSupport.h"
+#include "OfflineRoomsRoad.h"
 #include "support/HandByTaps.h"
 
 namespace mj::scene_change_back_key_test {
@@ -73,14 +73,14 @@ TEST_P(HallListEntryBackKey, APressDuringTheChangeIsDroppedByTheHallListAndNever
   client.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moments, HallListEntryBackKey,
-    ::testing::Values(PressCase{"InTheFrameOfTheTap", -1, "ChooseMjModeScene", kComingIn},
-                      PressCase{"AFrameLater", 1.0 / 60, "ChooseMjModeScene", kComingIn},
-                      PressCase{"MidFade", 0.25, "ChooseMjModeScene", kComingIn},
-                      // Past the half-second fade the list has come in: its guard holds the key.
-                      PressCase{"InTheGuardAfterTheFade", 1.0, "ChooseMjModeScene", "ignored, entered at"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moments, HallListEntryBackKey,
+                         ::testing::Values(PressCase{"InTheFrameOfTheTap", -1, "ChooseMjModeScene", kComingIn},
+                                           PressCase{"AFrameLater", 1.0 / 60, "ChooseMjModeScene", kComingIn},
+                                           PressCase{"MidFade", 0.25, "ChooseMjModeScene", kComingIn},
+                                           // Past the half-second fade the list has come in: its guard holds the key.
+                                           PressCase{"InTheGuardAfterTheFade", 1.0, "ChooseMjModeScene",
+                                                     "ignored, entered at"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Two quick presses on the hall list: the first goes home, the second (in the frame of the first,
 // or during the fade) is dropped by home, still coming in: home shows without its exit question.

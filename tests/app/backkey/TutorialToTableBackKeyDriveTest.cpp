@@ -95,8 +95,7 @@ TEST_P(TutorialToTableBackKey, TheTableBeforeAHandLeavesForHomeAtTheFirstPress) 
   ASSERT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 10)) << client.scene();
   // Past the one to two seconds after entering in which the key is ignored.
   client.wait(3.0);
-  ASSERT_TRUE(client.findByText("开   始"))
-      << "not waiting before a hand\n" << texts(client);
+  ASSERT_TRUE(client.findByText("开   始")) << "not waiting before a hand\n" << texts(client);
   client.log();
 
   ASSERT_TRUE(client.key("back"));

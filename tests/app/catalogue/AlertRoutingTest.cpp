@@ -71,7 +71,9 @@ class RoutingController : public ControllerBase,
   Calls calls;
 };
 
-std::shared_ptr<GoodsData> goods(std::int64_t id) { return GoodsData::make(Value::map({{"id", id}, {"packageId", 0}})); }
+std::shared_ptr<GoodsData> goods(std::int64_t id) {
+  return GoodsData::make(Value::map({{"id", id}, {"packageId", 0}}));
+}
 RoomDataPtr room(std::int64_t id, bool single = false) {
   auto r = std::make_shared<RoomData>();
   r->roomId = id;
@@ -123,8 +125,9 @@ class AlertRoutingTest : public DialogsTest {
       scene->setController(controller);
       return made;
     });
-    AlertRootLayer::registerDialog(AlertId::kTaskAlertLayer,
-                                   [](const Value&) { return makeView<scenetest::ProbeDialog>(AlertId::kTaskAlertLayer); });
+    AlertRootLayer::registerDialog(AlertId::kTaskAlertLayer, [](const Value&) {
+      return makeView<scenetest::ProbeDialog>(AlertId::kTaskAlertLayer);
+    });
     isLogin_ = true;
     packageConditionHelper().reset();
   }
@@ -146,15 +149,9 @@ class AlertRoutingTest : public DialogsTest {
   }
   static void press(OfferProbe& dialog, Press p) {
     switch (p) {
-      case Press::Close:
-        dialog.close();
-        break;
-      case Press::Left:
-        dialog.leftOnClicked(*dialog.getLeftButton());
-        break;
-      case Press::Right:
-        dialog.rightOnClicked(*dialog.getRightButton());
-        break;
+      case Press::Close: dialog.close(); break;
+      case Press::Left: dialog.leftOnClicked(*dialog.getLeftButton()); break;
+      case Press::Right: dialog.rightOnClicked(*dialog.getRightButton()); break;
     }
   }
 };
@@ -238,7 +235,7 @@ TEST_F(AlertRoutingTest, EachRowAsksTheScreenForItsEffectAndHidesTheDialogUnless
       {A::kMiniGameGoldNotEnough, Press::Right, {}, true, "StoreScene"},
       {A::kMiniGameClosed, Press::Left, {}, true, "HomeScene"},
       {A::kMiniGameExitConform, Press::Left, {}, true, "HomeScene"},
-      {A::kCallService, Press::Right, {}, false},    // the desktop cannot call
+      {A::kCallService, Press::Right, {}, false},      // the desktop cannot call
       {A::kCopyHongBaoCode, Press::Right, {}, false},  // no WeChat on the desktop
       {A::kDiamondBuySuccessGoSeat, Press::Right, {}},
       // no row: only hidden
@@ -325,7 +322,8 @@ TEST_F(AlertRoutingTest, RefusalsAreBookedWithThePackageManager) {
   // The surrender offer's left button also stops its countdown.
   auto surrender = push(*c, AlertId::kXueZhanBroke);
   bool fired = false;
-  surrender->runAction(eng::Sequence::create({eng::DelayTime::create(0.5), eng::CallFunc::create([&] { fired = true; })}));
+  surrender->runAction(
+      eng::Sequence::create({eng::DelayTime::create(0.5), eng::CallFunc::create([&] { fired = true; })}));
   press(*surrender, Press::Left);
   frames(60);
   EXPECT_FALSE(fired);
@@ -347,23 +345,32 @@ TEST_F(AlertRoutingTest, TheCloseAndTheLeftButtonRefuseEachOfferByItsRow) {
   const Calls pay{"cancel:77"};
   const Calls surrender{"cancel:77:surrender"};
   const std::vector<Refusal> cases = {
-      {A::kGoldNotEnough, Press::Close, pay},          {A::kGoldNotEnough, Press::Left, pay},
-      {A::kBeanNotEnough, Press::Close, pay},          {A::kBeanNotEnough, Press::Left, pay},
-      {A::kDiamondNotEnough, Press::Close, pay},       {A::kDiamondNotEnough, Press::Left, pay},
+      {A::kGoldNotEnough, Press::Close, pay},
+      {A::kGoldNotEnough, Press::Left, pay},
+      {A::kBeanNotEnough, Press::Close, pay},
+      {A::kBeanNotEnough, Press::Left, pay},
+      {A::kDiamondNotEnough, Press::Close, pay},
+      {A::kDiamondNotEnough, Press::Left, pay},
       {A::kRechargeCarnivalBackupPackage, Press::Close, {}},
       {A::kRechargeCarnivalBackupPackage, Press::Left, pay},
-      {A::kSingleDownRoom, Press::Close, pay},         {A::kSingleDownRoom, Press::Left, pay},
-      {A::kSingleBroke, Press::Close, pay},            {A::kSingleBroke, Press::Left, pay},
+      {A::kSingleDownRoom, Press::Close, pay},
+      {A::kSingleDownRoom, Press::Left, pay},
+      {A::kSingleBroke, Press::Close, pay},
+      {A::kSingleBroke, Press::Left, pay},
       {A::kOnlineDownRoom, Press::Close, pay, false, true},
       {A::kOnlineDownRoom, Press::Left, pay, false, true},
       {A::kSurpassDownRoom, Press::Close, pay, false, true},
       {A::kSurpassDownRoom, Press::Left, pay, false, true},
-      {A::kOnlineBroke, Press::Close, pay, true},      {A::kOnlineBroke, Press::Left, pay, true},
-      {A::kSurpassBroke, Press::Close, pay, true},     {A::kSurpassBroke, Press::Left, pay, true},
-      {A::kXueZhanBroke, Press::Close, {}, true},      {A::kXueZhanBroke, Press::Left, surrender, true},
+      {A::kOnlineBroke, Press::Close, pay, true},
+      {A::kOnlineBroke, Press::Left, pay, true},
+      {A::kSurpassBroke, Press::Close, pay, true},
+      {A::kSurpassBroke, Press::Left, pay, true},
+      {A::kXueZhanBroke, Press::Close, {}, true},
+      {A::kXueZhanBroke, Press::Left, surrender, true},
       {A::kSurpassXueZhanBroke, Press::Close, {}, true},
       {A::kSurpassXueZhanBroke, Press::Left, surrender, true},
-      {A::kSingleXueZhanBroke, Press::Close, {}},      {A::kSingleXueZhanBroke, Press::Left, surrender},
+      {A::kSingleXueZhanBroke, Press::Close, {}},
+      {A::kSingleXueZhanBroke, Press::Left, surrender},
   };
   PackageManager& packages = gMgr().getPackageManager();
   for (const Refusal& k : cases) {

@@ -13,22 +13,28 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/fromExcel/AlertTables.h"
 #include "app/driver/DialogCatalogue.h"
-#include "app/uikit/NodeTree.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/notice/NoticeManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageServices.h"
-#include "app/utils/UmengConfig.h"
 #include "app/models/pay/OrderData.h"
 #include "app/models/room/RoomData.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/AlertRootLayerRegistry.h"
+#include "app/uikit/NodeTree.h"
 #include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/UiKit.h"
-#include "app/views/activity/ActivityViews.h"
 #include "app/utils/RZTime.h"
+#include "app/utils/UmengConfig.h"
+#include "app/views/activity/ActivityViews.h"
+#include "app/views/activity/eggs/RewardDialogs.h"
+#include "app/views/activity/vote/VoteViews.h"
+#include "app/views/bag/BagViews.h"
+#include "app/views/customized/CustomizedSignAlertLayer.h"
 #include "app/views/game/seat/settlenew/SettleViews.h"
 #include "app/views/game/ui/TableUiViews.h"
+#include "app/views/home/LobbyScreensStartup.h"
+#include "app/views/login/LoginHelpAlertLayer.h"
 #include "app/views/package/Package07AlertLayer.h"
 #include "app/views/package/Package20AlertLayer.h"
 #include "app/views/package/Package22AlertLayer.h"
@@ -41,25 +47,17 @@
 #include "app/views/package/Package37AlertLayer.h"
 #include "app/views/package/Package38AlertLayer.h"
 #include "app/views/package/Package39AlertLayer.h"
+#include "app/views/package/PackageDialogsStartup.h"
 #include "app/views/package/PackageReturnAlertLayer.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/pay/PayDialogsStartup.h"
-#include "app/models/package/PackageManager.h"
-#include "app/utils/RZTime.h"
-#include "app/views/package/PackageDialogsStartup.h"
 #include "app/views/rankmatch/RankmatchViews.h"
 #include "app/views/room/RoomScreensStartup.h"
-#include "app/views/home/LobbyScreensStartup.h"
-#include "app/views/login/LoginHelpAlertLayer.h"
-#include "app/views/title/TitleViews.h"
-#include "app/views/activity/eggs/RewardDialogs.h"
-#include "app/views/activity/vote/VoteViews.h"
-#include "app/views/vip/VipViews.h"
-#include "app/views/bag/BagViews.h"
 #include "app/views/sign/SignViews.h"
-#include "app/views/customized/CustomizedSignAlertLayer.h"
 #include "app/views/surpass/SurpassViews.h"
+#include "app/views/title/TitleViews.h"
 #include "app/views/treasure/TreasureViews.h"
+#include "app/views/vip/VipViews.h"
 #include "engine/render/RenderTexture.h"
 
 namespace mj::dialogtest {
@@ -161,8 +159,9 @@ class DialogCatalogueWalkTest : public DialogsTest {
                              std::min(screen.height, box.getMaxY()) - std::max(0.0f, box.getMinY())};
     ASSERT_GT(onScreen.size.width, 20.0f);
     ASSERT_GT(onScreen.size.height, 20.0f);
-    EXPECT_GE(shot->colours(onScreen), 4) << what << " is not drawn in " << onScreen.origin.x << "," << onScreen.origin.y
-                                          << " " << onScreen.size.width << "x" << onScreen.size.height;
+    EXPECT_GE(shot->colours(onScreen), 4)
+        << what << " is not drawn in " << onScreen.origin.x << "," << onScreen.origin.y << " " << onScreen.size.width
+        << "x" << onScreen.size.height;
   }
   void closeAll(ControllerBase& c) {
     c.getAlertRootLayer()->popAllAlertLayer(true);
@@ -183,9 +182,7 @@ TEST_F(DialogCatalogueWalkTest, EveryRowOfTheAlertTableOpensItsDialogWithItsText
     auto dialog = c->getAlertRootLayer()->addAlertLayerWithConfig(id);
     checkDrawn("alert " + std::to_string(id), dialog);
     if (!dialog) continue;
-    if (!text.title.empty()) {
-      EXPECT_TRUE(hasText(dialog, text.title)) << id << " lacks its title " << text.title;
-    }
+    if (!text.title.empty()) { EXPECT_TRUE(hasText(dialog, text.title)) << id << " lacks its title " << text.title; }
     EXPECT_EQ(dialog->getLeftButton() != nullptr, !text.leftBtnTitle.empty()) << id;
     EXPECT_EQ(dialog->getRightButton() != nullptr, !text.rightBtnTitle.empty()) << id;
     closeAll(*c);
@@ -210,11 +207,21 @@ TEST_F(DialogCatalogueWalkTest, EveryRegisteredIdAndViewIsWalkedAndTheMissingOne
   for (const std::string& path : registeredAlertViewPaths()) registered.push_back(viewKey(path));
   // Quick-recharge offers and the diamond results share one dialog class each: one id walks it.
   const std::set<std::string> sameClass = {
-      idKey(AlertId::kBeanNotEnough),        idKey(AlertId::kOnlineDownRoom),         idKey(AlertId::kSingleDownRoom),
-      idKey(AlertId::kOnlineBroke),          idKey(AlertId::kSingleBroke),            idKey(AlertId::kXueZhanBroke),
-      idKey(AlertId::kQuickChargeDiamond),   idKey(AlertId::kQuickChargeBean),        idKey(AlertId::kSingleXueZhanBroke),
-      idKey(AlertId::kSurpassDownRoom),      idKey(AlertId::kSurpassBroke),           idKey(AlertId::kSurpassXueZhanBroke),
-      idKey(AlertId::kRechargeCarnivalBackupPackage), idKey(AlertId::kPayAlert),      idKey(AlertId::kDiamondBuySuccessGoSeat),
+      idKey(AlertId::kBeanNotEnough),
+      idKey(AlertId::kOnlineDownRoom),
+      idKey(AlertId::kSingleDownRoom),
+      idKey(AlertId::kOnlineBroke),
+      idKey(AlertId::kSingleBroke),
+      idKey(AlertId::kXueZhanBroke),
+      idKey(AlertId::kQuickChargeDiamond),
+      idKey(AlertId::kQuickChargeBean),
+      idKey(AlertId::kSingleXueZhanBroke),
+      idKey(AlertId::kSurpassDownRoom),
+      idKey(AlertId::kSurpassBroke),
+      idKey(AlertId::kSurpassXueZhanBroke),
+      idKey(AlertId::kRechargeCarnivalBackupPackage),
+      idKey(AlertId::kPayAlert),
+      idKey(AlertId::kDiamondBuySuccessGoSeat),
       idKey(AlertId::kDiamondBuySuccessGoUse),
   };
   for (const std::string& key : registered) {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "support/DriverSession.h"
 
@@ -34,7 +34,8 @@ std::string describe(const ::testing::TestParamInfo<TapCase>& info) {
 }
 
 bool hasLine(const std::vector<std::string>& lines, std::string_view part) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 // The dialog opens once the home screen's own login attempt has failed, which takes real time
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogDriverTest,
     ::testing::Values(
         // the network failure: offline play leaves for the offline room list
-        TapCase{"networkError", "网络出现了一点小故障，请主人检查您的网络连接状态是否正常。", "挑战单机", "RoomScene", nullptr},
+        TapCase{"networkError", "网络出现了一点小故障，请主人检查您的网络连接状态是否正常。", "挑战单机", "RoomScene",
+                nullptr},
         // VIP points: the store; the item's level: the variant picker
         TapCase{"alert:44", "贵族积分", "确   定", "StoreScene", nullptr},
         TapCase{"alert:107", "等级不足", "确   定", "ChooseMjModeScene", nullptr},
@@ -99,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the first exit dialog needs the connection: without one the network failure comes up
         TapCase{"alert:1", "您本次登录还没打牌呢，去牌桌上试试手气吧~", "试试手气", nullptr, "重新连接"},
         // the privacy consent: disagreeing says why it is needed; agreeing closes it
-        TapCase{"view:PrivacyPolicyAlertLayer", "隐私政策说明", "不同意", nullptr, "您需要同意隐私政策才能继续使用本游戏。"},
+        TapCase{"view:PrivacyPolicyAlertLayer", "隐私政策说明", "不同意", nullptr,
+                "您需要同意隐私政策才能继续使用本游戏。"},
         TapCase{"view:PrivacyPolicyAlertLayer", "隐私政策说明", "同  意", nullptr, nullptr},
         // the account switch: an empty form names what is missing; cancelling closes it
         TapCase{"dialog:1005", "切换账号", "确  定", nullptr, "账号不能为空!"},
@@ -119,7 +122,8 @@ TEST(DialogDriverReconnectTest, ReconnectAsksTheLoginServerAgainAndTheFailureSta
   // The dialog's frame in the middle against the dimmed home background at the left.
   const SDL_Color middle = shot->mean(519, 300, 100, 40);
   const SDL_Color outside = shot->mean(30, 250, 100, 40);
-  const int difference = std::abs(middle.r - outside.r) + std::abs(middle.g - outside.g) + std::abs(middle.b - outside.b);
+  const int difference =
+      std::abs(middle.r - outside.r) + std::abs(middle.g - outside.g) + std::abs(middle.b - outside.b);
   EXPECT_GT(difference, 60) << "the middle of the screen shows no dialog";
   client.log();  // what came before the tap
   auto reconnect = client.findByText("重新连接");

@@ -33,7 +33,8 @@ TEST_F(DialogEventActionsTest, FeedbackAndCustomerServiceOpenTheirDialogs) {
   ASSERT_EQ(c->getAlertCount(), 1u);
   EXPECT_NE(std::dynamic_pointer_cast<FeedbackAlertLayer>(c->getAlertRootLayer()->getAlertArr().back()), nullptr);
   c->doEventAction(Value(15));
-  auto service = std::dynamic_pointer_cast<NormalAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kCallService));
+  auto service =
+      std::dynamic_pointer_cast<NormalAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kCallService));
   ASSERT_NE(service, nullptr);
   EXPECT_NE(service->getData().msg.find("玩家ID：1001"), std::string::npos);
   EXPECT_NE(service->getData().msg.find("客服电话：400-800"), std::string::npos);

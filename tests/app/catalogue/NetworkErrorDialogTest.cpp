@@ -44,7 +44,9 @@ class NetworkErrorDialogTest : public DialogsTest {
     for (std::string_view name : {REQUEST_USER_LOGIN, REQUEST_USER_REGISER, REQUEST_USER_UUID_BANDING}) {
       loginServer_->respond(std::string(name), [answer](const Value&) { return answer; });
     }
-    gameServer_->respond("usr_auth_token", [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
+    gameServer_->respond("usr_auth_token", [](const Value&) -> std::optional<Value> {
+      return Value::map({{"code", 200}});
+    });
   }
   void TearDown() override {
     gSocketClient().close();
@@ -62,10 +64,13 @@ class NetworkErrorDialogTest : public DialogsTest {
   }
   // Frames of no time with the HTTP completions, until `done` (bounded in real time).
   bool pump(const std::function<bool()>& done) {
-    return testing::untilPeer(done, [&] {
-      headless().advance(0.0);
-      HttpService::shared().poll();
-    }, std::chrono::seconds(8));
+    return testing::untilPeer(
+        done,
+        [&] {
+          headless().advance(0.0);
+          HttpService::shared().poll();
+        },
+        std::chrono::seconds(8));
   }
   std::shared_ptr<NormalAlertLayer> failure(ControllerBase& home) {
     auto dialog = home.getAlertRootLayer()->showNetworkError("重新连接超时");

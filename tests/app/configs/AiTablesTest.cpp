@@ -1,5 +1,3 @@
-#include "app/configs/fromExcel/AiTables.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/configs/fromExcel/AiTables.h"
 #include "app/configs/fromExcel/ExcelTable.h"
 
 namespace mj::excel {
@@ -53,8 +52,8 @@ TEST(CardLevelTable, RandomLevelAndEmptyListsTakeTheWholeList) {
 }
 
 TEST(KKey, HalvesGoUp) {
-  const std::pair<double, std::int64_t> cases[] = {{-6.5, -6}, {2.5, 3}, {10.6, 11}, {11.5, 12}, {-11.5, -11}, {-0.5, 0},
-                                                   {0.49, 0},  {-0.51, -1}, {-6.6, -7}};
+  const std::pair<double, std::int64_t> cases[] = {{-6.5, -6}, {2.5, 3},  {10.6, 11},  {11.5, 12}, {-11.5, -11},
+                                                   {-0.5, 0},  {0.49, 0}, {-0.51, -1}, {-6.6, -7}};
   for (const auto& [k, key] : cases) EXPECT_EQ(kKey(k), key) << k;
 }
 
@@ -78,17 +77,44 @@ TEST(PlayerKTable, LookupByKeyAndNeutralRow) {
 TEST(PlayerKTable, GivenAfterReadyRows) {
   const std::map<std::string, std::map<std::int64_t, DrawWeights>> given = {
       {"PlayerAiKTingConfig20",
-       {{-11, {42, 38, 0, 0, 20}}, {-10, {42, 38, 0, 0, 20}}, {-9, {39, 36, 0, 0, 25}}, {-8, {36, 34, 0, 0, 30}},
-        {-7, {34, 31, 0, 0, 35}}, {-6, {31, 29, 0, 0, 40}}, {-1, {4, 6, 0, 0, 90}}, {0, {0, 0, 0, 0, 100}},
-        {1, {0, 0, 6, 4, 90}}, {6, {0, 0, 22, 33, 45}}, {10, {0, 0, 30, 45, 25}}, {11, {0, 0, 30, 45, 25}}}},
+       {{-11, {42, 38, 0, 0, 20}},
+        {-10, {42, 38, 0, 0, 20}},
+        {-9, {39, 36, 0, 0, 25}},
+        {-8, {36, 34, 0, 0, 30}},
+        {-7, {34, 31, 0, 0, 35}},
+        {-6, {31, 29, 0, 0, 40}},
+        {-1, {4, 6, 0, 0, 90}},
+        {0, {0, 0, 0, 0, 100}},
+        {1, {0, 0, 6, 4, 90}},
+        {6, {0, 0, 22, 33, 45}},
+        {10, {0, 0, 30, 45, 25}},
+        {11, {0, 0, 30, 45, 25}}}},
       {"PlayerAiKTingConfig205",
-       {{-11, {53, 47, 0, 0, 0}}, {-10, {53, 47, 0, 0, 0}}, {-9, {48, 42, 0, 0, 10}}, {-8, {43, 37, 0, 0, 20}},
-        {-7, {35, 35, 0, 0, 30}}, {-6, {28, 32, 0, 0, 40}}, {-1, {13, 22, 0, 0, 65}}, {0, {10, 20, 0, 0, 70}},
-        {1, {8, 17, 7, 3, 65}}, {6, {0, 0, 25, 10, 65}}, {10, {0, 0, 54, 21, 25}}, {11, {0, 0, 54, 21, 25}}}},
+       {{-11, {53, 47, 0, 0, 0}},
+        {-10, {53, 47, 0, 0, 0}},
+        {-9, {48, 42, 0, 0, 10}},
+        {-8, {43, 37, 0, 0, 20}},
+        {-7, {35, 35, 0, 0, 30}},
+        {-6, {28, 32, 0, 0, 40}},
+        {-1, {13, 22, 0, 0, 65}},
+        {0, {10, 20, 0, 0, 70}},
+        {1, {8, 17, 7, 3, 65}},
+        {6, {0, 0, 25, 10, 65}},
+        {10, {0, 0, 54, 21, 25}},
+        {11, {0, 0, 54, 21, 25}}}},
       {"PlayerAiKTingConfig206",
-       {{-11, {45, 35, 0, 0, 20}}, {-10, {45, 35, 0, 0, 20}}, {-9, {41, 34, 0, 0, 25}}, {-8, {37, 33, 0, 0, 30}},
-        {-7, {33, 32, 0, 0, 35}}, {-6, {29, 31, 0, 0, 40}}, {-1, {14, 21, 0, 0, 65}}, {0, {11, 19, 0, 0, 70}},
-        {1, {9, 16, 3, 2, 70}}, {6, {4, 6, 11, 19, 60}}, {10, {4, 6, 19, 31, 40}}, {11, {4, 6, 19, 31, 40}}}},
+       {{-11, {45, 35, 0, 0, 20}},
+        {-10, {45, 35, 0, 0, 20}},
+        {-9, {41, 34, 0, 0, 25}},
+        {-8, {37, 33, 0, 0, 30}},
+        {-7, {33, 32, 0, 0, 35}},
+        {-6, {29, 31, 0, 0, 40}},
+        {-1, {14, 21, 0, 0, 65}},
+        {0, {11, 19, 0, 0, 70}},
+        {1, {9, 16, 3, 2, 70}},
+        {6, {4, 6, 11, 19, 60}},
+        {10, {4, 6, 19, 31, 40}},
+        {11, {4, 6, 19, 31, 40}}}},
   };
   // Before the hand is ready the same K gives the same draws, in the tables whose draws follow.
   const std::map<std::string, std::string> beforeFollows = {{"PlayerAiKConfig20", "PlayerAiKTingConfig20"},
@@ -102,7 +128,8 @@ TEST(PlayerKTable, GivenAfterReadyRows) {
   }
   for (const auto& [name, follows] : beforeFollows) {
     const PlayerKTable t(table(name), name);
-    for (std::int64_t k = -11; k <= -6; ++k) EXPECT_EQ(t.row(k).drawWeights, given.at(follows).at(k)) << name << " k " << k;
+    for (std::int64_t k = -11; k <= -6; ++k)
+      EXPECT_EQ(t.row(k).drawWeights, given.at(follows).at(k)) << name << " k " << k;
   }
 }
 
@@ -114,24 +141,52 @@ TEST(PlayerKTable, GivenBeforeReadyRows) {
     std::array<std::array<std::int64_t, 3>, 5> deals;
   };
   const Counts tables[] = {
-      {"PlayerAiKConfig20", 9, 10, 80, 30, {{{900, 2100, -1}, {700, 2100, -1}, {500, 2000, -1}, {345, 1955, -1}, {200, 1800, -1}}}},
-      {"PlayerAiKConfig205", 8, 9, 80, 20, {{{900, 900, 1200}, {560, 840, 1400}, {375, 750, 1375}, {230, 690, 1380}, {100, 600, 1300}}}},
-      {"PlayerAiKConfig206", 9, 9, 80, 20, {{{900, 900, 1200}, {560, 840, 1400}, {375, 750, 1375}, {230, 690, 1380}, {100, 600, 1300}}}},
-      {"PlayerAiKConfig31", 8, 9, 80, 20, {{{900, 900, 1200}, {560, 840, 1400}, {375, 750, 1375}, {230, 690, 1380}, {100, 600, 1300}}}},
-      {"PlayerAiKConfig30", 8, 9, 80, 20, {{{900, 1500, 600}, {700, 1260, 840}, {500, 1000, 1000}, {345, 805, 1150}, {200, 600, 1200}}}},
+      {"PlayerAiKConfig20",
+       9,
+       10,
+       80,
+       30,
+       {{{900, 2100, -1}, {700, 2100, -1}, {500, 2000, -1}, {345, 1955, -1}, {200, 1800, -1}}}},
+      {"PlayerAiKConfig205",
+       8,
+       9,
+       80,
+       20,
+       {{{900, 900, 1200}, {560, 840, 1400}, {375, 750, 1375}, {230, 690, 1380}, {100, 600, 1300}}}},
+      {"PlayerAiKConfig206",
+       9,
+       9,
+       80,
+       20,
+       {{{900, 900, 1200}, {560, 840, 1400}, {375, 750, 1375}, {230, 690, 1380}, {100, 600, 1300}}}},
+      {"PlayerAiKConfig31",
+       8,
+       9,
+       80,
+       20,
+       {{{900, 900, 1200}, {560, 840, 1400}, {375, 750, 1375}, {230, 690, 1380}, {100, 600, 1300}}}},
+      {"PlayerAiKConfig30",
+       8,
+       9,
+       80,
+       20,
+       {{{900, 1500, 600}, {700, 1260, 840}, {500, 1000, 1000}, {345, 805, 1150}, {200, 600, 1200}}}},
   };
-  const std::map<std::int64_t, std::array<std::int64_t, 3>> aiWeights = {
-      {-11, {0, 80, 20}}, {-10, {0, 80, 20}}, {-9, {0, 80, 20}}, {-8, {5, 80, 15}}, {-7, {10, 80, 10}}, {-6, {20, 80, 0}}};
+  const std::map<std::int64_t, std::array<std::int64_t, 3>> aiWeights = {{-11, {0, 80, 20}}, {-10, {0, 80, 20}},
+                                                                         {-9, {0, 80, 20}},  {-8, {5, 80, 15}},
+                                                                         {-7, {10, 80, 10}}, {-6, {20, 80, 0}}};
   const std::array<std::int64_t, 5> dealKs = {-11, -9, -8, -7, -6};
   for (const auto& c : tables) {
     const PlayerKTable t(table(c.table), c.table);
     ASSERT_TRUE(t.problems().empty()) << c.table;
     for (std::int64_t k = -11; k <= -6; ++k) {
       const PlayerKRow& row = t.row(k);
-      EXPECT_EQ(std::vector<std::int64_t>({row.bestDealCount, row.playerDealCount, row.bestDrawPro, row.bestDrawWinPro, row.controlRobotCount}),
+      EXPECT_EQ(std::vector<std::int64_t>({row.bestDealCount, row.playerDealCount, row.bestDrawPro, row.bestDrawWinPro,
+                                           row.controlRobotCount}),
                 std::vector<std::int64_t>({c.bestDealCount, c.playerDealCount, c.bestDrawPro, c.bestDrawWinPro, 3}))
           << c.table << " k " << k;
-      EXPECT_EQ((std::array<std::int64_t, 3>{row.goodAiWeight, row.normalAiWeight, row.badAiWeight}), aiWeights.at(k)) << c.table << " k " << k;
+      EXPECT_EQ((std::array<std::int64_t, 3>{row.goodAiWeight, row.normalAiWeight, row.badAiWeight}), aiWeights.at(k))
+          << c.table << " k " << k;
     }
     for (std::size_t i = 0; i < dealKs.size(); ++i) {
       std::vector<std::pair<std::int64_t, std::int64_t>> expected;
@@ -144,9 +199,7 @@ TEST(PlayerKTable, GivenBeforeReadyRows) {
         if (c.deals[i][d] >= 0) expected.emplace_back(21 + static_cast<std::int64_t>(d), c.deals[i][d]);
       }
       EXPECT_EQ(t.row(dealKs[i]).dealIdWeight, expected) << c.table << " k " << dealKs[i];
-      if (dealKs[i] == -11) {
-        EXPECT_EQ(t.row(-10).dealIdWeight, expected) << c.table;
-      }
+      if (dealKs[i] == -11) { EXPECT_EQ(t.row(-10).dealIdWeight, expected) << c.table; }
     }
   }
 }
@@ -194,20 +247,55 @@ TEST(DrawLevel, ByWeightAndLevelOneWithoutWeights) {
 TEST(RobotKTable, GivenRows) {
   const std::map<std::string, std::map<std::int64_t, DrawWeights>> given = {
       {"RobotAiKConfig20",
-       {{-11, {0, 0, 18, 12, 70}}, {-10, {0, 0, 18, 12, 70}}, {-6, {0, 0, 18, 12, 70}}, {-1, {0, 0, 0, 0, 100}}, {0, {4, 6, 0, 0, 90}},
-        {1, {8, 12, 0, 0, 80}}, {6, {39, 26, 0, 0, 35}}, {10, {48, 32, 0, 0, 20}}, {11, {48, 32, 0, 0, 20}}}},
+       {{-11, {0, 0, 18, 12, 70}},
+        {-10, {0, 0, 18, 12, 70}},
+        {-6, {0, 0, 18, 12, 70}},
+        {-1, {0, 0, 0, 0, 100}},
+        {0, {4, 6, 0, 0, 90}},
+        {1, {8, 12, 0, 0, 80}},
+        {6, {39, 26, 0, 0, 35}},
+        {10, {48, 32, 0, 0, 20}},
+        {11, {48, 32, 0, 0, 20}}}},
       {"RobotAiKConfig205",
-       {{-11, {0, 0, 36, 14, 50}}, {-10, {0, 0, 36, 14, 50}}, {-6, {0, 0, 21, 9, 70}}, {-1, {17, 33, 4, 1, 45}}, {0, {17, 33, 0, 0, 50}},
-        {1, {20, 35, 0, 0, 45}}, {6, {43, 37, 0, 0, 20}}, {10, {60, 40, 0, 0, 0}}, {11, {60, 40, 0, 0, 0}}}},
+       {{-11, {0, 0, 36, 14, 50}},
+        {-10, {0, 0, 36, 14, 50}},
+        {-6, {0, 0, 21, 9, 70}},
+        {-1, {17, 33, 4, 1, 45}},
+        {0, {17, 33, 0, 0, 50}},
+        {1, {20, 35, 0, 0, 45}},
+        {6, {43, 37, 0, 0, 20}},
+        {10, {60, 40, 0, 0, 0}},
+        {11, {60, 40, 0, 0, 0}}}},
       {"RobotAiKConfig206",
-       {{-11, {11, 19, 29, 21, 20}}, {-10, {11, 19, 29, 21, 20}}, {-6, {11, 19, 17, 13, 40}}, {-1, {11, 19, 0, 0, 70}},
-        {0, {15, 25, 0, 0, 60}}, {1, {19, 26, 0, 0, 55}}, {6, {54, 36, 0, 0, 10}}, {10, {61, 29, 0, 0, 10}}, {11, {61, 29, 0, 0, 10}}}},
+       {{-11, {11, 19, 29, 21, 20}},
+        {-10, {11, 19, 29, 21, 20}},
+        {-6, {11, 19, 17, 13, 40}},
+        {-1, {11, 19, 0, 0, 70}},
+        {0, {15, 25, 0, 0, 60}},
+        {1, {19, 26, 0, 0, 55}},
+        {6, {54, 36, 0, 0, 10}},
+        {10, {61, 29, 0, 0, 10}},
+        {11, {61, 29, 0, 0, 10}}}},
       {"RobotAiKConfig31",
-       {{-11, {11, 19, 29, 21, 20}}, {-10, {11, 19, 29, 21, 20}}, {-6, {11, 19, 17, 13, 40}}, {-1, {11, 19, 0, 0, 70}},
-        {0, {11, 19, 0, 0, 70}}, {1, {12, 18, 0, 0, 70}}, {6, {48, 32, 0, 0, 20}}, {10, {54, 26, 0, 0, 20}}, {11, {54, 26, 0, 0, 20}}}},
+       {{-11, {11, 19, 29, 21, 20}},
+        {-10, {11, 19, 29, 21, 20}},
+        {-6, {11, 19, 17, 13, 40}},
+        {-1, {11, 19, 0, 0, 70}},
+        {0, {11, 19, 0, 0, 70}},
+        {1, {12, 18, 0, 0, 70}},
+        {6, {48, 32, 0, 0, 20}},
+        {10, {54, 26, 0, 0, 20}},
+        {11, {54, 26, 0, 0, 20}}}},
       {"RobotAiKTingConfig31",
-       {{-11, {8, 12, 29, 21, 30}}, {-10, {8, 12, 29, 21, 30}}, {-6, {8, 12, 17, 13, 50}}, {-1, {11, 19, 0, 0, 70}},
-        {0, {11, 19, 0, 0, 70}}, {1, {12, 18, 0, 0, 70}}, {6, {48, 32, 0, 0, 20}}, {10, {54, 26, 0, 0, 20}}, {11, {54, 26, 0, 0, 20}}}},
+       {{-11, {8, 12, 29, 21, 30}},
+        {-10, {8, 12, 29, 21, 30}},
+        {-6, {8, 12, 17, 13, 50}},
+        {-1, {11, 19, 0, 0, 70}},
+        {0, {11, 19, 0, 0, 70}},
+        {1, {12, 18, 0, 0, 70}},
+        {6, {48, 32, 0, 0, 20}},
+        {10, {54, 26, 0, 0, 20}},
+        {11, {54, 26, 0, 0, 20}}}},
   };
   for (const auto& [name, rows] : given) {
     const RobotKTable t(table(name), name);
@@ -239,12 +327,8 @@ TEST(RobotKTable, GivenRows) {
     EXPECT_EQ(rt206.row(k).notBeChowWin, k >= 6) << k;
     EXPECT_EQ(rt31.row(k).notBeChowWin, k >= 6) << k;
     EXPECT_EQ(r205.row(k).notBeChowWin, k >= 6) << k;
-    if (k <= -1) {
-      EXPECT_EQ(r31.row(k).drawWeights, r206.row(k).drawWeights) << k;
-    }
-    if (k >= -2) {
-      EXPECT_EQ(rt31.row(k).drawWeights, r31.row(k).drawWeights) << k;
-    }
+    if (k <= -1) { EXPECT_EQ(r31.row(k).drawWeights, r206.row(k).drawWeights) << k; }
+    if (k >= -2) { EXPECT_EQ(rt31.row(k).drawWeights, r31.row(k).drawWeights) << k; }
     if (k >= -5 && k <= -3) {
       EXPECT_EQ(rt31.row(k).drawWeights[0], 9) << k;
       EXPECT_EQ(rt31.row(k).drawWeights[1], 16) << k;
@@ -265,7 +349,7 @@ TEST(RobotKTable, DoublingDecision) {
   };
   const Case cases[] = {
       {&rt20.row(8), 100, 0.0}, {&rt20.row(-11), 100, 0.7}, {&rt20.row(-11), 121, 0.0}, {&rt20.row(3), 120, 0.25},
-      {&neutral, 59, 1.0}, {&neutral, 60, 0.0}, {&r206.row(0), 1, 0.0},
+      {&neutral, 59, 1.0},      {&neutral, 60, 0.0},        {&r206.row(0), 1, 0.0},
   };
   Random rng(11);
   for (const auto& c : cases) {
@@ -283,8 +367,8 @@ TEST(AiRoomTable, CoefficientsAndMultiples) {
     std::int64_t roomId;
     double goldK, winK;
   };
-  const Case cases[] = {{20415, 1.5, 1.3}, {10415, 1, 1}, {20101, 0.24, 0.33}, {10106, 0.24, 0.5}, {20616, 2, 1.8},
-                        {10511, 1.8, 2},   {10516, 1.8, 2}, {20205, 1.5, 1.67}, {90399, 1, 1}};
+  const Case cases[] = {{20415, 1.5, 1.3}, {10415, 1, 1},   {20101, 0.24, 0.33}, {10106, 0.24, 0.5}, {20616, 2, 1.8},
+                        {10511, 1.8, 2},   {10516, 1.8, 2}, {20205, 1.5, 1.67},  {90399, 1, 1}};
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(rooms.coefficients(c.roomId).goldK, c.goldK) << c.roomId;
     EXPECT_DOUBLE_EQ(rooms.coefficients(c.roomId).winK, c.winK) << c.roomId;
@@ -300,7 +384,8 @@ TEST(AiRoomTable, CoefficientsAndMultiples) {
 }
 
 TEST(AiRoomTable, FirstRowOfARoomWins) {
-  const auto rows = Value::parseJson(R"([{"roomId":1,"goldK":2,"winK":3},{"roomId":1,"goldK":5,"winK":5},{"roomId":"2","goldK":1,"winK":1}])");
+  const auto rows = Value::parseJson(
+      R"([{"roomId":1,"goldK":2,"winK":3},{"roomId":1,"goldK":5,"winK":5},{"roomId":"2","goldK":1,"winK":1}])");
   const AiRoomTable t(*rows);
   EXPECT_EQ(t.coefficients(1).goldK, 2);
   EXPECT_EQ(t.problems(), (Problems{"AiRoomConfig row 3: column `roomId` is not a whole number"}));
@@ -319,9 +404,12 @@ TEST_F(AiTableSetTest, HallsChooseTheirFamilies) {
     std::array<std::int64_t, 5> sums;
   };
   const Case cases[] = {
-      {201, "PlayerAiKConfig20", {0, 20, 50, 80, 100}},  {205, "PlayerAiKConfig205", {0, 10, 30, 80, 100}},
-      {204, "PlayerAiKConfig31", {0, 15, 40, 80, 100}},  {903, "PlayerAiKConfig31", {0, 15, 40, 80, 100}},  // no row: kept
-      {106, "PlayerAiKConfig206", {0, 15, 40, 75, 100}}, {102, "PlayerAiKConfig30", {0, 15, 45, 80, 100}},
+      {201, "PlayerAiKConfig20", {0, 20, 50, 80, 100}},
+      {205, "PlayerAiKConfig205", {0, 10, 30, 80, 100}},
+      {204, "PlayerAiKConfig31", {0, 15, 40, 80, 100}},
+      {903, "PlayerAiKConfig31", {0, 15, 40, 80, 100}},  // no row: kept
+      {106, "PlayerAiKConfig206", {0, 15, 40, 75, 100}},
+      {102, "PlayerAiKConfig30", {0, 15, 45, 80, 100}},
   };
   for (const auto& c : cases) {
     set.setHallId(c.hall);
@@ -349,10 +437,11 @@ TEST_F(AiTableSetTest, WithoutAHallRowLookupsGoOnEmptyAndSayOnce) {
     EXPECT_EQ(set.robotK(false).row(5).maxPointDouble, 60);
     EXPECT_EQ(set.robotK(true).row(5).minPointWin, 100);
   }
-  const std::vector<std::string> once = {
-      "Error: AiKParamsManager:getCardLevelWeightList no config", "Error: AiKParamsManager:getPlayerKParamsDict no config",
-      "Error: AiKParamsManager:getPlayerKParamsDict no ting config", "Error: AiKParamsManager:getRobotKParamsDict not config",
-      "Error: AiKParamsManager:getRobotKParamsDict no ting config"};
+  const std::vector<std::string> once = {"Error: AiKParamsManager:getCardLevelWeightList no config",
+                                         "Error: AiKParamsManager:getPlayerKParamsDict no config",
+                                         "Error: AiKParamsManager:getPlayerKParamsDict no ting config",
+                                         "Error: AiKParamsManager:getRobotKParamsDict not config",
+                                         "Error: AiKParamsManager:getRobotKParamsDict no ting config"};
   EXPECT_EQ(logged, once);
   set.setHallId(904);  // another hall: the messages may come once more
   set.cardLevels();

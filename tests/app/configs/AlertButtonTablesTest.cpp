@@ -66,13 +66,16 @@ TEST(AlertTable, FillsStartFromTheTemplate) {
   AlertTable alerts = AlertTable::load();
   Value* row = alerts.getAlertData(AlertId::kExit4, Value::map({{"price", "6.00元"}, {"giftDesc", "获得20钻石"}}));
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ((*row)["msg"].str(), "哇，主人！天上掉下来一个雀神专属礼包！\n只需花6.00元即可获得20钻石\n全国只有1%的人有机会碰到噢！");
+  EXPECT_EQ((*row)["msg"].str(),
+            "哇，主人！天上掉下来一个雀神专属礼包！\n只需花6.00元即可获得20钻石\n全国只有1%的人有机会碰到噢！");
   // A second fill starts again from the template; a value with "%" or "#" stands as it is.
   row = alerts.getAlertData(AlertId::kExit4, Value::map({{"price", "100%"}, {"giftDesc", "#price#"}}));
-  EXPECT_EQ((*row)["msg"].str(), "哇，主人！天上掉下来一个雀神专属礼包！\n只需花100%即可#price#\n全国只有1%的人有机会碰到噢！");
+  EXPECT_EQ((*row)["msg"].str(),
+            "哇，主人！天上掉下来一个雀神专属礼包！\n只需花100%即可#price#\n全国只有1%的人有机会碰到噢！");
   // A lookup without values keeps the last fill; the same shared row comes back.
   EXPECT_EQ(alerts.getAlertData(AlertId::kExit4), row);
-  EXPECT_EQ((*row)["tmpMsg"].str(), "哇，主人！天上掉下来一个雀神专属礼包！\n只需花#price#即可#giftDesc#\n全国只有1%的人有机会碰到噢！");
+  EXPECT_EQ((*row)["tmpMsg"].str(),
+            "哇，主人！天上掉下来一个雀神专属礼包！\n只需花#price#即可#giftDesc#\n全国只有1%的人有机会碰到噢！");
   // Placeholders without a value stay; numbers are written as decimal text.
   row = alerts.getAlertData(AlertId::kUseItemLevelNotEnough, Value::map({{"levell", 3}}));
   EXPECT_NE((*row)["msg"].str().find("#level#"), std::string::npos);
@@ -81,9 +84,7 @@ TEST(AlertTable, FillsStartFromTheTemplate) {
   // The loaded module is never written.
   for (const auto& r : table(AlertTable::kModule).items()) {
     EXPECT_FALSE(r.has("tmpMsg"));
-    if (r["id"].asInt() == AlertId::kExit4) {
-      EXPECT_NE(r["msg"].str().find("#price#"), std::string::npos);
-    }
+    if (r["id"].asInt() == AlertId::kExit4) { EXPECT_NE(r["msg"].str().find("#price#"), std::string::npos); }
   }
   // Callers' changes stay on the shared row of this table.
   alerts.getAlertData(AlertId::kQianyiTipUpdate)->set("needCloseBtn", false);
@@ -151,7 +152,7 @@ TEST(ButtonStyleTable, StylesWithTheirStateFallbacks) {
   EXPECT_EQ(green->on.image, "#btn_label_a1_green.png");
   EXPECT_EQ(green->on.imageColor, "#bcbcbc");
   EXPECT_EQ(green->normal.imageColor, "#ffffff");
-  EXPECT_EQ(green->on.fontSize, 32);               // from the normal state
+  EXPECT_EQ(green->on.fontSize, 32);                // from the normal state
   EXPECT_EQ(green->selected.fontColor, "#0f3313");  // from the normal state
   EXPECT_TRUE(green->selected.image.empty());       // images are not inherited
   EXPECT_TRUE(green->normal.shadow.isAbsent());
@@ -165,8 +166,8 @@ TEST(ButtonStyleTable, WidthFromTheTitle) {
   const ButtonStyleTable buttons = ButtonStyleTable::load();
   const ButtonStyle* yellow = buttons.find(kNewYellowButton);
   ASSERT_NE(yellow, nullptr);
-  EXPECT_EQ(yellow->width(64), 188);         // narrow title: the minimum width
-  EXPECT_EQ(yellow->width(300), 340);        // long title: its width plus twice the padding
+  EXPECT_EQ(yellow->width(64), 188);          // narrow title: the minimum width
+  EXPECT_EQ(yellow->width(300), 340);         // long title: its width plus twice the padding
   EXPECT_EQ(yellow->width(300, 120.0), 120);  // the caller's width wins
   // A row given directly, with every default.
   Problems p;

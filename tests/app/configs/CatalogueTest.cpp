@@ -111,9 +111,7 @@ TEST(Catalogues, SettingKeysAreDistinctWithinTheirStores) {
     // A key shared by the main and the launcher store counts in both.
     std::vector<SettingStore> stores{k.store};
     if (k.store == SettingStore::MainAndLauncher) stores = {SettingStore::Main, SettingStore::Launcher};
-    for (SettingStore s : stores) {
-      EXPECT_TRUE(seen.emplace(static_cast<int>(s), k.key).second) << k.key;
-    }
+    for (SettingStore s : stores) { EXPECT_TRUE(seen.emplace(static_cast<int>(s), k.key).second) << k.key; }
   }
   // Texts fixed by stored files and by the debug store editors.
   EXPECT_EQ(kAiRandomNum, "aiRandomNum");
@@ -151,10 +149,14 @@ TEST(Catalogues, OrderStagesAndChargeStates) {
     int status;
     int stage;
   };
-  const Case stages[] = {{OrderStatus::kPayFailed, 1},         {OrderStatus::kPaySucceeded, 1},
-                         {OrderStatus::kSubmitOrderSucceeded, 2}, {OrderStatus::kSubmitOrderFailed, 2},
-                         {OrderStatus::kSubmitOrderUnkown, 2}, {OrderStatus::kCallPaySucceeded, 3},
-                         {OrderStatus::kCallPayFailed, 3},     {7, 0},
+  const Case stages[] = {{OrderStatus::kPayFailed, 1},
+                         {OrderStatus::kPaySucceeded, 1},
+                         {OrderStatus::kSubmitOrderSucceeded, 2},
+                         {OrderStatus::kSubmitOrderFailed, 2},
+                         {OrderStatus::kSubmitOrderUnkown, 2},
+                         {OrderStatus::kCallPaySucceeded, 3},
+                         {OrderStatus::kCallPayFailed, 3},
+                         {7, 0},
                          {-1, 0}};
   for (const Case& c : stages) EXPECT_EQ(OrderStatus::stageOf(c.status), c.stage) << c.status;
 

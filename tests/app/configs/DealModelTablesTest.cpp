@@ -1,5 +1,3 @@
-#include "app/configs/fromExcel/DealModelTables.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/configs/fromExcel/DealModelTables.h"
 #include "app/configs/fromExcel/ExcelTable.h"
 
 namespace mj::excel {
@@ -31,14 +30,19 @@ TEST(DealModelTable, GivenModelsOfTheSichuanTables) {
   ASSERT_TRUE(ravarav.problems().empty());
   std::vector<std::string> names;
   for (const auto& m : gyzj.models()) names.push_back(std::to_string(m.id) + m.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"1青龙背", "2龙七对", "3清七对", "4清大对", "5清一色", "6七对", "7大对子"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"1青龙背", "2龙七对", "3清七对", "4清大对", "5清一色", "6七对", "7大对子"}));
   names.clear();
   for (const auto& m : ravarav.models()) names.push_back(std::to_string(m.id) + m.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"1龙七对", "2清七对", "3清幺九", "4清对", "5将对", "6清一色", "7带幺九", "8七对", "9对对胡"}));
-  EXPECT_EQ(weightsOf(ravarav, 22), (std::map<std::string, std::int64_t>{{"带幺九", 50}, {"清对", 100}, {"将对", 100}, {"七对", 100}}));
-  EXPECT_EQ(weightsOf(ravarav, 11), (std::map<std::string, std::int64_t>{{"龙七对", 100}, {"清七对", 50}, {"清幺九", 100}}));
+  EXPECT_EQ(names, (std::vector<std::string>{"1龙七对", "2清七对", "3清幺九", "4清对", "5将对", "6清一色", "7带幺九",
+                                             "8七对", "9对对胡"}));
+  EXPECT_EQ(weightsOf(ravarav, 22),
+            (std::map<std::string, std::int64_t>{{"带幺九", 50}, {"清对", 100}, {"将对", 100}, {"七对", 100}}));
+  EXPECT_EQ(weightsOf(ravarav, 11),
+            (std::map<std::string, std::int64_t>{{"龙七对", 100}, {"清七对", 50}, {"清幺九", 100}}));
   EXPECT_EQ(weightsOf(ravarav, 23), (std::map<std::string, std::int64_t>{{"清一色", 100}, {"对对胡", 100}}));
-  EXPECT_EQ(weightsOf(gyzj, 12), (std::map<std::string, std::int64_t>{{"龙七对", 100}, {"清大对", 100}, {"七对", 100}}));
+  EXPECT_EQ(weightsOf(gyzj, 12),
+            (std::map<std::string, std::int64_t>{{"龙七对", 100}, {"清大对", 100}, {"七对", 100}}));
   // No RaVarav model uses more than two suits, so the third can be the player's void suit.
   for (const auto& m : ravarav.models()) {
     for (const auto& g : m.groups) {
@@ -54,7 +58,8 @@ TEST(DealModelTable, GivenModelsOfTheGuoBiaoTables) {
   EXPECT_EQ(four.models()[0].name, "十三幺");
   EXPECT_EQ(four.models()[0].groups.size(), 14u);
   EXPECT_EQ(four.models()[1].name, "七星参北斗");
-  const std::pair<std::int64_t, const char*> legibleTwo[] = {{2, "七星参北斗"}, {3, "九莲宝灯"}, {8, "混幺九"}, {9, "大三元"}, {10, "小三元"}};
+  const std::pair<std::int64_t, const char*> legibleTwo[] = {
+      {2, "七星参北斗"}, {3, "九莲宝灯"}, {8, "混幺九"}, {9, "大三元"}, {10, "小三元"}};
   for (std::size_t i = 0; i < std::size(legibleTwo); ++i) {
     EXPECT_EQ(two.models()[i].id, legibleTwo[i].first);
     EXPECT_EQ(two.models()[i].name, legibleTwo[i].second);
@@ -64,9 +69,7 @@ TEST(DealModelTable, GivenModelsOfTheGuoBiaoTables) {
   EXPECT_EQ(two.findModel(3)->weightFor(21), 100);
   // A pattern keeps its id in both tables.
   for (const auto& m : two.models()) {
-    if (const DealModel* same = four.findModel(m.id)) {
-      EXPECT_EQ(same->name, m.name) << m.id;
-    }
+    if (const DealModel* same = four.findModel(m.id)) { EXPECT_EQ(same->name, m.name) << m.id; }
   }
 }
 
@@ -119,9 +122,10 @@ TEST(DealModelTable, RowsGroupIntoModelsByHeadRow) {
 }
 
 DealModel model(const char* groupsJson) {
-  auto t = fixture((std::string(R"([{"id": 1, "name": "x", "dealIdWeight": {"11":0,"12":0,"13":0,"21":1,"22":0,"23":0}, )") +
-                    groupsJson + "]")
-                       .c_str());
+  auto t =
+      fixture((std::string(R"([{"id": 1, "name": "x", "dealIdWeight": {"11":0,"12":0,"13":0,"21":1,"22":0,"23":0}, )") +
+               groupsJson + "]")
+                  .c_str());
   EXPECT_EQ(t.models().size(), 1u);
   return t.models().empty() ? DealModel{} : t.models()[0];
 }
@@ -212,7 +216,8 @@ TEST(DealModelBuild, TwoPlayerModelsUseOnlyCharactersAndHonours) {
       TileCopies copies = DealModelTable::fullCopies(1);
       const auto tiles = m.buildTiles(copies, kSameSuits, rng);
       EXPECT_EQ(tiles.size(), 14u) << m.name;
-      for (int t : tiles) EXPECT_TRUE(std::find(inPlay.begin(), inPlay.end(), t) != inPlay.end()) << m.name << " drew " << t;
+      for (int t : tiles)
+        EXPECT_TRUE(std::find(inPlay.begin(), inPlay.end(), t) != inPlay.end()) << m.name << " drew " << t;
     }
   }
 }
@@ -237,11 +242,15 @@ TEST(DealModelBuild, SuitsMoveTogether) {
 }
 
 TEST(DealModelTable, DealerTablesByGameType) {
-  const std::pair<std::int64_t, std::string_view> cases[] = {{1, DealModelTable::kGuobiaoTwo}, {2, DealModelTable::kGuobiaoFour},
-                                                             {3, DealModelTable::kRavarav},    {4, DealModelTable::kRavarav},
-                                                             {5, DealModelTable::kGuiYang},    {6, DealModelTable::kRavarav},
+  const std::pair<std::int64_t, std::string_view> cases[] = {{1, DealModelTable::kGuobiaoTwo},
+                                                             {2, DealModelTable::kGuobiaoFour},
+                                                             {3, DealModelTable::kRavarav},
+                                                             {4, DealModelTable::kRavarav},
+                                                             {5, DealModelTable::kGuiYang},
+                                                             {6, DealModelTable::kRavarav},
                                                              {7, ""}};
-  for (const auto& [gameType, module] : cases) EXPECT_EQ(DealModelTable::moduleForGameType(gameType), module) << gameType;
+  for (const auto& [gameType, module] : cases)
+    EXPECT_EQ(DealModelTable::moduleForGameType(gameType), module) << gameType;
   EXPECT_EQ(DealModelTable::tilesInPlay(1).size(), 16u);
   EXPECT_EQ(DealModelTable::tilesInPlay(2).size(), 34u);
   EXPECT_EQ(DealModelTable::tilesInPlay(6).size(), 27u);

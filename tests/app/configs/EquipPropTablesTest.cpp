@@ -75,11 +75,16 @@ TEST(MergeTable, OneMergeAndMergingAll) {
     std::optional<MergePlan> once;
     std::optional<MergePlan> all;
   };
-  auto plan = [](std::int64_t t, std::int64_t f, std::int64_t r) { return std::optional<MergePlan>(MergePlan{t, f, r}); };
-  const Case cases[] = {{19, std::nullopt, std::nullopt}, {20, plan(1, 20, 30), plan(1, 20, 30)}, {59, plan(1, 20, 30), plan(2, 40, 60)},
+  auto plan = [](std::int64_t t, std::int64_t f, std::int64_t r) {
+    return std::optional<MergePlan>(MergePlan{t, f, r});
+  };
+  const Case cases[] = {{19, std::nullopt, std::nullopt},
+                        {20, plan(1, 20, 30), plan(1, 20, 30)},
+                        {59, plan(1, 20, 30), plan(2, 40, 60)},
                         {60, plan(1, 20, 30), plan(3, 60, 90)}};
   auto same = [](const std::optional<MergePlan>& a, const std::optional<MergePlan>& b) {
-    return a.has_value() == b.has_value() && (!a || (a->times == b->times && a->fragments == b->fragments && a->result == b->result));
+    return a.has_value() == b.has_value() &&
+           (!a || (a->times == b->times && a->fragments == b->fragments && a->result == b->result));
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(same(MergeTable::mergeOnce(*hand, c.held), c.once)) << c.held;
@@ -95,8 +100,11 @@ TEST(SeatPropsTable, PropsOfARoom) {
     bool ranked;
     std::vector<std::int64_t> props;
   };
-  const Case cases[] = {{3, false, {20002, 20102}}, {1, false, {20001, 20101}}, {6, true, {20003, 20103, 20201}},
-                        {7, false, {}},             {7, true, {20201}}};
+  const Case cases[] = {{3, false, {20002, 20102}},
+                        {1, false, {20001, 20101}},
+                        {6, true, {20003, 20103, 20201}},
+                        {7, false, {}},
+                        {7, true, {20201}}};
   for (const auto& c : cases) EXPECT_EQ(props.propsForRoom(c.level, c.ranked), c.props) << c.level << " " << c.ranked;
   EXPECT_TRUE(props.getSeatPropsConfigWithItemId(20201)->roomLevels.empty());
   EXPECT_EQ(props.getSeatPropsConfigWithItemId(101), nullptr);
@@ -132,7 +140,8 @@ TEST(BuffPropsTable, WhatEachPropDoes) {
   EXPECT_EQ(shield[0].op, "=");
   EXPECT_EQ(shield[0].amount, 100);
   EXPECT_EQ(actions.all().at(20201)[0].amount, 50);
-  const BuffPropsTable bad(*Value::parseJson(R"([{"itemId": 1, "actionList": [[102, "*", 5]]}, {"itemId": 2, "actionList": []}])"));
+  const BuffPropsTable bad(
+      *Value::parseJson(R"([{"itemId": 1, "actionList": [[102, "*", 5]]}, {"itemId": 2, "actionList": []}])"));
   EXPECT_EQ(bad.problems().size(), 2u);
   EXPECT_TRUE(bad.all().empty());
 }

@@ -1,9 +1,9 @@
-#include "app/configs/fromExcel/ExcelTable.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
+
+#include "app/configs/fromExcel/ExcelTable.h"
 
 namespace mj {
 namespace {
@@ -16,7 +16,8 @@ class ExcelTableTest : public ::testing::Test {
       ++reads;
       if (path == "configs/fromExcel/Good.json") return R"([{"id":1,"name":"a"},{"id":2}])";
       if (path == "configs/fromExcel/Broken.json") return R"([{"id":1},)";
-      if (path == "configs/fromExcel/Buffs.json") return R"({"102":{"buffId":102},"103":{"buffId":103},"0102":{"buffId":9}})";
+      if (path == "configs/fromExcel/Buffs.json")
+        return R"({"102":{"buffId":102},"103":{"buffId":103},"0102":{"buffId":9}})";
       if (path == "configs/fromExcel/Storage.json") return R"({"0":{"text":"only"}})";
       if (path == "configs/fromExcel/Alerts.json") return R"([{"id":1,"msg":"#name#"}])";
       return std::nullopt;
@@ -92,16 +93,26 @@ struct KeyCase {
 
 TEST(ExcelIdKeys, OnlyCanonicalDecimalKeysAreIds) {
   const KeyCase cases[] = {
-      {"0", 0},          {"102", 102},   {"-3", -3},    {"20001", 20001}, {"9223372036854775807", INT64_MAX},
-      {"", std::nullopt}, {"-", std::nullopt}, {"0102", std::nullopt}, {"-0", std::nullopt}, {"+5", std::nullopt},
-      {" 5", std::nullopt}, {"5 ", std::nullopt}, {"1e3", std::nullopt}, {"=", std::nullopt}, {"max", std::nullopt},
+      {"0", 0},
+      {"102", 102},
+      {"-3", -3},
+      {"20001", 20001},
+      {"9223372036854775807", INT64_MAX},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"0102", std::nullopt},
+      {"-0", std::nullopt},
+      {"+5", std::nullopt},
+      {" 5", std::nullopt},
+      {"5 ", std::nullopt},
+      {"1e3", std::nullopt},
+      {"=", std::nullopt},
+      {"max", std::nullopt},
       {"9223372036854775808", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(excel::parseIdKey(c.key), c.id) << '"' << c.key << '"';
-    if (c.id) {
-      EXPECT_EQ(excel::idKey(*c.id), c.key);
-    }
+    if (c.id) { EXPECT_EQ(excel::idKey(*c.id), c.key); }
   }
 }
 

@@ -1,8 +1,7 @@
-#include "app/configs/fromExcel/GameParams.h"
-
 #include <gtest/gtest.h>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/GameParams.h"
 
 namespace mj {
 namespace {

@@ -1,8 +1,7 @@
-#include "app/configs/fromExcel/GoodsTables.h"
-
 #include <gtest/gtest.h>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/GoodsTables.h"
 
 namespace mj::excel {
 namespace {
@@ -53,22 +52,41 @@ struct FilterCase {
 
 TEST(GoodsCatalogue, TheFilterOfTheRun) {
   const FilterCase cases[] = {
-      {"platform 3 everywhere", R"({"id": 7, "rmb": 6, "platform": 3})", [](GoodsFilter& f) { f.appStoreBuild = true; }, true},
-      {"platform 1 not in App Store builds", R"({"id": 7, "rmb": 6, "platform": 1})", [](GoodsFilter& f) { f.appStoreBuild = true; }, false},
+      {"platform 3 everywhere", R"({"id": 7, "rmb": 6, "platform": 3})", [](GoodsFilter& f) { f.appStoreBuild = true; },
+       true},
+      {"platform 1 not in App Store builds", R"({"id": 7, "rmb": 6, "platform": 1})",
+       [](GoodsFilter& f) { f.appStoreBuild = true; }, false},
       {"platform 1 in other builds", R"({"id": 7, "rmb": 6, "platform": 1})", [](GoodsFilter&) {}, true},
       {"platform 2 only in App Store builds", R"({"id": 7, "rmb": 6, "platform": 2})", [](GoodsFilter&) {}, false},
-      {"review mode drops a shared billing point", R"({"id": 7, "jfid": 8, "rmb": 6})", [](GoodsFilter& f) { f.storeReview = true; }, false},
+      {"review mode drops a shared billing point", R"({"id": 7, "jfid": 8, "rmb": 6})",
+       [](GoodsFilter& f) { f.storeReview = true; }, false},
       {"outside review it stays", R"({"id": 7, "jfid": 8, "rmb": 6})", [](GoodsFilter&) {}, true},
       {"above the maximum price", R"({"id": 7, "rmb": 6.5})", [](GoodsFilter& f) { f.payMaxRmb = 6; }, false},
       {"at the maximum price", R"({"id": 7, "rmb": 6})", [](GoodsFilter& f) { f.payMaxRmb = 6; }, true},
       {"below the minimum price", R"({"id": 7, "rmb": 0.5})", [](GoodsFilter& f) { f.payMinRmb = 1; }, false},
-      {"free goods pass every price filter", R"({"id": 7})", [](GoodsFilter& f) { f.storeReview = true; f.payMaxRmb = 1; f.payMinRmb = 5; }, true},
-      {"diamond goods pass the money filters", R"({"id": 7, "diamond": 30, "jfid": 9})", [](GoodsFilter& f) { f.storeReview = true; f.payMinRmb = 5; }, true},
+      {"free goods pass every price filter", R"({"id": 7})",
+       [](GoodsFilter& f) {
+         f.storeReview = true;
+         f.payMaxRmb = 1;
+         f.payMinRmb = 5;
+       },
+       true},
+      {"diamond goods pass the money filters", R"({"id": 7, "diamond": 30, "jfid": 9})",
+       [](GoodsFilter& f) {
+         f.storeReview = true;
+         f.payMinRmb = 5;
+       },
+       true},
       {"goods 50 once only", R"({"id": 50, "rmb": 1})", [](GoodsFilter& f) { f.boughtOnceOnlyGoods = true; }, false},
       {"goods 50 before its purchase", R"({"id": 50, "rmb": 1})", [](GoodsFilter&) {}, true},
-      {"no pay type for it", R"({"id": 7, "rmb": 6})", [](GoodsFilter& f) { f.supportsSomePayType = [](const GoodsRow&) { return false; }; }, false},
+      {"no pay type for it", R"({"id": 7, "rmb": 6})",
+       [](GoodsFilter& f) { f.supportsSomePayType = [](const GoodsRow&) { return false; }; }, false},
       {"no pay type, SMS list open", R"({"id": 7, "rmb": 6})",
-       [](GoodsFilter& f) { f.supportsSomePayType = [](const GoodsRow&) { return false; }; f.smsOnlyWithOpenList = true; }, true},
+       [](GoodsFilter& f) {
+         f.supportsSomePayType = [](const GoodsRow&) { return false; };
+         f.smsOnlyWithOpenList = true;
+       },
+       true},
   };
   for (const auto& c : cases) {
     GoodsFilter filter;
@@ -116,7 +134,8 @@ TEST(ItemBuyTable, PropGoodsAndNothingForOtherItems) {
   }
   EXPECT_EQ(props.getGoodsDataWithItemId(101, goods), nullptr);
   // A map keyed other than by its rows' ids is refused row by row.
-  const ItemBuyTable bad(*Value::parseJson(R"({"20001": {"id": 20002, "goodsId": 1006}, "020002": {"id": 20002, "goodsId": 1}})"));
+  const ItemBuyTable bad(
+      *Value::parseJson(R"({"20001": {"id": 20002, "goodsId": 1006}, "020002": {"id": 20002, "goodsId": 1}})"));
   EXPECT_EQ(bad.problems().size(), 2u);
   EXPECT_TRUE(bad.all().empty());
 }
@@ -130,7 +149,8 @@ TEST(PayTypeTable, RowsAndTheRenamedOtherPayType) {
   EXPECT_EQ(plain.getPayTypeDataWithId(128)->icon, "pay_icon_testfail.png");
   EXPECT_EQ(plain.getPayTypeDataWithId(8), nullptr);
   EXPECT_EQ(plain.getPayTypeDataWithId(16)->name, "其他支付方式");
-  const PayTypeTable renamed = PayTypeTable::load({.name = "华为支付", .icon = std::nullopt, .smallIcon = "hw_small.png"});
+  const PayTypeTable renamed =
+      PayTypeTable::load({.name = "华为支付", .icon = std::nullopt, .smallIcon = "hw_small.png"});
   EXPECT_EQ(renamed.getPayTypeDataWithId(16)->name, "华为支付");
   EXPECT_EQ(renamed.getPayTypeDataWithId(16)->icon, "pay_icon_huawei.png");
   EXPECT_EQ(renamed.getPayTypeDataWithId(16)->smallIcon, "hw_small.png");
@@ -146,9 +166,16 @@ TEST(PayErrorScores, ScoresOfTheTableAndTheClamp) {
     const char* code;
     std::int64_t score;
   };
-  const Case cases[] = {{"wopay", "43904", 5}, {"wopay", "2", 3},        {"cmwpay", "1949", 5},         {"cmpay", "10", 2},
-                        {"ctpay", "1005", 2},  {"igamepay", "-207", 3},  {"common", "monthLimitCount", 5},
-                        {"common", "payInterval", 1}, {"wopay", "9999", 0}, {"", "1003", 0}};
+  const Case cases[] = {{"wopay", "43904", 5},
+                        {"wopay", "2", 3},
+                        {"cmwpay", "1949", 5},
+                        {"cmpay", "10", 2},
+                        {"ctpay", "1005", 2},
+                        {"igamepay", "-207", 3},
+                        {"common", "monthLimitCount", 5},
+                        {"common", "payInterval", 1},
+                        {"wopay", "9999", 0},
+                        {"", "1003", 0}};
   for (const auto& c : cases) EXPECT_EQ(scores.scoreOf(c.pay, c.code), c.score) << c.pay << "_" << c.code;
   EXPECT_EQ(PayErrorScores::addScore(0, 5), 5);
   EXPECT_EQ(PayErrorScores::addScore(4, 3), 5);

@@ -1,6 +1,6 @@
-#include "app/configs/fromExcel/HallTables.h"
-
 #include <gtest/gtest.h>
+
+#include "app/configs/fromExcel/HallTables.h"
 
 namespace mj::excel {
 namespace {
@@ -77,9 +77,9 @@ struct FitCase {
 
 TEST(RoomRow, BalanceFit) {
   const FitCase cases[] = {
-      {1000, 50000, 999, -1}, {1000, 50000, 1000, 0}, {1000, 50000, 50000, 0}, {1000, 50000, 50001, 1},
-      {80000, -1, 79999, -1}, {80000, -1, 80000, 0},  {80000, -1, 999999999999, 0},
-      {0, 0, 5, 0},  // a max that is not positive bounds nothing
+      {1000, 50000, 999, -1},       {1000, 50000, 1000, 0}, {1000, 50000, 50000, 0},
+      {1000, 50000, 50001, 1},      {80000, -1, 79999, -1}, {80000, -1, 80000, 0},
+      {80000, -1, 999999999999, 0}, {0, 0, 5, 0},  // a max that is not positive bounds nothing
   };
   for (const auto& c : cases) {
     RoomRow room;
@@ -97,16 +97,21 @@ TEST(RoomCatalogue, ShippedSetZeroHasTheLegibleRows) {
     const char* name;
   };
   const Legible legible[] = {
-      {10101, 1, 2, 1000, 50000, 100, 160, 10000, "初级场"},     {10102, 2, 2, 5000, 120000, 300, 480, 20000, "中级场"},
-      {10103, 3, 2, 15000, 300000, 900, 1400, 30000, "高级场"},  {10104, 4, 2, 30000, 600000, 2000, 3000, 50000, "精英场"},
-      {10105, 5, 2, 80000, -1, 5000, 7600, 100000, "大师场"},    {10106, 6, 2, 220000, -1, 15000, 20000, 300000, "雀神场"},
-      {10201, 1, 4, 2000, 60000, 1000, 360, 10000, "初级场"},    {10202, 2, 4, 10000, 120000, 2000, 880, 20000, "中级场"},
+      {10101, 1, 2, 1000, 50000, 100, 160, 10000, "初级场"},
+      {10102, 2, 2, 5000, 120000, 300, 480, 20000, "中级场"},
+      {10103, 3, 2, 15000, 300000, 900, 1400, 30000, "高级场"},
+      {10104, 4, 2, 30000, 600000, 2000, 3000, 50000, "精英场"},
+      {10105, 5, 2, 80000, -1, 5000, 7600, 100000, "大师场"},
+      {10106, 6, 2, 220000, -1, 15000, 20000, 300000, "雀神场"},
+      {10201, 1, 4, 2000, 60000, 1000, 360, 10000, "初级场"},
+      {10202, 2, 4, 10000, 120000, 2000, 880, 20000, "中级场"},
   };
   for (const auto& l : legible) {
     const RoomRow* r = rooms.find(l.roomId);
     ASSERT_NE(r, nullptr) << l.roomId;
     EXPECT_EQ(r->name, l.name);
-    EXPECT_EQ(std::vector<std::int64_t>({r->roomLevel, r->playerCount, r->min, r->max, r->base, r->fee, r->bean, r->ab, r->ver, r->actionTime, r->modeType}),
+    EXPECT_EQ(std::vector<std::int64_t>({r->roomLevel, r->playerCount, r->min, r->max, r->base, r->fee, r->bean, r->ab,
+                                         r->ver, r->actionTime, r->modeType}),
               std::vector<std::int64_t>({l.level, l.players, l.min, l.max, l.base, l.fee, l.bean, 0, 100, 20, 1}))
         << l.roomId;
     EXPECT_TRUE(r->isSingle);
@@ -116,7 +121,8 @@ TEST(RoomCatalogue, ShippedSetZeroHasTheLegibleRows) {
 
 TEST(RoomCatalogue, SetOneUsesNoneOfTheLegibleRows) {
   const RoomCatalogue rooms = RoomCatalogue::load(1);
-  for (std::int64_t id : {10101, 10102, 10103, 10104, 10105, 10106, 10201, 10202}) EXPECT_EQ(rooms.find(id), nullptr) << id;
+  for (std::int64_t id : {10101, 10102, 10103, 10104, 10105, 10106, 10201, 10202})
+    EXPECT_EQ(rooms.find(id), nullptr) << id;
   std::vector<std::int64_t> hall101;
   for (const auto* r : rooms.rooms(101)) hall101.push_back(r->roomId);
   EXPECT_EQ(hall101, (std::vector<std::int64_t>{10111, 10112, 10113, 10114, 10115, 10116}));
@@ -131,7 +137,8 @@ TEST(RoomCatalogue, RoomForBalanceScansFromTheTop) {
     std::int64_t gold;
     std::int64_t roomId;  // 0: none fits
   };
-  const Case cases[] = {{500, 0}, {1000, 10101}, {4999, 10101}, {5000, 10102}, {29999, 10103}, {50001, 10104}, {220000, 10106}, {5000000000, 10106}};
+  const Case cases[] = {{500, 0},       {1000, 10101},  {4999, 10101},   {5000, 10102},
+                        {29999, 10103}, {50001, 10104}, {220000, 10106}, {5000000000, 10106}};
   for (const auto& c : cases) {
     const RoomRow* r = rooms.roomForBalance(101, c.gold);
     EXPECT_EQ(r ? r->roomId : 0, c.roomId) << c.gold;
@@ -151,7 +158,8 @@ TEST(RoomCatalogue, MergeServerRowsAndStoredRows) {
     {"roomId": 10101, "hallId": 101, "roomLevel": 1, "min": 1000, "max": 50000, "ver": 100, "ab": 0},
     {"roomId": 10111, "hallId": 101, "roomLevel": 1, "min": 1000, "max": 50000, "ver": 100, "ab": 1},
     {"roomId": 10102, "hallId": 101, "roomLevel": 2, "min": 5000, "max": 120000, "ver": 100, "ab": 0}])");
-  const Value stored = rowsOf(R"([{"roomId": 10101, "hallId": 101, "roomLevel": 1, "min": 1, "max": -1, "ver": 120, "ab": 0}])");
+  const Value stored =
+      rowsOf(R"([{"roomId": 10101, "hallId": 101, "roomLevel": 1, "min": 1, "max": -1, "ver": 120, "ab": 0}])");
   bool replaced = true;
   RoomCatalogue kept = RoomCatalogue::merge(shipped, stored, 0, &replaced);
   EXPECT_FALSE(replaced);  // the stored rows are newer
@@ -171,11 +179,11 @@ TEST(RoomCatalogue, MergeServerRowsAndStoredRows) {
     bool changes;
   };
   const ServerCase cases[] = {
-      {R"({"roomId": 10101, "hallId": 101, "roomLevel": 1, "min": 7, "ver": 100})", false},   // same ver
+      {R"({"roomId": 10101, "hallId": 101, "roomLevel": 1, "min": 7, "ver": 100})", false},  // same ver
       {R"({"roomId": 10101, "hallId": 101, "roomLevel": 1, "min": 7, "ver": 101, "minPoint": 3})", true},
-      {R"({"roomId": 9999, "hallId": 99, "roomLevel": 99, "ver": 1})", false},               // unknown and too low
+      {R"({"roomId": 9999, "hallId": 99, "roomLevel": 99, "ver": 1})", false},                // unknown and too low
       {R"({"roomId": 10103, "hallId": 101, "roomLevel": 3, "min": 15000, "ver": 1})", true},  // unknown, above 9999
-      {R"({"roomId": "10104", "hallId": 101, "roomLevel": 4})", false},                     // malformed
+      {R"({"roomId": "10104", "hallId": 101, "roomLevel": 4})", false},                       // malformed
   };
   for (const auto& c : cases) EXPECT_EQ(fresh.applyServerRow(rowsOf(c.row)), c.changes) << c.row;
   EXPECT_EQ(fresh.find(10101)->min, 7);

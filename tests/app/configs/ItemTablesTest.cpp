@@ -1,9 +1,8 @@
-#include "app/configs/fromExcel/ItemTables.h"
-
 #include <gtest/gtest.h>
 
 #include "app/configs/fromExcel/EquipTables.h"
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/ItemTables.h"
 
 namespace mj::excel {
 namespace {
@@ -17,8 +16,11 @@ TEST(ItemCatalogue, TheGivenRows) {
     bool hasLastDate;
     std::int64_t seq, ver;
   };
-  const Given rows[] = {{101, 1, "金币", false, 999986, 1}, {201, 2, "钻石", false, 999985, 1}, {301, 3, "贵族", true, 999984, 1},
-                        {401, 4, "红包", false, 999983, 24}, {501, 5, "无限金币", false, 999982, 21}};
+  const Given rows[] = {{101, 1, "金币", false, 999986, 1},
+                        {201, 2, "钻石", false, 999985, 1},
+                        {301, 3, "贵族", true, 999984, 1},
+                        {401, 4, "红包", false, 999983, 24},
+                        {501, 5, "无限金币", false, 999982, 21}};
   for (const auto& g : rows) {
     const ItemRow* it = items.getItemConfigDataWithId(g.id);
     ASSERT_NE(it, nullptr) << g.id;
@@ -44,9 +46,10 @@ TEST(ItemRow, NameWithCount) {
     std::int64_t count;
     const char* text;
   };
-  const Case cases[] = {{1, "金币", false, 3000, "3000金币"}, {9, "金豆", false, 20, "20金豆"},   {74, "5元抵用券", true, 1, "5元抵用券"},
-                        {30, "黄金手", true, 7, "黄金手7天"},   {72, "碎片宝箱", false, 3, "碎片宝箱x3"},
-                        {4, "红包", false, 150, "金额: 1.5元"}, {4, "红包", false, 200, "金额: 2元"}, {4, "红包", false, 5, "金额: 0.05元"}};
+  const Case cases[] = {{1, "金币", false, 3000, "3000金币"},     {9, "金豆", false, 20, "20金豆"},
+                        {74, "5元抵用券", true, 1, "5元抵用券"},  {30, "黄金手", true, 7, "黄金手7天"},
+                        {72, "碎片宝箱", false, 3, "碎片宝箱x3"}, {4, "红包", false, 150, "金额: 1.5元"},
+                        {4, "红包", false, 200, "金额: 2元"},     {4, "红包", false, 5, "金额: 0.05元"}};
   for (const auto& c : cases) {
     ItemRow it;
     it.type = c.type;
@@ -58,7 +61,8 @@ TEST(ItemRow, NameWithCount) {
 
 Value rows(std::initializer_list<std::pair<int, int>> idVer) {
   Value out = Value::list();
-  for (auto [id, ver] : idVer) out.push(Value::map({{"id", id}, {"type", 1}, {"name", "n" + std::to_string(id)}, {"ver", ver}}));
+  for (auto [id, ver] : idVer)
+    out.push(Value::map({{"id", id}, {"type", 1}, {"name", "n" + std::to_string(id)}, {"ver", ver}}));
   return out;
 }
 
@@ -68,7 +72,8 @@ TEST(ItemCatalogue, StoredRowsSurviveOnlyWhenNewer) {
     bool replaced;
   };
   const Value shipped = rows({{1, 3}, {2, 5}});
-  const Case cases[] = {{Value(), true}, {rows({{1, 5}}), true}, {rows({{1, 4}, {3, 6}}), false}, {rows({{2, 2}}), true}};
+  const Case cases[] = {
+      {Value(), true}, {rows({{1, 5}}), true}, {rows({{1, 4}, {3, 6}}), false}, {rows({{2, 2}}), true}};
   for (const auto& c : cases) {
     bool replaced = false;
     const ItemCatalogue merged = ItemCatalogue::merge(shipped, c.stored, &replaced);
@@ -166,11 +171,11 @@ TEST(CouponTable, LimitsAndTheBestCoupon) {
     std::optional<std::size_t> best;
   };
   const Case cases[] = {
-      {{{7401, 10}, {7402, 20}}, 1200, 1},   // both apply: the larger deductible
-      {{{7401, 10}, {7402, 20}}, 1000, 0},   // 1000 off needs a price above 1099
-      {{{7402, 30}, {7406, 20}}, 1200, 1},   // equal deductibles: the one ending first
-      {{{7401, 10}}, 599, std::nullopt},     // not above the limit
-      {{{101, 10}, {7404, 5}}, 100000, 1},   // items that are no coupons are skipped
+      {{{7401, 10}, {7402, 20}}, 1200, 1},  // both apply: the larger deductible
+      {{{7401, 10}, {7402, 20}}, 1000, 0},  // 1000 off needs a price above 1099
+      {{{7402, 30}, {7406, 20}}, 1200, 1},  // equal deductibles: the one ending first
+      {{{7401, 10}}, 599, std::nullopt},    // not above the limit
+      {{{101, 10}, {7404, 5}}, 100000, 1},  // items that are no coupons are skipped
       {{}, 1000, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(coupons.bestCouponFor(c.bag, c.price), c.best) << c.price;

@@ -65,8 +65,10 @@ TEST(SignRedTable, DaysAndStatuses) {
   EXPECT_EQ(sign.day(1)->name, "第1天");
   EXPECT_TRUE(sign.day(1)->hasRed);
   using S = SignRedTable;
-  EXPECT_EQ(S::dayStatuses(3, 5), (std::array<int, 7>{S::kClaimed, S::kMissed, S::kClaimed, S::kToCome, S::kToCome, S::kToCome, S::kToCome}));
-  EXPECT_EQ(S::dayStatuses(1, 0), (std::array<int, 7>{S::kToday, S::kToCome, S::kToCome, S::kToCome, S::kToCome, S::kToCome, S::kToCome}));
+  EXPECT_EQ(S::dayStatuses(3, 5),
+            (std::array<int, 7>{S::kClaimed, S::kMissed, S::kClaimed, S::kToCome, S::kToCome, S::kToCome, S::kToCome}));
+  EXPECT_EQ(S::dayStatuses(1, 0),
+            (std::array<int, 7>{S::kToday, S::kToCome, S::kToCome, S::kToCome, S::kToCome, S::kToCome, S::kToCome}));
   EXPECT_EQ(S::dayStatuses(7, 0x7f), (std::array<int, 7>{0, 0, 0, 0, 0, 0, 0}));
 }
 
@@ -111,7 +113,9 @@ TEST(AdFrameTable, CaptionsOfThePositions) {
   EXPECT_EQ(ads.find(4)->interstitialCaption(100), std::nullopt);
   EXPECT_TRUE(ads.find(5)->nativeTitle.empty());
   EXPECT_EQ(ads.find(19), nullptr);
-  EXPECT_EQ(AdFrameTable::awardGold(*Value::parseJson(R"([{"id": 101, "count": 300}, {"id": 201, "count": 5}, {"id": 101, "count": 200}])")), 500);
+  EXPECT_EQ(AdFrameTable::awardGold(*Value::parseJson(
+                R"([{"id": 101, "count": 300}, {"id": 201, "count": 5}, {"id": 101, "count": 200}])")),
+            500);
 }
 
 TEST(MarqueeTable, RulesAnnounceOnlyWhenTheirConditionsHold) {
@@ -145,10 +149,13 @@ TEST(MarqueeTable, RulesAnnounceOnlyWhenTheirConditionsHold) {
     const Value* row = marquee.getMarqueeRealData(c.rule, *Value::parseJson(c.fields));
     EXPECT_EQ(row != nullptr, c.announced) << c.rule << " " << c.fields;
   }
-  const Value* row = marquee.getMarqueeRealData(5, *Value::parseJson(R"({"nickname": "小明", "goodsName": "85000金币", "rmb": 30, "itemId": 101})"));
+  const Value* row = marquee.getMarqueeRealData(
+      5, *Value::parseJson(R"({"nickname": "小明", "goodsName": "85000金币", "rmb": 30, "itemId": 101})"));
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ((*row)["format"].str(), "玩家<div fontColor=00FF00>小明</div>在商城购买了<div fontColor=FF0000>85000金币</div>！");
-  EXPECT_EQ(MarqueeTable::clientLine((*row)["format"].str()), "玩家<div1 fontColor=00FF00>小明</div1>在商城购买了<div1 fontColor=FF0000>85000金币</div1>！");
+  EXPECT_EQ((*row)["format"].str(),
+            "玩家<div fontColor=00FF00>小明</div>在商城购买了<div fontColor=FF0000>85000金币</div>！");
+  EXPECT_EQ(MarqueeTable::clientLine((*row)["format"].str()),
+            "玩家<div1 fontColor=00FF00>小明</div1>在商城购买了<div1 fontColor=FF0000>85000金币</div1>！");
   EXPECT_EQ(marquee.getMarqueeRealData(8, Value::map({{"nickname", "a"}})), nullptr);
   // The loaded module keeps its templates.
   EXPECT_FALSE(rowAt(table(MarqueeTable::kModule), 1).has("tplFormat"));
@@ -170,11 +177,15 @@ TEST(PushTable, PlanOfTheFirstWeeks) {
   EXPECT_EQ(plan[1].fireTime, today + 4 * 86400 + at2008);
   EXPECT_EQ(days(PushTable::toSchedule(plan, today + 10, false, false)), (std::vector<std::int64_t>{2, 3}));
   // Day 2 after 20:08: nothing for today.
-  EXPECT_EQ(days(PushTable::toSchedule(push.plan(today, 2), today + at2008 + 60, false, false)), (std::vector<std::int64_t>{2, 3}));
+  EXPECT_EQ(days(PushTable::toSchedule(push.plan(today, 2), today + at2008 + 60, false, false)),
+            (std::vector<std::int64_t>{2, 3}));
   // Day 2 before 20:08: today's red-packet reminder, unless the red packet is done.
-  EXPECT_EQ(days(PushTable::toSchedule(push.plan(today, 2), today + 3600, false, false)), (std::vector<std::int64_t>{1, 2, 3}));
-  EXPECT_EQ(days(PushTable::toSchedule(push.plan(today, 2), today + 3600, true, false)), (std::vector<std::int64_t>{2, 3}));
-  EXPECT_EQ(days(PushTable::toSchedule(push.plan(today, 2), today + 3600, false, true)), (std::vector<std::int64_t>{1, 2, 3}));
+  EXPECT_EQ(days(PushTable::toSchedule(push.plan(today, 2), today + 3600, false, false)),
+            (std::vector<std::int64_t>{1, 2, 3}));
+  EXPECT_EQ(days(PushTable::toSchedule(push.plan(today, 2), today + 3600, true, false)),
+            (std::vector<std::int64_t>{2, 3}));
+  EXPECT_EQ(days(PushTable::toSchedule(push.plan(today, 2), today + 3600, false, true)),
+            (std::vector<std::int64_t>{1, 2, 3}));
 }
 
 TEST(PushTable, RangesAndTheOneNotificationPerMinute) {
@@ -192,8 +203,10 @@ TEST(PushTable, RangesAndTheOneNotificationPerMinute) {
   std::vector<std::pair<std::int64_t, std::int64_t>> idAt;
   for (const auto& n : kept) idAt.emplace_back(n.pushId, n.fireTime);
   // 09:30 on day 3: priority 1 wins; 20:00 on day 4: equal priority, the later one.
-  EXPECT_EQ(idAt, (std::vector<std::pair<std::int64_t, std::int64_t>>{{2, 34200}, {1, 72000}, {1, 86400 + 34200}, {3, 86400 + 72000}}));
-  for (const char* bad : {"2008", "24:00", "20:60", "20:08x", ""}) EXPECT_EQ(PushTable::parseTime(bad), std::nullopt) << bad;
+  EXPECT_EQ(idAt, (std::vector<std::pair<std::int64_t, std::int64_t>>{
+                      {2, 34200}, {1, 72000}, {1, 86400 + 34200}, {3, 86400 + 72000}}));
+  for (const char* bad : {"2008", "24:00", "20:60", "20:08x", ""})
+    EXPECT_EQ(PushTable::parseTime(bad), std::nullopt) << bad;
   EXPECT_EQ(PushTable::parseTime("20:08"), 2008);
 }
 

@@ -1,8 +1,8 @@
-#include "app/configs/fromExcel/MiniGameTables.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include "app/configs/fromExcel/MiniGameTables.h"
 
 namespace mj::excel {
 namespace {
@@ -15,8 +15,9 @@ class MiniGameTables : public ::testing::Test {
 
 // The rules of one event run over a record of parameter values, as the cadence engine runs them:
 // every rule whose conditions hold applies its actions in order, each result clamped.
-std::vector<std::int64_t> runEvent(const CadenceRuleTable& rules, const MiniGameParamTable& params, const MiniGameActionTable& actions,
-                                   std::int64_t eventId, std::map<std::int64_t, Value>& values, Random& rng) {
+std::vector<std::int64_t> runEvent(const CadenceRuleTable& rules, const MiniGameParamTable& params,
+                                   const MiniGameActionTable& actions, std::int64_t eventId,
+                                   std::map<std::int64_t, Value>& values, Random& rng) {
   std::vector<std::int64_t> applied;
   auto read = [&](std::int64_t id) -> std::optional<double> {
     const MiniGameParam* p = params.find(id);
@@ -95,10 +96,18 @@ TEST(CadenceCondition, ExactRangesAndOpenEnds) {
     double value;
     bool holds;
   };
-  const Case cases[] = {{{201, 1, std::nullopt}, 1, true},    {{201, 1, std::nullopt}, 2, false}, {{201, 1, 1}, 1, true},
-                        {{201, 1, 1}, 0, false},              {{401, 1, -1}, 1, true},            {{401, 1, -1}, 250, true},
-                        {{401, 1, -1}, 0, false},             {{505, -999999, -100}, -100, true}, {{505, -999999, -100}, -99, false},
-                        {{504, 1, 100}, 100.4, true},         {{504, 1, 100}, 100.6, false},      {{504, 1, 100}, 0.5, true}};
+  const Case cases[] = {{{201, 1, std::nullopt}, 1, true},
+                        {{201, 1, std::nullopt}, 2, false},
+                        {{201, 1, 1}, 1, true},
+                        {{201, 1, 1}, 0, false},
+                        {{401, 1, -1}, 1, true},
+                        {{401, 1, -1}, 250, true},
+                        {{401, 1, -1}, 0, false},
+                        {{505, -999999, -100}, -100, true},
+                        {{505, -999999, -100}, -99, false},
+                        {{504, 1, 100}, 100.4, true},
+                        {{504, 1, 100}, 100.6, false},
+                        {{504, 1, 100}, 0.5, true}};
   for (const auto& c : cases) {
     EXPECT_EQ(c.c.holds(c.value), c.holds) << c.c.paramId << " " << c.c.low << " " << c.value;
   }
@@ -112,9 +121,17 @@ TEST_F(MiniGameTables, OperatorsAndBounds) {
     const char* op;
     Value current, operand, result;
   };
-  const Case cases[] = {{"=", 4, 7, 7},   {"+", 4, 7, 11},        {"-", 4, 7, -3},  {"max", 4, 7, 7},   {"min", 4, 7, 4},
-                        {"+", "x", 7, 7}, {"max", 4, Value(), 4}, {"+", true, 1, 2}, {"weightNum", 0, Value::map({{"1.5", 100}}), 1.5},
-                        {"weight", 0, Value::map({{"a", 1}}), "a"}, {"weightNum", 0, Value::map({{"x", 5}}), 0},
+  const Case cases[] = {{"=", 4, 7, 7},
+                        {"+", 4, 7, 11},
+                        {"-", 4, 7, -3},
+                        {"max", 4, 7, 7},
+                        {"min", 4, 7, 4},
+                        {"+", "x", 7, 7},
+                        {"max", 4, Value(), 4},
+                        {"+", true, 1, 2},
+                        {"weightNum", 0, Value::map({{"1.5", 100}}), 1.5},
+                        {"weight", 0, Value::map({{"a", 1}}), "a"},
+                        {"weightNum", 0, Value::map({{"x", 5}}), 0},
                         {"weightNum", 0, Value::map({{"2", 0}}), 0}};
   for (const auto& c : cases) {
     auto r = actions.apply(c.op, c.current, c.operand, rng);
@@ -136,7 +153,8 @@ TEST_F(MiniGameTables, OperatorsAndBounds) {
   EXPECT_EQ(params.find(103), nullptr);
   // A draw over {0.8: 70, 1.3: 30} gives both keys about as often as their weights.
   int low = 0;
-  for (int i = 0; i < 10000; ++i) low += actions.apply("weightNum", 0, Value::map({{"0.8", 70}, {"1.3", 30}}), rng)->asDouble() == 0.8;
+  for (int i = 0; i < 10000; ++i)
+    low += actions.apply("weightNum", 0, Value::map({{"0.8", 70}, {"1.3", 30}}), rng)->asDouble() == 0.8;
   EXPECT_NEAR(low, 7000, 300);
 }
 
@@ -148,7 +166,8 @@ TEST_F(MiniGameTables, DateAndTableParametersAreReadBesideNumbersAndSwitches) {
     "4": {"id": 4, "key": "badDate", "keyType": "终生数据", "valueType": "date", "default": true, "name": "x"},
     "5": {"id": 5, "key": "badType", "keyType": "终生数据", "valueType": "text", "default": 0, "name": "y"},
     "6": {"id": 6, "key": "badTable", "keyType": "终生数据", "valueType": "table", "default": 3, "name": "z"}
-  })").value();
+  })")
+                         .value();
   const MiniGameParamTable params(rows);
   ASSERT_NE(params.find(1), nullptr);
   EXPECT_EQ(params.find(1)->valueType, MiniGameParam::ValueType::kDate);

@@ -1,5 +1,3 @@
-#include "app/configs/fromExcel/Mt19937.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/configs/fromExcel/Mt19937.h"
 #include "app/configs/fromExcel/WeightedPick.h"
 
 namespace mj::excel {
@@ -96,11 +95,16 @@ struct Range {
 
 TEST(Mt19937Test, WholeNumbersDrawnAsTheStandardDistributionDrawsThem) {
   const std::vector<Range> ranges = {
-      {"one to a hundred", 1, 100},        {"a die", 1, 6},
-      {"two values", 0, 1},                {"index of a wall", 0, 83},
-      {"negative span", -50, 50},          {"a whole 32-bit span", 0, 0xffffffffll},
-      {"past 32 bits", 0, 1ll << 40},      {"delay hundredths", 150, 299},
-      {"a single value", 9, 9},            {"high below low", 10, 3},
+      {"one to a hundred", 1, 100},
+      {"a die", 1, 6},
+      {"two values", 0, 1},
+      {"index of a wall", 0, 83},
+      {"negative span", -50, 50},
+      {"a whole 32-bit span", 0, 0xffffffffll},
+      {"past 32 bits", 0, 1ll << 40},
+      {"delay hundredths", 150, 299},
+      {"a single value", 9, 9},
+      {"high below low", 10, 3},
       // Wide enough that about one word in three is drawn again: the threshold is exercised.
       {"three billion values", -1000, 2999998999ll},
   };

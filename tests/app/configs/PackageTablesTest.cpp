@@ -1,10 +1,9 @@
-#include "app/configs/fromExcel/PackageTables.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/PackageTables.h"
 #include "app/configs/fromExcel/PriceLadderTables.h"
 
 namespace mj::excel {
@@ -91,7 +90,8 @@ TEST(RechargePackageTable, TheCurrentPackage) {
   const auto rows = Value::parseJson(R"([
     {"id": 404, "rmb": 12, "times": 1}, {"id": 405, "rmb": 12, "times": -1}, {"id": 406, "rmb": 500}
   ])");
-  const SpecialPackageTable special(*Value::parseJson(R"([{"id": 404, "specialGoodsId": 444}])"), "SpecialPackageConfig");
+  const SpecialPackageTable special(*Value::parseJson(R"([{"id": 404, "specialGoodsId": 444}])"),
+                                    "SpecialPackageConfig");
   const RechargePackageTable packages(*rows, -1, 100);
   EXPECT_EQ(packages.rows().size(), 2u);  // 406 lies above the price limit
   std::map<std::int64_t, std::int64_t> paid;
@@ -151,7 +151,8 @@ TEST(DiscountLadderTable, ChoicesAlongALadder) {
   EXPECT_EQ(DiscountLadderTable::firstTriggerPrice(ladder), 18);
   auto shown = [&](std::size_t current, std::set<std::int64_t> bought) {
     std::vector<std::pair<std::int64_t, bool>> out;
-    for (const auto& s : DiscountLadderTable::shownSteps(ladder, current, [&](std::int64_t gid) { return bought.contains(gid); })) {
+    for (const auto& s :
+         DiscountLadderTable::shownSteps(ladder, current, [&](std::int64_t gid) { return bought.contains(gid); })) {
       out.emplace_back(ladder[s.index].gid, s.bought);
     }
     return out;
@@ -190,9 +191,12 @@ TEST(PriceLadderTables, WheelPropsLossAndSpecialVariants) {
   EXPECT_EQ(props.rowForRoomLevel(std::nullopt)->id, 1015);
   EXPECT_EQ(props.rowForRoomLevel(7), nullptr);
   const SeatPropsPackageRow* master = props.rowForRoomLevel(6);
-  EXPECT_EQ(master->dialogMsg(30, 68),
-            "只需<div fontcolor=#d40000>30元</div>即可购买原价<div fontcolor=#d40000>68元</div>的道具大礼包，确定购买吗？");
-  EXPECT_EQ(master->dialogMsg(0.5, 1), "只需<div fontcolor=#d40000>0.5元</div>即可购买原价<div fontcolor=#d40000>1元</div>的道具大礼包，确定购买吗？");
+  EXPECT_EQ(
+      master->dialogMsg(30, 68),
+      "只需<div fontcolor=#d40000>30元</div>即可购买原价<div fontcolor=#d40000>68元</div>的道具大礼包，确定购买吗？");
+  EXPECT_EQ(
+      master->dialogMsg(0.5, 1),
+      "只需<div fontcolor=#d40000>0.5元</div>即可购买原价<div fontcolor=#d40000>1元</div>的道具大礼包，确定购买吗？");
   EXPECT_EQ(master->titleImage(), "package_35_title_1017.png");
 
   const LossPackageTable loss = LossPackageTable::load();
@@ -200,7 +204,8 @@ TEST(PriceLadderTables, WheelPropsLossAndSpecialVariants) {
     std::int64_t total;
     std::optional<std::int64_t> gid;
   };
-  const Case cases[] = {{-25000, 475}, {-25001, 476}, {-3000000, 481}, {-3000001, 482}, {-900000000, 482}, {0, std::nullopt}, {80000, 476}};
+  const Case cases[] = {{-25000, 475},     {-25001, 476},     {-3000000, 481}, {-3000001, 482},
+                        {-900000000, 482}, {0, std::nullopt}, {80000, 476}};
   for (const auto& c : cases) EXPECT_EQ(loss.goodsForLoss(c.total), c.gid) << c.total;
 
   EXPECT_EQ(SpecialPackageTable::moduleFor(-1), "SpecialPackageConfig");

@@ -1,8 +1,7 @@
-#include "app/configs/fromExcel/RechargeOfferTables.h"
-
 #include <gtest/gtest.h>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/RechargeOfferTables.h"
 
 namespace mj::excel {
 namespace {
@@ -20,7 +19,7 @@ TEST(RefusalConditions, RefusalThenRelief) {
       {{false, false, false}, {true, true, false}, false},  // asks for no refusal: never passes
       {{true, true, true}, {true, false, true}, false},     // relief still available
       {{true, true, true}, {false, true, false}, true},
-      {{true, false, false}, {true, false, true}, true},    // relief not asked for
+      {{true, false, false}, {true, false, true}, true},  // relief not asked for
   };
   for (const auto& c : cases) EXPECT_EQ(checkIsRefusedRechargeAndReliefOver(c.flags, c.state), c.passes);
 }
@@ -45,7 +44,8 @@ TEST(ZhuanYunTables, SkinsAndDialogData) {
   struct Case {
     std::int64_t day, cycle, skin;
   };
-  const Case cases[] = {{29, 30, 1}, {30, 30, 2}, {59, 30, 2}, {60, 30, 1}, {90, 30, 2}, {5, 0, 1}, {5, -3, 1}, {0, 30, 1}};
+  const Case cases[] = {{29, 30, 1}, {30, 30, 2}, {59, 30, 2}, {60, 30, 1},
+                        {90, 30, 2}, {5, 0, 1},   {5, -3, 1},  {0, 30, 1}};
   for (const auto& c : cases) EXPECT_EQ(t.skinNumber(c.day, c.cycle), c.skin) << c.day << "/" << c.cycle;
   auto data = t.dialogData(529, 30, 30);
   ASSERT_TRUE(data.has_value());
@@ -82,8 +82,8 @@ TEST(GiveUpRechargeTable, GoodsByRoom) {
   struct Case {
     std::int64_t room, gid;
   };
-  const Case cases[] = {{10301, 241}, {10316, 262}, {10614, 245}, {20301, 201}, {20402, 202}, {20416, 210}, {20606, 208},
-                        {20101, 0},   {10307, 0}};
+  const Case cases[] = {{10301, 241}, {10316, 262}, {10614, 245}, {20301, 201}, {20402, 202},
+                        {20416, 210}, {20606, 208}, {20101, 0},   {10307, 0}};
   for (const auto& c : cases) EXPECT_EQ(t.goodsForRoom(c.room), c.gid) << c.room;
 }
 
@@ -119,17 +119,20 @@ TEST(FirstRechargeTable, ARegisterVersionMatchesWhenItIsNotLowerThanTheRows) {
     bool matches;
   };
   // 3.0.0 is a later version than 2.22.1 although its second and third numbers are smaller.
-  const Case cases[] = {{"2.22.1", "2.22.1", true}, {"2.23.5", "2.22.1", true}, {"2.21.9", "2.22.1", false}, {"3.0.0", "2.22.1", true},
-                        {"2.23.0", "2.22.1", true}, {"1.99.99", "2.0.0", false}, {"2.22.0", "2.22.1", false},
-                        {"2.22", "2.22.1", false},  {"2.22.1.4", "2.22.1", false}, {"a.b.c", "2.22.1", false}, {"", "-1", true},
-                        {"2.22.x", "2.22.1", false}};
-  for (const auto& c : cases) EXPECT_EQ(FirstRechargeTable::versionMatches(c.reg, c.show), c.matches) << c.reg << " vs " << c.show;
+  const Case cases[] = {{"2.22.1", "2.22.1", true},  {"2.23.5", "2.22.1", true}, {"2.21.9", "2.22.1", false},
+                        {"3.0.0", "2.22.1", true},   {"2.23.0", "2.22.1", true}, {"1.99.99", "2.0.0", false},
+                        {"2.22.0", "2.22.1", false}, {"2.22", "2.22.1", false},  {"2.22.1.4", "2.22.1", false},
+                        {"a.b.c", "2.22.1", false},  {"", "-1", true},           {"2.22.x", "2.22.1", false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(FirstRechargeTable::versionMatches(c.reg, c.show), c.matches) << c.reg << " vs " << c.show;
 }
 
 TEST(FirstRechargeTable, TheOfferOfARegisterDay) {
   const FirstRechargeTable t = FirstRechargeTable::load();
   ASSERT_TRUE(t.problems().empty());
-  auto chosen = [&](FirstRechargeContext c, std::function<bool(std::int64_t)> exists = [](std::int64_t) { return true; }) {
+  auto chosen = [&](
+                    FirstRechargeContext c,
+                    std::function<bool(std::int64_t)> exists = [](std::int64_t) { return true; }) {
     const FirstRechargeRow* row = t.choose(c, exists);
     return row ? row->gid : 0;
   };
@@ -160,7 +163,8 @@ TEST(PeakTables, GoodsByHighestGold) {
     std::int64_t gold;
     std::optional<std::int64_t> gid;
   };
-  const Case cases[] = {{79999, std::nullopt}, {80000, 569}, {180000, 569}, {180001, 558}, {50000000, 566}, {50000001, std::nullopt}};
+  const Case cases[] = {{79999, std::nullopt}, {80000, 569},    {180000, 569},
+                        {180001, 558},         {50000000, 566}, {50000001, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(t.goodsForHighestGold(c.gold), c.gid) << c.gold;
 }
 
@@ -184,9 +188,27 @@ TEST(PeakTables, RulesInOrder) {
       {"relief left", [](PeakContext& x) { x.refusal.onlineReliefAvailable = true; }, 0},
       {"triggered today", [](PeakContext& x) { x.triggersToday = 1; }, 0},
       {"refused three times: the second rule has no limit", [](PeakContext& x) { x.refusedTimes = 3; }, 2},
-      {"four active days since the trigger", [](PeakContext& x) { x.lastTriggerTime = 1; x.lastTriggerDay = 10; x.activeDays = {10, 11, 12, 13}; }, 1},
-      {"three active days since the trigger", [](PeakContext& x) { x.lastTriggerTime = 1; x.lastTriggerDay = 11; x.activeDays = {13, 10, 12, 11}; }, 0},
-      {"not enough active days", [](PeakContext& x) { x.lastTriggerTime = 1; x.lastTriggerDay = 0; x.activeDays = {5}; }, 0},
+      {"four active days since the trigger",
+       [](PeakContext& x) {
+         x.lastTriggerTime = 1;
+         x.lastTriggerDay = 10;
+         x.activeDays = {10, 11, 12, 13};
+       },
+       1},
+      {"three active days since the trigger",
+       [](PeakContext& x) {
+         x.lastTriggerTime = 1;
+         x.lastTriggerDay = 11;
+         x.activeDays = {13, 10, 12, 11};
+       },
+       0},
+      {"not enough active days",
+       [](PeakContext& x) {
+         x.lastTriggerTime = 1;
+         x.lastTriggerDay = 0;
+         x.activeDays = {5};
+       },
+       0},
   };
   for (const auto& k : cases) {
     PeakContext x = c;
@@ -208,7 +230,8 @@ TEST(BeanPackageTables, RowsAndInfoLines) {
   const std::string limit = "每天限购<div fontcolor=#d40000> 2 </div>次，今天剩余<div fontcolor=#d40000> 1 </div>次";
   BeanPackageRow row = t.rows()[0];
   EXPECT_EQ(BeanPackageTables::infoText(row, 1, "仅限X购买"), limit);
-  EXPECT_NE(BeanPackageTables::infoText(row, 5, "").find("今天剩余<div fontcolor=#d40000> 0 </div>"), std::string::npos);
+  EXPECT_NE(BeanPackageTables::infoText(row, 5, "").find("今天剩余<div fontcolor=#d40000> 0 </div>"),
+            std::string::npos);
   row.infoModel = 2;
   EXPECT_EQ(BeanPackageTables::infoText(row, 1, "仅限X购买"), "仅限X购买");
   row.infoModel = 3;

@@ -1,10 +1,10 @@
-#include "app/configs/fromExcel/RobotTables.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <set>
+
+#include "app/configs/fromExcel/RobotTables.h"
 
 namespace mj::excel {
 namespace {
@@ -20,8 +20,9 @@ TEST(SingleRobotInfoTable, ProfilesOfTheEighteenRobots) {
   ASSERT_TRUE(info.problems().empty());
   ASSERT_EQ(info.rows().size(), 18u);
   const std::map<std::int64_t, std::int64_t> titles = {
-      {-1001, 407}, {-1002, 504}, {-1003, 402}, {-1004, 411}, {-1005, 303}, {-1006, 204}, {-1007, 106}, {-1008, 502}, {-1009, 506},
-      {-1010, 409}, {-1011, 304}, {-1012, 601}, {-1013, 415}, {-1014, 414}, {-1015, 503}, {-1016, 108}, {-1017, 205}, {-1018, 107}};
+      {-1001, 407}, {-1002, 504}, {-1003, 402}, {-1004, 411}, {-1005, 303}, {-1006, 204},
+      {-1007, 106}, {-1008, 502}, {-1009, 506}, {-1010, 409}, {-1011, 304}, {-1012, 601},
+      {-1013, 415}, {-1014, 414}, {-1015, 503}, {-1016, 108}, {-1017, 205}, {-1018, 107}};
   const std::set<std::string> cities = {"香港", "澳门", "上海"};
   const std::int64_t levels[] = {15, 20, 25, 30, 35, 40};
   for (const auto& [uid, title] : titles) {
@@ -51,15 +52,15 @@ TEST(SingleRoomRobotTable, RobotsOfEachRoom) {
     std::vector<std::int64_t> robots;
   };
   const Case cases[] = {
-      {10101, 1, {-1001}},                  // a two-player table seats the first robot only
+      {10101, 1, {-1001}},  // a two-player table seats the first robot only
       {10201, 3, {-1001, -1007, -1013}},
       {10103, 3, {-1003, -1009, -1015}},
       {10516, 3, {-1006, -1012, -1018}},
       {10616, 3, {-1006, -1012, -1018}},
       {90499, 3, {-1006, -1012, -1018}},
       {10302, 3, {-1002, -1008, -1014}},
-      {20101, 3, {}},                       // online rooms have no row
-      {10101, 4, {}},                       // a row with too few robots seats none
+      {20101, 3, {}},  // online rooms have no row
+      {10101, 4, {}},  // a row with too few robots seats none
   };
   for (const auto& c : cases) EXPECT_EQ(seats.robotIds(c.roomId, c.count), c.robots) << c.roomId << " x" << c.count;
   // A level-3 room seats robots whose displayed levels are all 25.

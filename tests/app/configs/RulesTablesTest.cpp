@@ -80,8 +80,8 @@ TEST(RulesTablesTest, GuoBiaoTableHasEveryIdInOrder) {
     Ids mutex;
   };
   for (const Fixed& f : {Fixed{1, 168, 1, {15, 21, 20, 29, 65, 71, 88, 64}}, Fixed{2, 88, 7, {27, 56, 26, 57, 82}},
-                         Fixed{3, 88, 8, {68, 63, 82}}, Fixed{4, 88, 11, {84}}, Fixed{5, 88, 6, {32, 84, 85, 65, 71, 82}},
-                         Fixed{6, 88, 9, {23, 62, 66, 83, 76, 88, 57}}}) {
+                         Fixed{3, 88, 8, {68, 63, 82}}, Fixed{4, 88, 11, {84}},
+                         Fixed{5, 88, 6, {32, 84, 85, 65, 71, 82}}, Fixed{6, 88, 9, {23, 62, 66, 83, 76, 88, 57}}}) {
     const auto* row = MjPointConfig::row(f.id);
     EXPECT_EQ(row->point, f.point);
     EXPECT_EQ(row->sortId, f.sortId);
@@ -134,11 +134,11 @@ TEST(RulesTablesTest, GuiYangTableAndItsCombinedRows) {
     Ids points;
     int row, point;
   };
-  for (const Combined& c : {Combined{{2007}, 2007, 8}, Combined{{2007, 2002}, 2202, 9}, Combined{{2007, 2001, 2004}, 2142, 23},
-                            Combined{{2009, 2001, 2004}, 2144, 23}, Combined{{2010, 2001, 2003}, 2135, 120},
-                            Combined{{2006, 2001, 2002}, 2121, 27}, Combined{{2009, 2001, 2003}, 2134, 81},
-                            Combined{{2005, 2002}, 2200, 3}, Combined{{2012, 2001, 2003}, 2137, 159},
-                            Combined{{2005, 2004}, 2400, 4}, Combined{{2005, 2001}, 2100, 16}}) {
+  for (const Combined& c :
+       {Combined{{2007}, 2007, 8}, Combined{{2007, 2002}, 2202, 9}, Combined{{2007, 2001, 2004}, 2142, 23},
+        Combined{{2009, 2001, 2004}, 2144, 23}, Combined{{2010, 2001, 2003}, 2135, 120},
+        Combined{{2006, 2001, 2002}, 2121, 27}, Combined{{2009, 2001, 2003}, 2134, 81}, Combined{{2005, 2002}, 2200, 3},
+        Combined{{2012, 2001, 2003}, 2137, 159}, Combined{{2005, 2004}, 2400, 4}, Combined{{2005, 2001}, 2100, 16}}) {
     EXPECT_EQ(MjGYZJPointConfig::combinedRowId(c.points), c.row);
     ASSERT_TRUE(MjGYZJPointConfig::row(c.row)) << c.row;
     EXPECT_EQ(MjGYZJPointConfig::row(c.row)->point, c.point) << c.row;

@@ -26,7 +26,8 @@ TEST(SingleServerDeployment, EveryHttpServiceUsesTheOneHostAndPort) {
   const LaunchEndpoints l = makeLaunchEndpoints(*d);
   EXPECT_EQ(versionServiceUrl(l.LaunchVersionHttpUrl, "p", 3, "1.0"),
             "http://127.0.0.1:9100/version_update?platform=p&channel=3&appVer=1.0");
-  EXPECT_EQ(launchParamServiceUrl(l.LaunchParamHttpUrl, "t", 0), "http://127.0.0.1:9100/client_parameter?type=t&time=0");
+  EXPECT_EQ(launchParamServiceUrl(l.LaunchParamHttpUrl, "t", 0),
+            "http://127.0.0.1:9100/client_parameter?type=t&time=0");
   EXPECT_EQ(l.LaunchLogHttpIp, "127.0.0.1");
   EXPECT_EQ(l.LaunchLogHttpPort, 9100);
   EXPECT_EQ(regengBaseUrl(l.LaunchResHttpUrl, "1.0", 2), "http://127.0.0.1:9100/regeng/1.0/2/");
@@ -49,19 +50,19 @@ TEST(SingleServerDeployment, WithoutTheOnePortEachServiceKeepsItsBuildPort) {
 
 TEST(SingleServerDeployment, MalformedAddressesAreRefusedWithAReason) {
   const char* refused[] = {
-      "",                   // nothing
-      "127.0.0.1",          // no port
-      ":9100",              // no host
-      "127.0.0.1:",         // empty port
-      "127.0.0.1:0",        // port 0
-      "127.0.0.1:65536",    // above the last port
-      "127.0.0.1:123456",   // too many digits
-      "127.0.0.1:91a0",     // not digits
-      "127.0.0.1:-5",       // a sign
-      "host/evil:9100",     // a path in the host
-      "a b:9100",           // a space
-      "[::1]:9100",         // brackets are not host characters here
-      "user@host:9100",     // credentials
+      "",                  // nothing
+      "127.0.0.1",         // no port
+      ":9100",             // no host
+      "127.0.0.1:",        // empty port
+      "127.0.0.1:0",       // port 0
+      "127.0.0.1:65536",   // above the last port
+      "127.0.0.1:123456",  // too many digits
+      "127.0.0.1:91a0",    // not digits
+      "127.0.0.1:-5",      // a sign
+      "host/evil:9100",    // a path in the host
+      "a b:9100",          // a space
+      "[::1]:9100",        // brackets are not host characters here
+      "user@host:9100",    // credentials
   };
   for (const char* address : refused) {
     std::string why;

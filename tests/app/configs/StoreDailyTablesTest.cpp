@@ -50,8 +50,9 @@ TEST_F(SharedTables, StoreTabsSortedAndFiltered) {
 }
 
 TEST(StoreTables, RowsWithoutAGoodsAreSkipped) {
-  const StoreTables store(*Value::parseJson(R"([{"tid": 1, "seq": 2}, {"id": 7, "tid": 1, "seq": 1}, {"id": 8, "tid": 1, "seq": 0}])"),
-                          *Value::parseJson(R"([{"tid": 1, "seq": 1, "name": "金币"}])"), Value::list());
+  const StoreTables store(
+      *Value::parseJson(R"([{"tid": 1, "seq": 2}, {"id": 7, "tid": 1, "seq": 1}, {"id": 8, "tid": 1, "seq": 0}])"),
+      *Value::parseJson(R"([{"tid": 1, "seq": 1, "name": "金币"}])"), Value::list());
   ASSERT_TRUE(store.problems().empty());
   ASSERT_EQ(store.goodsOf(1).size(), 2u);
   EXPECT_EQ(store.goodsOf(1)[0]->id, 8);
@@ -117,7 +118,8 @@ TEST(SpecialPointTable, ThresholdsByWallCountAndHall) {
   const SpecialPointTable mixed(*Value::parseJson(R"([
     {"count": 1, "two": 1, "four": 2, "sichuan": 3, "ziyise": 4},
     {"count": 2, "two": 1, "four": 2, "sichuan": 3, "ravarav": 5, "ziyise": 4}
-  ])"), "T");
+  ])"),
+                                "T");
   EXPECT_EQ(mixed.threshold(1, C::kRavarav), 3);
   EXPECT_EQ(mixed.threshold(2, C::kRavarav), 5);
   EXPECT_EQ(mixed.threshold(2, C::kZiyise), 4);

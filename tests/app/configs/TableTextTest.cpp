@@ -1,26 +1,27 @@
-#include "app/configs/fromExcel/TableText.h"
-#include "app/configs/fromExcel/RowReader.h"
-
 #include <gtest/gtest.h>
+
+#include "app/configs/fromExcel/RowReader.h"
+#include "app/configs/fromExcel/TableText.h"
 
 namespace mj::excel {
 namespace {
 
 TEST(FillPlaceholders, LiteralOnePassReplacement) {
-  const Value values = Value::map({{"price", "6元"}, {"n", 3}, {"r", 2.5}, {"loop", "#price#"}, {"pct", "50%"}, {"empty", ""}});
+  const Value values =
+      Value::map({{"price", "6元"}, {"n", 3}, {"r", 2.5}, {"loop", "#price#"}, {"pct", "50%"}, {"empty", ""}});
   struct Case {
     const char* text;
     const char* filled;
   };
   const Case cases[] = {
       {"花#price#购买", "花6元购买"},
-      {"#price##n#", "6元3"},                 // adjacent placeholders
-      {"#n#个#n#个", "3个3个"},                // every occurrence
+      {"#price##n#", "6元3"},    // adjacent placeholders
+      {"#n#个#n#个", "3个3个"},  // every occurrence
       {"倍率#r#", "倍率2.5"},
-      {"#loop#", "#price#"},                  // a value is never read again
+      {"#loop#", "#price#"},  // a value is never read again
       {"#pct# off %d %s", "50% off %d %s"},
       {"#missing# and #n#", "#missing# and 3"},  // no value: stays
-      {"5#元#n#", "5#元3"},                   // a "#" that opens no placeholder
+      {"5#元#n#", "5#元3"},                      // a "#" that opens no placeholder
       {"##", "##"},
       {"a#empty#b", "ab"},
       {"#n", "#n"},
@@ -35,7 +36,8 @@ TEST(ParseRgb, HashOrBareSixDigits) {
   EXPECT_EQ(parseRgb("#054400"), (Rgb{5, 0x44, 0}));
   EXPECT_EQ(parseRgb("FFFF00"), (Rgb{255, 255, 0}));
   EXPECT_EQ(parseRgb("a8A8a8"), (Rgb{0xa8, 0xa8, 0xa8}));
-  for (const char* bad : {"", "#", "#12345", "1234567", "##123456", "12345g", " 123456"}) EXPECT_FALSE(parseRgb(bad).has_value()) << bad;
+  for (const char* bad : {"", "#", "#12345", "1234567", "##123456", "12345g", " 123456"})
+    EXPECT_FALSE(parseRgb(bad).has_value()) << bad;
 }
 
 TEST(LooselyEqual, NumbersAsNumbersTextsAsTexts) {

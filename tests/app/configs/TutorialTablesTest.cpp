@@ -1,8 +1,8 @@
-#include "app/configs/fromExcel/TutorialTables.h"
-
 #include <gtest/gtest.h>
 
 #include <tuple>
+
+#include "app/configs/fromExcel/TutorialTables.h"
 
 namespace mj::excel {
 namespace {
@@ -26,10 +26,14 @@ TEST(TutorialSeatTable, DealAndBalances) {
 
 TEST(TutorialTables, ModulesByGameType) {
   const std::tuple<std::int64_t, const char*, const char*> cases[] = {
-      {1, "GBERTutorialActionConfig", "GBERTutorialGuideConfig"}, {2, "GBDZTutorialActionConfig", "GBDZTutorialGuideConfig"},
-      {3, "XLCHTutorialActionConfig", "XLCHTutorialGuideConfig"}, {4, "FKXZTutorialActionConfig", "FKXZTutorialGuideConfig"},
-      {5, "GYZJTutorialActionConfig", "GYZJTutorialGuideConfig"}, {6, "XZDDTutorialActionConfig", "XZDDTutorialGuideConfig"},
-      {0, "", ""},                                                {7, "", ""}};
+      {1, "GBERTutorialActionConfig", "GBERTutorialGuideConfig"},
+      {2, "GBDZTutorialActionConfig", "GBDZTutorialGuideConfig"},
+      {3, "XLCHTutorialActionConfig", "XLCHTutorialGuideConfig"},
+      {4, "FKXZTutorialActionConfig", "FKXZTutorialGuideConfig"},
+      {5, "GYZJTutorialActionConfig", "GYZJTutorialGuideConfig"},
+      {6, "XZDDTutorialActionConfig", "XZDDTutorialGuideConfig"},
+      {0, "", ""},
+      {7, "", ""}};
   for (const auto& [gameType, actions, guides] : cases) {
     EXPECT_EQ(tutorialActionModule(gameType), actions) << gameType;
     EXPECT_EQ(tutorialGuideModule(gameType), guides) << gameType;
@@ -43,11 +47,12 @@ TEST(TutorialActionScript, TheFengKuangXueZhanScript) {
   constexpr std::int64_t P = -1000, R = -1006, T = -1012, L = -1018;
   // uid, action, tile, automatic
   const std::tuple<std::int64_t, std::int64_t, std::int64_t, bool> steps[] = {
-      {P, 10, 1, false}, {P, 3, 9, true},   {P, 4, 27, false}, {R, 2, 3, true},   {R, 4, 2, true},    {P, 8, 2, false},
-      {P, 3, 27, true},  {P, 4, 27, false}, {R, 2, 4, true},   {R, 4, 13, true},  {P, 11, 13, false}, {R, 2, 19, true},
-      {R, 4, 13, true},  {P, 11, 13, false}, {R, 2, 19, true}, {R, 4, 3, true},   {T, 2, 6, true},    {T, 4, 6, true},
-      {L, 2, 10, true},  {L, 4, 10, true},  {P, 2, 15, true},  {P, 4, 12, false}, {R, 2, 5, true},    {R, 4, 4, true},
-      {T, 2, 26, true},  {T, 4, 8, true},   {L, 2, 23, true},  {L, 4, 10, true},  {P, 2, 16, true},   {P, 12, 16, false}};
+      {P, 10, 1, false},  {P, 3, 9, true},   {P, 4, 27, false}, {R, 2, 3, true},    {R, 4, 2, true},
+      {P, 8, 2, false},   {P, 3, 27, true},  {P, 4, 27, false}, {R, 2, 4, true},    {R, 4, 13, true},
+      {P, 11, 13, false}, {R, 2, 19, true},  {R, 4, 13, true},  {P, 11, 13, false}, {R, 2, 19, true},
+      {R, 4, 3, true},    {T, 2, 6, true},   {T, 4, 6, true},   {L, 2, 10, true},   {L, 4, 10, true},
+      {P, 2, 15, true},   {P, 4, 12, false}, {R, 2, 5, true},   {R, 4, 4, true},    {T, 2, 26, true},
+      {T, 4, 8, true},    {L, 2, 23, true},  {L, 4, 10, true},  {P, 2, 16, true},   {P, 12, 16, false}};
   ASSERT_EQ(script.rows().size(), std::size(steps));
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     const auto& row = script.rows()[i];
@@ -61,7 +66,8 @@ TEST(TutorialActionScript, SteppingSkipsThePlayersOwnMoves) {
     std::int64_t last;
     std::int64_t next;  // 0: nothing left
   };
-  const Case cases[] = {{0, 2}, {2, 4}, {5, 7}, {10, 12}, {11, 12}, {13, 15}, {20, 21}, {21, 23}, {28, 29}, {29, 0}, {30, 0}};
+  const Case cases[] = {{0, 2},   {2, 4},   {5, 7},   {10, 12}, {11, 12}, {13, 15},
+                        {20, 21}, {21, 23}, {28, 29}, {29, 0},  {30, 0}};
   for (const auto& c : cases) {
     const auto* row = script.nextAutoAction(c.last);
     EXPECT_EQ(row ? row->id : 0, c.next) << "after step " << c.last;
@@ -87,8 +93,16 @@ TEST(TutorialGuideTable, OverlaysOfTheFengKuangXueZhanTutorial) {
   const auto guides = TutorialGuideTable::load(4);
   ASSERT_TRUE(guides.problems().empty());
   ASSERT_EQ(guides.rows().size(), 10u);
-  const char* glow[] = {"", "#game_tutorial_glow_4card.png", "#game_tutorial_glow_1card.png", "#game_tutorial_glow_3card.png",
-                        "#game_tutorial_glow_1card.png", "", "", "", "#game_tutorial_glow_1card.png", ""};
+  const char* glow[] = {"",
+                        "#game_tutorial_glow_4card.png",
+                        "#game_tutorial_glow_1card.png",
+                        "#game_tutorial_glow_3card.png",
+                        "#game_tutorial_glow_1card.png",
+                        "",
+                        "",
+                        "",
+                        "#game_tutorial_glow_1card.png",
+                        ""};
   for (std::size_t i = 0; i < 10; ++i) {
     const TutorialGuideRow* row = guides.find(static_cast<std::int64_t>(i) + 1);
     ASSERT_NE(row, nullptr);
@@ -117,7 +131,8 @@ TEST(GuideTable, LinesAndValidSteps) {
     bool valid;
   };
   // Steps 2 to 6 never run: 2 is not valid on the main line, and nothing starts line 2.
-  const Case cases[] = {{1, 1, true}, {1, 2, false}, {3, 0, true}, {3, 1, false}, {2, 3, true}, {2, 6, true}, {2, 7, false}, {4, 1, false}};
+  const Case cases[] = {{1, 1, true}, {1, 2, false}, {3, 0, true},  {3, 1, false},
+                        {2, 3, true}, {2, 6, true},  {2, 7, false}, {4, 1, false}};
   for (const auto& c : cases) EXPECT_EQ(guide.isValidStep(c.line, c.step), c.valid) << c.line << "/" << c.step;
   EXPECT_EQ(guide.line(2)->first, 3);
   EXPECT_EQ(guide.line(2)->length, 4);
@@ -163,7 +178,8 @@ TEST(GameTypeGuideTable, SpecialRulesPictures) {
   // The GuoBiao variants have no special-rules tab.
   EXPECT_EQ(guides.find(1), nullptr);
   EXPECT_EQ(guides.find(2), nullptr);
-  const GameTypeGuideTable odd(*Value::parseJson(R"({"03": {"id": 3, "msg": "a%02d"}, "4": {"id": 4, "msg": "%s%02d"}})"));
+  const GameTypeGuideTable odd(
+      *Value::parseJson(R"({"03": {"id": 3, "msg": "a%02d"}, "4": {"id": 4, "msg": "%s%02d"}})"));
   EXPECT_EQ(odd.entries().size(), 0u);
   EXPECT_EQ(odd.problems().size(), 2u);
 }

@@ -47,9 +47,10 @@ TEST(VipTable, NextShopBonusAndRaises) {
 }
 
 TEST(VipTable, ALevelWithoutABoxRowKeepsItsPoints) {
-  const VipTable vip(*Value::parseJson(R"([{"level": 1, "point": 30}, {"level": 2, "point": 80}])"),
-                     *Value::parseJson(R"([{"level": 1, "nicknameColor": "FFFF00", "vipCrownTypeId": 2, "shopGoldAddPer": 5}])"),
-                     *Value::parseJson(R"([{"id": 2, "icon": "c2.png", "floor": "g2.png"}])"));
+  const VipTable vip(
+      *Value::parseJson(R"([{"level": 1, "point": 30}, {"level": 2, "point": 80}])"),
+      *Value::parseJson(R"([{"level": 1, "nicknameColor": "FFFF00", "vipCrownTypeId": 2, "shopGoldAddPer": 5}])"),
+      *Value::parseJson(R"([{"id": 2, "icon": "c2.png", "floor": "g2.png"}])"));
   ASSERT_TRUE(vip.problems().empty());
   EXPECT_EQ(vip.byLevel(1)->icon, "c2.png");
   EXPECT_EQ(vip.byLevel(1)->id, 2);
@@ -69,13 +70,14 @@ TEST(GuestLimitTable, LimitsByTypeAndRegisterDay) {
   const GuestLimitTable limits = GuestLimitTable::load();
   ASSERT_TRUE(limits.problems().empty());
   EXPECT_EQ(limits.rows().size(), 16u);
-  const GuestCase cases[] = {
-      {1, 2, 2, false, true},  {1, 2, 2, true, false},  {1, 3, 2, false, true},  {1, 6, 2, false, true}, {1, 7, 2, false, true},
-      {1, 4, 2, false, false}, {1, 4, 3, false, true},  {1, 6, 1, false, false}, {1, 1, 30, false, false},
-      {2, 1, 7, false, false}, {2, 1, 8, false, true},  {2, 11, 1, false, true}, {2, 8, 3, false, false}, {2, 8, 4, false, true},
-      {3, 2, 10, false, false}};
+  const GuestCase cases[] = {{1, 2, 2, false, true},  {1, 2, 2, true, false},  {1, 3, 2, false, true},
+                             {1, 6, 2, false, true},  {1, 7, 2, false, true},  {1, 4, 2, false, false},
+                             {1, 4, 3, false, true},  {1, 6, 1, false, false}, {1, 1, 30, false, false},
+                             {2, 1, 7, false, false}, {2, 1, 8, false, true},  {2, 11, 1, false, true},
+                             {2, 8, 3, false, false}, {2, 8, 4, false, true},  {3, 2, 10, false, false}};
   for (const auto& c : cases) {
-    EXPECT_EQ(limits.isBarred(c.type, c.limit, c.day, c.payEnabled), c.barred) << "type " << c.type << " limit " << c.limit << " day " << c.day;
+    EXPECT_EQ(limits.isBarred(c.type, c.limit, c.day, c.payEnabled), c.barred)
+        << "type " << c.type << " limit " << c.limit << " day " << c.day;
   }
 }
 
@@ -106,7 +108,8 @@ TEST(FaqTable, EntriesByChannelRenumbered) {
 }
 
 TEST(FaqTable, AnswerBlocksAndTheirDefaults) {
-  auto blocks = FaqTable::parseAnswer(R"([{"text": "a"}, {"text": "b", "size": 30, "color": "d40000", "align": "居中"}, {"space": 12}])");
+  auto blocks = FaqTable::parseAnswer(
+      R"([{"text": "a"}, {"text": "b", "size": 30, "color": "d40000", "align": "居中"}, {"space": 12}])");
   ASSERT_TRUE(blocks.has_value());
   ASSERT_EQ(blocks->size(), 3u);
   EXPECT_EQ((*blocks)[0].size, 24);

@@ -60,7 +60,8 @@ TEST_F(SceneTest, AnOpenActivityCentreSwitchesTabInsteadOfOpeningAgain) {
   auto c = enter("HomeScene");
   c->doEventAction(33, Value::map({{"tabId", 5}}));
   EXPECT_EQ(opened, 1);
-  auto centre = std::dynamic_pointer_cast<ActivityCentre>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kActivity));
+  auto centre =
+      std::dynamic_pointer_cast<ActivityCentre>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kActivity));
   ASSERT_NE(centre, nullptr);
   c->doEventAction(33, Value::map({{"tabId", 7}}));
   EXPECT_EQ(opened, 1);

@@ -2,7 +2,6 @@
 // errors answered without stopping the client, a clock that moves only when told, the tree,
 // screenshots, the log, and the ways a drive ends.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -61,8 +60,8 @@ TEST(DriverRunTest, HelpListsEveryCommandItRuns) {
   }
   // A point read off a screenshot is tapped the other way up: help says which way points go.
   EXPECT_NE(help["points"].str().find("bottom-left"), std::string::npos) << help.toJson();
-  for (const char* name : {"scene", "tree", "find", "tap", "drag", "key", "text", "wait", "until", "screenshot", "layout",
-                           "log", "audio", "quit", "help"}) {
+  for (const char* name : {"scene", "tree", "find", "tap", "drag", "key", "text", "wait", "until", "screenshot",
+                           "layout", "log", "audio", "quit", "help"}) {
     EXPECT_EQ(listed.count(name), 1u) << name;
   }
   // Every listed command is dispatched: sent bare, none answers "unknown command" (quit last, it ends the client).
@@ -157,7 +156,8 @@ TEST(DriverRunTest, AFindTakesWhatTheTreesLookupsTakeAndAnUntilWaitsForIt) {
       {"kind", client.findByKind("BottomPlayerCardsNode"), tree.byKind("BottomPlayerCardsNode")},
       {"holds", client.findHolding(part),
        firstWith([&](const testing::DriveNode& n) { return n.text && n.text->find(part) != std::string::npos; })},
-      {"image", client.findByImage(*image->image), firstWith([&](const testing::DriveNode& n) { return n.image == image->image; })},
+      {"image", client.findByImage(*image->image),
+       firstWith([&](const testing::DriveNode& n) { return n.image == image->image; })},
       {"absent", client.findByName("noSuchNodeAnywhere"), tree.byName("noSuchNodeAnywhere")},
   };
   for (const Case& c : cases) {

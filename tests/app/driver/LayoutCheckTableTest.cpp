@@ -68,7 +68,8 @@ TEST_F(LayoutCheckTableTest, TheNewestDiscardsArrowOverAFaceIsFound) {
   left->resetData(discards(5), {}, std::nullopt, false);
   own->resetData(discards(9), {}, std::nullopt, false);
   settle();
-  for (const auto& area : {std::static_pointer_cast<OutCardsNodeBase>(left), std::static_pointer_cast<OutCardsNodeBase>(own)}) {
+  for (const auto& area :
+       {std::static_pointer_cast<OutCardsNodeBase>(left), std::static_pointer_cast<OutCardsNodeBase>(own)}) {
     SCOPED_TRACE(area->getDescription());
     area->showOutFlag(*area->getLastOutCardNode()->getCardData());
     settle();
@@ -89,8 +90,8 @@ TEST_F(LayoutCheckTableTest, TheNewestDiscardsArrowOverAFaceIsFound) {
   // The own area's second row: upright above the newest tile stands on the first row's face.
   const auto& newest = own->getLastOutCardNode();
   own->getOutFlagNode()->setRotation(0);
-  own->getOutFlagNode()->setPosition(newest->getPositionX(),
-                                     newest->getPositionY() + newest->getContentSize().height * newest->getScaleY() + 6);
+  own->getOutFlagNode()->setPosition(
+      newest->getPositionX(), newest->getPositionY() + newest->getContentSize().height * newest->getScaleY() + 6);
   settle();
   EXPECT_EQ(kinds(), std::vector<std::string>{drive::kMarkOverTile}) << "on the farther row";
 }

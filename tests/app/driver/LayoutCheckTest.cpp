@@ -1,8 +1,7 @@
 // The layout check on small screens made for it: each kind of finding on a screen that has the
 // fault, and nothing on the same screen without it.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -95,7 +94,8 @@ TEST_F(LayoutCheckTest, TextCutByItsOwnBoxAClippingParentOrTheScreen) {
   label("滑出屏幕", right + 200, 200, nullptr, "slidOut");
 
   const auto findings = check();
-  EXPECT_EQ(named(findings, drive::kTextCut), (std::vector<std::string>{"atEdge", "clipped", "cramped"})) << all(findings);
+  EXPECT_EQ(named(findings, drive::kTextCut), (std::vector<std::string>{"atEdge", "clipped", "cramped"}))
+      << all(findings);
 }
 
 TEST_F(LayoutCheckTest, TwoTextsDrawnOverEachOther) {
@@ -186,11 +186,11 @@ TEST_F(LayoutCheckTest, AnySliverTwoControlsShareIsFoundAndTouchingEdgesAreNot) 
     bool found;
   };
   const Case cases[] = {
-      {"sliverRight", {195, 100, 100, 50}, true},     // 5 points of its right edge
-      {"sliverTop", {100, 147, 100, 50}, true},       // 3 points of its top edge
-      {"corner", {190, 140, 60, 60}, true},           // a small corner, its middle clear
-      {"thinStrip", {198, 80, 100, 20}, false},       // touches below it, shares nothing
-      {"edgeToEdge", {200, 100, 100, 50}, false},     // side by side
+      {"sliverRight", {195, 100, 100, 50}, true},       // 5 points of its right edge
+      {"sliverTop", {100, 147, 100, 50}, true},         // 3 points of its top edge
+      {"corner", {190, 140, 60, 60}, true},             // a small corner, its middle clear
+      {"thinStrip", {198, 80, 100, 20}, false},         // touches below it, shares nothing
+      {"edgeToEdge", {200, 100, 100, 50}, false},       // side by side
       {"roundingOnly", {199.5f, 100, 100, 50}, false},  // less than a point: rounding
   };
   for (const Case& c : cases) {
@@ -270,11 +270,11 @@ TEST_F(LayoutCheckTest, AControlGrazingAScreenEdgeIsFoundAndOneSetOnTheEdgeIsNot
     bool found;
   };
   const Case cases[] = {
-      {"footAFifthInside", {800, 0.2f, 240, 92}, true},                    // placed from a frame above
+      {"footAFifthInside", {800, 0.2f, 240, 92}, true},  // placed from a frame above
       {"footHalfPast", {800, -0.5f, 240, 92}, true},
       {"rightSideGrazing", {screen.width - 100.4f, 300, 100, 50}, true},
       {"topGrazing", {300, screen.height - 50.6f, 100, 50}, true},
-      {"barButtonOnTheFoot", {60.19f, 0, 74, 62}, false},                  // a bar's button set on the edge
+      {"barButtonOnTheFoot", {60.19f, 0, 74, 62}, false},  // a bar's button set on the edge
       {"cornerOnTheTopAndLeft", {0, screen.height - 56, 56, 56}, false},
       {"clearOfTheFoot", {800, 6, 240, 92}, false},
       {"aPointAndAHalfIn", {800, 1.5f, 240, 92}, false},
@@ -284,7 +284,8 @@ TEST_F(LayoutCheckTest, AControlGrazingAScreenEdgeIsFoundAndOneSetOnTheEdgeIsNot
     scene().removeAllChildren();
     control(c.name, c.box);
     const auto findings = check();
-    EXPECT_EQ(named(findings, drive::kControlOffScreen), c.found ? std::vector<std::string>{c.name} : std::vector<std::string>{})
+    EXPECT_EQ(named(findings, drive::kControlOffScreen),
+              c.found ? std::vector<std::string>{c.name} : std::vector<std::string>{})
         << all(findings);
   }
 }
@@ -309,11 +310,31 @@ TEST_F(LayoutCheckTest, ATextRunningIntoASmallMarkIsFoundButNotOneOnItsPlateOrAr
     bool found;
   };
   const Case cases[] = {
-      {"markIntoTheTextsEnd", &mark, [](eng::Size t) { return eng::Vec2{100 + t.width + 10, 100 + t.height / 2}; }, true},
-      {"markIntoTheTextsFoot", &mark, [](eng::Size t) { return eng::Vec2{100 + t.width / 2, 100 - 11}; }, true},
-      {"markBesideTheText", &mark, [](eng::Size t) { return eng::Vec2{100 + t.width + 16, 100 + t.height / 2}; }, false},
-      {"iconInsideTheLine", &mark, [](eng::Size t) { return eng::Vec2{100 + t.width / 2, 100 + t.height / 2}; }, false},
-      {"plateUnderTheText", &plate, [](eng::Size t) { return eng::Vec2{100 + t.width / 2, 100 + t.height / 2}; }, false},
+      {"markIntoTheTextsEnd", &mark,
+       [](eng::Size t) {
+         return eng::Vec2{100 + t.width + 10, 100 + t.height / 2};
+       },
+       true},
+      {"markIntoTheTextsFoot", &mark,
+       [](eng::Size t) {
+         return eng::Vec2{100 + t.width / 2, 100 - 11};
+       },
+       true},
+      {"markBesideTheText", &mark,
+       [](eng::Size t) {
+         return eng::Vec2{100 + t.width + 16, 100 + t.height / 2};
+       },
+       false},
+      {"iconInsideTheLine", &mark,
+       [](eng::Size t) {
+         return eng::Vec2{100 + t.width / 2, 100 + t.height / 2};
+       },
+       false},
+      {"plateUnderTheText", &plate,
+       [](eng::Size t) {
+         return eng::Vec2{100 + t.width / 2, 100 + t.height / 2};
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -330,7 +351,8 @@ TEST_F(LayoutCheckTest, ATextRunningIntoASmallMarkIsFoundButNotOneOnItsPlateOrAr
     sprite->setPosition(c.centre(t));
     scene().addChild(sprite, std::string(c.name) == "plateUnderTheText" ? 0 : 2);
     const auto findings = check();
-    EXPECT_EQ(named(findings, drive::kTextOnMark), c.found ? std::vector<std::string>{"count"} : std::vector<std::string>{})
+    EXPECT_EQ(named(findings, drive::kTextOnMark),
+              c.found ? std::vector<std::string>{"count"} : std::vector<std::string>{})
         << all(findings);
   }
 }
@@ -428,10 +450,8 @@ TEST_F(LayoutCheckTest, ContrastRatioFollowsTheLuminanceFormula) {
     double ratio;
   };
   const Case cases[] = {
-      {{0, 0, 0}, {255, 255, 255}, 21.0},
-      {{255, 255, 255}, {255, 255, 255}, 1.0},
-      {{119, 119, 119}, {255, 255, 255}, 4.48},
-      {{255, 0, 0}, {255, 255, 255}, 4.0},
+      {{0, 0, 0}, {255, 255, 255}, 21.0},       {{255, 255, 255}, {255, 255, 255}, 1.0},
+      {{119, 119, 119}, {255, 255, 255}, 4.48}, {{255, 0, 0}, {255, 255, 255}, 4.0},
       {{0, 0, 255}, {0, 0, 0}, 2.44},
   };
   for (const Case& c : cases) {

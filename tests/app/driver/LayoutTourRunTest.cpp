@@ -19,9 +19,9 @@
 #include "app/configs/fromExcel/AlertTables.h"
 #include "app/driver/DialogCatalogue.h"
 #include "app/network/MessageSchemas.h"
-#include "fakes/LoopbackGame.h"
 #include "app/scenes/SceneBase.h"
 #include "app/scenes/SceneRegistry.h"
+#include "fakes/LoopbackGame.h"
 #include "platform/value/Value.h"
 #include "support/DriverSession.h"
 #include "support/ScopedTempFolder.h"
@@ -126,9 +126,8 @@ std::optional<std::string> expectedEntryOf(const Value& finding, const std::vect
 // One run of the whole tour serves the tests below: it opens a few hundred screens. Under ctest,
 // where each test is a process of its own, the tests of one ctest run read the same run.
 const ClientRun& wholeTour() {
-  static const ClientRun run = readRun(testing::sharedRunFolder("layout-tour", [](const fs::path& dir) {
-    startClientIn(dir, "--check-layout --gallery gallery", kNoServer);
-  }));
+  static const ClientRun run = readRun(testing::sharedRunFolder(
+      "layout-tour", [](const fs::path& dir) { startClientIn(dir, "--check-layout --gallery gallery", kNoServer); }));
   return run;
 }
 
@@ -227,7 +226,8 @@ TEST(LayoutTourRunTest, TheGalleryPageShowsEveryScreenWithItsPicture) {
   ASSERT_FALSE(page.empty()) << run.errors.substr(run.errors.size() > 4000 ? run.errors.size() - 4000 : 0);
   // Every section names its screen and shows a picture that was written.
   std::vector<std::string> sections;
-  for (std::size_t at = page.find("<section id=\""); at != std::string::npos; at = page.find("<section id=\"", at + 1)) {
+  for (std::size_t at = page.find("<section id=\""); at != std::string::npos;
+       at = page.find("<section id=\"", at + 1)) {
     const std::size_t start = at + 13;
     sections.push_back(page.substr(start, page.find('"', start) - start));
     const std::size_t img = page.find("<img src=\"", at);
@@ -251,7 +251,8 @@ TEST(LayoutTourRunTest, TheGalleryPageShowsEveryScreenWithItsPicture) {
   for (const char* scene : {"HomeScene", "GameSingleScene", "StoreScene", "BagScene", "RoomScene", "LoginScene"}) {
     EXPECT_TRUE(shown.count(scene)) << scene;
   }
-  for (const DialogVisit& dialog : dialogCatalogue(run.dir.string())) EXPECT_TRUE(shown.count(dialog.name)) << dialog.name;
+  for (const DialogVisit& dialog : dialogCatalogue(run.dir.string()))
+    EXPECT_TRUE(shown.count(dialog.name)) << dialog.name;
   const std::vector<std::int64_t> ids = excel::AlertTable::load().ids();
   const std::set<std::int64_t> rows(ids.begin(), ids.end());
   std::size_t alerts = 0;
@@ -268,12 +269,15 @@ TEST(LayoutTourRunTest, TheGalleryPageShowsEveryScreenWithItsPicture) {
 
 TEST(LayoutTourRunTest, NamedScreensAreTheOnlyOnesVisitedAndAnUnknownNameIsRefused) {
   const ClientRun named = runClient("named", "--check-layout HomeScene showNetworkError --gallery shots");
-  EXPECT_EQ(named.status, named.lines.empty() ? 0 : 1) << named.errors.substr(named.errors.size() > 3000 ? named.errors.size() - 3000 : 0);
+  EXPECT_EQ(named.status, named.lines.empty() ? 0 : 1)
+      << named.errors.substr(named.errors.size() > 3000 ? named.errors.size() - 3000 : 0);
   for (const Value& line : named.lines) {
-    EXPECT_TRUE(line["screen"].asString() == "HomeScene" || line["screen"].asString() == "showNetworkError") << line.toJson();
+    EXPECT_TRUE(line["screen"].asString() == "HomeScene" || line["screen"].asString() == "showNetworkError")
+        << line.toJson();
   }
   std::vector<std::string> pictures;
-  for (const auto& entry : fs::directory_iterator(named.dir / "shots")) pictures.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(named.dir / "shots"))
+    pictures.push_back(entry.path().filename().string());
   std::sort(pictures.begin(), pictures.end());
   EXPECT_EQ(pictures, (std::vector<std::string>{"001-HomeScene.png", "002-showNetworkError.png", "index.html"}));
 

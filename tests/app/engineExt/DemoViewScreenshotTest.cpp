@@ -2,9 +2,8 @@
 // PNG; the test reads the file back and checks what it shows. Set MJ_SCREENSHOT_DIR to keep
 // the picture.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,22 +37,21 @@ class DemoViewScreenshotTest : public engtest::EngineTest {
     setGray(*greyed, true);
     scene().addChild(greyed);
 
-    auto title = newRZLable({.text = "麻将 Demo 123", .size = 48, .color = eng::Color3B{255, 255, 255}, .x = 569,
-                             .y = 580});
+    auto title =
+        newRZLable({.text = "麻将 Demo 123", .size = 48, .color = eng::Color3B{255, 255, 255}, .x = 569, .y = 580});
     scene().addChild(title);
     auto caption = newTTFLabel({.text = "一万 二条 三筒", .size = 28, .color = eng::Color3B{255, 214, 0}});
     caption->setAnchorPoint({0, 0});
     caption->setPosition(700, 460);
     scene().addChild(caption);
 
-    auto circle = newCircleNode(60, {.fillColor = {1.0f, 0.85f, 0.1f, 1.0f}, .borderWidth = 4,
-                                     .borderColor = {0.4f, 0.2f, 0.0f, 1.0f}});
+    auto circle = newCircleNode(
+        60, {.fillColor = {1.0f, 0.85f, 0.1f, 1.0f}, .borderWidth = 4, .borderColor = {0.4f, 0.2f, 0.0f, 1.0f}});
     circle->setPosition(150, 220);
     scene().addChild(circle);
     scene().addChild(newRoundRectNode({300, 150, 220, 140}, 20, {.fillColor = {0.9f, 0.95f, 1.0f, 1.0f}}));
-    scene().addChild(newRectNode({600, 150, 200, 140},
-                                 {.corners = {30, 30, 30, 30, 30, 30, 30, 30},
-                                  .style = {.fillColor = {0.8f, 0.2f, 0.6f, 1.0f}}}));
+    scene().addChild(newRectNode({600, 150, 200, 140}, {.corners = {30, 30, 30, 30, 30, 30, 30, 30},
+                                                        .style = {.fillColor = {0.8f, 0.2f, 0.6f, 1.0f}}}));
     // A clipped square: only its left half shows.
     auto clip = newClippingRectangleNode(eng::Rect{0, 0, 60, 120});
     clip->setPosition(880, 150);

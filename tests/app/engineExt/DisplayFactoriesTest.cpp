@@ -1,11 +1,10 @@
-#include "app/engineExt/DisplayFactories.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "app/engineExt/DisplayFactories.h"
 #include "engine/EngineFixture.h"
 #include "engine/nodes/ClippingRectangleNode.h"
 #include "engine/nodes/DrawNode.h"
@@ -99,8 +98,11 @@ TEST_F(DisplayFactoriesTest, LabelParametersAndDefaults) {
   auto both = newTTFLabel({.text = "x", .x = 50, .y = 60});
   EXPECT_EQ(both->getPosition(), (eng::Vec2{50, 60}));
 
-  auto boxed = newRZLable({.text = "一二三四五六七八九十", .size = 20, .align = eng::TextHAlignment::Center,
-                           .valign = eng::TextVAlignment::Bottom, .dimensions = {45, 0}});
+  auto boxed = newRZLable({.text = "一二三四五六七八九十",
+                           .size = 20,
+                           .align = eng::TextHAlignment::Center,
+                           .valign = eng::TextVAlignment::Bottom,
+                           .dimensions = {45, 0}});
   EXPECT_EQ(getUILabelType(*boxed), kUILabelTypeTTF);
   EXPECT_EQ(boxed->getHorizontalAlignment(), eng::TextHAlignment::Center);
   EXPECT_EQ(boxed->getVerticalAlignment(), eng::TextVAlignment::Bottom);
@@ -228,9 +230,8 @@ TEST_F(DisplayFactoriesTest, RemovingAnAtlasDropsItsFramesAndTexture) {
 
 TEST_F(DisplayFactoriesTest, ABackgroundLoadCallsBackFromTheFrameLoop) {
   std::vector<std::string> calls;
-  ASSERT_TRUE(addPVRSpriteFrames(kDemoAtlas, [&calls](const std::string& d, const std::string& i) {
-    calls.push_back(d + "|" + i);
-  }));
+  ASSERT_TRUE(addPVRSpriteFrames(
+      kDemoAtlas, [&calls](const std::string& d, const std::string& i) { calls.push_back(d + "|" + i); }));
   EXPECT_TRUE(calls.empty()) << "not during the call";
   EXPECT_EQ(director().spriteFrameCache().getSpriteFrameByName("compat_demo_red.png"), nullptr);
   frames(1);
@@ -238,9 +239,8 @@ TEST_F(DisplayFactoriesTest, ABackgroundLoadCallsBackFromTheFrameLoop) {
   EXPECT_NE(director().spriteFrameCache().getSpriteFrameByName("compat_demo_red.png"), nullptr);
 
   // A load that fails is logged with both names and calls nothing.
-  addSpriteFrames("texture/none.plist", "texture/none.png", [&calls](const std::string&, const std::string&) {
-    calls.push_back("failed load");
-  });
+  addSpriteFrames("texture/none.plist", "texture/none.png",
+                  [&calls](const std::string&, const std::string&) { calls.push_back("failed load"); });
   frames(2);
   EXPECT_EQ(calls.size(), 1u);
   EXPECT_GE(errorsMentioning("texture/none.plist with texture/none.png"), 1u);
@@ -249,7 +249,8 @@ TEST_F(DisplayFactoriesTest, ABackgroundLoadCallsBackFromTheFrameLoop) {
 TEST_F(DisplayFactoriesTest, RemoveSpriteFrameByImageNameDropsTheFrameAndTexture) {
   auto sprite = newSprite("texture/compat_demo.png");
   director().spriteFrameCache().addSpriteFrame(
-      eng::SpriteFrame::create(sprite->getTexture(), {0, 0, 4, 4}, "texture/compat_demo.png"), "texture/compat_demo.png");
+      eng::SpriteFrame::create(sprite->getTexture(), {0, 0, 4, 4}, "texture/compat_demo.png"),
+      "texture/compat_demo.png");
   removeSpriteFrameByImageName("texture/compat_demo.png");
   EXPECT_EQ(director().spriteFrameCache().getSpriteFrameByName("texture/compat_demo.png"), nullptr);
   EXPECT_EQ(director().textureCache().getTextureForKey("texture/compat_demo.png"), nullptr);
@@ -306,8 +307,8 @@ TEST(FrameIndexPattern, FillsOneNumber) {
     std::optional<std::string> expected;
   };
   const Case cases[] = {
-      {"_%02d", 1, "_01"},  {"_%02d", 12, "_12"},   {"_%02d", 123, "_123"}, {"_%d", 7, "_7"},
-      {"%03d_x", 5, "005_x"}, {"_%3d", 5, "_  5"}, {"100%%_%d", 2, "100%_2"}, {"_%02d", -3, "_-3"},
+      {"_%02d", 1, "_01"},      {"_%02d", 12, "_12"},        {"_%02d", 123, "_123"},      {"_%d", 7, "_7"},
+      {"%03d_x", 5, "005_x"},   {"_%3d", 5, "_  5"},         {"100%%_%d", 2, "100%_2"},   {"_%02d", -3, "_-3"},
       {"_%s", 1, std::nullopt}, {"_%d_%d", 1, std::nullopt}, {"_plain", 1, std::nullopt}, {"_%", 1, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(formatFrameIndex(c.pattern, c.number), c.expected) << c.pattern;
@@ -364,7 +365,8 @@ TEST(ShapePoints, RoundRectHasRadiusPlusOnePointsPerCornerClockwise) {
 TEST(ShapePoints, CutCornersRunClockwiseFromTheTopLeft) {
   const eng::Rect rect{0, 0, 100, 50};
   const auto plain = cutCornerRectPoints(rect, {});
-  EXPECT_EQ(plain, (std::vector<eng::Vec2>{{0, 50}, {0, 50}, {100, 50}, {100, 50}, {100, 0}, {100, 0}, {0, 0}, {0, 0}}));
+  EXPECT_EQ(plain,
+            (std::vector<eng::Vec2>{{0, 50}, {0, 50}, {100, 50}, {100, 50}, {100, 0}, {100, 0}, {0, 0}, {0, 0}}));
   const auto cut = cutCornerRectPoints(rect, {1, 2, 3, 4, 5, 6, 7, 8});
   EXPECT_EQ(cut, (std::vector<eng::Vec2>{{0, 42}, {1, 50}, {98, 50}, {100, 47}, {100, 4}, {95, 0}, {6, 0}, {0, 7}}));
 }
@@ -436,7 +438,8 @@ TEST_F(DisplayFactoriesTest, PauseStopsTimersUntilResumed) {
   auto node = eng::Node::create();
   scene().addChild(node);
   int calls = 0;
-  schedule(*node, [&calls] { ++calls; }, 0.0);
+  schedule(
+      *node, [&calls] { ++calls; }, 0.0);
   frames(2);
   const int before = calls;
   pause();

@@ -109,13 +109,17 @@ TEST_F(DisplayWidgetFactoriesTest, TableViewsNeedACellHandlerAndTakeFixedCountsA
   EXPECT_EQ(asked, (std::vector<std::size_t>{0, 1, 2}));
 
   // The handlers win over the fixed values.
-  auto handled = newTableView({.viewSize = {100, 100},
-                               .direction = eng::ScrollDirection::Horizontal,
-                               .tableCellAtIndex = [](eng::TableView&, std::size_t) { return eng::TableViewCell::create(); },
-                               .numberOfCellsInTableView = [](eng::TableView&) -> std::size_t { return 2; },
-                               .numberOfCells = 9,
-                               .cellSizeForTable = [](eng::TableView&, std::size_t) { return eng::Size{70, 100}; },
-                               .cellSize = eng::Size{10, 10}});
+  auto handled =
+      newTableView({.viewSize = {100, 100},
+                    .direction = eng::ScrollDirection::Horizontal,
+                    .tableCellAtIndex = [](eng::TableView&, std::size_t) { return eng::TableViewCell::create(); },
+                    .numberOfCellsInTableView = [](eng::TableView&) -> std::size_t { return 2; },
+                    .numberOfCells = 9,
+                    .cellSizeForTable =
+                        [](eng::TableView&, std::size_t) {
+                          return eng::Size{70, 100};
+                        },
+                    .cellSize = eng::Size{10, 10}});
   EXPECT_EQ(handled->getNumberOfCells(), 2u);
   EXPECT_EQ(handled->getContainerSize().width, 140.0f);
 
@@ -128,14 +132,14 @@ TEST_F(DisplayWidgetFactoriesTest, TableViewsNeedACellHandlerAndTakeFixedCountsA
 TEST_F(DisplayWidgetFactoriesTest, ATappedCellAndAScrollReachTheirHandlers) {
   int scrolled = 0;
   std::vector<std::size_t> touched;
-  auto view = newTableView({.viewSize = {200, 100},
-                            .tableCellAtIndex = [](eng::TableView&, std::size_t) { return eng::TableViewCell::create(); },
-                            .numberOfCells = 10,
-                            .cellSize = eng::Size{200, 50},
-                            .scrollViewDidScroll = [&scrolled](eng::TableView&) { ++scrolled; },
-                            .tableCellTouched = [&touched](eng::TableView&, eng::TableViewCell& cell) {
-                              touched.push_back(cell.getIdx());
-                            }});
+  auto view =
+      newTableView({.viewSize = {200, 100},
+                    .tableCellAtIndex = [](eng::TableView&, std::size_t) { return eng::TableViewCell::create(); },
+                    .numberOfCells = 10,
+                    .cellSize = eng::Size{200, 50},
+                    .scrollViewDidScroll = [&scrolled](eng::TableView&) { ++scrolled; },
+                    .tableCellTouched = [&touched](eng::TableView&,
+                                                   eng::TableViewCell& cell) { touched.push_back(cell.getIdx()); }});
   scene().addChild(view);
   frames(1);
   headless().tap({100, 75});  // the top cell of the window

@@ -1,9 +1,8 @@
-#include "app/engineExt/DraggableProtocolEx.h"
-
 #include <gtest/gtest.h>
 
 #include "app/UpdateAgentFix.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/DraggableProtocolEx.h"
 #include "engine/EngineFixture.h"
 #include "engine/nodes/Label.h"
 
@@ -51,7 +50,9 @@ TEST_F(DraggableTest, ADragStartingOutsideMovesNothingAndIsLeftToOthers) {
   EXPECT_EQ(belowHeard, 3);
   EXPECT_EQ(errorsMentioning("touch didn't"), 0u) << "an information line, not an error";
   EXPECT_NE(std::find_if(log_.begin(), log_.end(),
-                         [](const std::string& l) { return l.find("DraggableProtocolEx - touch didn't in viewRect") != std::string::npos; }),
+                         [](const std::string& l) {
+                           return l.find("DraggableProtocolEx - touch didn't in viewRect") != std::string::npos;
+                         }),
             log_.end());
 }
 

@@ -1,8 +1,7 @@
-#include "app/engineExt/EditBoxHelper.h"
-
 #include <gtest/gtest.h>
 
 #include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/EditBoxHelper.h"
 #include "engine/EngineFixture.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/widgets/EditBox.h"

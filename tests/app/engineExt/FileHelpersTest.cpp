@@ -1,11 +1,10 @@
-#include "app/engineExt/FileHelpers.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/engineExt/FileHelpers.h"
 #include "engine/files/FileUtils.h"
 
 namespace mj {

@@ -1,10 +1,9 @@
-#include "app/engineExt/ImageHelpers.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/configs/BuildConfig.h"
+#include "app/engineExt/ImageHelpers.h"
 #include "app/utils/Crypto.h"
 
 namespace mj {
@@ -47,13 +46,14 @@ TEST_F(ImageHelpersTest, HeadAddresses) {
 }
 
 TEST_F(ImageHelpersTest, NamesThatWouldChangeTheAddressAreRefused) {
-  for (const char* name : {"../admin.png", "a/../../b.png", "a.png?x=1", "a.png#f", "/abs.png", "a//b.png",
-                           "./a.png", "a b.png", "a\\b.png", "a%2e.png", "img/", "名字.png"}) {
+  for (const char* name : {"../admin.png", "a/../../b.png", "a.png?x=1", "a.png#f", "/abs.png", "a//b.png", "./a.png",
+                           "a b.png", "a\\b.png", "a%2e.png", "img/", "名字.png"}) {
     EXPECT_FALSE(isPlainImageName(name)) << name;
     EXPECT_EQ(NetImageUrl(name), "") << name;
     EXPECT_EQ(NetHeadImageUrl("", name), "") << name;
   }
-  for (const char* name : {"a.png", "icon_default-1.jpg", "dir/sub/x.webp"}) EXPECT_TRUE(isPlainImageName(name)) << name;
+  for (const char* name : {"a.png", "icon_default-1.jpg", "dir/sub/x.webp"})
+    EXPECT_TRUE(isPlainImageName(name)) << name;
 }
 
 TEST_F(ImageHelpersTest, StoredNamesComeFromTheDigestOfTheAddressOnly) {

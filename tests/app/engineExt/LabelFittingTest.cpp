@@ -1,8 +1,7 @@
-#include "app/engineExt/LabelFitting.h"
-
 #include <gtest/gtest.h>
 
 #include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/LabelFitting.h"
 #include "app/engineExt/TextHelpers.h"
 #include "engine/EngineFixture.h"
 
@@ -90,7 +89,8 @@ TEST_F(NicknameWidthTest, TheRealMeasureIsTheStandardLabelsWidth) {
   params.text = "麻将";
   EXPECT_FLOAT_EQ(getNicknameWidth("麻将"), newRZLable(params)->getContentSize().width);
   clearNicknameCache();
-  const std::string fitted = getNicknameLabelString(static_cast<int>(getNicknameWidth("麻将高手")), "麻将高手大师赛冠军");
+  const std::string fitted =
+      getNicknameLabelString(static_cast<int>(getNicknameWidth("麻将高手")), "麻将高手大师赛冠军");
   EXPECT_LE(getNicknameWidth(fitted), getNicknameWidth("麻将高手"));
   EXPECT_EQ(fitted.substr(fitted.size() - 3), "...");
 }

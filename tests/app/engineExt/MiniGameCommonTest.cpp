@@ -1,9 +1,8 @@
-#include "app/engineExt/MiniGameCommon.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "app/engineExt/MiniGameCommon.h"
 #include "app/network/Network.h"
 #include "app/utils/Seam.h"
 #include "engine/EngineFixture.h"
@@ -34,9 +33,11 @@ TEST_F(MiniGameCommonTest, StatisticsAndToastsGoToTheirBoundServicesAndAreDroppe
   EXPECT_TRUE(listed("MiniGameCommon.uiCommonAddToast"));
 
   std::vector<std::string> reported;
-  MiniGameCommon::setStatisticsHook(
-      [&reported](std::string_view id, std::string_view label) { reported.push_back(std::string(id) + "|" + std::string(label)); });
-  MiniGameCommon::setToastHook([&reported](std::string_view text) { reported.push_back("toast " + std::string(text)); });
+  MiniGameCommon::setStatisticsHook([&reported](std::string_view id, std::string_view label) {
+    reported.push_back(std::string(id) + "|" + std::string(label));
+  });
+  MiniGameCommon::setToastHook(
+      [&reported](std::string_view text) { reported.push_back("toast " + std::string(text)); });
   MiniGameCommon::statisticsAddEvent("stMiniGameStart", "1");
   MiniGameCommon::statisticsAddEvent("stMiniGameEnd");
   MiniGameCommon::uiCommonAddToast("星星不足");

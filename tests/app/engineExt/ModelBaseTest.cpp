@@ -1,6 +1,6 @@
-#include "app/engineExt/ModelBase.h"
-
 #include <gtest/gtest.h>
+
+#include "app/engineExt/ModelBase.h"
 
 namespace mj {
 namespace {
@@ -34,7 +34,8 @@ class DerivedRecord : public SchemaRecord<DerivedRecord, PlainRecord> {
  public:
   static constexpr std::string_view kClassName = "DerivedRecord";
   static const Schema& schema() {
-    static const Schema s = Schema(PlainRecord::schema()).redeclare("ratio", 5).number("level", &DerivedRecord::level_, 1);
+    static const Schema s =
+        Schema(PlainRecord::schema()).redeclare("ratio", 5).number("level", &DerivedRecord::level_, 1);
     return s;
   }
   std::int64_t doubled() const { return doubled_; }
@@ -100,10 +101,12 @@ struct FieldCase {
 
 TEST(SchemaRecord, MissingExtraAndWronglyTypedFields) {
   const FieldCase cases[] = {
-      {"id", "7", "7"},          {"id", "2.5", "2.5"},       {"id", "\"7\"", "0"},  {"id", "true", "0"},     {"id", "[1]", "0"},
-      {"name", "\"a\"", "\"a\""}, {"name", "5", "null"},     {"name", "{}", "null"}, {"flag", "true", "true"}, {"flag", "1", "false"},
-      {"items", "[1,2]", "[1,2]"}, {"items", "{\"a\":1}", "{\"a\":1}"}, {"items", "\"x\"", "[]"}, {"items", "null", "[]"},
-      {"extra", "3", "null"},     {"ratio", "null", "-1"},
+      {"id", "7", "7"},         {"id", "2.5", "2.5"},        {"id", "\"7\"", "0"},
+      {"id", "true", "0"},      {"id", "[1]", "0"},          {"name", "\"a\"", "\"a\""},
+      {"name", "5", "null"},    {"name", "{}", "null"},      {"flag", "true", "true"},
+      {"flag", "1", "false"},   {"items", "[1,2]", "[1,2]"}, {"items", "{\"a\":1}", "{\"a\":1}"},
+      {"items", "\"x\"", "[]"}, {"items", "null", "[]"},     {"extra", "3", "null"},
+      {"ratio", "null", "-1"},
   };
   for (const auto& c : cases) {
     const Value props = parse((std::string("{\"") + c.field + "\":" + c.given + ",\"unknown\":1}").c_str());
@@ -132,10 +135,10 @@ TEST(SchemaRecord, NamesOfOneLengthOrFirstLetterAreToldApart) {
     const char* name;
     const char* found;  // nullptr: no such field
   };
-  const Lookup lookups[] = {{"id", "id"},       {"ie", nullptr},       {"di", nullptr},     {"name", "name"},
-                            {"nama", nullptr},  {"fame", nullptr},     {"flag", "flag"},    {"flog", nullptr},
-                            {"items", "items"}, {"itemz", nullptr},    {"extra", "extra"},  {"ratio", "ratio"},
-                            {"rati0", nullptr}, {"", nullptr},         {"i", nullptr},      {"identity", nullptr}};
+  const Lookup lookups[] = {{"id", "id"},       {"ie", nullptr},    {"di", nullptr},    {"name", "name"},
+                            {"nama", nullptr},  {"fame", nullptr},  {"flag", "flag"},   {"flog", nullptr},
+                            {"items", "items"}, {"itemz", nullptr}, {"extra", "extra"}, {"ratio", "ratio"},
+                            {"rati0", nullptr}, {"", nullptr},      {"i", nullptr},     {"identity", nullptr}};
   for (const Lookup& l : lookups) {
     const Schema::Field* field = PlainRecord::schema().find(l.name);
     if (!l.found) {
@@ -180,10 +183,10 @@ TEST(SchemaRecord, NamesOfOneFirstLetterAcrossASubclassAreToldApart) {
     bool inBase;
     bool inSubclass;
   };
-  const Lookup lookups[] = {{"id", true, true},     {"items", true, true},    {"ic", false, true},
-                            {"in", false, true},    {"index", false, true},   {"ie", false, false},
-                            {"i", false, false},    {"indez", false, false},  {gold, false, true},
-                            {goldCoin, false, false}, {"ratio", true, true},  {"", false, false}};
+  const Lookup lookups[] = {{"id", true, true},       {"items", true, true},   {"ic", false, true},
+                            {"in", false, true},      {"index", false, true},  {"ie", false, false},
+                            {"i", false, false},      {"indez", false, false}, {gold, false, true},
+                            {goldCoin, false, false}, {"ratio", true, true},   {"", false, false}};
   for (const Lookup& l : lookups) {
     const Schema::Field* base = PlainRecord::schema().find(l.name);
     const Schema::Field* sub = LetterRecord::schema().find(l.name);
@@ -191,7 +194,8 @@ TEST(SchemaRecord, NamesOfOneFirstLetterAcrossASubclassAreToldApart) {
     EXPECT_EQ(sub != nullptr, l.inSubclass) << l.name;
     if (sub) {
       EXPECT_EQ(sub->name, l.name);
-      EXPECT_EQ(LetterRecord::schema().indexOf(l.name), static_cast<int>(sub - LetterRecord::schema().fields().data())) << l.name;
+      EXPECT_EQ(LetterRecord::schema().indexOf(l.name), static_cast<int>(sub - LetterRecord::schema().fields().data()))
+          << l.name;
     }
   }
   // The redeclaration kept its place; the new fields follow the base's.

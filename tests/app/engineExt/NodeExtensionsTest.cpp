@@ -1,9 +1,8 @@
-#include "app/engineExt/NodeExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include "app/AppController.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/NodeExtensions.h"
 #include "engine/EngineFixture.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
@@ -319,12 +318,9 @@ TEST_F(NodeExtensionsTest, BezierControlPointSitsBesideTheMidpoint) {
     eng::Vec2 control;
   };
   const Case cases[] = {
-      {{0, 0}, {300, 0}, false, {150, -150}},
-      {{0, 0}, {300, 0}, true, {150, 150}},
-      {{300, 0}, {0, 0}, false, {150, -150}},
-      {{0, 0}, {0, 300}, false, {150, 150}},
-      {{0, 0}, {0, -300}, false, {-150, -150}},
-      {{0, 0}, {100, 100}, false, {50 + 106.066f, 50 - 106.066f}},
+      {{0, 0}, {300, 0}, false, {150, -150}},   {{0, 0}, {300, 0}, true, {150, 150}},
+      {{300, 0}, {0, 0}, false, {150, -150}},   {{0, 0}, {0, 300}, false, {150, 150}},
+      {{0, 0}, {0, -300}, false, {-150, -150}}, {{0, 0}, {100, 100}, false, {50 + 106.066f, 50 - 106.066f}},
       {{5, 5}, {5, 5}, false, {5, -145}},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,8 @@
-#include "app/engineExt/NumberHelpers.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/engineExt/NumberHelpers.h"
 #include "app/utils/RZTime.h"
 
 namespace mj {
@@ -75,18 +74,12 @@ TEST(NumberHelpers, SettlementShortForms) {
     const char* text;
   };
   const Case cases[] = {
-      {500000, true, false, "+500000"},
-      {-2000000, true, false, "-200w"},
-      {0, true, false, "+0"},
-      {999999, true, false, "+999999"},
-      {1000000, true, false, "+100w"},
-      {-150000000, true, false, "-1y5qw"},
-      {-2000000, false, false, "200w"},
-      {300, false, false, "300"},
-      {300, true, true, "-300"},
-      {0, true, true, "-0"},
-      {300, false, true, "300"},
-      {INT64_MIN, true, false, "-92233720368y"},
+      {500000, true, false, "+500000"}, {-2000000, true, false, "-200w"},
+      {0, true, false, "+0"},           {999999, true, false, "+999999"},
+      {1000000, true, false, "+100w"},  {-150000000, true, false, "-1y5qw"},
+      {-2000000, false, false, "200w"}, {300, false, false, "300"},
+      {300, true, true, "-300"},        {0, true, true, "-0"},
+      {300, false, true, "300"},        {INT64_MIN, true, false, "-92233720368y"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(settleAmountText(c.amount, c.withSign, c.forceNegative), c.text) << c.amount;
@@ -101,8 +94,8 @@ TEST(NumberHelpers, PlainTextWithYiAndQianWan) {
     const char* text;
   };
   const Case cases[] = {
-      {250000000, "2亿5千万"}, {100000000, "1亿"},     {12345678, "12345678"}, {199999999, "1亿9千万"},
-      {0, "0"},                {100000000000, "1000亿"}, {-5, "-5"},
+      {250000000, "2亿5千万"},  {100000000, "1亿"}, {12345678, "12345678"}, {199999999, "1亿9千万"}, {0, "0"},
+      {100000000000, "1000亿"}, {-5, "-5"},
   };
   for (const Case& c : cases) EXPECT_EQ(stringWithNumer(c.amount), c.text) << c.amount;
 }
@@ -158,8 +151,18 @@ TEST(NumberHelpers, SeatDirections) {
     int direction;
   };
   const Case cases[] = {
-      {0, 2, 0}, {1, 2, 2}, {2, 2, 0}, {3, 2, 2}, {0, 4, 0}, {1, 4, 1}, {2, 4, 2}, {3, 4, 3}, {5, 4, 1},
-      {-1, 4, -1}, {std::nullopt, 4, -1}, {1, 3, -1},
+      {0, 2, 0},
+      {1, 2, 2},
+      {2, 2, 0},
+      {3, 2, 2},
+      {0, 4, 0},
+      {1, 4, 1},
+      {2, 4, 2},
+      {3, 4, 3},
+      {5, 4, 1},
+      {-1, 4, -1},
+      {std::nullopt, 4, -1},
+      {1, 3, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(indexToDirection(c.index, c.players), c.direction) << (c.index ? *c.index : -99) << " of " << c.players;

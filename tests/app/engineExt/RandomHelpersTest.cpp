@@ -1,10 +1,10 @@
-#include "app/engineExt/RandomHelpers.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <map>
 #include <vector>
+
+#include "app/engineExt/RandomHelpers.h"
 
 namespace mj {
 namespace {

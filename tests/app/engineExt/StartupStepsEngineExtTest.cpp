@@ -1,5 +1,3 @@
-#include "app/startup/StartupStepsEngineExt.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,10 +9,11 @@
 #include "app/engineExt/LabelFitting.h"
 #include "app/engineExt/RandomHelpers.h"
 #include "app/engineExt/UrlOpener.h"
-#include "engine/widgets/WebView.h"
+#include "app/startup/StartupStepsEngineExt.h"
 #include "engine/EngineFixture.h"
 #include "engine/files/FileUtils.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/widgets/WebView.h"
 
 namespace mj {
 namespace {
@@ -24,8 +23,8 @@ TEST(StartupStepsEngineExt, TheFiveStepsTakeTheirPlacesAtTheFrontOfTheOrder) {
   sequence.install(StartupStep::kManagerRegistry, [] {});
   installEngineExtStartupSteps(sequence);
   const std::vector<std::string_view> expected{StartupStep::kEngineCompatibility, StartupStep::kDisplayFactories,
-                                               StartupStep::kGlobalHelpers, StartupStep::kNodeExtensions,
-                                               StartupStep::kManagerRegistry, StartupStep::kUIScale};
+                                               StartupStep::kGlobalHelpers,       StartupStep::kNodeExtensions,
+                                               StartupStep::kManagerRegistry,     StartupStep::kUIScale};
   EXPECT_EQ(sequence.names(), expected);
 }
 
@@ -64,9 +63,9 @@ TEST_F(StartupStepsEngineExtRun, TheScaleStepTakesTheScreensWidthOverTheDesignWi
   };
   const Case cases[] = {
       {1138, 640, 1.0},
-      {1920, 1080, 1.0},                            // 16:9 keeps the design width
-      {2400, 1080, 640.0 * 2400 / 1080 / 1138},     // wider screens keep the height
-      {1024, 768, 1.0},                             // narrower ones too
+      {1920, 1080, 1.0},                         // 16:9 keeps the design width
+      {2400, 1080, 640.0 * 2400 / 1080 / 1138},  // wider screens keep the height
+      {1024, 768, 1.0},                          // narrower ones too
   };
   for (const Case& c : cases) {
     setUIScale(1);

@@ -1,9 +1,9 @@
-#include "app/engineExt/TextHelpers.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "app/engineExt/TextHelpers.h"
 
 namespace mj {
 namespace {
@@ -23,9 +23,15 @@ TEST(TextHelpers, CharactersAreWholeUtf8CodePoints) {
       {"two-byte letters are single characters", "café", {"c", "a", "f", "é"}},
       {"four-byte emoji", "a😀b", {"a", "😀", "b"}},
       {"mixed", "王a🀄é", {"王", "a", "🀄", "é"}},
-      {"a stray continuation byte", "a\x80" "b", {"a", "\x80", "b"}},
+      {"a stray continuation byte",
+       "a\x80"
+       "b",
+       {"a", "\x80", "b"}},
       {"a lead byte cut short at the end", "ab\xe4\xb8", {"a", "b", "\xe4", "\xb8"}},
-      {"a lead byte followed by ascii", "\xe4" "ab", {"\xe4", "a", "b"}},
+      {"a lead byte followed by ascii",
+       "\xe4"
+       "ab",
+       {"\xe4", "a", "b"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(workListWithString(c.text), c.chars) << c.name;
@@ -41,15 +47,9 @@ TEST(TextHelpers, NicknameWidthCountsWideCharactersTwiceAndNeverSplitsOne) {
     std::string fitting;
   };
   const Case cases[] = {
-      {"abcdef", 4, 6, "abcd"},
-      {"麻将牌", 3, 6, "麻"},
-      {"麻将牌", 12, 6, "麻将牌"},
-      {"a麻b", 2, 4, "a"},
-      {"a麻b", 3, 4, "a麻"},
-      {"😀😀", 3, 4, "😀"},
-      {"éé", 1, 2, "é"},
-      {"", 12, 0, ""},
-      {"abc", 0, 3, ""},
+      {"abcdef", 4, 6, "abcd"}, {"麻将牌", 3, 6, "麻"}, {"麻将牌", 12, 6, "麻将牌"},
+      {"a麻b", 2, 4, "a"},      {"a麻b", 3, 4, "a麻"},  {"😀😀", 3, 4, "😀"},
+      {"éé", 1, 2, "é"},        {"", 12, 0, ""},        {"abc", 0, 3, ""},
   };
   for (const Case& c : cases) {
     const NicknameCharCount got = getNicknameCharCount(c.text, c.limit);
@@ -65,9 +65,8 @@ TEST(TextHelpers, SubStringCutsWholeCharacters) {
     std::string expected;
   };
   const Case cases[] = {
-      {"abcdef", 3, "abc"},     {"abc", 3, "abc"},          {"麻将牌九", 2, "麻将"},
-      {"麻将", 6, "麻将"},      {"麻将牌", 7, "麻将牌"},    {"a😀b", 2, "a😀"},
-      {"", 3, ""},              {"abc", 0, ""},
+      {"abcdef", 3, "abc"}, {"abc", 3, "abc"}, {"麻将牌九", 2, "麻将"}, {"麻将", 6, "麻将"}, {"麻将牌", 7, "麻将牌"},
+      {"a😀b", 2, "a😀"},     {"", 3, ""},       {"abc", 0, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(SubStringWithLength(c.text, c.n), c.expected) << c.text << " " << c.n;
 }
@@ -98,10 +97,10 @@ TEST(TextHelpers, BoolWithStringKnownTextsAndTheTruthOfTheDefault) {
     bool expected;
   };
   const Case cases[] = {
-      {"true", Value(), true},   {"True", false, true},     {"TRUE", false, true},   {"1", false, true},
-      {true, false, true},       {"false", true, false},    {"False", true, false},  {"FALSE", true, false},
-      {"0", true, false},        {false, true, false},      {"yes", Value(), false}, {"yes", true, true},
-      {Value(), Value(), false}, {Value(), 0, true},        {1, false, false},       {"tRUE", "x", true},
+      {"true", Value(), true},   {"True", false, true},  {"TRUE", false, true},   {"1", false, true},
+      {true, false, true},       {"false", true, false}, {"False", true, false},  {"FALSE", true, false},
+      {"0", true, false},        {false, true, false},   {"yes", Value(), false}, {"yes", true, true},
+      {Value(), Value(), false}, {Value(), 0, true},     {1, false, false},       {"tRUE", "x", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BoolWithString(c.value, c.def), c.expected) << c.value.toJson() << " / " << c.def.toJson();
@@ -120,7 +119,8 @@ TEST(TextHelpers, NumbersAsPlayersReadThem) {
 }
 
 TEST(TextHelpers, TemplatesFillNamesLiterally) {
-  const Value values = Value::map({{"price", 6}, {"oldPrice", 12.5}, {"companyName", "某某%s公司"}, {"loop", "#price#"}});
+  const Value values =
+      Value::map({{"price", 6}, {"oldPrice", 12.5}, {"companyName", "某某%s公司"}, {"loop", "#price#"}});
   struct Case {
     const char* text;
     const char* expected;
@@ -154,9 +154,9 @@ TEST(TextHelpers, MobileNumbers) {
     bool ok;
   };
   const Case cases[] = {
-      {"13812345678", true},  {"18912345678", true},  {"15000000000", true},  {"1381234567", false},
+      {"13812345678", true},   {"18912345678", true},  {"15000000000", true},  {"1381234567", false},
       {"138123456789", false}, {"12812345678", false}, {"19812345678", false}, {"23812345678", false},
-      {"1381234567a", false}, {"138 1234567", false}, {"+8613812345", false}, {"", false},
+      {"1381234567a", false},  {"138 1234567", false}, {"+8613812345", false}, {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckIsMobile(c.text), c.ok) << c.text;
 }

@@ -20,8 +20,8 @@
 namespace mj {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
 
@@ -92,17 +92,20 @@ TEST(AccountFiguresDrive, TheProfileShowsTheWornTitlesIconAndTheMostGoldEverHeld
   const auto label = client.findByText("称    号:");
   ASSERT_TRUE(label);
   std::optional<DriveNode> picture;
-  ASSERT_TRUE(client.until([&] {
-    picture.reset();
-    const DriveTree tree = client.tree();
-    for (const auto& n : tree.nodes()) {
-      if (n.type != "Sprite" || !n.image || n.missing || n.image->find("icon_default") != std::string::npos ||
-          n.image->find("loading") != std::string::npos)
-        continue;
-      if (std::abs(n.centreY() - label->centreY()) < 6.0f && n.x > label->x + label->width) picture = n;
-    }
-    return picture.has_value();
-  }, 5)) << texts(client);
+  ASSERT_TRUE(client.until(
+      [&] {
+        picture.reset();
+        const DriveTree tree = client.tree();
+        for (const auto& n : tree.nodes()) {
+          if (n.type != "Sprite" || !n.image || n.missing || n.image->find("icon_default") != std::string::npos ||
+              n.image->find("loading") != std::string::npos)
+            continue;
+          if (std::abs(n.centreY() - label->centreY()) < 6.0f && n.x > label->x + label->width) picture = n;
+        }
+        return picture.has_value();
+      },
+      5))
+      << texts(client);
   EXPECT_FALSE(profileValue(client, "称    号:") == std::optional<std::string>("无"));
   // The badge at the size its name can be read in: its 345 x 164 picture at 0.3.
   EXPECT_NEAR(picture->width, 103.5f, 3.0f) << "the title's picture is drawn at its own scale, not shrunk twice";

@@ -100,7 +100,8 @@ TEST(PasswordStoreDrive, TheChosenPasswordIsInNoStoreAndEveryNextStartLogsIntoTh
   ASSERT_NO_FATAL_FAILURE(setPasswordFromTheProfile(client, password));
   ASSERT_FALSE(service.account(uid)->guest);
   ASSERT_EQ(client.quit(), 0);
-  EXPECT_TRUE(hasFile(client.writableFolder(), "userdefault.data") && hasFile(client.writableFolder(), "userdefault.data.bak"));
+  EXPECT_TRUE(hasFile(client.writableFolder(), "userdefault.data") &&
+              hasFile(client.writableFolder(), "userdefault.data.bak"));
   EXPECT_EQ(filesHolding(client.writableFolder(), password), std::vector<std::string>{});
 
   // Twice more on the device, through the whole start (the launch stage, with its own store
@@ -209,14 +210,13 @@ TEST_P(NicknameFormDrive, TheFormSendsTheNameWithoutHiddenCharacters) {
   client.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, NicknameFormDrive,
-    ::testing::Values(NicknameCase{"RightToLeftOverride", "阿\u202E强gnp.exe", "阿强gnp.exe"},
-                      NicknameCase{"BidiIsolates", "\u2066阿\u2069强\u202C", "阿强"},
-                      NicknameCase{"ZeroWidthCharacters", "阿\u200B强\u200D\uFEFF", "阿强"},
-                      NicknameCase{"DeleteAndControls", "阿\x7F强\x1B[0m", "阿强[0m"},
-                      NicknameCase{"OnlyHiddenCharacters", "\u200B\u202E\x7F", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, NicknameFormDrive,
+                         ::testing::Values(NicknameCase{"RightToLeftOverride", "阿\u202E强gnp.exe", "阿强gnp.exe"},
+                                           NicknameCase{"BidiIsolates", "\u2066阿\u2069强\u202C", "阿强"},
+                                           NicknameCase{"ZeroWidthCharacters", "阿\u200B强\u200D\uFEFF", "阿强"},
+                                           NicknameCase{"DeleteAndControls", "阿\x7F强\x1B[0m", "阿强[0m"},
+                                           NicknameCase{"OnlyHiddenCharacters", "\u200B\u202E\x7F", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NicknameServiceTest, TheServiceStripsWhatAnotherClientSends) {
   fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());

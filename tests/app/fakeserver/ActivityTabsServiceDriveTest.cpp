@@ -224,7 +224,8 @@ TEST(ActivityTabsDrive, EveryTabTheServiceOffersReadsInTheCentre) {
   ASSERT_NO_FATAL_FAILURE(openTab(client, tabs[0].id));
   for (const Tab& tab : tabs) {
     SCOPED_TRACE(tab.id);
-    ASSERT_TRUE(client.tapNamed("activityTab_" + std::to_string(tab.id))) << "the service offers the tab\n" << texts(client);
+    ASSERT_TRUE(client.tapNamed("activityTab_" + std::to_string(tab.id))) << "the service offers the tab\n"
+                                                                          << texts(client);
     client.wait(1.5);
     EXPECT_TRUE(client.shows(tab.shows)) << texts(client);
     const Value layout = client.send(Value::map({{"cmd", "layout"}}));

@@ -20,8 +20,8 @@
 namespace mj {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
 using fakes::kGold;
@@ -78,9 +78,10 @@ TEST_P(BagSaleDrive, ShowsWhatTheServiceDidWithTheSale) {
   auto& service = r.service;
   service.grant(r.uid, Value::list({Value::map({{"id", kDiamondHandFragment}, {"count", 10}})}));
   if (k.answer == SaleAnswerOfTheService::Refused) {
-    service.handle("backpack_sale_item", [](fakes::LoopbackGame&, const fakes::LoopbackGame::Call&) -> std::optional<Value> {
-      return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
-    });
+    service.handle("backpack_sale_item",
+                   [](fakes::LoopbackGame&, const fakes::LoopbackGame::Call&) -> std::optional<Value> {
+                     return Value::map({{"code", NetCode::PACKAGE::PACKAGE_UNFOUND}});
+                   });
   }
   DriverSession client(argsFor(service), deviceOf(r.uid, kBagPlayerPassword));
   ASSERT_NO_FATAL_FAILURE(atHome(client));
@@ -121,7 +122,9 @@ TEST_P(BagSaleDrive, ShowsWhatTheServiceDidWithTheSale) {
 INSTANTIATE_TEST_SUITE_P(Answers, BagSaleDrive,
                          ::testing::Values(BagSaleCase{"Taken", SaleAnswerOfTheService::TheService},
                                            BagSaleCase{"Refused", SaleAnswerOfTheService::Refused}),
-                         [](const ::testing::TestParamInfo<BagSaleCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BagSaleCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The service itself refuses what the player does not hold or cannot sell, whatever the client
 // asks for; a refusal changes nothing, a sale pays the table's price (not the one asked).
@@ -196,10 +199,11 @@ TEST(TitleDialogDrive, OpensWithItsFirstRequirementWhole) {
   {
     AccountElsewhere other(r.service, r.uid);
     ASSERT_TRUE(other.ok);
-    const Value bound = other.client.call(
-        "user_sms_submit_verification_code",
-        Value::map({{"uid", r.uid}, {"phone", "13800138000"}, {"verifyCode", std::string(fakes::LoopbackGame::kSmsCode)},
-                    {"smsCode", 1}}));
+    const Value bound = other.client.call("user_sms_submit_verification_code",
+                                          Value::map({{"uid", r.uid},
+                                                      {"phone", "13800138000"},
+                                                      {"verifyCode", std::string(fakes::LoopbackGame::kSmsCode)},
+                                                      {"smsCode", 1}}));
     ASSERT_EQ(bound["code"].asInt(), 200);
   }
   DriverSession client(argsFor(r.service), deviceOf(r.uid, kBagPlayerPassword));
@@ -254,7 +258,8 @@ TEST(TitleAfterANewDevice, TheProfileShowsTheWornTitleAndTheKnownPassword) {
     // The account wears its title on the service (worn from another device).
     AccountElsewhere other(service, r.uid);
     ASSERT_TRUE(other.ok);
-    ASSERT_EQ(other.client.call("user_setting_info", Value::map({{"uid", r.uid}, {"newtitle", 101}}))["code"].asInt(), 200);
+    ASSERT_EQ(other.client.call("user_setting_info", Value::map({{"uid", r.uid}, {"newtitle", 101}}))["code"].asInt(),
+              200);
     ASSERT_EQ(service.account(r.uid)->newtitle, 101);
   }
   DriverSession client(argsFor(service));  // a fresh folder: the device registers a guest first

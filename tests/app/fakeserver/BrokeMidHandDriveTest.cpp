@@ -25,9 +25,13 @@ bool showsGiveUpOffer(const DriveTree& tree) {
   return false;
 }
 
-int purchaseDialogs(const DriveTree& tree) { return static_cast<int>(tree.allOfType("QuickRechargeAlertLayer").size()); }
+int purchaseDialogs(const DriveTree& tree) {
+  return static_cast<int>(tree.allOfType("QuickRechargeAlertLayer").size());
+}
 
-bool handEndOnScreen(const DriveTree& tree) { return testing::handEnded(tree) || tree.byKind("SettleLayer").has_value(); }
+bool handEndOnScreen(const DriveTree& tree) {
+  return testing::handEnded(tree) || tree.byKind("SettleLayer").has_value();
+}
 
 TEST(BrokeMidHandDrive, AnUnansweredGiveUpOfferGoesBeforeTheHandsEnd) {
   fakes::LoopbackGameOptions options = testing::service::pastTheTutorial();

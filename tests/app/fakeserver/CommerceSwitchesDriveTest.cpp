@@ -87,9 +87,10 @@ TEST_P(CommerceSwitches, TheShopAndTheBagShowWhatTheServerSwitchedOn) {
   // chests alone are one sub tab, shown without the strip.
   client.wait(1.0);
   ASSERT_TRUE(client.tapNamed("storeTab_3")) << texts(client);
-  ASSERT_TRUE(client.until([&] {
-    return client.findByName("storeSubTab_301").has_value() || client.findByName("goods_841").has_value();
-  }, 5)) << texts(client);
+  ASSERT_TRUE(client.until(
+      [&] { return client.findByName("storeSubTab_301").has_value() || client.findByName("goods_841").has_value(); },
+      5))
+      << texts(client);
   client.wait(0.5);
   for (const char* props : {"storeSubTab_301", "storeSubTab_302", "storeSubTab_304", "storeSubTab_303"}) {
     EXPECT_EQ(client.findByName(props).has_value(), k.on) << props;
@@ -195,8 +196,7 @@ TEST_P(CommerceSwitches, TheFirstRechargeDialogOffersTheCouponPackageWhileCoupon
   client.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Service, CommerceSwitches,
-                         ::testing::Values(SwitchCase{"On", true}, SwitchCase{"Off", false}),
+INSTANTIATE_TEST_SUITE_P(Service, CommerceSwitches, ::testing::Values(SwitchCase{"On", true}, SwitchCase{"Off", false}),
                          [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

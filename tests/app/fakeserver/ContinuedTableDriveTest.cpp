@@ -29,18 +29,26 @@ TEST(ContinuedTableDrive, TheNextHandFoundAfterAWhileIsPlayedAtTheSameTable) {
   // The two-player hall's master room, picked from the more-modes screen.
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   ASSERT_TRUE(testing::service::tapNamed(client, "moreModes")) << testing::service::texts(client);
-  ASSERT_TRUE(testing::paced(client, [&] { return client.findByName("hall_201").has_value(); }, 5)) << client.scene();
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return client.findByName("hall_201").has_value(); }, 5))
+      << client.scene();
   testing::service::settle(client, 1.0);
   ASSERT_TRUE(testing::service::tapNamed(client, "hall_201")) << touchables(client.tree());
-  ASSERT_TRUE(testing::paced(client, [&] { return client.findByName(kMasterRoom).has_value(); }, 3)) << touchables(client.tree());
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return client.findByName(kMasterRoom).has_value(); }, 3))
+      << touchables(client.tree());
   testing::service::settle(client, 1.0);
   ASSERT_TRUE(testing::service::tapNamed(client, kMasterRoom)) << touchables(client.tree());
   ASSERT_TRUE(testing::pacedScene(client, "GameOnlineScene", 25)) << client.scene();
-  ASSERT_TRUE(testing::paced(client, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 10));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 10));
   const auto first = testing::playHandByTaps(client);
   ASSERT_TRUE(first.ended) << first.discards << " discards\n" << touchables(client.tree());
-  ASSERT_TRUE(testing::paced(client, [&] { return service.handsSettled() == 1; }, 10)) << client.stderrText();
-  ASSERT_TRUE(testing::paced(client, [&] { return client.tree().byText("继续游戏").has_value(); }, 20))
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return service.handsSettled() == 1; }, 10))
+      << client.stderrText();
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return client.tree().byText("继续游戏").has_value(); }, 20))
       << touchables(client.tree());
 
   // The next table takes longer to find than the client's clock needs to give up a silent
@@ -49,17 +57,24 @@ TEST(ContinuedTableDrive, TheNextHandFoundAfterAWhileIsPlayedAtTheSameTable) {
   ASSERT_TRUE(testing::service::tapButton(client, "继续游戏")) << testing::service::texts(client);
   // The service takes the fee and counts the hand once the table is found; until then it is
   // looking for one.
-  ASSERT_TRUE(testing::paced(client, [&] { return service.searching(service.lastUid()); }, 5)) << "the next hand was not asked for";
-  testing::paced(client, [] { return false; }, 30.0);
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return service.searching(service.lastUid()); }, 5))
+      << "the next hand was not asked for";
+  testing::paced(
+      client, [] { return false; }, 30.0);
   ASSERT_EQ(client.scene(), "GameOnlineScene") << "the client left the table while the next one was found";
 
   // Found: the new hand is dealt at the table and played to its end.
-  ASSERT_TRUE(testing::paced(client, [&] { return testing::ownHand(client.tree()).size() >= 13; }, 60))
-      << client.scene() << "\n" << touchables(client.tree());
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return testing::ownHand(client.tree()).size() >= 13; }, 60))
+      << client.scene() << "\n"
+      << touchables(client.tree());
   EXPECT_EQ(service.handsStarted(), 2);
   const auto second = testing::playHandByTaps(client);
   EXPECT_TRUE(second.ended) << second.discards << " discards\n" << touchables(client.tree());
-  EXPECT_TRUE(testing::paced(client, [&] { return service.handsSettled() == 2; }, 10)) << client.stderrText();
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return service.handsSettled() == 2; }, 10))
+      << client.stderrText();
   client.quit();
 }
 

@@ -16,8 +16,8 @@
 namespace mj {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::service;

@@ -86,7 +86,8 @@ TEST(GuiYangSettleLookDrive, TheChickenPanelStandsClearOfTheOwnHandAndTheCards) 
     keepClear.push_back(*cell);
   }
   for (const auto& n : tree.nodes()) {
-    if (n.image == "public_topbar_return.png" || n.image == "table_settle_icon_zhiwen.png" || n.text == "长按该处可查看牌桌")
+    if (n.image == "public_topbar_return.png" || n.image == "table_settle_icon_zhiwen.png" ||
+        n.text == "长按该处可查看牌桌")
       keepClear.push_back(n);
   }
   ASSERT_GE(keepClear.size(), 7u);
@@ -100,7 +101,8 @@ TEST(GuiYangSettleLookDrive, TheChickenPanelStandsClearOfTheOwnHandAndTheCards) 
     EXPECT_GE(part.y, 0) << part.describe();
     EXPECT_LE(part.x + part.width, 1138) << part.describe();
     EXPECT_LE(part.y + part.height, 640) << part.describe();
-    for (const auto& other : keepClear) EXPECT_FALSE(part.sharesAreaWith(other, 1)) << part.describe() << " lies over " << other.describe();
+    for (const auto& other : keepClear)
+      EXPECT_FALSE(part.sharesAreaWith(other, 1)) << part.describe() << " lies over " << other.describe();
   }
 
   // The label is drawn in its yellow where the tree puts it.

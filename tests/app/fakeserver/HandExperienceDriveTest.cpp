@@ -25,7 +25,8 @@ bool settlementShowsExperience(const DriveTree& tree, std::int64_t gained) {
   const std::string plus = "+" + std::to_string(gained);
   for (const auto& n : tree.nodes()) {
     if (!n.text || n.text->find("icon_item_small_b_1001") == std::string::npos) continue;
-    if (n.text->size() >= plus.size() && n.text->compare(n.text->size() - plus.size(), plus.size(), plus) == 0) return true;
+    if (n.text->size() >= plus.size() && n.text->compare(n.text->size() - plus.size(), plus.size(), plus) == 0)
+      return true;
   }
   return false;
 }
@@ -57,7 +58,8 @@ TEST(HandExperienceDrive, AnOnlineHandsExperienceShowsOnItsCardAndInTheProfile) 
   ASSERT_TRUE(client.untilScene("HomeScene", 10)) << client.scene() << "\n" << touchables(client.tree());
   testing::service::clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(testing::service::openProfile(client));
-  EXPECT_EQ(testing::service::profileValue(client, "经    验:"), std::to_string(gained) + "/100") << testing::service::texts(client);
+  EXPECT_EQ(testing::service::profileValue(client, "经    验:"), std::to_string(gained) + "/100")
+      << testing::service::texts(client);
   client.quit();
 }
 

@@ -76,7 +76,8 @@ TEST(HeadUploadDrive, AChangedHeadIsTheProfilesHeadAndDoneForItsTitleTask) {
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
   client.wait(0.5);
   ASSERT_TRUE(client.tapNamed("changeHead")) << texts(client);
-  ASSERT_TRUE(client.until([&] { return client.findByType("CameraChoiceAlertLayer").has_value(); }, 5)) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("CameraChoiceAlertLayer").has_value(); }, 5))
+      << texts(client);
   client.wait(0.5);
   ASSERT_TRUE(client.tapNamed("album")) << texts(client);
   ASSERT_TRUE(client.until([&] { return client.findByType("UploadHeadLayer").has_value(); }, 5)) << texts(client);
@@ -93,7 +94,8 @@ TEST(HeadUploadDrive, AChangedHeadIsTheProfilesHeadAndDoneForItsTitleTask) {
     ASSERT_TRUE(shot);
     constexpr float kSide = 484.0f;
     framed = gridOf(*shot, layer->centreX() - kSide / 2, layer->centreY() - kSide / 2, kSide);
-    EXPECT_GT(contrastOf(framed), 60) << "the square shows one plain colour: the upload could not be told from an empty head";
+    EXPECT_GT(contrastOf(framed), 60)
+        << "the square shows one plain colour: the upload could not be told from an empty head";
   }
 
   const auto upload = client.tree().byText("上    传");
@@ -123,16 +125,20 @@ TEST(HeadUploadDrive, AChangedHeadIsTheProfilesHeadAndDoneForItsTitleTask) {
 
   // The profile, asked again, shows the new head instead of the default one.
   std::optional<DriveNode> head;
-  EXPECT_TRUE(client.until([&] {
-    const DriveTree tree = client.tree();
-    const auto profile = tree.byType("DetailedInfoAlertLayer");
-    if (!profile) return false;
-    for (const auto& n : tree.subtree(profile->id)) {
-      if (n.image && n.image->find("icon_default_head") != std::string::npos) return false;
-    }
-    head = tree.byType("DetailedInfoHeadImage");
-    return head.has_value();
-  }, 10)) << "the profile still shows the default head\n" << texts(client);
+  EXPECT_TRUE(client.until(
+      [&] {
+        const DriveTree tree = client.tree();
+        const auto profile = tree.byType("DetailedInfoAlertLayer");
+        if (!profile) return false;
+        for (const auto& n : tree.subtree(profile->id)) {
+          if (n.image && n.image->find("icon_default_head") != std::string::npos) return false;
+        }
+        head = tree.byType("DetailedInfoHeadImage");
+        return head.has_value();
+      },
+      10))
+      << "the profile still shows the default head\n"
+      << texts(client);
   if (head) {
     // What it shows is the picture framed for the upload, not the default head of a female player.
     client.wait(0.5);
@@ -141,7 +147,8 @@ TEST(HeadUploadDrive, AChangedHeadIsTheProfilesHeadAndDoneForItsTitleTask) {
     const auto shot = testing::PngImage::load(path);
     ASSERT_TRUE(shot);
     const float side = std::min(head->width, head->height);
-    expectSameGrid(framed, gridOf(*shot, head->centreX() - side / 2, head->centreY() - side / 2, side), "the profile's head");
+    expectSameGrid(framed, gridOf(*shot, head->centreX() - side / 2, head->centreY() - side / 2, side),
+                   "the profile's head");
   }
 
   // The title task of a changed head reads as done.

@@ -34,8 +34,8 @@ TEST(LoopbackGuestNames, GuestsOfOneMachineAreToldApart) {
       {"desk-1", Value("Simulator Mac"), "Simulator Mac"},  // the first with the device's name keeps it
       {"desk-2", Value("Simulator Mac"), "游客2"},          // the same device name again: told apart
       {"desk-3", Value("Simulator Mac"), "游客3"},
-      {"desk-4", Value("阿明"), "阿明"},                    // a name nobody carries is the player's
-      {"desk-5", Value(), "游客5"},                          // no name asked
+      {"desk-4", Value("阿明"), "阿明"},  // a name nobody carries is the player's
+      {"desk-5", Value(), "游客5"},       // no name asked
       {"desk-6", Value(""), "游客6"},
   };
   for (const Case& c : cases) EXPECT_EQ(registeredName(service, c.udid, c.nickname), c.named) << c.udid;

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -28,7 +28,9 @@ namespace {
 using testing::ServiceClient;
 namespace fs = std::filesystem;
 
-ServiceClient clientOf(LoopbackGame& s) { return ServiceClient(mj::testing::shippedSchema(), s.httpPort(), s.gamePort()); }
+ServiceClient clientOf(LoopbackGame& s) {
+  return ServiceClient(mj::testing::shippedSchema(), s.httpPort(), s.gamePort());
+}
 
 std::int64_t code(const Value& v) { return v["code"].asInt(-1); }
 
@@ -49,7 +51,9 @@ TEST(LoopbackService, ClientsThatLogInAtTheSameMomentAllGetIn) {
   ASSERT_TRUE(service.ok());
   constexpr int kClients = 4;
   std::vector<std::unique_ptr<ServiceClient>> clients;
-  for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<ServiceClient>(mj::testing::shippedSchema(), service.httpPort(), service.gamePort()));
+  for (int i = 0; i < kClients; ++i)
+    clients.push_back(
+        std::make_unique<ServiceClient>(mj::testing::shippedSchema(), service.httpPort(), service.gamePort()));
   std::vector<Value> logins(kClients);
   std::vector<std::thread> threads;
   std::atomic<int> ready{0};
@@ -57,7 +61,8 @@ TEST(LoopbackService, ClientsThatLogInAtTheSameMomentAllGetIn) {
     threads.emplace_back([&, i] {
       ++ready;
       while (ready < kClients) std::this_thread::yield();
-      logins[static_cast<std::size_t>(i)] = clients[static_cast<std::size_t>(i)]->loginAsGuest("device-" + std::to_string(i));
+      logins[static_cast<std::size_t>(i)] =
+          clients[static_cast<std::size_t>(i)]->loginAsGuest("device-" + std::to_string(i));
     });
   }
   for (auto& t : threads) t.join();
@@ -108,8 +113,11 @@ TEST(LoopbackService, TheLoginServerAnswersEachWayInAsTheAccountPartsSay) {
   // Another device is another guest.
   EXPECT_NE(c.post("usr_register", Value::map({{"udid", "phone-b"}}))["uid"].asInt(), uid);
   // A changed device id moves the account when the old id is the account's.
-  EXPECT_EQ(code(c.post("usr_uuid_banding", Value::map({{"uid", uid}, {"udid", "phone-a2"}, {"oldUdid", "elsewhere"}}))), 2004);
-  const Value moved = c.post("usr_uuid_banding", Value::map({{"uid", uid}, {"udid", "phone-a2"}, {"oldUdid", "phone-a"}}));
+  EXPECT_EQ(
+      code(c.post("usr_uuid_banding", Value::map({{"uid", uid}, {"udid", "phone-a2"}, {"oldUdid", "elsewhere"}}))),
+      2004);
+  const Value moved =
+      c.post("usr_uuid_banding", Value::map({{"uid", uid}, {"udid", "phone-a2"}, {"oldUdid", "phone-a"}}));
   EXPECT_EQ(code(moved), 200);
   EXPECT_EQ(c.post("usr_register", Value::map({{"udid", "phone-a2"}}))["uid"].asInt(), uid);
 }
@@ -120,8 +128,8 @@ TEST(LoopbackService, APasswordOrABoundPhoneMakesAFullAccount) {
   const Value guest = c.loginAsGuest("phone-a");
   ASSERT_EQ(code(c.post("usr_login", Value::map({{"uid", c.uid()}, {"password", guest["password"]}}))), 200);
   const std::int64_t uid = c.uid();
-  const Value wrongOld = c.call("user_setting_password",
-                                Value::map({{"uid", uid}, {"oldPassword", "nope"}, {"newPassword", "secret_1"}}));
+  const Value wrongOld =
+      c.call("user_setting_password", Value::map({{"uid", uid}, {"oldPassword", "nope"}, {"newPassword", "secret_1"}}));
   EXPECT_EQ(code(wrongOld), 2004);
   const Value set = c.call("user_setting_password",
                            Value::map({{"uid", uid}, {"oldPassword", guest["password"]}, {"newPassword", "secret_1"}}));
@@ -138,18 +146,22 @@ TEST(LoopbackService, APasswordOrABoundPhoneMakesAFullAccount) {
   // then names the account at login.
   ServiceClient d = clientOf(service);
   d.loginAsGuest("phone-b");
-  EXPECT_EQ(code(d.call("user_sms_verification_code", Value::map({{"uid", d.uid()}, {"phone", "123"}, {"smsCode", 1}}))),
-            15202);
+  EXPECT_EQ(
+      code(d.call("user_sms_verification_code", Value::map({{"uid", d.uid()}, {"phone", "123"}, {"smsCode", 1}}))),
+      15202);
   EXPECT_EQ(code(d.call("user_sms_verification_code",
-                        Value::map({{"uid", d.uid()}, {"phone", "13800138000"}, {"smsCode", 1}}))), 200);
-  EXPECT_EQ(code(d.call("user_sms_submit_verification_code",
-                        Value::map({{"uid", d.uid()}, {"phone", "13800138000"}, {"verifyCode", "000000"}, {"smsCode", 1}}))),
-            15203);
-  EXPECT_EQ(code(d.call("user_sms_submit_verification_code", Value::map({{"uid", d.uid()},
-                                                                         {"phone", "13800138000"},
-                                                                         {"verifyCode", std::string(LoopbackGame::kSmsCode)},
-                                                                         {"smsCode", 1}}))),
+                        Value::map({{"uid", d.uid()}, {"phone", "13800138000"}, {"smsCode", 1}}))),
             200);
+  EXPECT_EQ(
+      code(d.call("user_sms_submit_verification_code",
+                  Value::map({{"uid", d.uid()}, {"phone", "13800138000"}, {"verifyCode", "000000"}, {"smsCode", 1}}))),
+      15203);
+  EXPECT_EQ(
+      code(d.call("user_sms_submit_verification_code", Value::map({{"uid", d.uid()},
+                                                                   {"phone", "13800138000"},
+                                                                   {"verifyCode", std::string(LoopbackGame::kSmsCode)},
+                                                                   {"smsCode", 1}}))),
+      200);
   EXPECT_FALSE(service.account(d.uid())->guest);
   EXPECT_EQ(d.call("user_self_info", Value::map({{"uid", d.uid()}}))["bindingPhone"].asString(), "13800138000");
 }
@@ -175,12 +187,13 @@ TEST(LoopbackService, TheStateFileKeepsAccountsGoldAndWeakTablesAcrossARestart) 
     ASSERT_TRUE(start);
     gameId = (*start)["gameId"].asInt();
     // A hand lost 1000 gold; the next is left open when the service stops.
-    ASSERT_EQ(code(c.call("seat_weak_settle", Value::map({{"gameId", gameId},
-                                                          {"roomId", 20301},
-                                                          {"settles", Value::list({Value::map({{"uid", uid},
-                                                                                               {"gold", 199000},
-                                                                                               {"deltaGold", -1000}})})}}))),
-              200);
+    ASSERT_EQ(
+        code(c.call("seat_weak_settle",
+                    Value::map({{"gameId", gameId},
+                                {"roomId", 20301},
+                                {"settles",
+                                 Value::list({Value::map({{"uid", uid}, {"gold", 199000}, {"deltaGold", -1000}})})}}))),
+        200);
     ASSERT_EQ(code(c.call("seat_enter_new", Value::map({{"uid", uid}, {"hall", 203}, {"room", 20301}}))), 200);
     gameId = c.takePush("on_seat_start").value_or(Value())["gameId"].asInt();
     ASSERT_GT(gameId, 0);
@@ -288,19 +301,17 @@ TEST(LoopbackService, EveryHandStartChargesEachSeatTheRoomsFee) {
       EXPECT_EQ(service.goldOf(c.uid()), before - k.fee);
       EXPECT_EQ(seatGold(*table, c.uid()), before - k.fee);
       for (const Value& p : (*table)["players"].items()) {
-        if (p["isRobot"].truthy()) {
-          EXPECT_EQ(p["gold"].asInt(), 500000 - k.fee) << "the computer players pay too";
-        }
+        if (p["isRobot"].truthy()) { EXPECT_EQ(p["gold"].asInt(), 500000 - k.fee) << "the computer players pay too"; }
       }
       // The client settles from the gold it was dealt with: a hand won by 3000.
       const std::int64_t after = before - k.fee + 3000;
-      ASSERT_EQ(code(c.call("seat_weak_settle",
-                            Value::map({{"gameId", (*table)["gameId"]},
-                                        {"roomId", k.room},
-                                        {"settles", Value::list({Value::map({{"uid", c.uid()},
-                                                                             {"gold", after},
-                                                                             {"deltaGold", 3000},
-                                                                             {"winStatus", 1}})})}}))),
+      ASSERT_EQ(code(c.call(
+                    "seat_weak_settle",
+                    Value::map({{"gameId", (*table)["gameId"]},
+                                {"roomId", k.room},
+                                {"settles",
+                                 Value::list({Value::map(
+                                     {{"uid", c.uid()}, {"gold", after}, {"deltaGold", 3000}, {"winStatus", 1}})})}}))),
                 200);
       EXPECT_EQ(service.goldOf(c.uid()), after);
       // The client's bag hears of the settled gold as of every change of its gold.
@@ -346,11 +357,12 @@ TEST(LoopbackService, FindingATableHoldsBackNeitherTheHeartbeatNorOtherAnswers) 
     EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1500));
     EXPECT_EQ((*table)["room"]["room"].asInt(), 20105);
     // The hand ends (a draw) before the player continues at the same table.
-    const Value row = Value::map({{"uid", c.uid()}, {"gold", seatGold(*table, c.uid())}, {"deltaGold", 0}, {"winStatus", 0}});
-    ASSERT_EQ(code(c.call("seat_weak_settle", Value::map({{"gameId", (*table)["gameId"]},
-                                                          {"roomId", 20105},
-                                                          {"settles", Value::list({row})}}))),
-              200);
+    const Value row =
+        Value::map({{"uid", c.uid()}, {"gold", seatGold(*table, c.uid())}, {"deltaGold", 0}, {"winStatus", 0}});
+    ASSERT_EQ(
+        code(c.call("seat_weak_settle",
+                    Value::map({{"gameId", (*table)["gameId"]}, {"roomId", 20105}, {"settles", Value::list({row})}}))),
+        200);
     c.clearPushes();
   }
 }
@@ -385,15 +397,16 @@ TEST(LoopbackService, ASearchCalledOffBeforeItsTableIsFoundNeverSeatsNorCharges)
     EXPECT_TRUE(service.searching(uid));
     EXPECT_EQ(service.goldOf(uid), start) << "the fee was taken before the table was found";
     switch (k.off) {
-      case Off::kNone:
-        break;
+      case Off::kNone: break;
       case Off::kLeave:
       case Off::kForcedLeave:
-        EXPECT_EQ(code(c.call(k.off == Off::kLeave ? "seat_leave" : "seat_force_leave", Value::map({{"uid", uid}}))), 200);
+        EXPECT_EQ(code(c.call(k.off == Off::kLeave ? "seat_leave" : "seat_force_leave", Value::map({{"uid", uid}}))),
+                  200);
         break;
       case Off::kConnectionEnds:
         c.disconnect();
-        for (int i = 0; i < 100 && service.searching(uid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 100 && service.searching(uid); ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
         break;
     }
     if (k.off == Off::kNone) {
@@ -458,8 +471,8 @@ TEST(LoopbackService, AnUploadedHeadPictureIsTheHeadAndAnUploadWithoutOneIsRefus
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     const std::int64_t uid = k.uid ? k.uid : c.uid();
-    const Value answer = c.post("resource_upload_review_image",
-                                Value::map({{"uid", uid}, {"big", k.big}, {"small", k.big}}));
+    const Value answer =
+        c.post("resource_upload_review_image", Value::map({{"uid", uid}, {"big", k.big}, {"small", k.big}}));
     ASSERT_FALSE(answer.isAbsent());
     const std::string icon = service.iconOf(c.uid());
     if (!k.kept) {
@@ -508,17 +521,20 @@ TEST(LoopbackService, AServerRunTableChargesEveryPlayerTheFee) {
 
 // Plays a weak hand at hall `hall` for the client's account, settled with `delta`.
 void playWeakHand(ServiceClient& c, std::int64_t hall, std::int64_t delta, std::int64_t gold) {
-  ASSERT_EQ(code(c.call("seat_enter_new", Value::map({{"uid", c.uid()}, {"hall", hall}, {"room", hall * 100 + 1}}))), 200);
+  ASSERT_EQ(code(c.call("seat_enter_new", Value::map({{"uid", c.uid()}, {"hall", hall}, {"room", hall * 100 + 1}}))),
+            200);
   const auto start = c.takePush("on_seat_start");
   ASSERT_TRUE(start);
-  ASSERT_EQ(code(c.call("seat_weak_settle",
-                        Value::map({{"gameId", (*start)["gameId"]},
-                                    {"roomId", hall * 100 + 1},
-                                    {"settles", Value::list({Value::map({{"uid", c.uid()},
-                                                                         {"gold", gold},
-                                                                         {"deltaGold", delta},
-                                                                         {"winStatus", delta > 0 ? 1 : -1}})})}}))),
-            200);
+  ASSERT_EQ(
+      code(c.call(
+          "seat_weak_settle",
+          Value::map(
+              {{"gameId", (*start)["gameId"]},
+               {"roomId", hall * 100 + 1},
+               {"settles",
+                Value::list({Value::map(
+                    {{"uid", c.uid()}, {"gold", gold}, {"deltaGold", delta}, {"winStatus", delta > 0 ? 1 : -1}})})}}))),
+      200);
 }
 
 // The ranked match counts cups as its rooms' rule says (a cup a hand, two more a win) for the
@@ -533,7 +549,8 @@ TEST(LoopbackService, TheRankedMatchCountsTheSignedUpPlayersCupsInItsHallsAndRan
   ServiceClient outside = clientOf(service);
   outside.loginAsGuest("phone-c");
   const std::int64_t event = a.call("rankmatch_get_info_config", Value::map({{"uid", a.uid()}}))["data"]["id"].asInt();
-  const Value model = a.call("rankmatch_get_model_list_config", Value::map({{"uid", a.uid()}, {"id", event}}))["list"][0];
+  const Value model =
+      a.call("rankmatch_get_model_list_config", Value::map({{"uid", a.uid()}, {"id", event}}))["list"][0];
   const Value rooms = a.call("rankmatch_get_room_config", Value::map({{"uid", a.uid()}, {"id", event}}))["config"];
   ASSERT_GT(rooms.size(), 0u);
   EXPECT_EQ(rooms[0]["point"].asInt(), 1);
@@ -544,7 +561,10 @@ TEST(LoopbackService, TheRankedMatchCountsTheSignedUpPlayersCupsInItsHallsAndRan
   };
   const std::int64_t round = roundOf(a)["id"].asInt();
   for (ServiceClient* c : {&a, &b}) {
-    ASSERT_EQ(code(c->call("rankmatch_sign_up", Value::map({{"uid", c->uid()}, {"id", event}, {"modelId", model["id"]}, {"roundId", round}}))), 200);
+    ASSERT_EQ(
+        code(c->call("rankmatch_sign_up",
+                     Value::map({{"uid", c->uid()}, {"id", event}, {"modelId", model["id"]}, {"roundId", round}}))),
+        200);
   }
   // a: a win in 203 (3), a loss in 202 (not the match's), a loss in 206 (1); b: a loss in 203;
   // the player who did not sign up wins in 203.
@@ -554,7 +574,8 @@ TEST(LoopbackService, TheRankedMatchCountsTheSignedUpPlayersCupsInItsHallsAndRan
   ASSERT_NO_FATAL_FAILURE(playWeakHand(b, 203, -1000, 199000));
   ASSERT_NO_FATAL_FAILURE(playWeakHand(outside, 203, 1000, 201000));
 
-  const Value rows = a.call("rankmatch_get_rank_list", Value::map({{"uid", a.uid()}, {"id", event}, {"roundId", round}}))["list"];
+  const Value rows =
+      a.call("rankmatch_get_rank_list", Value::map({{"uid", a.uid()}, {"id", event}, {"roundId", round}}))["list"];
   ASSERT_EQ(rows.size(), 2u) << "only the signed-up players who won cups";
   EXPECT_EQ(rows[0]["uid"].asInt(), a.uid());
   EXPECT_EQ(rows[0]["rank"].asInt(), 1);
@@ -565,13 +586,20 @@ TEST(LoopbackService, TheRankedMatchCountsTheSignedUpPlayersCupsInItsHallsAndRan
 
   // The own place and cups come with a page when asked for (the page's own bar), and a page
   // holds the places asked for.
-  const Value withSelf = b.call("rankmatch_get_rank_list", Value::map({{"uid", b.uid()}, {"id", event}, {"roundId", round}, {"startRank", 1}, {"endRank", 10}, {"getSelf", true}}));
+  const Value withSelf = b.call(
+      "rankmatch_get_rank_list",
+      Value::map(
+          {{"uid", b.uid()}, {"id", event}, {"roundId", round}, {"startRank", 1}, {"endRank", 10}, {"getSelf", true}}));
   EXPECT_EQ(withSelf["rank"].asInt(), 2);
   EXPECT_EQ(withSelf["value"].asInt(), 1);
-  const Value outsider = outside.call("rankmatch_get_rank_list", Value::map({{"uid", outside.uid()}, {"id", event}, {"roundId", round}, {"getSelf", true}}));
+  const Value outsider =
+      outside.call("rankmatch_get_rank_list",
+                   Value::map({{"uid", outside.uid()}, {"id", event}, {"roundId", round}, {"getSelf", true}}));
   EXPECT_EQ(outsider["rank"].asInt(-1), 0);
   EXPECT_EQ(outsider["value"].asInt(-1), 0);
-  const Value secondPage = a.call("rankmatch_get_rank_list", Value::map({{"uid", a.uid()}, {"id", event}, {"roundId", round}, {"startRank", 2}, {"endRank", 11}}));
+  const Value secondPage =
+      a.call("rankmatch_get_rank_list",
+             Value::map({{"uid", a.uid()}, {"id", event}, {"roundId", round}, {"startRank", 2}, {"endRank", 11}}));
   ASSERT_EQ(secondPage["list"].size(), 1u);
   EXPECT_EQ(secondPage["list"][0]["uid"].asInt(), b.uid());
   EXPECT_EQ(secondPage["list"][0]["rank"].asInt(), 2);
@@ -602,7 +630,8 @@ TEST(LoopbackService, TheRankedMatchCountsTheSignedUpPlayersCupsInItsHallsAndRan
   EXPECT_EQ(roundOf(a)["rank"].asInt(), 1);
   EXPECT_EQ(roundOf(a)["value"].asInt(), 4);
   EXPECT_EQ(roundOf(outside)["value"].asInt(), 0) << "not signed up: no cups";
-  EXPECT_FALSE(outside.call("rankmatch_get_profile", Value::map({{"uid", outside.uid()}, {"id", event}}))["data"].has("rank"));
+  EXPECT_FALSE(
+      outside.call("rankmatch_get_profile", Value::map({{"uid", outside.uid()}, {"id", event}}))["data"].has("rank"));
 }
 
 // Every settled hand gives experience (more for a win); a full bar raises the level and starts
@@ -716,12 +745,8 @@ TEST(LoopbackService, AchievementsFollowTheAccountAndTheirTitlesAreAnnounced) {
   const Value rows = c.call("user_get_achievement_info", Value::map({{"uid", c.uid()}}))["achievements"];
   EXPECT_EQ(progressOf(rows, 101), 1) << "level 1";
   for (const Value& r : rows.items()) {
-    if (r["id"].asInt() == 101) {
-      EXPECT_TRUE(r["done"].asBool()) << "reached without an award: nothing to claim";
-    }
-    if (r["id"].asInt() == 201) {
-      EXPECT_FALSE(r["done"].asBool());
-    }
+    if (r["id"].asInt() == 101) { EXPECT_TRUE(r["done"].asBool()) << "reached without an award: nothing to claim"; }
+    if (r["id"].asInt() == 201) { EXPECT_FALSE(r["done"].asBool()); }
   }
   EXPECT_EQ(progressOf(rows, 201), 4) << "40000 gold, in units of 10000";
   EXPECT_EQ(progressOf(rows, 501), 0);
@@ -796,8 +821,10 @@ TEST(LoopbackService, TheWheelGrantsOnceADayAndMailAttachmentsOnce) {
   EXPECT_EQ(spin["items"][0]["id"].asInt(), slot["id"].asInt());
   EXPECT_EQ(spin["items"][0]["count"].asInt(), slot["count"].asInt());
   const std::int64_t item = slot["id"].asInt();
-  EXPECT_EQ(service.itemCount(c.uid(), item),
-            (item == 101 ? gold : item == 201 ? diamonds : 0) + slot["count"].asInt());
+  EXPECT_EQ(service.itemCount(c.uid(), item), (item == 101   ? gold
+                                               : item == 201 ? diamonds
+                                                             : 0) +
+                                                  slot["count"].asInt());
   EXPECT_EQ(code(c.call("user_sign02022_draw_award", Value::map({{"uid", c.uid()}}))), 6001);
   EXPECT_TRUE(c.call("user_sign02022_get_info", Value::map({{"uid", c.uid()}}))["isDrawToday"].asBool());
   EXPECT_EQ(code(c.call("user_sign02022_award", Value::map({{"uid", c.uid()}, {"day", 3}}))), 12004) << "1 spin of 3";
@@ -898,9 +925,11 @@ TEST(LoopbackService, ThePayServerDeliversAPaidOrderOnce) {
     // The client's own order ids: "<time>_<channel>_<uid, nine digits>_<goods>_0".
     const std::string orderId = std::to_string(1700000000 + serial++) + "_999_00" + uid + "_201_0";
     c.clearPushes();
-    EXPECT_EQ(code(c.call("shopping_test_pay_goods",
-                          Value::map({{"orderId", orderId}, {"payname", "testPay32"}, {"status", k.status}, {"resMsg", "测试"}}))),
-              200);
+    EXPECT_EQ(
+        code(c.call(
+            "shopping_test_pay_goods",
+            Value::map({{"orderId", orderId}, {"payname", "testPay32"}, {"status", k.status}, {"resMsg", "测试"}}))),
+        200);
     const auto pushed = c.takePush("on_shop_order");
     ASSERT_TRUE(pushed);
     EXPECT_EQ((*pushed)["order"]["status"].asInt(), k.pushed);
@@ -976,7 +1005,7 @@ TEST(LoopbackService, TheProfileKeepsTheCurrentAndTheBestRunOfWins) {
     std::int64_t current, best;  // the profile's figures after the hand
   };
   const Hand hands[] = {{1, 3000, 1, 1}, {1, 2000, 2, 2}, {-1, -1500, 0, 2}, {1, 800, 1, 2},
-                        {0, 0, 0, 2},    {1, 900, 1, 2},  {1, 900, 2, 2},   {1, 900, 3, 3}};
+                        {0, 0, 0, 2},    {1, 900, 1, 2},  {1, 900, 2, 2},    {1, 900, 3, 3}};
   LoopbackGame service(mj::testing::shippedSchema());
   ServiceClient c = clientOf(service);
   c.loginAsGuest("phone-streak");
@@ -1037,7 +1066,9 @@ TEST(LoopbackService, TheOnlineParametersAreADeploymentsWithTheTutorialOn) {
   options.onlineParams["tutorialOpen"] = "-1";
   LoopbackGame other(mj::testing::shippedSchema(), options);
   ServiceClient d = clientOf(other);
-  EXPECT_EQ(Value::parseJson(d.getText("/client_parameter?type=1&time=0"))->get("params")["tutorialOpen"]["0"].asString(), "-1");
+  EXPECT_EQ(
+      Value::parseJson(d.getText("/client_parameter?type=1&time=0"))->get("params")["tutorialOpen"]["0"].asString(),
+      "-1");
   // The mini-game list has game 202.
   c.loginAsGuest("phone-a");
   const Value games = c.call("minigame_get_gamelist", Value::map());
@@ -1048,11 +1079,12 @@ TEST(LoopbackService, TheOnlineParametersAreADeploymentsWithTheTutorialOn) {
 TEST(LoopbackService, AnExtraHandlerAnswersItsMessageAndCanReplaceTheServicesAnswer) {
   LoopbackGame service(mj::testing::shippedSchema());
   std::atomic<std::int64_t> seenUid{0};
-  service.handle("minigame_game202_settle", [&](LoopbackGame& s, const LoopbackGame::Call& call) -> std::optional<Value> {
-    seenUid = call.uid;
-    s.grant(call.uid, Value::list({Value::map({{"id", 101}, {"count", 7}})}));
-    return Value::map({{"code", 200}});
-  });
+  service.handle("minigame_game202_settle",
+                 [&](LoopbackGame& s, const LoopbackGame::Call& call) -> std::optional<Value> {
+                   seenUid = call.uid;
+                   s.grant(call.uid, Value::list({Value::map({{"id", 101}, {"count", 7}})}));
+                   return Value::map({{"code", 200}});
+                 });
   service.handle("minigame_get_gamelist", [](LoopbackGame&, const LoopbackGame::Call&) -> std::optional<Value> {
     return Value::map({{"code", 200}, {"games", Value::list()}});
   });
@@ -1095,14 +1127,20 @@ TEST(LoopbackService, ActivitiesAndPackagesArePushedAndTheRankedMatchTakesASignU
   ASSERT_EQ(models["list"].size(), 1u);
   EXPECT_EQ(models["list"][0]["hallIds"][0].asInt(), 203);
   const std::int64_t model = models["list"][0]["id"].asInt();
-  const Value rounds = c.call("rankmatch_get_round_list_config", Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model}}));
+  const Value rounds =
+      c.call("rankmatch_get_round_list_config", Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model}}));
   ASSERT_EQ(rounds["list"].size(), 1u);
   const std::int64_t round = rounds["list"][0]["id"].asInt();
   EXPECT_FALSE(c.call("rankmatch_get_profile", Value::map({{"uid", c.uid()}, {"id", event}}))["data"].has("roundId"));
-  EXPECT_NE(code(c.call("rankmatch_sign_up", Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model}, {"roundId", round + 7}}))), 200)
+  EXPECT_NE(code(c.call("rankmatch_sign_up",
+                        Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model}, {"roundId", round + 7}}))),
+            200)
       << "a round the event does not have";
-  EXPECT_EQ(code(c.call("rankmatch_sign_up", Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model}, {"roundId", round}}))), 200);
-  EXPECT_EQ(c.call("rankmatch_get_profile", Value::map({{"uid", c.uid()}, {"id", event}}))["data"]["roundId"].asInt(), round);
+  EXPECT_EQ(code(c.call("rankmatch_sign_up",
+                        Value::map({{"uid", c.uid()}, {"id", event}, {"modelId", model}, {"roundId", round}}))),
+            200);
+  EXPECT_EQ(c.call("rankmatch_get_profile", Value::map({{"uid", c.uid()}, {"id", event}}))["data"]["roundId"].asInt(),
+            round);
 }
 
 TEST(LoopbackService, LatencyDelaysAndTheDropRateLosesAnswers) {
@@ -1167,8 +1205,8 @@ TEST(LoopbackService, AUsedFragmentChestOpensToEquipmentFragmentsAndOnlyWhatIsHe
     std::int64_t pieces;  // fragments in the answer
     std::int64_t left;    // chests of that kind afterwards
   };
-  const Case cases[] = {{7201, 3, 5001, 0, 2}, {7201, 2, 200, 10, 0}, {7201, 1, 5001, 0, 0}, {7203, 1, 200, 20, 0},
-                        {7202, 1, 5001, 0, 0}, {7203, 0, 5001, 0, 0}};
+  const Case cases[] = {{7201, 3, 5001, 0, 2}, {7201, 2, 200, 10, 0}, {7201, 1, 5001, 0, 0},
+                        {7203, 1, 200, 20, 0}, {7202, 1, 5001, 0, 0}, {7203, 0, 5001, 0, 0}};
   std::int64_t held = 0;
   for (const Case& k : cases) {
     const Value answer = c.call("backpack_use_item", Value::map({{"uid", uid}, {"id", k.id}, {"count", k.count}}));
@@ -1364,7 +1402,8 @@ TEST(LoopbackService, ABrokeAccountGetsTheDaysGoldReliefsAndNoMore) {
     gold = 0;
   }
   EXPECT_EQ(code(c.call("user_get_relief_info", Value::map({{"uid", c.uid()}}))), NetCode::USR::RELIEF_USE_UP);
-  EXPECT_EQ(code(c.call("user_get_relief_award", Value::map({{"uid", c.uid()}, {"index", 1}}))), NetCode::USR::RELIEF_USE_UP);
+  EXPECT_EQ(code(c.call("user_get_relief_award", Value::map({{"uid", c.uid()}, {"index", 1}}))),
+            NetCode::USR::RELIEF_USE_UP);
   EXPECT_EQ(service.goldOf(c.uid()), 0);
 
   LoopbackGame rich(mj::testing::shippedSchema());

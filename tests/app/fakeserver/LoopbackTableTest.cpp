@@ -60,7 +60,8 @@ TEST(LoopbackTable, DealsThirteenToEachAndFourteenToTheBankerTheSameForTheSameGa
 
 TEST(LoopbackTable, TheTwoPlayerTableDealsOnlyTheTwoPlayerGamesTiles) {
   // Game type 1 plays characters and honours: a client refuses a table holding any other tile.
-  const LoopbackTable t(7, LoopbackTable::Room{201, 20101, 1, 100, 20}, {{kA, false, "甲", 0, 5000, 1}, {kB, false, "乙", 1, 5000, 1}});
+  const LoopbackTable t(7, LoopbackTable::Room{201, 20101, 1, 100, 20},
+                        {{kA, false, "甲", 0, 5000, 1}, {kB, false, "乙", 1, 5000, 1}});
   EXPECT_EQ(t.handOf(kA).size(), 14u);
   EXPECT_EQ(t.handOf(kB).size(), 13u);
   EXPECT_EQ(t.wallCount(), 64 - 27);
@@ -80,11 +81,14 @@ TEST(LoopbackTable, TheTwoPlayerTableDealsOnlyTheTwoPlayerGamesTiles) {
   while (drawn.wallCount() > 0 && !drawn.ended()) {
     const int tile = drawn.handOf(turn).back();
     const std::int64_t next = turn == kA ? kB : kA;
-    ASSERT_EQ(drawn.request(turn, action(turn, MjAction::kDiscard, ++number, Value::list({tile}), Value::list({next}))).code, 200);
+    ASSERT_EQ(
+        drawn.request(turn, action(turn, MjAction::kDiscard, ++number, Value::list({tile}), Value::list({next}))).code,
+        200);
     const auto outcome = drawn.request(next, action(next, MjAction::kDraw, ++number, Value::list({0})));
     ASSERT_EQ(outcome.code, 200);
     for (const Value& applied : outcome.applied) {
-      for (const Value& card : applied["cards"].items()) EXPECT_TRUE(played.count(card.asInt32()) || card.asInt32() == 0);
+      for (const Value& card : applied["cards"].items())
+        EXPECT_TRUE(played.count(card.asInt32()) || card.asInt32() == 0);
     }
     turn = next;
   }
@@ -143,7 +147,8 @@ TEST(LoopbackTable, ClaimsOnADiscardWaitForEveryCandidateAndTheHighestCodeWins) 
   LoopbackTable t = fourSeats();
   const int tile = t.handOf(kA).front();
   // After A's discard B may draw or chow, the first robot may pung.
-  ASSERT_EQ(t.request(kA, action(kA, MjAction::kDiscard, 2, Value::list({tile}), Value::list({kB, kRobot1}))).code, 200);
+  ASSERT_EQ(t.request(kA, action(kA, MjAction::kDiscard, 2, Value::list({tile}), Value::list({kB, kRobot1}))).code,
+            200);
   Value draw = action(kB, MjAction::kDraw, 3, Value::list({0}), Value::list({kB}));
   draw.set("competeUids", Value::list({kRobot1}));
   auto first = t.request(kB, draw);
@@ -161,7 +166,8 @@ TEST(LoopbackTable, ClaimsOnADiscardWaitForEveryCandidateAndTheHighestCodeWins) 
   // Everybody who may answer passes: the next player draws.
   LoopbackTable u = fourSeats();
   const int t2 = u.handOf(kA).front();
-  ASSERT_EQ(u.request(kA, action(kA, MjAction::kDiscard, 2, Value::list({t2}), Value::list({kRobot1, kRobot2}))).code, 200);
+  ASSERT_EQ(u.request(kA, action(kA, MjAction::kDiscard, 2, Value::list({t2}), Value::list({kRobot1, kRobot2}))).code,
+            200);
   EXPECT_TRUE(u.request(kA, action(kRobot1, MjAction::kPass, 3)).applied.empty());
   const auto passed = u.request(kB, action(kRobot2, MjAction::kPass, 3));
   ASSERT_EQ(passed.applied.size(), 1u);
@@ -175,9 +181,9 @@ TEST(LoopbackTable, CountsEachPlayersKongsOnceAMeld) {
   LoopbackTable t = fourSeats();
   const int tile = t.handOf(kA).front();
   ASSERT_EQ(t.request(kA, action(kA, MjAction::kDiscard, 2, Value::list({tile}), Value::list({kRobot1}))).code, 200);
-  ASSERT_EQ(t.request(kA, action(kRobot1, MjAction::kPeng, 3, Value::list({tile, tile, tile}), Value::list({kRobot1})))
-                .code,
-            200);
+  ASSERT_EQ(
+      t.request(kA, action(kRobot1, MjAction::kPeng, 3, Value::list({tile, tile, tile}), Value::list({kRobot1}))).code,
+      200);
   EXPECT_EQ(t.kongsOf(kRobot1), 0) << "a pung is no kong";
   ASSERT_EQ(t.request(kA, action(kRobot1, MjAction::kMingGang, 4, Value::list({tile}), Value::list({kRobot1}))).code,
             200);
@@ -195,7 +201,7 @@ TEST(LoopbackTable, AWinEndsTheHandAndEachWinnerIsPaidNoMoreThanThePayerHolds) {
   struct Case {
     const char* what;
     MjAction code;
-    std::int64_t from;            // 0: self-drawn
+    std::int64_t from;  // 0: self-drawn
     std::map<std::int64_t, std::int64_t> delta;
   };
   // 8 points at base 100: 800 from each payer; the first robot holds only 500.
@@ -207,8 +213,11 @@ TEST(LoopbackTable, AWinEndsTheHandAndEachWinnerIsPaidNoMoreThanThePayerHolds) {
     LoopbackTable t = fourSeats();
     Value win = action(kA, k.code, 2, Value::list({t.handOf(kA).back()}), Value::list());
     win.set("fromUid", k.from);
-    win.set("hu", Value::map({{"action", toInt(k.code)}, {"uid", kA}, {"fromUid", k.from}, {"points", Value::list({1})},
-                               {"allPoint", 8}}));
+    win.set("hu", Value::map({{"action", toInt(k.code)},
+                              {"uid", kA},
+                              {"fromUid", k.from},
+                              {"points", Value::list({1})},
+                              {"allPoint", 8}}));
     const auto out = t.request(kA, win);
     ASSERT_EQ(out.applied.size(), 1u) << k.what;
     ASSERT_TRUE(out.settle) << k.what;
@@ -230,12 +239,16 @@ TEST(LoopbackTable, AnEmptyWallMakesTheDrawEmptyAndTheHandADrawGame) {
     const std::size_t i = static_cast<std::size_t>(std::find(order.begin(), order.end(), turn) - order.begin());
     const std::int64_t next = order[(i + 1) % order.size()];
     const int tile = t.handOf(turn).back();
-    ASSERT_EQ(t.request(kA, action(turn, MjAction::kDiscard, t.lastNumber() + 1, Value::list({tile}),
-                                   Value::list({next}))).code, turn == kB ? 1011 : 200)
+    ASSERT_EQ(
+        t.request(kA, action(turn, MjAction::kDiscard, t.lastNumber() + 1, Value::list({tile}), Value::list({next})))
+            .code,
+        turn == kB ? 1011 : 200)
         << "B's moves come from B";
     if (turn == kB) {
-      ASSERT_EQ(t.request(kB, action(turn, MjAction::kDiscard, t.lastNumber() + 1, Value::list({tile}),
-                                     Value::list({next}))).code, 200);
+      ASSERT_EQ(
+          t.request(kB, action(turn, MjAction::kDiscard, t.lastNumber() + 1, Value::list({tile}), Value::list({next})))
+              .code,
+          200);
     }
     const std::int64_t from = next == kB ? kB : kA;
     last = t.request(from, action(next, MjAction::kDraw, t.lastNumber() + 1, Value::list({0}), Value::list({next})));

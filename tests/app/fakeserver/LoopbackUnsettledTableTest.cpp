@@ -4,7 +4,6 @@
 // took, once, told as any change of gold is; a hand that was settled keeps its fee. The real
 // client's road through an outage is VoidedHandFeeDriveTest.cpp.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,7 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr std::int64_t kGold = 200000;
 
-ServiceClient clientOf(LoopbackGame& s) { return ServiceClient(mj::testing::shippedSchema(), s.httpPort(), s.gamePort()); }
+ServiceClient clientOf(LoopbackGame& s) {
+  return ServiceClient(mj::testing::shippedSchema(), s.httpPort(), s.gamePort());
+}
 
 std::int64_t code(const Value& v) { return v["code"].asInt(-1); }
 
@@ -67,14 +68,14 @@ TEST(LoopbackUnsettledTable, ASettledHandKeepsItsFee) {
   ASSERT_EQ(code(c.call("seat_enter_new", seatRequest(c.uid(), 203, 20301))), 200);
   const auto start = c.takePush("on_seat_start");
   ASSERT_TRUE(start);
-  ASSERT_EQ(code(c.call("seat_weak_settle",
-                        Value::map({{"gameId", (*start)["gameId"]},
-                                    {"roomId", 20301},
-                                    {"settles", Value::list({Value::map({{"uid", c.uid()},
-                                                                         {"gold", kGold - 200 - 900},
-                                                                         {"deltaGold", -900},
-                                                                         {"winStatus", -1}})})}}))),
-            200);
+  ASSERT_EQ(
+      code(c.call("seat_weak_settle", Value::map({{"gameId", (*start)["gameId"]},
+                                                  {"roomId", 20301},
+                                                  {"settles", Value::list({Value::map({{"uid", c.uid()},
+                                                                                       {"gold", kGold - 200 - 900},
+                                                                                       {"deltaGold", -900},
+                                                                                       {"winStatus", -1}})})}}))),
+      200);
   c.call("user_self_info", Value::map({{"uid", c.uid()}, {"gameId", 0}}));
   EXPECT_EQ(service.goldOf(c.uid()), kGold - 200 - 900);
 }

@@ -18,8 +18,8 @@
 namespace mj {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
 
@@ -37,9 +37,7 @@ void fillSwitchForm(DriverSession& client, const std::string& account, const std
   for (std::size_t i = 0; i < 2; ++i) {
     ASSERT_TRUE(client.tap(boxes[i]));
     for (int k = 0; k < 32; ++k) client.key("backspace");
-    if (!values[i].empty()) {
-      ASSERT_TRUE(client.text(values[i]));
-    }
+    if (!values[i].empty()) { ASSERT_TRUE(client.text(values[i])); }
   }
   ASSERT_TRUE(client.tapText("确  定"));
 }
@@ -109,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, AccountLoginFromThePurchaseRoad,
                                            RefusedLogin{"UnknownAccount", Typed::UnknownNumber},
                                            RefusedLogin{"NameForAccount", Typed::Text, "aqiang"},
                                            RefusedLogin{"NumberTooLong", Typed::Text, "123456789012345678901234"}),
-                         [](const ::testing::TestParamInfo<RefusedLogin>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RefusedLogin>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The form's refusals as the player sees them: the red tip under the input is drawn (red
 // pixels inside the tip's box on a screenshot), for an empty form, for what is no account number
@@ -169,7 +169,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, AccountFormRefusalSeen,
                          ::testing::Values(SeenRefusal{"EmptyForm", "", "", "账号不能为空!"},
                                            SeenRefusal{"NameForAccount", "tester1", "pw_wrong_1", "账号或密码错误"},
                                            SeenRefusal{"WrongPassword", "#", "pw_wrong_1", "账号或密码错误"}),
-                         [](const ::testing::TestParamInfo<SeenRefusal>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SeenRefusal>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- a failed purchase of free gold
 
@@ -206,9 +208,10 @@ bool tapCross(DriverSession& client) {
 TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhoseButtonTriesOnceMoreAndWhoseCrossCloses) {
   fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
   // A service that sells the free gold to nobody.
-  service.handle("shopping_buy_goods", [](fakes::LoopbackGame&, const fakes::LoopbackGame::Call&) -> std::optional<Value> {
-    return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
-  });
+  service.handle("shopping_buy_goods",
+                 [](fakes::LoopbackGame&, const fakes::LoopbackGame::Call&) -> std::optional<Value> {
+                   return Value::map({{"code", NetCode::SHOP::NO_FOUND_ORDER}});
+                 });
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
@@ -246,7 +249,9 @@ TEST_P(FreeGoldPurchaseFailure, EndsOnItsDialogWhoseButtonTriesOnceMoreAndWhoseC
 
 INSTANTIATE_TEST_SUITE_P(WaysOut, FreeGoldPurchaseFailure,
                          ::testing::Values(FailureWayOut{"Confirm", true}, FailureWayOut{"Cross", false}),
-                         [](const ::testing::TestParamInfo<FailureWayOut>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FailureWayOut>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- the sign-in wheel's count and the balance while the pointer turns
 

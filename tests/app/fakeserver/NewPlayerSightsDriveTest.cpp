@@ -30,7 +30,6 @@ using namespace testing::service;
 
 int distance(SDL_Color a, SDL_Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-
 // The shop from the home screen's bottom bar, its shelf slid in.
 void openTheShop(DriverSession& client) {
   ASSERT_TRUE(client.tapNamed("storeOnClicked")) << texts(client);
@@ -180,8 +179,9 @@ TEST(NewPlayerSightsDrive, AnAnswerSendingThePlayerToTheProfileForARecordNamesOn
   ASSERT_TRUE(client.tapText("常见问题")) << texts(client);
   client.wait(1.0);
   const std::vector<std::string> answers = textsOf(client, "SettingAlertLayer");
-  const bool lostGoldAsked = std::any_of(answers.begin(), answers.end(),
-                                         [](const std::string& t) { return t.find("我的金币为什么少了") != std::string::npos; });
+  const bool lostGoldAsked = std::any_of(answers.begin(), answers.end(), [](const std::string& t) {
+    return t.find("我的金币为什么少了") != std::string::npos;
+  });
   ASSERT_TRUE(lostGoldAsked) << "the questions are shown";
   const bool profileHasRecords = std::any_of(profile.begin(), profile.end(),
                                              [](const std::string& t) { return t.find("记录") != std::string::npos; });

@@ -23,8 +23,8 @@ using testing::service::tapNamed;
 using testing::service::within;
 
 struct HallCase {
-  const char* hall;       // the picker's driver name of the hall
-  double bigHandBases;    // a big hand's loss in the variant, in bases
+  const char* hall;     // the picker's driver name of the hall
+  double bigHandBases;  // a big hand's loss in the variant, in bases
 };
 
 void PrintTo(const HallCase& c, std::ostream* os) { *os << c.hall; }
@@ -84,8 +84,9 @@ TEST_P(NewcomerRoomDriveTest, QuickStartSeatsANewGuestWhereOneHandCannotTakeMost
 }
 
 INSTANTIATE_TEST_SUITE_P(OnlineHalls, NewcomerRoomDriveTest,
-                         ::testing::Values(HallCase{"hall_201", 178}, HallCase{"hall_202", 89}, HallCase{"hall_203", 44},
-                                           HallCase{"hall_204", 44}, HallCase{"hall_205", 22}, HallCase{"hall_206", 20}),
+                         ::testing::Values(HallCase{"hall_201", 178}, HallCase{"hall_202", 89},
+                                           HallCase{"hall_203", 44}, HallCase{"hall_204", 44}, HallCase{"hall_205", 22},
+                                           HallCase{"hall_206", 20}),
                          [](const ::testing::TestParamInfo<HallCase>& info) { return std::string(info.param.hall); });
 
 }  // namespace

@@ -106,8 +106,8 @@ TEST(OnlineBrokeDrive, AReliefShortOfTheCheapestRoomIsFollowedByAnOfferThatDoesN
   client.screenshot(testing::screenshotFolder(client.folder()) / "relief_short_offer.png");
   EXPECT_TRUE(service::shows(client, "立即购买")) << service::texts(client);
   EXPECT_TRUE(service::shows(client, "离开牌桌")) << "the cheapest room has no room below to move to";
-  EXPECT_FALSE(service::shows(client, "输光")) << "the offer says the gold is gone while the seat shows " << paid
-                                              << ": " << service::texts(client);
+  EXPECT_FALSE(service::shows(client, "输光"))
+      << "the offer says the gold is gone while the seat shows " << paid << ": " << service::texts(client);
   EXPECT_EQ(client.scene(), "GameOnlineScene");
   client.quit();
 }

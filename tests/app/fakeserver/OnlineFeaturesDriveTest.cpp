@@ -22,8 +22,8 @@
 namespace mj {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
 namespace fs = std::filesystem;
@@ -142,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Desktop, PurchaseOfAFullAccount,
                          ::testing::Values(PurchaseCase{"success", true, "支付成功"},
                                            PurchaseCase{"cancel", false, "用户取消支付"},
                                            PurchaseCase{"fail", false, "支付失败"}),
-                         [](const ::testing::TestParamInfo<PurchaseCase>& info) { return std::string(info.param.answer); });
+                         [](const ::testing::TestParamInfo<PurchaseCase>& info) {
+                           return std::string(info.param.answer);
+                         });
 
 // The task dialog's row of a task: its progress ("3/3") and whether it offers "领  取".
 std::optional<DriveNode> claimOfTask(const DriveTree& tree, const std::string& content) {
@@ -202,7 +204,8 @@ TEST(DailyDrive, TheWheelMailTitlesAndATaskAHandCompletesGrantThroughTheirDialog
   // Titles follow the account: level 1 gains 雀坛新丁 and 60000 gold 第一桶金 and 小有积蓄 is
   // not reached; 第一桶金's achievement is claimed from its row.
   ASSERT_TRUE(client.tapNamed("titleOnClicked"));
-  ASSERT_TRUE(client.until([&] { return client.findByType("TitleAlertLayer").has_value(); }, 5)) << testing::touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return client.findByType("TitleAlertLayer").has_value(); }, 5))
+      << testing::touchables(client.tree());
   client.wait(1.0);
   auto titleState = [&](const std::string& name) {
     const DriveTree tree = client.tree();
@@ -275,7 +278,8 @@ bool discardOne(DriverSession& client, DriverSession& other) {
     client.tap(hand.back());
     client.wait(0.2);
     client.tap(hand.back());
-    if (untilTogether(client, other, [&] { return testing::ownHand(client.tree()).size() + 1 == hand.size(); }, 1.5)) {
+    if (untilTogether(
+            client, other, [&] { return testing::ownHand(client.tree()).size() + 1 == hand.size(); }, 1.5)) {
       return true;
     }
   }
@@ -300,27 +304,31 @@ TEST(TableDrive, TwoClientsSitAtOneOnlineTableAndSeeEachOthersDiscards) {
     settle(*c, 1.0);
     ASSERT_TRUE(c->tapNamed("quickStart"));
   }
-  ASSERT_TRUE(untilTogether(first, second, [&] {
-    return first.scene() == "GameOnlineScene" && second.scene() == "GameOnlineScene";
-  }, 15)) << first.scene() << " " << second.scene();
+  ASSERT_TRUE(untilTogether(
+      first, second, [&] { return first.scene() == "GameOnlineScene" && second.scene() == "GameOnlineScene"; }, 15))
+      << first.scene() << " " << second.scene();
   EXPECT_EQ(service.handsStarted(), 2) << "one table for both";
   const auto table = service.serverTable(service.lastUid());
   ASSERT_TRUE(table);
   EXPECT_EQ(table->humans().size(), 2u);
   // The first to come is the banker: he lets a tile go, and the second sees it at his left.
-  ASSERT_TRUE(untilTogether(first, second, [&] {
-    return testing::ownHand(first.tree()).size() == 14 && testing::ownHand(second.tree()).size() == 13;
-  }, 10)) << texts(first);
+  ASSERT_TRUE(untilTogether(
+      first, second,
+      [&] { return testing::ownHand(first.tree()).size() == 14 && testing::ownHand(second.tree()).size() == 13; }, 10))
+      << texts(first);
   ASSERT_TRUE(discardOne(first, second)) << texts(first);
-  EXPECT_TRUE(untilTogether(first, second, [&] { return discardsShown(second, "LeftOutCardsNode") == 1; }, 5))
+  EXPECT_TRUE(untilTogether(
+      first, second, [&] { return discardsShown(second, "LeftOutCardsNode") == 1; }, 5))
       << texts(second);
   EXPECT_EQ(discardsShown(first, "BottomOutCardsNode"), 1u);
   // The second draws and lets a tile go in his turn (his client draws by itself); the first sees
   // it at his right.
-  ASSERT_TRUE(untilTogether(first, second, [&] { return testing::ownHand(second.tree()).size() == 14; }, 15))
+  ASSERT_TRUE(untilTogether(
+      first, second, [&] { return testing::ownHand(second.tree()).size() == 14; }, 15))
       << texts(second);
   ASSERT_TRUE(discardOne(second, first)) << texts(second);
-  EXPECT_TRUE(untilTogether(first, second, [&] { return discardsShown(first, "RightOutCardsNode") == 1; }, 5))
+  EXPECT_TRUE(untilTogether(
+      first, second, [&] { return discardsShown(first, "RightOutCardsNode") == 1; }, 5))
       << texts(first);
   // The start, the first's discard, the second's draw and discard at least.
   EXPECT_GE(service.serverTable(service.lastUid())->lastNumber(), 4);

@@ -44,7 +44,8 @@ TEST(OnlineLeaveMidHand, HomeShowsTheServersGoldAndAHallLeadsBackToTheHand) {
 
   // Home shows what the server holds, not the gold from before the fee.
   EXPECT_TRUE(service::within(client, 5, [&] { return service::profileBarShows(client, serverGold); }))
-      << "server " << serverGold << "\n" << service::texts(client);
+      << "server " << serverGold << "\n"
+      << service::texts(client);
   EXPECT_FALSE(service::profileBarShows(client, kStartGold)) << service::texts(client);
   EXPECT_EQ(svc.handsSettled(), 0) << "the hand goes on";
 
@@ -53,8 +54,8 @@ TEST(OnlineLeaveMidHand, HomeShowsTheServersGoldAndAHallLeadsBackToTheHand) {
   service::clearDialogs(client);
   testing::tapQuickStartOfHall(client, "hall_202");
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(service::untilShows(client, "您还有牌局正在进行中，是否返回牌局？", 5))
-      << client.scene() << "\n" << touchables(client.tree());
+  ASSERT_TRUE(service::untilShows(client, "您还有牌局正在进行中，是否返回牌局？", 5)) << client.scene() << "\n"
+                                                                                      << touchables(client.tree());
   EXPECT_EQ(client.scene(), "ChooseMjModeScene") << "no search starts while a hand runs";
   client.wait(1.0);
   ASSERT_TRUE(service::tapButton(client, "返回牌局")) << touchables(client.tree());

@@ -19,10 +19,10 @@
 namespace mj {
 namespace {
 
-using testing::DriverSession;
-using testing::DriveNode;
-using testing::DriveTree;
 using testing::byImage;
+using testing::DriveNode;
+using testing::DriverSession;
+using testing::DriveTree;
 using testing::touchables;
 
 TEST(OnlineTableBackKey, BetweenHandsLeavesForHomeAndDuringAHandAsksFirst) {

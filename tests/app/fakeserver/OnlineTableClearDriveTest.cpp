@@ -32,7 +32,8 @@ bool meldsLaidDown(const DriveTree& tree) {
   for (const char* meld : {"LeftPairNode", "RightPairNode", "TopPairNode"})
     for (const auto& node : tree.allOfKind(meld))
       for (const auto& part : tree.subtree(node.id))
-        if (part.image && part.image->rfind("majiang_", 0) == 0 && part.image->find("_bg_") == std::string::npos) return true;
+        if (part.image && part.image->rfind("majiang_", 0) == 0 && part.image->find("_bg_") == std::string::npos)
+          return true;
   return false;
 }
 
@@ -90,7 +91,8 @@ TEST(OnlineTableClearDrive, AfterATrusteesHandContinueStandsApartFromWhereCancel
     }
     return false;
   })) << "the settlement came with its buttons";
-  EXPECT_FALSE(next->sharesAreaWith(*cancel, 1)) << next->describe() << " stands where " << cancel->describe() << " stood";
+  EXPECT_FALSE(next->sharesAreaWith(*cancel, 1))
+      << next->describe() << " stands where " << cancel->describe() << " stood";
   client.screenshot(testing::screenshotFolder(client.folder()) / "online_trustee_settlement_202.png");
   // A tap where "取消托管" stood does not skip the settlement.
   ASSERT_TRUE(client.tapAt(cancel->centreX(), cancel->centreY()));

@@ -43,7 +43,8 @@ TEST(RankmatchBadgeClaim, ATapOnTheBadgeWhileAClaimIsOfferedOpensNoDialogOverThe
   EXPECT_FALSE(client.findByType("RankmatchAlertLayer")) << "the ranked-match dialog over the claim row";
   const DriveTree after = client.tree();
   bool rowStillShown = false;
-  for (const DriveNode& b : after.allNamed("actionButton")) rowStillShown = rowStillShown || testing::shownActionButton(b);
+  for (const DriveNode& b : after.allNamed("actionButton"))
+    rowStillShown = rowStillShown || testing::shownActionButton(b);
   EXPECT_TRUE(rowStillShown) << touchables(after);
   client.quit();
 }

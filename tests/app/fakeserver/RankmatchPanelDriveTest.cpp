@@ -65,7 +65,8 @@ TEST(RankmatchPanelDrive, TheNoticesSignUpOpensThePanelWithTheEventsMatchAndItsP
   ASSERT_TRUE(client.untilShows("报名成功", 5)) << texts(client);
   EXPECT_GT(service.account(service.lastUid())->rankmatchRound, 0);
   ASSERT_TRUE(client.until([&] { return client.findByType("RankmatchAlertLayer").has_value(); }, 5)) << texts(client);
-  ASSERT_TRUE(client.until([&] { return !modelTabs(client).empty(); }, 5)) << "the panel lists no match\n" << texts(client);
+  ASSERT_TRUE(client.until([&] { return !modelTabs(client).empty(); }, 5)) << "the panel lists no match\n"
+                                                                           << texts(client);
   client.wait(1.0);
 
   const DriveTree tree = client.tree();
@@ -92,20 +93,24 @@ TEST(RankmatchPanelDrive, TheHomeButtonOpensThePanelAndItsEnterSeatsThePlayerInT
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   std::optional<DriveNode> button;
   ASSERT_TRUE(client.until([&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }, 5))
-      << "no ranked-match button on the home screen\n" << texts(client);
+      << "no ranked-match button on the home screen\n"
+      << texts(client);
   EXPECT_TRUE(button->touchable);
   EXPECT_NE(joined(pictureRequests(drive.service)).find("icon_img/icon_yhf_event_home.png"), std::string::npos)
       << joined(pictureRequests(drive.service));
   ASSERT_TRUE(client.tap(*button));
-  ASSERT_TRUE(client.until([&] { return !modelTabs(client).empty(); }, 5)) << "the panel lists no match\n" << texts(client);
+  ASSERT_TRUE(client.until([&] { return !modelTabs(client).empty(); }, 5)) << "the panel lists no match\n"
+                                                                           << texts(client);
   // A first opening shows the rules by themselves; closed, the page is there to use. Not signed
   // up yet: the running round offers sign-up; signed up, it offers the way in.
   ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
   EXPECT_GT(drive.service.account(drive.service.lastUid())->rankmatchRound, 0);
   std::optional<DriveNode> enter;
-  ASSERT_TRUE(client.until([&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }, 5)) << texts(client);
+  ASSERT_TRUE(client.until([&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }, 5))
+      << texts(client);
   ASSERT_TRUE(client.tap(*enter));
-  ASSERT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 30)) << client.scene() << "\n" << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 30)) << client.scene() << "\n"
+                                                                                     << texts(client);
   expectEveryPictureNamed(drive.service);
   client.quit();
 }
@@ -123,19 +128,24 @@ TEST(RankmatchPanelDrive, TheGuideHandOverTheEnterButtonLetsItsPressThrough) {
   ASSERT_TRUE(client.until([&] { return !modelTabs(client).empty(); }, 5)) << texts(client);
   ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
   std::optional<DriveNode> enter, hand;
-  ASSERT_TRUE(client.until([&] {
-    const DriveTree tree = client.tree();
-    enter = tree.byName("rankmatchSelfEnter");
-    hand = tree.byName("guideHand");
-    return enter && hand && hand->sharesAreaWith(*enter);
-  }, 5)) << "the guide hand does not point at the enter button\n" << texts(client);
+  ASSERT_TRUE(client.until(
+      [&] {
+        const DriveTree tree = client.tree();
+        enter = tree.byName("rankmatchSelfEnter");
+        hand = tree.byName("guideHand");
+        return enter && hand && hand->sharesAreaWith(*enter);
+      },
+      5))
+      << "the guide hand does not point at the enter button\n"
+      << texts(client);
   // A point of the button that the hand covers.
   const float left = std::max(enter->x, hand->x), right = std::min(enter->x + enter->width, hand->x + hand->width);
   const float bottom = std::max(enter->y, hand->y), top = std::min(enter->y + enter->height, hand->y + hand->height);
   ASSERT_LT(left, right);
   ASSERT_LT(bottom, top);
   ASSERT_TRUE(client.tapAt((left + right) / 2, (bottom + top) / 2));
-  ASSERT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 30)) << client.scene() << "\n" << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 30)) << client.scene() << "\n"
+                                                                                     << texts(client);
   client.quit();
 }
 

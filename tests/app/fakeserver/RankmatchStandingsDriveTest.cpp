@@ -57,10 +57,12 @@ bool holds(const std::string& texts, std::string_view part) { return texts.find(
 void openThePanel(DriverSession& client) {
   std::optional<DriveNode> button;
   ASSERT_TRUE(client.until([&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }, 5))
-      << "no ranked-match button on the home screen\n" << texts(client);
+      << "no ranked-match button on the home screen\n"
+      << texts(client);
   ASSERT_TRUE(client.tap(*button));
   ASSERT_TRUE(client.until([&] { return !client.tree().allNamed("rankmatchModelTab").empty(); }, 5))
-      << "the panel lists no match\n" << texts(client);
+      << "the panel lists no match\n"
+      << texts(client);
   client.wait(1.0);
   // A first opening shows the rules by themselves; closed, the page is there to use.
   if (client.until([&] { return client.findByName("rankmatchRulesClose").has_value(); }, 2)) {
@@ -80,10 +82,12 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
   ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
   const std::int64_t uid = service.lastUid();
   std::optional<DriveNode> enter;
-  ASSERT_TRUE(client.until([&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }, 5)) << texts(client);
+  ASSERT_TRUE(client.until([&] { return (enter = client.findByName("rankmatchSelfEnter")).has_value(); }, 5))
+      << texts(client);
   ASSERT_TRUE(client.tap(*enter));
   ASSERT_TRUE(client.until([&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 30))
-      << client.scene() << "\n" << texts(client);
+      << client.scene() << "\n"
+      << texts(client);
 
   // At the table of the match, the table's panel opens the match's page; its way in finds the
   // player there already: the page closes with "已经在本玩法", nobody moves.
@@ -110,10 +114,13 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
   // The only player with cups holds the first place: the table's panel names him the champion
   // with his cups, as soon as the hand is settled.
   std::string panel;
-  EXPECT_TRUE(client.until([&] {
-    panel = textsUnder(client.tree(), "GameRankmatchInfoNode");
-    return holds(panel, "冠军") && holds(panel, std::to_string(cups));
-  }, 10)) << panel;
+  EXPECT_TRUE(client.until(
+      [&] {
+        panel = textsUnder(client.tree(), "GameRankmatchInfoNode");
+        return holds(panel, "冠军") && holds(panel, std::to_string(cups));
+      },
+      10))
+      << panel;
   EXPECT_FALSE(holds(panel, "未上榜")) << panel;
 
   // Back home, the match's page: the podium's first and the own bar say the same place and cups.
@@ -121,7 +128,8 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
   client.wait(1.0);
   ASSERT_TRUE(client.key("back"));
   // A player whom the hand left short of the room's gold is offered gold first; he leaves.
-  if (client.until([&] { return client.scene() == "HomeScene" || client.shows("离开牌桌"); }, 5) && client.shows("离开牌桌")) {
+  if (client.until([&] { return client.scene() == "HomeScene" || client.shows("离开牌桌"); }, 5) &&
+      client.shows("离开牌桌")) {
     ASSERT_TRUE(client.tapText("离开牌桌")) << texts(client);
   }
   ASSERT_TRUE(client.untilScene("HomeScene", 10)) << client.scene() << "\n" << touchables(client.tree());
@@ -130,12 +138,17 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
   const std::string nickname = service.account(uid)->nickname.substr(0, 8);
   std::string podium;
   std::string own;
-  EXPECT_TRUE(client.until([&] {
-    const DriveTree tree = client.tree();
-    podium = textsUnder(tree, "RankmatchRankTopCell");
-    own = textsUnder(tree, "RankmatchRankSelfNode");
-    return oneHolds(podium, nickname, std::to_string(cups)) && oneHolds(own, nickname, std::to_string(cups));
-  }, 5)) << "podium:\n" << podium << "own bar:\n" << own;
+  EXPECT_TRUE(client.until(
+      [&] {
+        const DriveTree tree = client.tree();
+        podium = textsUnder(tree, "RankmatchRankTopCell");
+        own = textsUnder(tree, "RankmatchRankSelfNode");
+        return oneHolds(podium, nickname, std::to_string(cups)) && oneHolds(own, nickname, std::to_string(cups));
+      },
+      5))
+      << "podium:\n"
+      << podium << "own bar:\n"
+      << own;
   EXPECT_FALSE(holds(own, "未上榜")) << own;
   EXPECT_TRUE(holds(own, "public_icon_rank_1")) << "the own bar shows the first place's medal\n" << own;
 
@@ -161,7 +174,8 @@ TEST(RankmatchStandingsDrive, AfterARankedHandThePanelAtTheTableAndThePagesOwnBa
   ASSERT_TRUE(client.until([&] { return (card = client.findByType("PlayerInfoAlertLayerBase")).has_value(); }, 5))
       << texts(client);
   client.wait(1.0);
-  EXPECT_NE(textsUnder(client.tree(), "PlayerInfoAlertLayerBase").find(service.account(uid)->nickname), std::string::npos)
+  EXPECT_NE(textsUnder(client.tree(), "PlayerInfoAlertLayerBase").find(service.account(uid)->nickname),
+            std::string::npos)
       << textsUnder(client.tree(), "PlayerInfoAlertLayerBase");
   EXPECT_TRUE(client.screenshot(testing::screenshotFolder(client.folder()) / "drive_rankmatch_player_card.png"));
   ASSERT_TRUE(client.key("back"));
@@ -201,8 +215,10 @@ TEST(RankmatchStandingsDrive, ASignedUpTabsStatusStandsWholeInTheStripAndClearOf
   EXPECT_GE(status->x, window->x) << status->describe() << " in " << window->describe();
   EXPECT_LE(status->x + status->width, window->x + window->width) << status->describe() << " in " << window->describe();
   EXPECT_GE(status->y, window->y) << status->describe() << " in " << window->describe();
-  EXPECT_LE(status->y + status->height, window->y + window->height) << status->describe() << " in " << window->describe();
-  for (const auto& badge : badges) EXPECT_FALSE(status->sharesAreaWith(badge, 1)) << status->describe() << " under " << badge.describe();
+  EXPECT_LE(status->y + status->height, window->y + window->height)
+      << status->describe() << " in " << window->describe();
+  for (const auto& badge : badges)
+    EXPECT_FALSE(status->sharesAreaWith(badge, 1)) << status->describe() << " under " << badge.describe();
   // The running round's green words read against the selected tab they stand on.
   const Value layout = client.send(Value::map({{"cmd", "layout"}}));
   ASSERT_TRUE(layout["findings"].isList()) << layout.toJson();
@@ -236,7 +252,8 @@ TEST(RankmatchStandingsDrive, ASignedUpTabsBadgeLeavesItsTitleAndSubtitleWhole) 
       ASSERT_FALSE(words.empty()) << cell.describe();
       for (const auto& badge : badges) {
         ++badged;
-        for (const auto& word : words) EXPECT_FALSE(word.sharesAreaWith(badge)) << word.describe() << " under " << badge.describe();
+        for (const auto& word : words)
+          EXPECT_FALSE(word.sharesAreaWith(badge)) << word.describe() << " under " << badge.describe();
       }
     }
   }

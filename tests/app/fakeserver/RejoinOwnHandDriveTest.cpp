@@ -37,7 +37,8 @@ std::vector<DriveNode> ownHandTiles(const DriveTree& tree) {
   const auto hand = tree.byKind("BottomHandCardsNode");
   if (!hand) return tiles;
   for (const DriveNode& each : tree.subtree(hand->id)) {
-    if (!DriveTree::isKind(each.type, "CardNode") || each.parent != hand->id || each.width <= 1 || each.height <= 1) continue;
+    if (!DriveTree::isKind(each.type, "CardNode") || each.parent != hand->id || each.width <= 1 || each.height <= 1)
+      continue;
     bool drawn = false;
     for (const DriveNode& inner : tree.subtree(each.id)) drawn = drawn || (inner.id != each.id && inner.image);
     if (drawn) tiles.push_back(each);
@@ -63,8 +64,9 @@ void expectTilesOnTheirSlots(const std::vector<DriveNode>& tiles, const char* wh
     EXPECT_NEAR(t.width, first.width, 1.0f) << when << ": tile " << i + 1 << " not at full size\n"
                                             << describeAll(tiles);
     const float slots = (t.x - first.x) / kStep;
-    const float fromSlot = std::min(std::fabs(slots - std::round(slots)) * kStep,
-                                    std::fabs((t.x - first.x - kDrawGap) / kStep - std::round((t.x - first.x - kDrawGap) / kStep)) * kStep);
+    const float fromSlot = std::min(
+        std::fabs(slots - std::round(slots)) * kStep,
+        std::fabs((t.x - first.x - kDrawGap) / kStep - std::round((t.x - first.x - kDrawGap) / kStep)) * kStep);
     EXPECT_LE(fromSlot, 2.5f) << when << ": tile " << i + 1 << " between slots\n" << describeAll(tiles);
   }
 }

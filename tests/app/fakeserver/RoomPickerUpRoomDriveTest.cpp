@@ -1,7 +1,7 @@
-// The online room picker (opened on the home screen's hall) in the real client (`mahjong --headless --drive`) against the loopback
-// game service: a player too rich for the room he taps is offered the move up, and "前往" takes
-// him into the hall's room his gold fits (the search for a table starts there); "留在这里" keeps
-// him on the picker with nothing sent.
+// The online room picker (opened on the home screen's hall) in the real client (`mahjong --headless --drive`) against
+// the loopback game service: a player too rich for the room he taps is offered the move up, and "前往" takes him into
+// the hall's room his gold fits (the search for a table starts there); "留在这里" keeps him on the picker with nothing
+// sent.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,8 +17,8 @@
 namespace mj {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
 
@@ -70,8 +70,7 @@ TEST_P(RoomPickerUpRoom, GoTakesThePlayerIntoTheRoomHisGoldFitsStayKeepsThePicke
   client.wait(1.0);
   // The beginners' room is below this balance.
   std::optional<std::pair<DriveNode, std::int64_t>> cell;
-  ASSERT_TRUE(client.until([&] { return (cell = roomCell(client, "1千-5.4万")).has_value(); }, 5))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return (cell = roomCell(client, "1千-5.4万")).has_value(); }, 5)) << texts(client);
   const std::int64_t tapped = cell->second;
   ASSERT_TRUE(client.tap(cell->first));
   ASSERT_TRUE(client.untilShows("去更高级的房间", 5)) << texts(client);
@@ -99,7 +98,9 @@ TEST_P(RoomPickerUpRoom, GoTakesThePlayerIntoTheRoomHisGoldFitsStayKeepsThePicke
 
 INSTANTIATE_TEST_SUITE_P(Answers, RoomPickerUpRoom,
                          ::testing::Values(UpRoomAnswer{"Go", "前往", true}, UpRoomAnswer{"Stay", "留在这里", false}),
-                         [](const ::testing::TestParamInfo<UpRoomAnswer>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<UpRoomAnswer>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace mj

@@ -20,8 +20,8 @@
 namespace mj {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::service;
@@ -93,10 +93,13 @@ TEST_P(ServerPicturesDrive, EveryRowShowsTheIconServersPicture) {
   }
   // The rows come, then their pictures arrive from the icon server.
   std::vector<DriveNode> pictures;
-  ASSERT_TRUE(withinClientAndRealTime(client, 8, 30, [&] {
-    pictures = rowPictures(client.tree(), c.rowType);
-    return pictures.size() >= c.atLeast && std::all_of(pictures.begin(), pictures.end(), downloaded);
-  })) << pictures.size() << " rows; first: " << (pictures.empty() ? std::string("none") : pictures[0].describe());
+  ASSERT_TRUE(withinClientAndRealTime(client, 8, 30,
+                                      [&] {
+                                        pictures = rowPictures(client.tree(), c.rowType);
+                                        return pictures.size() >= c.atLeast &&
+                                               std::all_of(pictures.begin(), pictures.end(), downloaded);
+                                      }))
+      << pictures.size() << " rows; first: " << (pictures.empty() ? std::string("none") : pictures[0].describe());
   client.wait(0.5);
   const DriveTree tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.describe();
@@ -143,7 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
                  saturated, 0.15}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
-
 // The pay-type dialog draws each pay type's picture from the icon server: a full account's
 // purchase in the shop that the payment refuses, then "换种方式", lists every pay type it may
 // use, and none of them stays on the loading picture.
@@ -162,9 +164,7 @@ TEST(ServerPicturesPayTypes, ThePayTypeDialogShowsEveryPayTypesPicture) {
   ASSERT_TRUE(client.tapText("3000金币")) << texts(client);
   ASSERT_TRUE(client.untilShows("立即购买", 5)) << texts(client);
   ASSERT_TRUE(client.tapText("立即购买"));
-  if (client.untilShows("实名认证", 3)) {
-    ASSERT_TRUE(client.tapText("取  消"));
-  }
+  if (client.untilShows("实名认证", 3)) { ASSERT_TRUE(client.tapText("取  消")); }
   ASSERT_TRUE(client.untilShows("换种方式", 8)) << texts(client);
   ASSERT_TRUE(client.tapText("换种方式"));
   ASSERT_TRUE(client.untilShows("请选择支付方式", 5)) << texts(client);
@@ -177,8 +177,8 @@ TEST(ServerPicturesPayTypes, ThePayTypeDialogShowsEveryPayTypesPicture) {
     return cells >= 2 && pictures.size() == cells && std::all_of(pictures.begin(), pictures.end(), downloaded);
   });
   unsetenv("MJ_DESKTOP_PAY");
-  ASSERT_TRUE(drawn) << cells << " pay types, " << pictures.size() << " pictures; first: "
-                     << (pictures.empty() ? std::string("none") : pictures[0].describe());
+  ASSERT_TRUE(drawn) << cells << " pay types, " << pictures.size()
+                     << " pictures; first: " << (pictures.empty() ? std::string("none") : pictures[0].describe());
   for (const DriveNode& p : pictures) EXPECT_FALSE(p.missing) << p.describe();
   client.quit();
 }

@@ -154,9 +154,11 @@ class ServiceClient {
     for (const Value& p : (*table)["players"].items()) {
       if (p["uid"].asInt() == uid_) dealtWith = p["gold"].asInt();
     }
-    const Value row = Value::map({{"uid", uid_}, {"gold", dealtWith + delta}, {"deltaGold", delta}, {"winStatus", winStatus}});
-    return call("seat_weak_settle", Value::map({{"gameId", (*table)["gameId"]}, {"roomId", room}, {"settles", Value::list({row})}}))
-               ["code"].asInt() == 200;
+    const Value row =
+        Value::map({{"uid", uid_}, {"gold", dealtWith + delta}, {"deltaGold", delta}, {"winStatus", winStatus}});
+    return call("seat_weak_settle",
+                Value::map({{"gameId", (*table)["gameId"]}, {"roomId", room}, {"settles", Value::list({row})}}))["code"]
+               .asInt() == 200;
   }
   // The own profile's answer of the last entry.
   const Value& profile() const { return profile_; }

@@ -112,7 +112,8 @@ inline void clearDialogs(DriverSession& client) {
     };
     std::optional<DriveNode> close;
     for (const auto& n : tree.nodes()) {
-      const bool named = n.touchable && (n.name == "closeButton" || n.name == "btnClose" || n.name == "rankNoticeClose");
+      const bool named =
+          n.touchable && (n.name == "closeButton" || n.name == "btnClose" || n.name == "rankNoticeClose");
       const bool cross = n.image == "public_alert_btn_close.png";
       const bool way = n.text == "关闭引导" || n.text == "确  定";
       if (!named && !cross && !way) continue;
@@ -159,7 +160,8 @@ inline void openProfile(DriverSession& client) {
   auto head = client.findByType("SceneHeadNode");
   ASSERT_TRUE(head) << texts(client);
   ASSERT_TRUE(client.tap(*head));
-  ASSERT_TRUE(client.until([&] { return client.findByType("DetailedInfoAlertLayer").has_value(); }, 5)) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("DetailedInfoAlertLayer").has_value(); }, 5))
+      << texts(client);
   client.wait(1.0);
 }
 
@@ -205,22 +207,24 @@ inline fakes::LoopbackGameOptions pastTheGuides() {
 
 // Closes the home screen's other automatic dialogs until the ranked-match notice shows.
 inline bool untilRankmatchNotice(DriverSession& client) {
-  return client.until([&] {
-    const DriveTree tree = client.tree();
-    if (tree.byType("RankmatchNoticeAlertLayer")) return true;
-    for (const auto& n : tree.nodes()) {
-      const bool close = (n.touchable && (n.name == "closeButton" || n.name == "btnClose")) ||
-                         n.image == "public_alert_btn_close.png" || n.text == "关闭引导" || n.text == "确  定";
-      if (!close) continue;
-      for (auto up = std::optional<DriveNode>(n); up; up = tree.byId(up->parent)) {
-        if (up->touchable) {
-          client.tap(*up);
-          return false;
+  return client.until(
+      [&] {
+        const DriveTree tree = client.tree();
+        if (tree.byType("RankmatchNoticeAlertLayer")) return true;
+        for (const auto& n : tree.nodes()) {
+          const bool close = (n.touchable && (n.name == "closeButton" || n.name == "btnClose")) ||
+                             n.image == "public_alert_btn_close.png" || n.text == "关闭引导" || n.text == "确  定";
+          if (!close) continue;
+          for (auto up = std::optional<DriveNode>(n); up; up = tree.byId(up->parent)) {
+            if (up->touchable) {
+              client.tap(*up);
+              return false;
+            }
+          }
         }
-      }
-    }
-    return false;
-  }, 40, 0.5);
+        return false;
+      },
+      40, 0.5);
 }
 
 // Whether the profile bar's gold reads `gold`.
@@ -326,7 +330,8 @@ struct OnlineDrive {
       : service(shippedSchema(), std::move(options)), client(argsFor(service)) {}
   OnlineDrive(fakes::LoopbackGameOptions options, const ReturningPlayer& player)
       : service(shippedSchema(), std::move(options)),
-        client(argsFor(service), deviceOf(service.makeAccount(player.nickname, player.password, player.gold), player.password)) {}
+        client(argsFor(service),
+               deviceOf(service.makeAccount(player.nickname, player.password, player.gold), player.password)) {}
 
   // Home, with what it opens by itself closed.
   void toHome() {

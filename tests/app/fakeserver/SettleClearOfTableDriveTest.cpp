@@ -43,8 +43,8 @@ bool inside(const DriveTree& tree, const DriveNode& node, std::int64_t ancestor)
 
 // The settlement's parts a finger or an eye goes to, by what they are.
 struct SettleParts {
-  std::vector<DriveNode> bar;      // "继续游戏", "炫耀一下" / "双倍奖励"
-  std::vector<DriveNode> others;   // the return arrow, the hint's words and finger
+  std::vector<DriveNode> bar;     // "继续游戏", "炫耀一下" / "双倍奖励"
+  std::vector<DriveNode> others;  // the return arrow, the hint's words and finger
   std::vector<DriveNode> cards;
 };
 
@@ -52,14 +52,18 @@ SettleParts partsOf(const DriveTree& tree, const DriveNode& layer) {
   SettleParts parts;
   for (const auto& n : tree.subtree(layer.id)) {
     if (n.width <= 0 || n.height <= 0) continue;
-    if (n.name.rfind("cell_", 0) == 0 && tree.byId(n.parent) && tree.byId(n.parent)->id == layer.id) parts.cards.push_back(n);
+    if (n.name.rfind("cell_", 0) == 0 && tree.byId(n.parent) && tree.byId(n.parent)->id == layer.id)
+      parts.cards.push_back(n);
     if (n.type == "RZButton") {
       bool title = false;
       for (const auto& in : tree.subtree(n.id))
-        if (in.text && (*in.text == "继续游戏" || *in.text == "炫耀一下" || in.text->find("双倍奖励") != std::string::npos)) title = true;
+        if (in.text &&
+            (*in.text == "继续游戏" || *in.text == "炫耀一下" || in.text->find("双倍奖励") != std::string::npos))
+          title = true;
       if (title) parts.bar.push_back(n);
     }
-    if (n.image == "public_topbar_return.png" || n.image == "table_settle_icon_zhiwen.png" || n.text == kHint) parts.others.push_back(n);
+    if (n.image == "public_topbar_return.png" || n.image == "table_settle_icon_zhiwen.png" || n.text == kHint)
+      parts.others.push_back(n);
   }
   return parts;
 }
@@ -91,7 +95,9 @@ std::string overlaps(const std::vector<DriveNode>& mine, const std::vector<Drive
 
 // Waits for the bar and the hint, then checks every rule.
 void checkSettlementOverTheTable(DriverSession& client, const std::string& shotName) {
-  ASSERT_TRUE(testing::paced(client, [&] { return client.tree().byText(kHint).has_value(); }, 15)) << texts(client);
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return client.tree().byText(kHint).has_value(); }, 15))
+      << texts(client);
   settle(client, 1.5);
   const DriveTree tree = client.tree();
   const auto layer = settlementLayer(tree);
@@ -149,7 +155,9 @@ TEST_P(SettleClearOfOfflineTableDrive, TheSettlementsControlsLieOnNoTableButtonA
 }
 
 INSTANTIATE_TEST_SUITE_P(Halls, SettleClearOfOfflineTableDrive, ::testing::Values(101, 102, 105),
-                         [](const ::testing::TestParamInfo<int>& info) { return "hall_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "hall_" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace mj

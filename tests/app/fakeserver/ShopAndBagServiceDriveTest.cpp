@@ -17,8 +17,8 @@
 namespace mj {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
 
@@ -161,14 +161,14 @@ TEST(FreeGoldFromTheShop, IsGivenOnceADayAndASecondClaimIsRefused) {
     EXPECT_EQ(claimsSent(), ++sent) << "one request a claim";
     // Closed by its cross: the failure dialog's button asks again, as a failed purchase does.
     clearDialogs(client);
-    ASSERT_TRUE(client.until([&] { return !client.shows("购买成功") && !client.shows("购买失败"); }, 3)) << texts(client);
+    ASSERT_TRUE(client.until([&] { return !client.shows("购买成功") && !client.shows("购买失败"); }, 3))
+        << texts(client);
     client.wait(1.0);
   }
   EXPECT_EQ(claimsSent(), sent) << "closing a dialog sends nothing";
   EXPECT_TRUE(client.until([&] { return profileBarShows(client, before + 500); }, 5)) << texts(client);
   client.quit();
 }
-
 
 // Whether the red point of the shop card titled `title` shows.
 bool cardCalls(DriverSession& client, const std::string& title) {
@@ -224,9 +224,10 @@ TEST(FreeGoldFromTheShop, ItsCardStopsCallingOnceTheDaysClaimIsMade) {
 // card's call.
 TEST(FreeGoldFromTheShop, ItsCardStopsCallingWhenTheServiceSaysItWasTakenToday) {
   fakes::LoopbackGame service(mj::testing::shippedSchema(), pastTheTutorial());
-  service.handle("shopping_buy_goods", [](fakes::LoopbackGame&, const fakes::LoopbackGame::Call&) -> std::optional<Value> {
-    return Value::map({{"code", NetCode::SHOP::ALREADY_GET_ORDER}});
-  });
+  service.handle("shopping_buy_goods",
+                 [](fakes::LoopbackGame&, const fakes::LoopbackGame::Call&) -> std::optional<Value> {
+                   return Value::map({{"code", NetCode::SHOP::ALREADY_GET_ORDER}});
+                 });
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(openTheShopAtItsFreeGold(client));
   ASSERT_TRUE(cardCalls(client, "免费金币"));

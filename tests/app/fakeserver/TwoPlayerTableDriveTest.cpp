@@ -40,9 +40,11 @@ TEST(TwoPlayerTableDrive, TwoGuestsOfOneMachinePlayTheHandToItsEndSeeingTheSameD
   DriverSession second(argsFor(service));
   ASSERT_NO_FATAL_FAILURE(askForTheTwoPlayerTable(first));
   ASSERT_NO_FATAL_FAILURE(askForTheTwoPlayerTable(second));
-  ASSERT_TRUE(untilTogether(first, second, [&] {
-    return testing::ownHand(first.tree()).size() >= 13 && testing::ownHand(second.tree()).size() >= 13;
-  }, 30)) << first.scene() << " " << second.scene() << "\n" << first.stderrText();
+  ASSERT_TRUE(untilTogether(
+      first, second,
+      [&] { return testing::ownHand(first.tree()).size() >= 13 && testing::ownHand(second.tree()).size() >= 13; }, 30))
+      << first.scene() << " " << second.scene() << "\n"
+      << first.stderrText();
   EXPECT_EQ(first.scene(), "GameOnlineScene");
   const auto table = service.serverTable(service.lastUid());
   ASSERT_TRUE(table);
@@ -61,17 +63,22 @@ TEST(TwoPlayerTableDrive, TwoGuestsOfOneMachinePlayTheHandToItsEndSeeingTheSameD
   // every look the two clients come to show the same discards (each reads the service in its
   // own frames, so one may be a push ahead for a moment).
   for (int look = 0; look < 120 && service.handsSettled() == 0; ++look) {
-    untilTogether(first, second, [] { return false; }, 5);
-    ASSERT_TRUE(untilTogether(first, second, [&] { return allDiscardsShown(first) == allDiscardsShown(second); }, 3))
+    untilTogether(
+        first, second, [] { return false; }, 5);
+    ASSERT_TRUE(untilTogether(
+        first, second, [&] { return allDiscardsShown(first) == allDiscardsShown(second); }, 3))
         << "look " << look << ": " << allDiscardsShown(first) << " against " << allDiscardsShown(second);
   }
   ASSERT_EQ(service.handsSettled(), 1) << "the hand came to its end; the service's table stands at action "
-                                       << (service.serverTable(service.lastUid()) ? service.serverTable(service.lastUid())->lastNumber() : -1);
+                                       << (service.serverTable(service.lastUid())
+                                               ? service.serverTable(service.lastUid())->lastNumber()
+                                               : -1);
   auto showsTheEnd = [](DriverSession& c) {
     const auto tree = c.tree();
     return testing::handEnded(tree) || tree.byKind("SettleLayer").has_value();
   };
-  EXPECT_TRUE(untilTogether(first, second, [&] { return showsTheEnd(first) && showsTheEnd(second); }, 10));
+  EXPECT_TRUE(untilTogether(
+      first, second, [&] { return showsTheEnd(first) && showsTheEnd(second); }, 10));
   first.quit();
   second.quit();
 }

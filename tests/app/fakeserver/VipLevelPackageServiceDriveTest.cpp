@@ -24,8 +24,8 @@
 namespace mj::vip_package_drive {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
 using fakes::testing::ServiceClient;

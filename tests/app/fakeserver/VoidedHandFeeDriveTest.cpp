@@ -5,7 +5,6 @@
 // and nobody will ever settle it: the service gives its fee back, and the player reads the
 // gold he had before the hand, at home and on the service.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -38,9 +37,9 @@ fakes::LoopbackGameOptions serviceOptions(const std::string& dataFile, int httpP
 
 struct OutageCase {
   const char* name;
-  double seconds;      // how long the service is away, on the client's clock
-  bool handGoesOn;     // the hand is taken up at the table again
-  bool feeBack;        // the account holds its gold from before the hand once the client is back
+  double seconds;   // how long the service is away, on the client's clock
+  bool handGoesOn;  // the hand is taken up at the table again
+  bool feeBack;     // the account holds its gold from before the hand once the client is back
 };
 
 void PrintTo(const OutageCase& c, std::ostream* os) { *os << c.name; }
@@ -49,7 +48,8 @@ class VoidedHandFeeDriveTest : public ::testing::TestWithParam<OutageCase> {};
 
 TEST_P(VoidedHandFeeDriveTest, AHandNobodySettlesGivesItsFeeBack) {
   const OutageCase& c = GetParam();
-  const fs::path data = fs::temp_directory_path() / ("voided-fee-" + std::to_string(::getpid()) + "-" + c.name + ".json");
+  const fs::path data =
+      fs::temp_directory_path() / ("voided-fee-" + std::to_string(::getpid()) + "-" + c.name + ".json");
   fs::remove(data);
   auto service = std::make_unique<fakes::LoopbackGame>(testing::shippedSchema(), serviceOptions(data.string(), 0, 0));
   ASSERT_TRUE(service->ok());
@@ -69,10 +69,12 @@ TEST_P(VoidedHandFeeDriveTest, AHandNobodySettlesGivesItsFeeBack) {
 
   // The service stops; the client asks the player whether to connect again.
   service.reset();
-  ASSERT_TRUE(client.until([&] { return testing::service::shows(client, "重新连接"); }, 40)) << touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return testing::service::shows(client, "重新连接"); }, 40))
+      << touchables(client.tree());
   client.wait(c.seconds);
 
-  service = std::make_unique<fakes::LoopbackGame>(testing::shippedSchema(), serviceOptions(data.string(), httpPort, gamePort));
+  service = std::make_unique<fakes::LoopbackGame>(testing::shippedSchema(),
+                                                  serviceOptions(data.string(), httpPort, gamePort));
   ASSERT_TRUE(service->ok());
   testing::service::tapButton(client, "重新连接");
   ASSERT_TRUE(client.until([&] { return service->game().count("user_self_info") > 0; }, 30)) << client.stderrText();

@@ -29,7 +29,8 @@ struct Colour {
 };
 
 bool near(SDL_Color c, Colour want, int tolerance) {
-  return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance && std::abs(c.b - want.b) <= tolerance;
+  return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+         std::abs(c.b - want.b) <= tolerance;
 }
 
 // The rows of the node's box (a point in from its edges, a point apart) across which more than
@@ -75,7 +76,8 @@ TEST(WordsClearOfEdgesDrive, TheRoomPickersTitleRowStandsClearOfTheFrameBelowIt)
   ASSERT_TRUE(client.until([&] { return client.scene() == "ChooseMjModeScene"; }, 5)) << client.scene();
   client.wait(1.0);
   ASSERT_TRUE(client.tapNamed("hall_201")) << touchables(client.tree());
-  ASSERT_TRUE(client.until([&] { return client.findByType("RoomPickerNode").has_value(); }, 3)) << touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return client.findByType("RoomPickerNode").has_value(); }, 3))
+      << touchables(client.tree());
   client.wait(1.5);
 
   const DriveTree tree = client.tree();
@@ -101,8 +103,10 @@ TEST(WordsClearOfEdgesDrive, TheRoomPickersTitleRowStandsClearOfTheFrameBelowIt)
   ASSERT_TRUE(shot);
   for (const DriveNode& words : {*name, *description}) {
     SCOPED_TRACE(words.describe());
-    EXPECT_TRUE(rowsMostlyOf(*shot, words, kFrameFill).empty()) << "frame under the words at rows " << listed(rowsMostlyOf(*shot, words, kFrameFill));
-    EXPECT_TRUE(rowsMostlyOf(*shot, words, kFrameBorder).empty()) << "border through the words at rows " << listed(rowsMostlyOf(*shot, words, kFrameBorder));
+    EXPECT_TRUE(rowsMostlyOf(*shot, words, kFrameFill).empty())
+        << "frame under the words at rows " << listed(rowsMostlyOf(*shot, words, kFrameFill));
+    EXPECT_TRUE(rowsMostlyOf(*shot, words, kFrameBorder).empty())
+        << "border through the words at rows " << listed(rowsMostlyOf(*shot, words, kFrameBorder));
   }
   // The frame is still drawn below them, under the rooms.
   const auto cells = tree.allOfType("HomeRoomCell");
@@ -117,21 +121,26 @@ TEST(WordsClearOfEdgesDrive, TheHomesRankedMatchPointKeepsOffTheHeadFrame) {
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   std::optional<DriveNode> point;
   DriveTree tree = client.tree();
-  ASSERT_TRUE(client.until([&] {
-    tree = client.tree();
-    const auto button = tree.byName("kRankmatchButton");
-    if (!button) return false;
-    for (const auto& n : tree.subtree(button->id)) {
-      if (n.type == "RedPointNode" && n.width > 40.0f) point = n;
-    }
-    return point.has_value();
-  }, 10)) << "no ranked-match point with a text\n" << texts(client);
+  ASSERT_TRUE(client.until(
+      [&] {
+        tree = client.tree();
+        const auto button = tree.byName("kRankmatchButton");
+        if (!button) return false;
+        for (const auto& n : tree.subtree(button->id)) {
+          if (n.type == "RedPointNode" && n.width > 40.0f) point = n;
+        }
+        return point.has_value();
+      },
+      10))
+      << "no ranked-match point with a text\n"
+      << texts(client);
   std::vector<DriveNode> above;
   for (const auto& n : tree.nodes()) {
     if (n.type == "SceneHeadNode" || (n.image && n.image->rfind("public_head_frame_", 0) == 0)) above.push_back(n);
   }
   ASSERT_FALSE(above.empty()) << "no head in the top bar";
-  for (const auto& n : above) EXPECT_FALSE(point->sharesAreaWith(n)) << point->describe() << " lies on " << n.describe();
+  for (const auto& n : above)
+    EXPECT_FALSE(point->sharesAreaWith(n)) << point->describe() << " lies on " << n.describe();
   // It still marks its own button.
   const auto button = tree.byName("kRankmatchButton");
   ASSERT_TRUE(button);
@@ -144,7 +153,8 @@ TEST(WordsClearOfEdgesDrive, ASignedUpMatchTabsStatusStandsAboveTheTabAndItsBadg
   auto& client = drive.client;
   ASSERT_NO_FATAL_FAILURE(drive.toHome());
   std::optional<DriveNode> button;
-  ASSERT_TRUE(client.until([&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }, 5)) << texts(client);
+  ASSERT_TRUE(client.until([&] { return (button = client.findByType("HomeRankmatchNode")).has_value(); }, 5))
+      << texts(client);
   ASSERT_TRUE(client.tap(*button));
   ASSERT_TRUE(client.until([&] { return !client.tree().allNamed("rankmatchModelTab").empty(); }, 5)) << texts(client);
   ASSERT_NO_FATAL_FAILURE(signUpOnTheRankedPage(client));
@@ -174,13 +184,15 @@ TEST(WordsClearOfEdgesDrive, ASignedUpMatchTabsStatusStandsAboveTheTabAndItsBadg
     for (const Colour fill : {kTabOnFill, kTabFill}) {
       // Only a fill the dialog behind the strip does not share tells the tab from the dialog.
       if (near(shot->at(cell.x - 3.0f, cell.y + cell.height + 6.0f), fill, 18)) continue;
-      EXPECT_TRUE(rowsMostlyOf(*shot, *status, fill).empty()) << "the tab under its status at rows " << listed(rowsMostlyOf(*shot, *status, fill));
+      EXPECT_TRUE(rowsMostlyOf(*shot, *status, fill).empty())
+          << "the tab under its status at rows " << listed(rowsMostlyOf(*shot, *status, fill));
     }
     ASSERT_FALSE(badges.empty()) << "a tab with a status is signed up for";
     ASSERT_FALSE(words.empty());
     // The badge stands above the tab's words, not at the end of the title.
     for (const auto& badge : badges) {
-      for (const auto& word : words) EXPECT_GE(badge.y, word.y + word.height) << word.describe() << " beside " << badge.describe();
+      for (const auto& word : words)
+        EXPECT_GE(badge.y, word.y + word.height) << word.describe() << " beside " << badge.describe();
     }
   }
   EXPECT_GE(statuses, 1) << "the signed-up tab names its round\n" << texts(client);

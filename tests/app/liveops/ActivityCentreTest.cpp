@@ -4,10 +4,10 @@
 #include "app/configs/IdConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/liveops/LiveOpsTestSupport.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/models/hongbao/HongBaoManager.h"
 #include "app/network/NetCode.h"
-#include "app/liveops/LiveOpsTestSupport.h"
 
 namespace mj::liveopstest {
 namespace {
@@ -119,8 +119,9 @@ TEST_F(ActivityCentreTest, TheSpecialOfferTabCountsTheGiftsNotBoughtYet) {
 TEST_F(ActivityCentreTest, TheListAnswerSetsRedPointsAndBubblesAndAFailureKeepsTheList) {
   EventRecorder events{"responseActivityList"};
   activity().setViewedActivityTpl(602, true);
-  listAnswer(Value::list({Value::map({{"id", 601}, {"count", 2}, {"isNeedRedPoint", true}, {"isNeedBubble", true}, {"seq", 30}}),
-                          Value::map({{"id", 602}, {"count", 1}, {"isNeedBubble", true}, {"seq", 31}})}));
+  listAnswer(Value::list(
+      {Value::map({{"id", 601}, {"count", 2}, {"isNeedRedPoint", true}, {"isNeedBubble", true}, {"seq", 30}}),
+       Value::map({{"id", 602}, {"count", 1}, {"isNeedBubble", true}, {"seq", 31}})}));
   ASSERT_TRUE(activity().getActivityListData());
   const auto& list = *activity().getActivityListData();
   ASSERT_EQ(list.size(), 2u);
@@ -147,8 +148,8 @@ TEST_F(ActivityCentreTest, TheListAnswerSetsRedPointsAndBubblesAndAFailureKeepsT
 
 TEST_F(ActivityCentreTest, StoreReviewDropsTheExchangeTabAndServerActivitiesThatNeedPayment) {
   switches[std::string(kConfigShenHeOpen)] = true;
-  listAnswer(Value::list({Value::map({{"id", 501}, {"isNeedPay", true}}), Value::map({{"id", 502}, {"isNeedPay", true}}),
-                          Value::map({{"id", 503}})}));
+  listAnswer(Value::list({Value::map({{"id", 501}, {"isNeedPay", true}}),
+                          Value::map({{"id", 502}, {"isNeedPay", true}}), Value::map({{"id", 503}})}));
   ASSERT_EQ(activity().getActivityListData()->size(), 1u);
   EXPECT_EQ(activity().getActivityListData()->front()->getId(), 503);
   const auto ids = tabIds();
@@ -195,7 +196,9 @@ TEST_F(ActivityCentreTest, TheHomeButtonTitleNamesTheMostWantedKindOfTab) {
       {"sign-in alone", [this] { services().sign02022UnreadNum = [] { return std::int64_t{1}; }; }, Value("有金币")},
       {"lucky pick alone", luckyPick, Value("有优惠")},
       {"lucky package with draws",
-       [this] { services().packageInfo = [](std::int64_t pid) { return pid == 34 ? Value::map({{"drawTimes", 1}}) : Value(); }; },
+       [this] {
+         services().packageInfo = [](std::int64_t pid) { return pid == 34 ? Value::map({{"drawTimes", 1}}) : Value(); };
+       },
        Value("有金币")},
       {"lucky pick and cash-out",
        [&] {

@@ -3,9 +3,9 @@
 #include "app/configs/IdConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/RZEventKeyConfig.h"
+#include "app/liveops/LiveOpsTestSupport.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/network/NetCode.h"
-#include "app/liveops/LiveOpsTestSupport.h"
 
 namespace mj::liveopstest {
 namespace {
@@ -29,8 +29,8 @@ TEST_F(ActivityCountsTest, PushedCountsAreAddedNeverBelowZeroAndOnlyForOfferedAc
   activity().initPublishListener();
   EventRecorder events{"kDidOnActivityAddCount"};
   push(std::string(ON_ACTIVITY_ADD), Value::map({{"list", Value::list({Value::map({{"id", 801}, {"count", -5}}),
-                                                                      Value::map({{"id", 802}, {"count", 2}}),
-                                                                      Value::map({{"id", 999}, {"count", 2}})})}}));
+                                                                       Value::map({{"id", 802}, {"count", 2}}),
+                                                                       Value::map({{"id", 999}, {"count", 2}})})}}));
   ASSERT_TRUE(pumpUntil([&] { return events.count("kDidOnActivityAddCount") == 1; }));
   EXPECT_EQ(server(801)->getCount(), 0);
   EXPECT_FALSE(server(801)->getHasRedPoint());
@@ -60,10 +60,12 @@ TEST_F(ActivityCountsTest, DeductionsAndBoughtPlaysApplyTheCountRule) {
   EXPECT_EQ(events.events[1].msg["data"]["count"].asInt(), 0);
   EXPECT_TRUE(events.events[2].msg["data"].isAbsent());
 
-  sendMsg("onResponseAddActivityCount", Value::map({{"code", 500}, {"data", Value::map({{"aid", 801}, {"count", 4}})}}));
+  sendMsg("onResponseAddActivityCount",
+          Value::map({{"code", 500}, {"data", Value::map({{"aid", 801}, {"count", 4}})}}));
   EXPECT_EQ(server(801)->getCount(), 0);
   EXPECT_TRUE(events.events.back().msg["data"].isAbsent());
-  sendMsg("onResponseAddActivityCount", Value::map({{"code", 200}, {"data", Value::map({{"aid", 801}, {"count", 4}})}}));
+  sendMsg("onResponseAddActivityCount",
+          Value::map({{"code", 200}, {"data", Value::map({{"aid", 801}, {"count", 4}})}}));
   EXPECT_EQ(server(801)->getCount(), 4);
   EXPECT_TRUE(server(801)->getHasRedPoint());
   EXPECT_EQ(server(801)->getRedPointNum(), 4);
@@ -132,7 +134,8 @@ TEST_F(ActivityCountsTest, TheQuestionnaireIsOfferedUntilItsAnswersAreTaken) {
                        {"ver", 3},
                        {"questionList", Value::list({Value::map({{"id", 2}, {"title", "B"}}),
                                                      Value::map({{"id", 1}, {"title", "A"}})})}}));
-    answer("user_question_submit", Value::map({{"code", c.submitCode}, {"items", Value::list({Value::map({{"id", 101}, {"count", 200}})})}}));
+    answer("user_question_submit",
+           Value::map({{"code", c.submitCode}, {"items", Value::list({Value::map({{"id", 101}, {"count", 200}})})}}));
     EventRecorder events{"responseQAInfo", "responseCommitAnswers"};
     const std::size_t asked = server_->count("user_question_get_info");
     ASSERT_TRUE(activity().requestQAInfo());
@@ -145,7 +148,8 @@ TEST_F(ActivityCountsTest, TheQuestionnaireIsOfferedUntilItsAnswersAreTaken) {
     activity().setActivityViewed(kQaId, true);
     EXPECT_FALSE(activity().getActivityDataWithId(kQaId)->getHasRedPoint());
 
-    const Value answers = Value::list({Value::map({{"id", 1}, {"select", "A1"}}), Value::map({{"id", 2}, {"select", "B2"}})});
+    const Value answers =
+        Value::list({Value::map({{"id", 1}, {"select", "A1"}}), Value::map({{"id", 2}, {"select", "B2"}})});
     const std::size_t submitted = server_->count("user_question_submit");
     ASSERT_TRUE(activity().requestCommitAnswers(answers, activity().getQAInfo()["ver"]));
     ASSERT_TRUE(exchanged("user_question_submit", submitted + 1));

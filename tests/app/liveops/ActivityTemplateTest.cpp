@@ -5,16 +5,16 @@
 
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/RZEventKeyConfig.h"
+#include "app/liveops/LiveOpsTestSupport.h"
 #include "app/models/activity/ActivityManager.h"
+#include "app/models/activity/ActivityTplSigning.h"
 #include "engine/files/FileUtils.h"
 #include "fakes/FakeHttpServer.h"
 #include "launch/LaunchRegengUpdater.h"
-#include "app/models/activity/ActivityTplSigning.h"
 #include "platform/crypto/Ed25519.h"
 #include "platform/crypto/Md5.h"
 #include "platform/http/HttpService.h"
 #include "platform/zlib/ZlibInflate.h"
-#include "app/liveops/LiveOpsTestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +44,8 @@ class ActivityTemplateTest : public LiveOpsTest {
   // The manifest and its signature on the resource server, signed with the publisher's key.
   void serveSigned(std::int64_t tplId, const std::string& manifest) {
     http_->setFile("tpl" + std::to_string(tplId) + "/flist.zip", manifest);
-    http_->setFile("tpl" + std::to_string(tplId) + "/flist.sig", *ed25519::sign(publisherKeys().privateKeyPem, manifest));
+    http_->setFile("tpl" + std::to_string(tplId) + "/flist.sig",
+                   *ed25519::sign(publisherKeys().privateKeyPem, manifest));
   }
 
   ActivityManager& activity() { return gMgr().getActivityManager(); }
@@ -135,7 +136,8 @@ TEST_F(ActivityTemplateTest, QueuedTemplatesDownloadOneAtATimeInListOrderAndAreV
   EXPECT_EQ(manifests, (std::vector<std::string>{"/file/tpl7/flist.zip", "/file/tpl8/flist.zip"}));
   EXPECT_FALSE(activity().getUpdateingActivityTplById(7));
   EXPECT_EQ(activity().getActivityTplVer("activity_tpl_7"), std::optional<std::int64_t>(3));
-  EXPECT_EQ(activity().readActivityTplFile(7, "src/ActivityTemplateLayer.json"), std::optional<std::string>("layer v3"));
+  EXPECT_EQ(activity().readActivityTplFile(7, "src/ActivityTemplateLayer.json"),
+            std::optional<std::string>("layer v3"));
   EXPECT_FALSE(activity().readActivityTplFile(7, "../activity_tpl_8/config/StyleConfig.json"));
   EXPECT_FALSE(activity().readActivityTplFile(7, "RegengInfo.txt"));
   EXPECT_EQ(records(kLEActivityUpdateSucc).size(), 2u);
@@ -243,7 +245,9 @@ TEST_F(ActivityTemplateTest, UnsignedWronglySignedAndAlteredManifestsAreRefusedW
     EXPECT_FALSE(activity().readActivityTplFile(7, "src/ActivityTemplateLayer.json"));
     EXPECT_EQ(activity().getUpdateFialedTplId(7), std::optional<std::int64_t>(7));
     ASSERT_EQ(records(kLEActivityUpdateFail).size(), ++failures);
-    EXPECT_NE(records(kLEActivityUpdateFail).back().label.find(";" + std::to_string(ActivityTplUpdater::kErrorVerifyManifest)),
+    EXPECT_NE(records(kLEActivityUpdateFail)
+                  .back()
+                  .label.find(";" + std::to_string(ActivityTplUpdater::kErrorVerifyManifest)),
               std::string::npos)
         << records(kLEActivityUpdateFail).back().label;
   }
@@ -304,7 +308,8 @@ TEST_F(ActivityTemplateTest, InstalledTemplatesAreReusedUnlessOutdatedOrFailedAn
   listAnswer(Value::list({activityRow(701, 7, 4)}));
   ASSERT_TRUE(downloadUntil([&] { return events.count("onActivityUpdateFinished") == 3; }));
   EXPECT_EQ(activity().getActivityTplVer("activity_tpl_7"), std::optional<std::int64_t>(4));
-  EXPECT_EQ(activity().readActivityTplFile(7, "src/ActivityTemplateLayer.json"), std::optional<std::string>("layer v4"));
+  EXPECT_EQ(activity().readActivityTplFile(7, "src/ActivityTemplateLayer.json"),
+            std::optional<std::string>("layer v4"));
   EXPECT_EQ(events.events.back().msg["oldVer"].asInt(), 3);
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/configs/RZEventKeyConfig.h"
+#include "app/liveops/LiveOpsTestSupport.h"
 #include "app/models/advertisement/AdvertisementManager.h"
 #include "app/network/NetCode.h"
 #include "app/utils/bridge/AppMiddleEvents.h"
-#include "app/liveops/LiveOpsTestSupport.h"
 
 namespace mj::liveopstest {
 namespace {
@@ -26,7 +26,8 @@ Value gold(std::int64_t count) { return Value::list({Value::map({{"id", 101}, {"
 
 // Units: 1 native, 2 interstitial, 3 banner, 4 native express, 5 video.
 Value units() {
-  return Value::list({unit(1, "n-1", 1, true), unit(2, "i-2", 2), unit(3, "b-3", 3), unit(4, "e-4", 4), unit(5, "v-5", 5)});
+  return Value::list(
+      {unit(1, "n-1", 1, true), unit(2, "i-2", 2), unit(3, "b-3", 3), unit(4, "e-4", 4), unit(5, "v-5", 5)});
 }
 
 class AdvertisementTest : public LiveOpsTest {
@@ -73,14 +74,12 @@ TEST_F(AdvertisementTest, TheUiSchemeTableAllowsOnlyItsPairs) {
     bool allowed;
     bool block;
   };
-  const Case cases[] = {{1, 5, true, true}, {2, 2, true, false}, {3, 2, false, false}, {4, 5, true, false},
+  const Case cases[] = {{1, 5, true, true},   {2, 2, true, false},  {3, 2, false, false}, {4, 5, true, false},
                         {4, 3, false, false}, {0, 1, false, false}, {5, 1, false, false}};
   for (const Case& c : cases) {
     const auto s = AdvertisementManager::getAdUIConfig(c.uiId, c.adType);
     EXPECT_EQ(s.has_value(), c.allowed) << c.uiId << "/" << c.adType;
-    if (s) {
-      EXPECT_EQ(s->block, c.block);
-    }
+    if (s) { EXPECT_EQ(s->block, c.block); }
   }
 }
 
@@ -117,10 +116,9 @@ TEST_F(AdvertisementTest, ShowRulesInTheirOrder) {
   const Case cases[] = {
       {"no SDK", [this] { bridge_->hasSdk = false; }, 7, Value(), false},
       {"ads switched off", [this] { switches[std::string(kConfigAdOpen)] = false; }, 7, Value(), false},
-      {"award ads switched off", [this] { switches[std::string(kConfigAwardAdOpen)] = false; }, 1,
-       Value(), false},
-      {"plain ad with award ads switched off",
-       [this] { switches[std::string(kConfigAwardAdOpen)] = false; }, 7, Value(), true},
+      {"award ads switched off", [this] { switches[std::string(kConfigAwardAdOpen)] = false; }, 1, Value(), false},
+      {"plain ad with award ads switched off", [this] { switches[std::string(kConfigAwardAdOpen)] = false; }, 7,
+       Value(), true},
       {"refused in table", [this] { ads().setIsRefuseAdInTable(true); }, 2, Value(), false},
       {"banner clicked", [this] { ads().setAdClickedByPositionId(5, true); }, 5, Value(), false},
       {"banner closed", [this] { ads().setAdClosedByPositionId(6, true); }, 6, Value(), false},
@@ -143,12 +141,13 @@ TEST_F(AdvertisementTest, ShowRulesInTheirOrder) {
     switches.clear();
     switches[std::string(kConfigAdOpen)] = true;
     todayGames = Value();
-    load(Value::list({position(1, one, Value::map({{"items", gold(300)}})), position(2, one),
-                      position(3, one, Value::map({{"items", gold(0)}, {"loseGoldRange", Value::list({100, 500})}})),
-                      position(5, one), position(6, one), position(7, one),
-                      position(8, one, Value::map({{"dayGameTimeRange", Value::list({2, 5})}})),
-                      position(17, one, Value::map({{"items", gold(500)}, {"awardTimes", 0}})),
-                      position(18, one, Value::map({{"items", gold(0)}, {"winGoldRange", Value::list({100, 1000})}}))}));
+    load(
+        Value::list({position(1, one, Value::map({{"items", gold(300)}})), position(2, one),
+                     position(3, one, Value::map({{"items", gold(0)}, {"loseGoldRange", Value::list({100, 500})}})),
+                     position(5, one), position(6, one), position(7, one),
+                     position(8, one, Value::map({{"dayGameTimeRange", Value::list({2, 5})}})),
+                     position(17, one, Value::map({{"items", gold(500)}, {"awardTimes", 0}})),
+                     position(18, one, Value::map({{"items", gold(0)}, {"winGoldRange", Value::list({100, 1000})}}))}));
     if (c.prepare) c.prepare();
     EXPECT_EQ(ads().checkAdAllowShowByPositionId(c.positionId, c.value), c.allowed);
   }
@@ -234,7 +233,8 @@ TEST_F(AdvertisementTest, ShowingADrawnUnitCallsTheBridgeForItsType) {
   ads().setAdVisible(9, false);
   EXPECT_EQ(bridge_->last("nativeVisible")->args, Value::list({9, false}));
   ads().setAdVisible(15, false);
-  EXPECT_EQ(bridge_->count("nativeVisible") + bridge_->count("bannerVisible") + bridge_->count("nativeExpressVisible"), 1u);
+  EXPECT_EQ(bridge_->count("nativeVisible") + bridge_->count("bannerVisible") + bridge_->count("nativeExpressVisible"),
+            1u);
   EXPECT_EQ(ads().clearAd(10), std::optional<bool>(true));
   EXPECT_EQ(bridge_->last("clearBanner")->args, Value::list({"b-3", 10}));
   EXPECT_FALSE(ads().clearAd(2).has_value());
@@ -271,14 +271,13 @@ TEST_F(AdvertisementTest, FailedShowsRefuseTheBrokePlayersAdAndRemoveBanners) {
 
 TEST_F(AdvertisementTest, AnInterstitialStillShownAfterItsClickGetsItsAwardAtItsClose) {
   const Value award = Value::map({{"items", gold(300)}});
-  load(Value::list({position(15, Value::list({candidate(2, 2)}), award),
-                    position(16, Value::list({candidate(2, 2)}), award)}));
+  load(Value::list(
+      {position(15, Value::list({candidate(2, 2)}), award), position(16, Value::list({candidate(2, 2)}), award)}));
   ads().getAndModAdInfoByPosition(15);
   ads().getAndModAdInfoByPosition(16);
   bridge_->clearAnswer = false;
   answer("advertisement_update_info", Value::map({{"code", 200}}));
-  answer("advertisement_get_award_229",
-         Value::map({{"code", 200}, {"items", gold(300)}, {"lastAwardTime", kNow}}));
+  answer("advertisement_get_award_229", Value::map({{"code", 200}, {"items", gold(300)}, {"lastAwardTime", kNow}}));
   EventRecorder events{"handle_get_ad_award", "e_mgr_didAdClear"};
   sendMsg(kMiddleAdClicked, sdk(200, 15, 2));
   sendMsg(kMiddleAdClicked, sdk(200, 16, 2));

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/configs/NoticeModelIdConfig.h"
+#include "app/liveops/LiveOpsTestSupport.h"
 #include "app/models/alert/AlertManager.h"
 #include "app/models/notice/NoticeManager.h"
 #include "app/network/NetCode.h"
-#include "app/liveops/LiveOpsTestSupport.h"
 
 namespace mj::liveopstest {
 namespace {
@@ -57,7 +57,8 @@ TEST_F(AlertManagerTest, GiftWordingByWhichTextsAreGiven) {
       {"", "头像框", ",首次购买额外赠送头像框"},
       {"5钻石", "头像框", ",并赠送5钻石,首次购买额外赠送头像框"},
   };
-  for (const Case& c : cases) EXPECT_EQ(alerts().getAllGiftDesc(c.gift, c.first), c.expected) << c.gift << "|" << c.first;
+  for (const Case& c : cases)
+    EXPECT_EQ(alerts().getAllGiftDesc(c.gift, c.first), c.expected) << c.gift << "|" << c.first;
 }
 
 TEST_F(AlertManagerTest, ReplacedRowsKeepTheirTemplates) {

@@ -2,10 +2,10 @@
 
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/RZEventKeyConfig.h"
+#include "app/liveops/LiveOpsTestSupport.h"
 #include "app/models/hongbao/HongBaoManager.h"
 #include "app/models/push/PushManager.h"
 #include "app/network/NetCode.h"
-#include "app/liveops/LiveOpsTestSupport.h"
 
 namespace mj::liveopstest {
 namespace {
@@ -121,8 +121,9 @@ TEST_F(HongBaoTest, TakingTodaysRedPacketSetsItsBitOnlyOnSuccess) {
 
 TEST_F(HongBaoTest, TheAccountAnswerIsKeptAndAMalformedOneRefused) {
   EventRecorder events{"responseGetHongBaoInfo"};
-  hongbao().responseGetHongBaoInfo(*answered(std::string(REQUEST_GET_RED_INFO),
-                                             Value::map({{"code", 200}, {"red", 1250}, {"redCode", "AB12"}, {"bindWx", true}})));
+  hongbao().responseGetHongBaoInfo(
+      *answered(std::string(REQUEST_GET_RED_INFO),
+                Value::map({{"code", 200}, {"red", 1250}, {"redCode", "AB12"}, {"bindWx", true}})));
   EXPECT_EQ(hongbao().getRemainMoney(), 1250);
   EXPECT_EQ(hongbao().getHongBaoCode(), "AB12");
   EXPECT_TRUE(hongbao().isBindWx());
@@ -204,14 +205,34 @@ TEST_F(PushTest, TodaysRedPacketReminderGoesOnceTheRedPacketIsTaken) {
 TEST_F(PushTest, PastRemindersAreDroppedAndTheSmallerPriorityWinsASharedMoment) {
   registerDay = 3;
   setModule("PushConfig", Value::list({
-                              Value::map({{"id", 1}, {"title", "过去"}, {"content", "c"}, {"style", 1}, {"priority", 1},
-                                          {"days", Value::list({2})}, {"times", Value::list({"20:08"})}}),
-                              Value::map({{"id", 2}, {"title", "次要"}, {"content", "c"}, {"style", 2}, {"priority", 2},
-                                          {"days", Value::list({5})}, {"times", Value::list({"09:30"})}}),
-                              Value::map({{"id", 3}, {"title", "主要"}, {"content", "c"}, {"style", 1}, {"priority", 1},
-                                          {"days", Value::list({5})}, {"times", Value::list({"09:30"})}}),
-                              Value::map({{"id", 4}, {"title", "区间"}, {"content", "c"}, {"style", 2}, {"priority", 1},
-                                          {"days", Value::list({1, 4})}, {"times", Value::list({"21:00"})}}),
+                              Value::map({{"id", 1},
+                                          {"title", "过去"},
+                                          {"content", "c"},
+                                          {"style", 1},
+                                          {"priority", 1},
+                                          {"days", Value::list({2})},
+                                          {"times", Value::list({"20:08"})}}),
+                              Value::map({{"id", 2},
+                                          {"title", "次要"},
+                                          {"content", "c"},
+                                          {"style", 2},
+                                          {"priority", 2},
+                                          {"days", Value::list({5})},
+                                          {"times", Value::list({"09:30"})}}),
+                              Value::map({{"id", 3},
+                                          {"title", "主要"},
+                                          {"content", "c"},
+                                          {"style", 1},
+                                          {"priority", 1},
+                                          {"days", Value::list({5})},
+                                          {"times", Value::list({"09:30"})}}),
+                              Value::map({{"id", 4},
+                                          {"title", "区间"},
+                                          {"content", "c"},
+                                          {"style", 2},
+                                          {"priority", 1},
+                                          {"days", Value::list({1, 4})},
+                                          {"times", Value::list({"21:00"})}}),
                           }));
   pushes().updateLocalPush();
   const auto p = planned();

@@ -88,7 +88,9 @@ class RecordingBridge : public AppMiddleManager {
   void ad_loadAndShowInterstitial(std::string_view adId, std::int64_t pos) override {
     record("interstitial", Value::list({adId, pos}));
   }
-  void ad_loadAndShowVideo(std::string_view adId, std::int64_t pos) override { record("video", Value::list({adId, pos})); }
+  void ad_loadAndShowVideo(std::string_view adId, std::int64_t pos) override {
+    record("video", Value::list({adId, pos}));
+  }
   bool ad_clearNative(std::string_view adId, std::int64_t pos) override { return clear("clearNative", adId, pos); }
   bool ad_clearInterstitial(std::string_view adId, std::int64_t pos) override {
     return clear("clearInterstitial", adId, pos);
@@ -204,10 +206,10 @@ class LiveOpsTest : public engtest::EngineTest {
 
   // ---- managers
   static void clearManagers() {
-    for (std::string_view path : {ManagerPath::kActivityManager, ManagerPath::kAdvertisementManager,
-                                  ManagerPath::kAlertManager, ManagerPath::kHongBaoManager, ManagerPath::kMarqueeManager,
-                                  ManagerPath::kMessageManager, ManagerPath::kNoticeManager, ManagerPath::kPushManager,
-                                  ManagerPath::kReliefManager}) {
+    for (std::string_view path :
+         {ManagerPath::kActivityManager, ManagerPath::kAdvertisementManager, ManagerPath::kAlertManager,
+          ManagerPath::kHongBaoManager, ManagerPath::kMarqueeManager, ManagerPath::kMessageManager,
+          ManagerPath::kNoticeManager, ManagerPath::kPushManager, ManagerPath::kReliefManager}) {
       gMgr().clearManager(path);
     }
   }
@@ -242,7 +244,8 @@ class LiveOpsTest : public engtest::EngineTest {
   void connectSocket() {
     bool connected = false;
     ASSERT_TRUE(server_->ok());
-    ASSERT_TRUE(gSocketClient().connect("127.0.0.1", server_->port(), [&](bool ok, const std::string&) { connected = ok; }));
+    ASSERT_TRUE(
+        gSocketClient().connect("127.0.0.1", server_->port(), [&](bool ok, const std::string&) { connected = ok; }));
     ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return connected && server_->connections() >= 1; }));
   }
   // Frames until `done` holds (the socket is polled every frame).
@@ -266,7 +269,8 @@ class LiveOpsTest : public engtest::EngineTest {
   void push(const std::string& name, const Value& body) { server_->push(name, body); }
   // A request that got `answer`, for handing straight to a manager's answer operation (tables of
   // answers that need no wire); `extra` is what the manager keeps with its requests.
-  static std::shared_ptr<RequestBase> answered(std::string name, const Value& answer, const Value& extra = Value::map()) {
+  static std::shared_ptr<RequestBase> answered(std::string name, const Value& answer,
+                                               const Value& extra = Value::map()) {
     auto request = std::make_shared<RequestBase>(Value::map(), RequestBase::Callback{}, std::move(name));
     for (const auto& [key, value] : extra.entries()) request->extra().set(key, value);
     request->complete(answer);

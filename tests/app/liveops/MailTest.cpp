@@ -2,10 +2,10 @@
 
 #include "app/configs/EventConfig.h"
 #include "app/configs/ProtoConfig.h"
+#include "app/liveops/LiveOpsTestSupport.h"
 #include "app/models/message/MessageManager.h"
 #include "app/network/NetCode.h"
 #include "app/utils/StoreSettings.h"
-#include "app/liveops/LiveOpsTestSupport.h"
 
 namespace mj::liveopstest {
 namespace {
@@ -74,7 +74,13 @@ TEST_F(MailTest, AMailIsMadeOnlyFromReadableContentAndItsStateFollowsItsAward) {
       {"no message", Value::map({{"id", 1}, {"content", R"({"title":"t"})"}}), false, 0},
       {"plain mail", mailRow(1, kNow), true, 1},
       {"award mail", mailRow(1, kNow, items(101, 10)), true, 2},
-      {"award taken", [] { Value m = mailRow(1, kNow, items(101, 10)); m.set("get", true); return m; }(), true, 5},
+      {"award taken",
+       [] {
+         Value m = mailRow(1, kNow, items(101, 10));
+         m.set("get", true);
+         return m;
+       }(),
+       true, 5},
       {"read award mail", mailRow(1, kNow, items(101, 10), 4), true, 4},
   };
   for (const Case& c : cases) {
@@ -132,8 +138,9 @@ TEST_F(MailTest, AListAnswerReplacesKnownMailInPlaceAndPutsNewMailInFront) {
   EXPECT_EQ(ids(), (std::vector<std::int64_t>{3, 2, 1}));
   EXPECT_EQ(mail().getSysDataArr()[1]->getStatus(), 5);
   ASSERT_EQ(events.count("responseSystemMessageList"), 2u);
-  const Value last = events.events.back().name == "responseSystemMessageList" ? events.events.back().msg
-                                                                              : events.events[events.events.size() - 2].msg;
+  const Value last = events.events.back().name == "responseSystemMessageList"
+                         ? events.events.back().msg
+                         : events.events[events.events.size() - 2].msg;
   EXPECT_EQ(last["data"][0][0]["id"].asInt(), 3);  // newest first
   EXPECT_TRUE(last["data"][1].asBool());
   EXPECT_EQ(mail().getUnreadNum(), 2);  // mails 1 and 3 are new without award
@@ -151,16 +158,18 @@ TEST_F(MailTest, AListAnswerReplacesKnownMailInPlaceAndPutsNewMailInFront) {
 }
 
 TEST_F(MailTest, MailOlderThanSevenDaysIsDroppedAtLoad) {
-  earlierRun(kPlayerUid, Value::list({mailRow(1, kNow - 604800 - 1, items(101, 1)), mailRow(2, kNow - 604800, items(101, 1)),
-                                      mailRow(3, kNow - 5), Value::map({{"id", 4}, {"content", "broken"}})}));
+  earlierRun(kPlayerUid,
+             Value::list({mailRow(1, kNow - 604800 - 1, items(101, 1)), mailRow(2, kNow - 604800, items(101, 1)),
+                          mailRow(3, kNow - 5), Value::map({{"id", 4}, {"content", "broken"}})}));
   EXPECT_EQ(ids(), (std::vector<std::int64_t>{2, 3}));
   EXPECT_EQ(mail().getUnreadNum(), 1);  // the award of mail 2
   EXPECT_EQ(mail().getLastMessageTime(), kNow - 5);
 }
 
 TEST_F(MailTest, ClaimingOneAwardMarksTheMailAndPaysItsBeans) {
-  listAnswer(Value::list({mailRow(7, kNow - 5, Value::list({Value::map({{"id", 901}, {"count", 3000}}),
-                                                        Value::map({{"id", 101}, {"count", 10}})}))}));
+  listAnswer(Value::list(
+      {mailRow(7, kNow - 5,
+               Value::list({Value::map({{"id", 901}, {"count", 3000}}), Value::map({{"id", 101}, {"count", 10}})}))}));
   EventRecorder events{"responseMessageAward"};
   server_->respond(std::string(REQUEST_MSG_AWARD), [](const Value& req) -> std::optional<Value> {
     if (req["id"].asInt() != 7) return Value::map({{"code", 500}});
@@ -192,9 +201,11 @@ TEST_F(MailTest, ClaimingAllMergesStackableItemsAndNeverPaysATakenMailTwice) {
   listAnswer(Value::list({taken, mailRow(2, kNow - 20, items(901, 1000)), mailRow(3, kNow - 10)}));
   EventRecorder events{"responseMessageGetAllAward"};
   answer(std::string(REQUEST_MSG_ALL_AWARD),
-         Value::map({{"code", 200},
-                     {"items", Value::list({Value::map({{"id", 101}, {"count", 100}}), Value::map({{"id", 101}, {"count", 200}}),
-                                            Value::map({{"id", 2001}, {"count", 1}}), Value::map({{"id", 2001}, {"count", 1}})})}}));
+         Value::map(
+             {{"code", 200},
+              {"items",
+               Value::list({Value::map({{"id", 101}, {"count", 100}}), Value::map({{"id", 101}, {"count", 200}}),
+                            Value::map({{"id", 2001}, {"count", 1}}), Value::map({{"id", 2001}, {"count", 1}})})}}));
   ASSERT_TRUE(mail().requestMessageGetAllAward());
   ASSERT_TRUE(exchanged(std::string(REQUEST_MSG_ALL_AWARD)));
   ASSERT_EQ(events.count("responseMessageGetAllAward"), 1u);
@@ -238,12 +249,9 @@ TEST_F(MailTest, TheDialogOpensOnTheMailOfHighestRank) {
     std::int64_t expected;
   };
   const Case cases[] = {
-      {"first waits with an award", {{0, 2}, {-10, 2}}, 1},
-      {"award waiting beats new", {{0, 1}, {-10, 2}}, 2},
-      {"read award beats new", {{0, 4}, {-10, 1}}, 1},
-      {"new beats read", {{0, 3}, {-10, 1}}, 2},
-      {"read award beats read", {{0, 3}, {-10, 4}}, 2},
-      {"equal rank: the newer", {{-10, 3}, {0, 5}}, 2},
+      {"first waits with an award", {{0, 2}, {-10, 2}}, 1}, {"award waiting beats new", {{0, 1}, {-10, 2}}, 2},
+      {"read award beats new", {{0, 4}, {-10, 1}}, 1},      {"new beats read", {{0, 3}, {-10, 1}}, 2},
+      {"read award beats read", {{0, 3}, {-10, 4}}, 2},     {"equal rank: the newer", {{-10, 3}, {0, 5}}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,7 +259,8 @@ TEST_F(MailTest, TheDialogOpensOnTheMailOfHighestRank) {
     Value list = Value::list();
     std::int64_t id = 1;
     for (const auto& [offset, status] : c.mails) {
-      list.push(mailRow(id++, kNow - 100 + offset, status == 2 || status == 4 || status == 5 ? items(101, 1) : Value(), status));
+      list.push(mailRow(id++, kNow - 100 + offset, status == 2 || status == 4 || status == 5 ? items(101, 1) : Value(),
+                        status));
     }
     earlierRun(kPlayerUid, list);
     ASSERT_TRUE(mail().getPriorityMessageId());

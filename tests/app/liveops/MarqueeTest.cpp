@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/configs/ProtoConfig.h"
-#include "app/models/marquee/MarqueeManager.h"
 #include "app/liveops/LiveOpsTestSupport.h"
+#include "app/models/marquee/MarqueeManager.h"
 
 namespace mj::liveopstest {
 namespace {
@@ -39,29 +39,74 @@ TEST_F(MarqueeTest, TemplatesQueueALineOnlyWhenTheirConditionsHold) {
     const char* expected;  // nullptr: nothing queued
   };
   const Case cases[] = {
-      {"87 fan", [](MarqueeManager& m) { m.addWinPointInfo(87); return true; }, nullptr},
-      {"88 fan", [](MarqueeManager& m) { m.addWinPointInfo(88); return true; },
+      {"87 fan",
+       [](MarqueeManager& m) {
+         m.addWinPointInfo(87);
+         return true;
+       },
+       nullptr},
+      {"88 fan",
+       [](MarqueeManager& m) {
+         m.addWinPointInfo(88);
+         return true;
+       },
        "恭喜玩家<div1 fontColor=00FF00>雀友</div1>,一举拿下<div1 fontColor=FF7F00>88番</div1>！简直就是赌神转世啊！"},
-      {"1200 fan", [](MarqueeManager& m) { m.addWinPointInfo(1200); return true; }, "1200番"},
-      {"1201 fan", [](MarqueeManager& m) { m.addWinPointInfo(1201); return true; }, nullptr},
+      {"1200 fan",
+       [](MarqueeManager& m) {
+         m.addWinPointInfo(1200);
+         return true;
+       },
+       "1200番"},
+      {"1201 fan",
+       [](MarqueeManager& m) {
+         m.addWinPointInfo(1201);
+         return true;
+       },
+       nullptr},
       {"30 yuan of diamonds",
-       [](MarqueeManager& m) { m.addRechargeGoldInfo(Value::map({{"name", "钻石"}, {"rmb", 30}, {"itemId", 201}})); return true; },
+       [](MarqueeManager& m) {
+         m.addRechargeGoldInfo(Value::map({{"name", "钻石"}, {"rmb", 30}, {"itemId", 201}}));
+         return true;
+       },
        nullptr},
       {"30 yuan of gold",
-       [](MarqueeManager& m) { m.addRechargeGoldInfo(Value::map({{"name", "30万金币"}, {"rmb", 30}, {"itemId", 101}})); return true; },
+       [](MarqueeManager& m) {
+         m.addRechargeGoldInfo(Value::map({{"name", "30万金币"}, {"rmb", 30}, {"itemId", 101}}));
+         return true;
+       },
        "玩家<div1 fontColor=00FF00>雀友</div1>在商城购买了<div1 fontColor=FF0000>30万金币</div1>！"},
-      {"phone card 10117", [](MarqueeManager& m) { return m.addChipMergeInfo(Value::map({{"id", 10117}, {"name", "10元话费"}})); },
+      {"phone card 10117",
+       [](MarqueeManager& m) {
+         return m.addChipMergeInfo(Value::map({{"id", 10117}, {"name", "10元话费"}}));
+       },
        "10元话费"},
-      {"phone card 10118", [](MarqueeManager& m) { return m.addChipMergeInfo(Value::map({{"id", 10118}, {"name", "20元话费"}})); },
+      {"phone card 10118",
+       [](MarqueeManager& m) {
+         return m.addChipMergeInfo(Value::map({{"id", 10118}, {"name", "20元话费"}}));
+       },
        "20元话费"},
-      {"phone card 10119", [](MarqueeManager& m) { return m.addChipMergeInfo(Value::map({{"id", 10119}, {"name", "50元话费"}})); },
+      {"phone card 10119",
+       [](MarqueeManager& m) {
+         return m.addChipMergeInfo(Value::map({{"id", 10119}, {"name", "50元话费"}}));
+       },
        nullptr},
-      {"real goods", [](MarqueeManager& m) { return m.addRealItemMergeInfo(Value::map({{"type", 100}, {"name", "耳机"}})); },
+      {"real goods",
+       [](MarqueeManager& m) {
+         return m.addRealItemMergeInfo(Value::map({{"type", 100}, {"name", "耳机"}}));
+       },
        "耳机"},
-      {"not real goods", [](MarqueeManager& m) { return m.addRealItemMergeInfo(Value::map({{"type", 30}, {"name", "戒指"}})); },
+      {"not real goods",
+       [](MarqueeManager& m) {
+         return m.addRealItemMergeInfo(Value::map({{"type", 30}, {"name", "戒指"}}));
+       },
        nullptr},
-      {"challenge winner", [](MarqueeManager& m) { m.addSurpassInfo("张三", "手机"); return true; },
-       "恭喜玩家<div1 fontColor=00FF00>张三</div1>在超越赢大奖活动中成功赢得<div1 fontColor=FF7F00>手机</div1>，雀神之名当之无愧"},
+      {"challenge winner",
+       [](MarqueeManager& m) {
+         m.addSurpassInfo("张三", "手机");
+         return true;
+       },
+       "恭喜玩家<div1 fontColor=00FF00>张三</div1>在超越赢大奖活动中成功赢得<div1 "
+       "fontColor=FF7F00>手机</div1>，雀神之名当之无愧"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +147,8 @@ TEST_F(MarqueeTest, ClientLinesAgeOutOneAMinuteAndTheExpiryTimerStopsOnItsOwn) {
 }
 
 TEST_F(MarqueeTest, EmptyQueuesPollTheServerEvery180Seconds) {
-  answer(std::string(REQUEST_MERQUEE_INFO), Value::map({{"code", 200}, {"contents", Value::list({"新<div>行</div>"})}}));
+  answer(std::string(REQUEST_MERQUEE_INFO),
+         Value::map({{"code", 200}, {"contents", Value::list({"新<div>行</div>"})}}));
   EventRecorder events{"responseMarqueeInfo"};
   EXPECT_TRUE(marquee().isPollRunning());
   advance(179);
@@ -137,8 +183,8 @@ TEST_F(MarqueeTest, FailedOrMalformedAnswersAddNothingAndNoUidSendsNothing) {
   EXPECT_EQ(refused.reason, "参数错误");
 
   // A pushed line repeated without bound is refused whole.
-  marquee().onPublishMarqueeInfo(Value::list({Value::map({{"content", "a"}, {"times", 1}}),
-                                              Value::map({{"content", "b"}, {"times", 1000000000}})}));
+  marquee().onPublishMarqueeInfo(Value::list(
+      {Value::map({{"content", "a"}, {"times", 1}}), Value::map({{"content", "b"}, {"times", 1000000000}})}));
   EXPECT_TRUE(marquee().getSysContentArr().empty());
 }
 

@@ -4,9 +4,9 @@
 
 #include "app/configs/IdConfig.h"
 #include "app/configs/ProtoConfig.h"
+#include "app/liveops/LiveOpsTestSupport.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/network/NetCode.h"
-#include "app/liveops/LiveOpsTestSupport.h"
 
 namespace mj::liveopstest {
 namespace {
@@ -16,7 +16,8 @@ class PicturesRebateTest : public LiveOpsTest {
   ActivityManager& activity() { return gMgr().getActivityManager(); }
 
   // A rebate activity shown from `showStart` to `showEnd`, with the draw fields given.
-  static Value rebateActivity(const Value& limits, std::int64_t showStart = kNow - kDay, std::int64_t showEnd = kNow + kDay) {
+  static Value rebateActivity(const Value& limits, std::int64_t showStart = kNow - kDay,
+                              std::int64_t showEnd = kNow + kDay) {
     Value a = Value::map({{"dataActivty", Value::map({{"name", "幸运大返利"},
                                                       {"icon", "rebate.png"},
                                                       {"startTimestamp", showStart},
@@ -38,9 +39,9 @@ class PicturesRebateTest : public LiveOpsTest {
     return cells;
   }
   void loadRebate(const Value& activityInfo, std::size_t cells = 12) {
-    activity().responseActivityRebateGetInfo(*answered(
-        "activity_tcp_rebate_get_info",
-        Value::map({{"code", 200}, {"activityInfo", activityInfo}, {"roulleteList", wheel(cells)}})));
+    activity().responseActivityRebateGetInfo(
+        *answered("activity_tcp_rebate_get_info",
+                  Value::map({{"code", 200}, {"activityInfo", activityInfo}, {"roulleteList", wheel(cells)}})));
   }
 };
 
@@ -53,12 +54,11 @@ TEST_F(PicturesRebateTest, PictureActivitiesNeedTheirSwitchAndGiveOneTabEach) {
   switches[std::string(kConfigPicActionOpen)] = true;
   answer(std::string(REQUEST_PICACTIONS_INFO),
          Value::map({{"code", 200},
-                     {"activityList",
-                      Value::list({Value::map({{"tabId", 1900001},
-                                               {"tabName", "周末狂欢"},
-                                               {"seq", 1},
-                                               {"actionInfo", R"({"id":12,"params":{"shop":2}})"}}),
-                                   Value::map({{"tabId", 1900002}, {"tabIcon", "pic2.png"}})})}}));
+                     {"activityList", Value::list({Value::map({{"tabId", 1900001},
+                                                               {"tabName", "周末狂欢"},
+                                                               {"seq", 1},
+                                                               {"actionInfo", R"({"id":12,"params":{"shop":2}})"}}),
+                                                   Value::map({{"tabId", 1900002}, {"tabIcon", "pic2.png"}})})}}));
   ASSERT_TRUE(activity().requestPicActionsInfo());
   ASSERT_TRUE(exchanged(std::string(REQUEST_PICACTIONS_INFO)));
   EXPECT_EQ(server_->count(std::string(REQUEST_PICACTIONS_INFO)), 1u);
@@ -140,7 +140,8 @@ TEST_F(PicturesRebateTest, AStoreVisitFromAnEarlierRunKeepsTheRedPointUntilTheAw
   EventRecorder events{"responseGetCommentAward"};
   int awardsAsked = 0;
   server_->respond("activity_tcp_beg_praise_award", [&awardsAsked](const Value&) -> std::optional<Value> {
-    return Value::map({{"code", ++awardsAsked == 1 ? 500 : 200}, {"items", Value::list({Value::map({{"id", 101}, {"count", 1000}})})}});
+    return Value::map({{"code", ++awardsAsked == 1 ? 500 : 200},
+                       {"items", Value::list({Value::map({{"id", 101}, {"count", 1000}})})}});
   });
   ASSERT_TRUE(activity().requestGetCommentAward(activity().getCommentGuideInfo()["id"]));
   ASSERT_TRUE(exchanged("activity_tcp_beg_praise_award"));
@@ -178,7 +179,9 @@ TEST_F(PicturesRebateTest, GoldenEggsCollectedAndTheirDialogData) {
     return Value();
   };
   EXPECT_FALSE(activity().getGoldenEggsAlertData());
-  services().mergeData = [](std::int64_t id) { return id == 3001 ? Value::map({{"mergeId", 3100}, {"count", 50}}) : Value(); };
+  services().mergeData = [](std::int64_t id) {
+    return id == 3001 ? Value::map({{"mergeId", 3100}, {"count", 50}}) : Value();
+  };
   services().itemCount = [](std::int64_t id) { return id == 3001 ? std::int64_t{17} : std::int64_t{0}; };
   auto dialog = activity().getGoldenEggsAlertData();
   ASSERT_TRUE(dialog);
@@ -195,7 +198,8 @@ TEST_F(PicturesRebateTest, GoldenEggsCollectedAndTheirDialogData) {
   // A collection with the next times puts the hen to eating.
   int collections = 0;
   server_->respond("activity_tcp_golden_egg_get_award", [&collections](const Value&) -> std::optional<Value> {
-    Value a = Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 3001}, {"count", 2}})})},
+    Value a = Value::map({{"code", 200},
+                          {"items", Value::list({Value::map({{"id", 3001}, {"count", 2}})})},
                           {"startTimestamp", kNow + 3600}});
     if (++collections == 1) {
       a.set("endTimestamp", kNow + 7200);
@@ -234,9 +238,12 @@ TEST_F(PicturesRebateTest, RebateDrawsLeftAndTheTabsRedNumber) {
     std::int64_t redNum;
   };
   const Case cases[] = {
-      {"both, room in both", Value::map({{"maxLotteryTime", 10}, {"totalLotteryTime", 9}, {"maxDayLotteryTime", 3}}), 3, 3},
-      {"both, day smaller than total", Value::map({{"maxLotteryTime", 2}, {"maxDayLotteryTime", 3}, {"dayLotteryTime", 1}}), 1, 1},
-      {"both, total used up", Value::map({{"maxLotteryTime", 10}, {"totalLotteryTime", 10}, {"maxDayLotteryTime", 3}}), 0, 0},
+      {"both, room in both", Value::map({{"maxLotteryTime", 10}, {"totalLotteryTime", 9}, {"maxDayLotteryTime", 3}}), 3,
+       3},
+      {"both, day smaller than total",
+       Value::map({{"maxLotteryTime", 2}, {"maxDayLotteryTime", 3}, {"dayLotteryTime", 1}}), 1, 1},
+      {"both, total used up", Value::map({{"maxLotteryTime", 10}, {"totalLotteryTime", 10}, {"maxDayLotteryTime", 3}}),
+       0, 0},
       {"day only, used up", Value::map({{"maxDayLotteryTime", 3}, {"dayLotteryTime", 3}}), 0, 0},
       {"total only", Value::map({{"maxLotteryTime", 4}, {"totalLotteryTime", 1}}), 3, 3},
       {"no limit", Value::map(), -1, 1},
@@ -308,9 +315,9 @@ TEST_F(PicturesRebateTest, ADrawEndsOnACellWithTheWonRebateAndHandsItToTheStore)
 
   // A rebate no cell carries: no end cell and the start cell stays.
   const std::int64_t lastEnd = events.events.back().msg["endIndex"].asInt();
-  activity().responseActivityRebateUpdate(*answered(
-      "activity_tcp_rebate_update",
-      Value::map({{"code", 200}, {"activityInfo", rebateActivity(Value::map({{"buffTimes", 77}}))}})));
+  activity().responseActivityRebateUpdate(
+      *answered("activity_tcp_rebate_update",
+                Value::map({{"code", 200}, {"activityInfo", rebateActivity(Value::map({{"buffTimes", 77}}))}})));
   EXPECT_TRUE(events.events.back().msg["endIndex"].isAbsent());
   EXPECT_EQ(getValue(ActivityManager::rebateStartKey(Value(kPlayerUid))).asInt(), lastEnd);
   EXPECT_EQ(rebatesGiven.back().asInt(), 77);

@@ -4,11 +4,11 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/ProtoConfig.h"
+#include "app/liveops/LiveOpsTestSupport.h"
 #include "app/models/advertisement/AdvertisementManager.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/network/NetCode.h"
 #include "app/utils/StoreSettings.h"
-#include "app/liveops/LiveOpsTestSupport.h"
 
 namespace mj::liveopstest {
 namespace {
@@ -109,11 +109,10 @@ TEST_F(ReliefTest, GoldReliefIsOfferedWithinTheServersAndTheAdsAllowances) {
 TEST_F(ReliefTest, AClaimGoesOutOnceAndItsAnswerFetchesTheNextOfferAndTellsTheDealingEngine) {
   EventRecorder events{"responseRelief", "responseReliefInfo"};
   answer(std::string(REQUEST_USER_RELIEF_AWARD), Value::map({{"code", 200}, {"gold", 3600}}));
-  answer(std::string(REQUEST_USER_RELIEF_INFO), Value::map({{"code", 200},
-                                                            {"relief", Value::list({3000})},
-                                                            {"maxAwardTimes", 3},
-                                                            {"didAwardTimes", 2},
-                                                            {"index", 1}}));
+  answer(
+      std::string(REQUEST_USER_RELIEF_INFO),
+      Value::map(
+          {{"code", 200}, {"relief", Value::list({3000})}, {"maxAwardTimes", 3}, {"didAwardTimes", 2}, {"index", 1}}));
   relief().updateReliefInfo(offer(1, 3, Value::list({2400, 3600}), 20));
   relief().getNetReliefData()->setIndex(2);
   ASSERT_TRUE(relief().doGetNetRelief());
@@ -122,7 +121,8 @@ TEST_F(ReliefTest, AClaimGoesOutOnceAndItsAnswerFetchesTheNextOfferAndTellsTheDe
   EXPECT_FALSE(second);
   EXPECT_EQ(second.reason, "救济领取中...");
 
-  ASSERT_TRUE(pumpUntil([&] { return events.count("responseRelief") == 1 && events.count("responseReliefInfo") == 2; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return events.count("responseRelief") == 1 && events.count("responseReliefInfo") == 2; }));
   EXPECT_EQ(server_->count(std::string(REQUEST_USER_RELIEF_AWARD)), 1u);
   EXPECT_EQ(lastRequest(std::string(REQUEST_USER_RELIEF_AWARD)), Value::map({{"uid", kPlayerUid}, {"index", 2}}));
   EXPECT_FALSE(relief().getRequestingReliefAward());

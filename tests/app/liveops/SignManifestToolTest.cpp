@@ -38,8 +38,8 @@ class SignManifestTool : public ::testing::Test {
     fs::remove_all(dir_);
   }
   int run(const std::string& args) {
-    const int rc = std::system((tool_.string() + " sign-manifest " + args + " >" + (dir_ / "out.txt").string() +
-                                " 2>" + (dir_ / "err.txt").string())
+    const int rc = std::system((tool_.string() + " sign-manifest " + args + " >" + (dir_ / "out.txt").string() + " 2>" +
+                                (dir_ / "err.txt").string())
                                    .c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/configs/IdConfig.h"
+#include "app/liveops/LiveOpsTestSupport.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/network/NetCode.h"
-#include "app/liveops/LiveOpsTestSupport.h"
 
 namespace mj::liveopstest {
 namespace {
@@ -12,10 +12,11 @@ Value items(std::int64_t count) { return Value::list({Value::map({{"id", 101}, {
 
 // The own entry: camp `voteId`, `point` points, today's cheer points `cheerToday`.
 Value ownEntry(std::int64_t voteId, std::int64_t point, std::int64_t cheerToday) {
-  return Value::map({{"voteId", voteId},
-                     {"point", point},
-                     {"pointList", Value::list({Value::map({{"pointType", 2}, {"totalPoint", 40}, {"dayPoint", 0}}),
-                                                Value::map({{"pointType", 1}, {"totalPoint", 10}, {"dayPoint", cheerToday}})})}});
+  return Value::map(
+      {{"voteId", voteId},
+       {"point", point},
+       {"pointList", Value::list({Value::map({{"pointType", 2}, {"totalPoint", 40}, {"dayPoint", 0}}),
+                                  Value::map({{"pointType", 1}, {"totalPoint", 10}, {"dayPoint", cheerToday}})})}});
 }
 
 class VoteMatchTest : public LiveOpsTest {
@@ -26,31 +27,37 @@ class VoteMatchTest : public LiveOpsTest {
   static Value match(const Value& playerRank = Value()) {
     Value m = Value::map(
         {{"dataActivty",
-          Value::map({{"startTimestamp", kNow - 3600}, {"endTimestamp", kNow + 3600}, {"showEndTimestamp", kNow + kDay}})},
+          Value::map(
+              {{"startTimestamp", kNow - 3600}, {"endTimestamp", kNow + 3600}, {"showEndTimestamp", kNow + kDay}})},
          {"tabName", "门派大比拼"},
          {"seq", 3},
-         {"voteItems", Value::list({Value::map({{"itemId", 3}, {"name", "丙"}}), Value::map({{"itemId", 1}, {"name", "甲"}}),
-                                    Value::map({{"itemId", 2}, {"name", "乙"}})})},
+         {"voteItems",
+          Value::list({Value::map({{"itemId", 3}, {"name", "丙"}}), Value::map({{"itemId", 1}, {"name", "甲"}}),
+                       Value::map({{"itemId", 2}, {"name", "乙"}})})},
          {"rankAwardItems", Value::list({Value::map({{"rank", Value::list({1, 1})}, {"items", items(1000)}}),
                                          Value::map({{"rank", Value::list({2, 10})}, {"items", items(500)}}),
                                          Value::map({{"rank", Value::list({5, 20})}, {"items", items(1)}}),
                                          Value::map({{"rank", Value::list({7})}, {"items", items(2)}}),
                                          Value::map({{"rank", Value::list({11, -1})}, {"items", items(100)}})})},
-         {"pointConf", Value::list({Value::map({{"pointType", 2}, {"basePoint", 5}}), Value::map({{"pointType", 1}, {"basePoint", 20}}),
+         {"pointConf", Value::list({Value::map({{"pointType", 2}, {"basePoint", 5}}),
+                                    Value::map({{"pointType", 1}, {"basePoint", 20}}),
                                     Value::map({{"pointType", 2}, {"basePoint", 1}})})},
-         {"vipPointConf", Value::list({Value::map({{"vipLevel", 3}, {"buffer", 30}}), Value::map({{"vipLevel", 1}, {"buffer", 10}})})},
+         {"vipPointConf",
+          Value::list({Value::map({{"vipLevel", 3}, {"buffer", 30}}), Value::map({{"vipLevel", 1}, {"buffer", 10}})})},
          {"pointAwardItems",
-          Value::list({Value::map({{"isWinRank", true}, {"pointRange", Value::list({100, -1})}, {"items", items(800)}}),
-                       Value::map({{"isWinRank", false}, {"pointRange", Value::list({30, 120})}, {"items", items(200)}}),
-                       Value::map({{"isWinRank", false}, {"pointRange", Value::list({0, -1})}, {"items", items(1)}})})}});
+          Value::list(
+              {Value::map({{"isWinRank", true}, {"pointRange", Value::list({100, -1})}, {"items", items(800)}}),
+               Value::map({{"isWinRank", false}, {"pointRange", Value::list({30, 120})}, {"items", items(200)}}),
+               Value::map({{"isWinRank", false}, {"pointRange", Value::list({0, -1})}, {"items", items(1)}})})}});
     if (!playerRank.isAbsent()) m.set("playerRank", playerRank);
     return m;
   }
   static Value ranking(const Value& playerRank) {
-    return Value::map({{"code", 200},
-                       {"playerRank", playerRank},
-                       {"itemRanks", Value::list({Value::map({{"id", 1}, {"rank", 1}, {"point", 9000}, {"isWin", true}}),
-                                                  Value::map({{"id", 2}, {"rank", 2}, {"point", 7000}})})}});
+    return Value::map(
+        {{"code", 200},
+         {"playerRank", playerRank},
+         {"itemRanks", Value::list({Value::map({{"id", 1}, {"rank", 1}, {"point", 9000}, {"isWin", true}}),
+                                    Value::map({{"id", 2}, {"rank", 2}, {"point", 7000}})})}});
   }
 };
 
@@ -74,7 +81,8 @@ TEST_F(VoteMatchTest, TheMatchRecordIsSortedAndIndexed) {
   };
   // Ranks 5-10 lie in two rows and 11-20 in two: the earlier row wins; a row of one entry counts
   // for nothing.
-  const Case cases[] = {{0, 0}, {1, 1000}, {2, 500}, {7, 500}, {10, 500}, {11, 1}, {20, 1}, {21, 100}, {100, 100}, {101, 0}};
+  const Case cases[] = {{0, 0},  {1, 1000}, {2, 500},  {7, 500},   {10, 500},
+                        {11, 1}, {20, 1},   {21, 100}, {100, 100}, {101, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rank);
     const Value* award = activity().getVoteAwardItemsByRank(c.rank);
@@ -222,8 +230,9 @@ TEST_F(VoteMatchTest, AVoteIsFollowedByAFreshRankingAndAskingAgainForgetsEveryth
 
   // A push replaces the ranking.
   push("on_votematch_profile_update",
-       Value::map({{"playerRank", ownEntry(2, 35, 20)},
-                   {"itemRanks", Value::list({Value::map({{"id", 2}, {"rank", 1}, {"point", 9500}, {"isWin", true}})})}}));
+       Value::map(
+           {{"playerRank", ownEntry(2, 35, 20)},
+            {"itemRanks", Value::list({Value::map({{"id", 2}, {"rank", 1}, {"point", 9500}, {"isWin", true}})})}}));
   ASSERT_TRUE(pumpUntil([&] { return events.count("onPublishVoteMatchProfileUpdate") == 1; }));
   EXPECT_EQ(activity().getSelfVoteRankInfo()["point"].asInt(), 35);
   EXPECT_FALSE(activity().getVoteRankDataById(1));

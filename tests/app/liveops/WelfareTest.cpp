@@ -3,9 +3,9 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/ProtoConfig.h"
+#include "app/liveops/LiveOpsTestSupport.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/network/NetCode.h"
-#include "app/liveops/LiveOpsTestSupport.h"
 
 namespace mj::liveopstest {
 namespace {
@@ -19,7 +19,8 @@ class WelfareTest : public LiveOpsTest {
     Value days = Value::list();
     for (std::size_t i = 0; i < states.size(); ++i) {
       const auto id = static_cast<std::int64_t>(i + 1);
-      days.push(Value::map({{"id", id}, {"day", id}, {"title", "第" + std::to_string(id) + "天"}, {"status", states[i]}}));
+      days.push(
+          Value::map({{"id", id}, {"day", id}, {"title", "第" + std::to_string(id) + "天"}, {"status", states[i]}}));
     }
     Value r = Value::map({{"startDate", startDate}, {"ver", 4}, {"daySignList", days}});
     if (updTime != 0) r.set("updTime", updTime);
@@ -33,9 +34,14 @@ class WelfareTest : public LiveOpsTest {
   // A carnival record: completion package then `days` day rows; `status` and `backupCount`.
   static Value carnival(int days, const Value& status, const Value& backupCount, std::int64_t endTime) {
     Value rows = Value::list({Value::map({{"id", 1}, {"title", "完成礼包"}})});
-    for (int d = 0; d < days; ++d) rows.push(Value::map({{"id", d + 2}, {"title", "第" + std::to_string(d + 1) + "天"}}));
-    Value r = Value::map({{"code", 200}, {"ver", 9}, {"startTime", kTodayStart - 2 * kDay}, {"endTime", endTime},
-                          {"awardInfo", rows}, {"status", status}});
+    for (int d = 0; d < days; ++d)
+      rows.push(Value::map({{"id", d + 2}, {"title", "第" + std::to_string(d + 1) + "天"}}));
+    Value r = Value::map({{"code", 200},
+                          {"ver", 9},
+                          {"startTime", kTodayStart - 2 * kDay},
+                          {"endTime", endTime},
+                          {"awardInfo", rows},
+                          {"status", status}});
     if (!backupCount.isAbsent()) r.set("backupCount", backupCount);
     return r;
   }
@@ -48,9 +54,9 @@ TEST_F(WelfareTest, TodaysDayNumberCountsCalendarDaysInUtc8) {
     std::int64_t day;
   };
   const Case cases[] = {
-      {kTodayStart - 60, kTodayStart + 60, 2},             // yesterday 23:59 -> today 00:01
-      {kTodayStart, kTodayStart + kDay - 1, 1},            // the whole first day
-      {kTodayStart - 3 * kDay + 5, kTodayStart + 5, 4},    // three midnights later
+      {kTodayStart - 60, kTodayStart + 60, 2},           // yesterday 23:59 -> today 00:01
+      {kTodayStart, kTodayStart + kDay - 1, 1},          // the whole first day
+      {kTodayStart - 3 * kDay + 5, kTodayStart + 5, 4},  // three midnights later
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.now - c.startDate);
@@ -65,8 +71,8 @@ TEST_F(WelfareTest, TheDayCheckBringsStatesToTodayOncePerDay) {
   // Day 3 of 7: day 1 taken, day 2 not.
   activity().setUserWelfareInfo(welfareRecord(kTodayStart - 2 * kDay, {kReceived, kCanReceive, -1, -1, -1, -1, -1}));
   EXPECT_TRUE(activity().checkGiftStatus());
-  EXPECT_EQ(dayStates(), (std::vector<int>{kReceived, kOverdue, kCanReceive, kNotReceive, kNotReceive, kNotReceive,
-                                           kNotReceive}));
+  EXPECT_EQ(dayStates(),
+            (std::vector<int>{kReceived, kOverdue, kCanReceive, kNotReceive, kNotReceive, kNotReceive, kNotReceive}));
   EXPECT_EQ(activity().getUserWelfareInfo()["updTime"].asInt(), kNow);
   // Checked today already: nothing changes, even when the states look stale.
   activity().updateStatusOfTheDay(4, kCanReceive);
@@ -118,7 +124,8 @@ TEST_F(WelfareTest, TheWelfareTabFollowsTodaysGiftAndAwardsMarkTheDayTaken) {
   EXPECT_EQ(dayStates()[2], kNotReceive);
   ASSERT_TRUE(activity().requestGetUserWelfare(Value(2), activity().getUserWelfareInfo()["ver"]));
   ASSERT_TRUE(exchanged("activity_tcp_player_welfare_award", 2));
-  EXPECT_EQ(lastRequest("activity_tcp_player_welfare_award"), Value::map({{"uid", kPlayerUid}, {"day", 2}, {"ver", 4}}));
+  EXPECT_EQ(lastRequest("activity_tcp_player_welfare_award"),
+            Value::map({{"uid", kPlayerUid}, {"day", 2}, {"ver", 4}}));
   EXPECT_EQ(dayStates(), (std::vector<int>{kReceived, kReceived, kNotReceive}));
   ASSERT_EQ(events.count("responseGetUserWelfare"), 2u);
   EXPECT_EQ(events.events[1].msg["code"].asInt(), 500);
@@ -222,7 +229,8 @@ TEST_F(WelfareTest, CarnivalAwardsAndPushesUpdateTheStates) {
                                                     carnival(3, Value::list({0, 1, 0, 0}), Value(1), kNow + kDay)));
   // The day list is taken once and kept.
   EXPECT_EQ(activity().getRechargeCarnivalList().size(), 3u);
-  EventRecorder events{std::string(EVENT_RESPONSE_RECHARGE_CARNIVAL_AWARD), std::string(EVENT_ON_RECHARGE_CARNIVAL_STATUS)};
+  EventRecorder events{std::string(EVENT_RESPONSE_RECHARGE_CARNIVAL_AWARD),
+                       std::string(EVENT_ON_RECHARGE_CARNIVAL_STATUS)};
   EXPECT_FALSE(activity().requestRechargeCarnivalAward(Value(9), Value()));
 
   server_->respond(std::string(REQUEST_RECHARGE_CARNIVAL_AWARD), [](const Value& req) -> std::optional<Value> {
@@ -284,8 +292,9 @@ TEST_F(WelfareTest, MoneyPoolRankPagesRunInTensAndStartAgainAfterAReset) {
     if (s.resetFirst) activity().resetMoneyPoolEndRankIndex();
     ASSERT_TRUE(activity().requestMoneyPoolRank(s.pool));
     ASSERT_TRUE(exchanged(std::string(REQUEST_MONEY_POOL_RANK), ++sent));
-    EXPECT_EQ(lastRequest(std::string(REQUEST_MONEY_POOL_RANK)),
-              Value::map({{"uid", kPlayerUid}, {"id", s.pool}, {"startRank", s.startRank}, {"endRank", s.startRank + 9}}));
+    EXPECT_EQ(
+        lastRequest(std::string(REQUEST_MONEY_POOL_RANK)),
+        Value::map({{"uid", kPlayerUid}, {"id", s.pool}, {"startRank", s.startRank}, {"endRank", s.startRank + 9}}));
     const std::string key = std::to_string(s.pool);
     EXPECT_EQ(activity().getMyMoneyPollRankList(key).size(), s.rowsOfPool);
     EXPECT_EQ(activity().getMoneyPoolEndRankIndex()[key].asInt(), s.startRank + 9);
@@ -309,7 +318,8 @@ TEST_F(WelfareTest, MoneyPoolRankPagesRunInTensAndStartAgainAfterAReset) {
 
 TEST_F(WelfareTest, MoneyPoolAndDiamondTabs) {
   EXPECT_FALSE(activity().getMoneyPoolData());
-  answer(std::string(REQUEST_MONEY_POOL_INFO), Value::map({{"code", 200}, {"endTime", kNow + 100}, {"goldPool", 5000}}));
+  answer(std::string(REQUEST_MONEY_POOL_INFO),
+         Value::map({{"code", 200}, {"endTime", kNow + 100}, {"goldPool", 5000}}));
   ASSERT_TRUE(activity().requestMoneyPoolInfo());
   ASSERT_TRUE(exchanged(std::string(REQUEST_MONEY_POOL_INFO)));
   auto pool = activity().getMoneyPoolData();

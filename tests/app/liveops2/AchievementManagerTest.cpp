@@ -1,8 +1,7 @@
-#include "app/models/achievement/AchievementManager.h"
-
 #include <gtest/gtest.h>
 
 #include "DailyTestSupport.h"
+#include "app/models/achievement/AchievementManager.h"
 
 namespace mj {
 namespace {
@@ -50,12 +49,13 @@ class AchievementManagerTest : public DailyTest {
   }
   void TearDown() override {
     DailyTest::TearDown();
-    gMgr().registerManagerFactory(AchievementManager::kModulePath, [] { return std::make_shared<AchievementManager>(); });
+    gMgr().registerManagerFactory(AchievementManager::kModulePath,
+                                  [] { return std::make_shared<AchievementManager>(); });
   }
   AchievementManager& achievements() { return gMgr().getAchievementManager(); }
-  EventRecorder events_{AchievementManager::kEventResponseAchievementInfo, AchievementManager::kEventResponseAchievementAward,
-                        AchievementManager::kEventOnPublishAchievement,
-                        AchievementManager::kEventDidUpdateAchievementIsHasUnread};
+  EventRecorder events_{
+      AchievementManager::kEventResponseAchievementInfo, AchievementManager::kEventResponseAchievementAward,
+      AchievementManager::kEventOnPublishAchievement, AchievementManager::kEventDidUpdateAchievementIsHasUnread};
 };
 
 TEST_F(AchievementManagerTest, RecordsComeFromTheTableAndAreFoundByIdAndKind) {
@@ -88,7 +88,8 @@ TEST_F(AchievementManagerTest, TheRewardTestsFollowProgressAndClaim) {
     bool reward;
     bool redPoint;
   };
-  const Case cases[] = {{4, false, false, false}, {5, false, true, true}, {9, false, true, true}, {5, true, true, false}};
+  const Case cases[] = {
+      {4, false, false, false}, {5, false, true, true}, {9, false, true, true}, {5, true, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.progress);
     a->setProgress(c.progress);
@@ -103,7 +104,8 @@ TEST_F(AchievementManagerTest, TheSystemInformationListResetsAppliesAndRecounts)
   achievements();
   ASSERT_TRUE(accountLinks().updateAchievementInfo);
   achievements().getAchievementDataWithId(202)->setProgress(50);
-  accountLinks().updateAchievementInfo(Value::list({entry(101, 3, false), entry(102, 5, true), entry(201, 7, false), entry(777, 1, false)}));
+  accountLinks().updateAchievementInfo(
+      Value::list({entry(101, 3, false), entry(102, 5, true), entry(201, 7, false), entry(777, 1, false)}));
   EXPECT_EQ(achievements().getAchievementDataWithId(202)->getProgress(), 0);  // reset, then not listed
   EXPECT_EQ(achievements().getAchievementDataWithId(201)->getProgress(), 7);
   EXPECT_TRUE(achievements().getAchievementDataWithId(102)->getDone());
@@ -133,7 +135,8 @@ TEST_F(AchievementManagerTest, TheInfoAndClaimAnswersAreWrittenOntoTheRecords) {
   connect();
   EXPECT_EQ(achievements().requestAchievementInfo(std::nullopt).reason, kReasonBadArgument);
   EXPECT_EQ(achievements().requestAchievementAward(kUidOfPlayer, std::nullopt).reason, kReasonBadArgument);
-  answer("user_get_achievement_info", Value::map({{"code", 200}, {"achievements", Value::list({entry(103, 20, false), entry(201, 5, false)})}}));
+  answer("user_get_achievement_info",
+         Value::map({{"code", 200}, {"achievements", Value::list({entry(103, 20, false), entry(201, 5, false)})}}));
   ASSERT_TRUE(achievements().requestAchievementInfo(kUidOfPlayer));
   ASSERT_TRUE(waitEvent(events_, AchievementManager::kEventResponseAchievementInfo, 1));
   EXPECT_EQ(requests("user_get_achievement_info").at(0)["uid"].asInt(), kUidOfPlayer);
@@ -229,7 +232,8 @@ TEST_F(AchievementManagerTest, TheTitlesAskThroughTheAccountLinks) {
     bool reward;
     bool redPoint;
   };
-  const Case cases[] = {{102, true, true, true}, {103, true, true, false}, {201, true, false, false}, {404, false, false, false}};
+  const Case cases[] = {
+      {102, true, true, true}, {103, true, true, false}, {201, true, false, false}, {404, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(links.achievementExists(c.id), c.exists);

@@ -32,9 +32,9 @@ TEST_F(DailyStartupTest, ThePushListenerStepMakesEveryDailyManagerWithItsOnePush
     std::string_view path;
     std::size_t publishers;
   };
-  const Case cases[] = {{ManagerPath::kSurpassManager, 1}, {ManagerPath::kTreasureManager, 1}, {ManagerPath::kSignManager, 1},
-                        {ManagerPath::kTaskManager, 1},    {ManagerPath::kAchievementManager, 1},
-                        {ManagerPath::kSpeechManager, 0}};
+  const Case cases[] = {{ManagerPath::kSurpassManager, 1},     {ManagerPath::kTreasureManager, 1},
+                        {ManagerPath::kSignManager, 1},        {ManagerPath::kTaskManager, 1},
+                        {ManagerPath::kAchievementManager, 1}, {ManagerPath::kSpeechManager, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     ASSERT_TRUE(gMgr().hasManager(c.path));
@@ -43,8 +43,9 @@ TEST_F(DailyStartupTest, ThePushListenerStepMakesEveryDailyManagerWithItsOnePush
     EXPECT_EQ(manager->publishers().size(), c.publishers);
   }
 
-  EventRecorder events{EVENT_ON_SURPASS_INFO, EVENT_ON_USER_SIGN02022_STATUS, TreasureManager::kEventOnTreasureChestInfo,
-                       TaskManager::kEventOnPublishTask, AchievementManager::kEventOnPublishAchievement};
+  EventRecorder events{EVENT_ON_SURPASS_INFO, EVENT_ON_USER_SIGN02022_STATUS,
+                       TreasureManager::kEventOnTreasureChestInfo, TaskManager::kEventOnPublishTask,
+                       AchievementManager::kEventOnPublishAchievement};
   connect();
   server_->push("on_surpass_info", Value::map({{"myWinCnt", 1}}));
   server_->push("on_user_sign02022_status", Value::map({{"totalTimes", 2}}));

@@ -33,9 +33,9 @@
 namespace mj::dailytest {
 
 inline constexpr std::string_view kDailyPaths[] = {
-    ManagerPath::kSurpassManager, ManagerPath::kTreasureManager, ManagerPath::kSignManager,
-    ManagerPath::kTaskManager,    ManagerPath::kAchievementManager, ManagerPath::kSpeechManager,
-    ManagerPath::kToastManager,   ManagerPath::kTipManager,     ManagerPath::kSettingManager,
+    ManagerPath::kSurpassManager,       ManagerPath::kTreasureManager,    ManagerPath::kSignManager,
+    ManagerPath::kTaskManager,          ManagerPath::kAchievementManager, ManagerPath::kSpeechManager,
+    ManagerPath::kToastManager,         ManagerPath::kTipManager,         ManagerPath::kSettingManager,
     ManagerPath::kSensitiveWordManager,
 };
 

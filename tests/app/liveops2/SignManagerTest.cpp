@@ -1,9 +1,8 @@
-#include "app/models/sign/SignManager.h"
-
 #include <gtest/gtest.h>
 
 #include "DailyTestSupport.h"
 #include "app/configs/EventConfig.h"
+#include "app/models/sign/SignManager.h"
 #include "app/network/NetCode.h"
 
 namespace mj {
@@ -13,7 +12,8 @@ using dailytest::DailyTest;
 using dailytest::EventRecorder;
 
 Value slot(std::int64_t pos, std::int64_t itemId, std::int64_t count) {
-  return Value::map({{"pos", pos}, {"items", Value::list({Value::map({{"id", itemId}, {"count", count}})})}, {"startTime", 0}});
+  return Value::map(
+      {{"pos", pos}, {"items", Value::list({Value::map({{"id", itemId}, {"count", count}})})}, {"startTime", 0}});
 }
 
 Value milestone(std::int64_t day, std::int64_t status) {
@@ -134,7 +134,8 @@ TEST_F(SignManagerTest, ASpinAnsweredWithSuccessOrAlreadyDrawnMarksTheDayDrawn) 
 
 TEST_F(SignManagerTest, AMilestoneClaimNeedsADayAndMarksItClaimedOnSuccessOrAlreadyClaimed) {
   connect();
-  for (std::optional<std::int64_t> day : {std::optional<std::int64_t>(), std::optional<std::int64_t>(0), std::optional<std::int64_t>(-3)}) {
+  for (std::optional<std::int64_t> day :
+       {std::optional<std::int64_t>(), std::optional<std::int64_t>(0), std::optional<std::int64_t>(-3)}) {
     const SendAnswer a = sign().requestGetSign02022Award(day);
     EXPECT_FALSE(a.sent);
     EXPECT_EQ(a.reason, kReasonBadArgument);
@@ -149,7 +150,8 @@ TEST_F(SignManagerTest, AMilestoneClaimNeedsADayAndMarksItClaimedOnSuccessOrAlre
   std::size_t n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
-    answer("user_sign02022_award", Value::map({{"code", c.code}, {"items", Value::list({Value::map({{"id", 201}, {"count", 3}})})}}));
+    answer("user_sign02022_award",
+           Value::map({{"code", c.code}, {"items", Value::list({Value::map({{"id", 201}, {"count", 3}})})}}));
     ASSERT_TRUE(sign().requestGetSign02022Award(c.day));
     ASSERT_TRUE(waitEvent(events_, SignManager::kEventResponseAward, ++n));
     const Value event = lastEvent(events_, SignManager::kEventResponseAward);
@@ -158,9 +160,7 @@ TEST_F(SignManagerTest, AMilestoneClaimNeedsADayAndMarksItClaimedOnSuccessOrAlre
     EXPECT_EQ(event["data"]["items"][0]["count"].asInt(), 3);
     EXPECT_EQ(requests("user_sign02022_award").back()["day"].asInt(), c.day);
     for (const Value& m : sign().getSign02022Info()["dayInfoList"].items()) {
-      if (m["day"].asInt() == c.day) {
-        EXPECT_EQ(m["status"].asInt(), c.status);
-      }
+      if (m["day"].asInt() == c.day) { EXPECT_EQ(m["status"].asInt(), c.status); }
     }
   }
   EXPECT_EQ(sign().getSign02022UnreadNum(), 1);

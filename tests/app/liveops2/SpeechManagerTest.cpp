@@ -1,10 +1,9 @@
-#include "app/models/speech/SpeechManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "DailyTestSupport.h"
+#include "app/models/speech/SpeechManager.h"
 #include "app/utils/bridge/AppMiddleEvents.h"
 #include "engine/files/FileUtils.h"
 
@@ -59,7 +58,9 @@ TEST_F(SpeechManagerTest, TheHostsEventsAreRelayedUnderTheManagersNames) {
   EXPECT_TRUE(speech().isRecording());
 
   sendMsg(kMiddleSpeechRecordFinish,
-          Value::map({{"code", 200}, {"info", Value::map({{"time", 3}, {"result", "ok"}, {"recordPath", writable() + "record/temp.amr"}})}}));
+          Value::map(
+              {{"code", 200},
+               {"info", Value::map({{"time", 3}, {"result", "ok"}, {"recordPath", writable() + "record/temp.amr"}})}}));
   ASSERT_EQ(events_.count(SpeechManager::kEventDidSpeechRecordFinish), 1u);
   EXPECT_FALSE(speech().isRecording());
   EXPECT_EQ(events_.events.back().msg["info"],
@@ -108,8 +109,8 @@ TEST_F(SpeechManagerTest, TheHostsRecordingLengthWarnsAboutTooShortRecordings) {
     std::optional<std::string_view> text;
     const char* toast;  // nullptr: none
   };
-  const Case cases[] = {{std::nullopt, nullptr}, {"", nullptr},      {"abc", nullptr},        {"3x", nullptr},
-                        {"3", nullptr},          {"0.5", nullptr},   {"0", "语音太短了~0"}, {"-1", "语音太短了~-1"}};
+  const Case cases[] = {{std::nullopt, nullptr}, {"", nullptr},    {"abc", nullptr},      {"3x", nullptr},
+                        {"3", nullptr},          {"0.5", nullptr}, {"0", "语音太短了~0"}, {"-1", "语音太短了~-1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.value_or("<none>"));
     toasts_.clear();

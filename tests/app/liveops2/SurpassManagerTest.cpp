@@ -1,9 +1,8 @@
-#include "app/models/surpass/SurpassManager.h"
-
 #include <gtest/gtest.h>
 
 #include "DailyTestSupport.h"
 #include "app/configs/EventConfig.h"
+#include "app/models/surpass/SurpassManager.h"
 
 namespace mj {
 namespace {
@@ -268,7 +267,8 @@ TEST_F(SurpassManagerTest, AnEndPushClosesTheDuelAndAnnouncesTheWinnerWithThePri
     marquee_.clear();
     surpass().setSurpassGameInfo(runningRecord());
     const std::size_t before = events_.count(EVENT_ON_SURPASS_INFO);
-    server_->push("on_surpass_info", Value::map({{"myWinCnt", 4}, {"robotWinCnt", 1}, {"winFlg", c.winFlg}, {"endFlg", true}}));
+    server_->push("on_surpass_info",
+                  Value::map({{"myWinCnt", 4}, {"robotWinCnt", 1}, {"winFlg", c.winFlg}, {"endFlg", true}}));
     ASSERT_TRUE(waitEvent(events_, EVENT_ON_SURPASS_INFO, before + 1));
     const Value& record = surpass().getSurpassGameInfo();
     EXPECT_EQ(record["surpassStatus"].asInt(), 3);
@@ -289,7 +289,8 @@ TEST_F(SurpassManagerTest, AnEndPushClosesTheDuelAndAnnouncesTheWinnerWithThePri
 TEST_F(SurpassManagerTest, AProgressPushWithoutARecordMakesOneOfTheCountsOnly) {
   connect();
   surpass().initPublishListener();
-  server_->push("on_surpass_info", Value::map({{"myWinCnt", 2}, {"robotWinCnt", 3}, {"winFlg", 0}, {"robotStatus", -1}}));
+  server_->push("on_surpass_info",
+                Value::map({{"myWinCnt", 2}, {"robotWinCnt", 3}, {"winFlg", 0}, {"robotStatus", -1}}));
   ASSERT_TRUE(waitEvent(events_, EVENT_ON_SURPASS_INFO, 1));
   EXPECT_EQ(surpass().getSurpassGameInfo(), Value::map({{"myWinCnt", 2}, {"robotWinCnt", 3}, {"winFlg", 0}}));
   EXPECT_EQ(lastEvent(events_, EVENT_ON_SURPASS_INFO)["data"]["robotStatus"].asInt(), -1);

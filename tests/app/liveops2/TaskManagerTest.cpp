@@ -1,9 +1,8 @@
-#include "app/models/task/TaskManager.h"
-
 #include <gtest/gtest.h>
 
 #include "DailyTestSupport.h"
 #include "app/configs/EventConfig.h"
+#include "app/models/task/TaskManager.h"
 
 namespace mj {
 namespace {
@@ -16,14 +15,29 @@ Value gold(std::int64_t count) { return Value::map({{"id", 101}, {"count", count
 
 Value taskRows() {
   return Value::list({
-      Value::map({{"id", 1}, {"content", "完成3局对局"}, {"maxProgress", 3}, {"items", Value::list({gold(1000)})},
-                  {"actionId", 2}, {"params", Value::map({{"hallId", 203}})}, {"icon", "http://cdn.test/t1.png"},
-                  {"mode", 2}, {"taskContent", "在联机场完成3局对局"}, {"priority", 1}, {"weight", 100}}),
-      Value::map({{"id", 2}, {"content", "完成10局对局"}, {"maxProgress", 10},
-                  {"items", Value::list({gold(3000), Value::map({{"id", 201}, {"count", 2}})})}, {"actionId", 2}}),
+      Value::map({{"id", 1},
+                  {"content", "完成3局对局"},
+                  {"maxProgress", 3},
+                  {"items", Value::list({gold(1000)})},
+                  {"actionId", 2},
+                  {"params", Value::map({{"hallId", 203}})},
+                  {"icon", "http://cdn.test/t1.png"},
+                  {"mode", 2},
+                  {"taskContent", "在联机场完成3局对局"},
+                  {"priority", 1},
+                  {"weight", 100}}),
+      Value::map({{"id", 2},
+                  {"content", "完成10局对局"},
+                  {"maxProgress", 10},
+                  {"items", Value::list({gold(3000), Value::map({{"id", 201}, {"count", 2}})})},
+                  {"actionId", 2}}),
       // Reached but without award: never waiting to be claimed.
       Value::map({{"id", 3}, {"content", "分享一次"}, {"maxProgress", 1}, {"actionId", 30}}),
-      Value::map({{"id", 4}, {"content", "赢得5局"}, {"maxProgress", 5}, {"items", Value::list({gold(500)})}, {"isSpecial", true}}),
+      Value::map({{"id", 4},
+                  {"content", "赢得5局"},
+                  {"maxProgress", 5},
+                  {"items", Value::list({gold(500)})},
+                  {"isSpecial", true}}),
       // No id: not a task.
       Value::map({{"content", "无效"}, {"maxProgress", 1}}),
   });
@@ -80,8 +94,9 @@ TEST_F(TaskManagerTest, ConfigurationTasksCarryTheirTableRows) {
 TEST_F(TaskManagerTest, TheSystemInformationListIsFilteredCountedAndRemembered) {
   tasks();
   ASSERT_TRUE(accountLinks().updateTaskInfo);
-  accountLinks().updateTaskInfo(Value::list({serverTask(4, 5, false), serverTask(77, 9, false), serverTask(3, 1, false),
-                                             serverTask(1, 3, true), serverTask(2, 10, false), serverTask(88, 0, true)}));
+  accountLinks().updateTaskInfo(
+      Value::list({serverTask(4, 5, false), serverTask(77, 9, false), serverTask(3, 1, false), serverTask(1, 3, true),
+                   serverTask(2, 10, false), serverTask(88, 0, true)}));
   EXPECT_EQ(idsOf(tasks().getAllTaskData()), (std::vector<std::int64_t>{4, 3, 1, 2}));
   // 4 and 2 reached with an award; 3 has none; 1 is claimed.
   EXPECT_EQ(tasks().getUnreadNum(), 2);
@@ -132,7 +147,8 @@ TEST_F(TaskManagerTest, UndoneTasksFollowTheClaimedListOfToday) {
 TEST_F(TaskManagerTest, TheInfoRequestNeedsAUidAndItsAnswerReplacesTheTasks) {
   connect();
   EXPECT_EQ(tasks().requestTaskInfo(std::nullopt).reason, kReasonBadArgument);
-  answer("user_get_task_info", Value::map({{"code", 200}, {"tasks", Value::list({serverTask(2, 10, false), serverTask(9, 1, false)})}}));
+  answer("user_get_task_info",
+         Value::map({{"code", 200}, {"tasks", Value::list({serverTask(2, 10, false), serverTask(9, 1, false)})}}));
   ASSERT_TRUE(tasks().requestTaskInfo(kUidOfPlayer));
   ASSERT_TRUE(waitEvent(events_, TaskManager::kEventResponseTaskInfo, 1));
   EXPECT_EQ(requests("user_get_task_info").at(0)["uid"].asInt(), kUidOfPlayer);
@@ -176,9 +192,7 @@ TEST_F(TaskManagerTest, AClaimIsMarkedOnSuccessOrWheneverTheAnswerHandsOutTheAwa
     const Value event = lastEvent(events_, TaskManager::kEventResponseTaskAward);
     EXPECT_EQ(event["code"].asInt(), c.code);
     EXPECT_EQ(event["data"].isAbsent(), !c.withItems);
-    if (c.withItems) {
-      EXPECT_EQ(event["data"]["items"], Value::list({gold(700)}));
-    }
+    if (c.withItems) { EXPECT_EQ(event["data"]["items"], Value::list({gold(700)})); }
     if (c.claimed) --unread;
     EXPECT_EQ(tasks().getUnreadNum(), unread);
     bool done = false;
@@ -193,7 +207,8 @@ TEST_F(TaskManagerTest, ClaimingEverythingMarksEachIdTheAnswerNames) {
   connect();
   EXPECT_EQ(tasks().requestAllTaskAward(std::nullopt).reason, kReasonBadArgument);
   tasks().updateTaskInfo(Value::list({serverTask(1, 3, false), serverTask(2, 10, false), serverTask(4, 5, false)}));
-  answer("user_get_all_task_award", Value::map({{"code", 200}, {"ids", Value::list({1, 4, 55})}, {"items", Value::list({gold(1500)})}}));
+  answer("user_get_all_task_award",
+         Value::map({{"code", 200}, {"ids", Value::list({1, 4, 55})}, {"items", Value::list({gold(1500)})}}));
   ASSERT_TRUE(tasks().requestAllTaskAward(kUidOfPlayer));
   ASSERT_TRUE(waitEvent(events_, TaskManager::kEventResponseAllTaskAward, 1));
   EXPECT_EQ(tasks().getUnreadNum(), 1);
@@ -216,7 +231,8 @@ TEST_F(TaskManagerTest, ACompletionPushFillsTheTaskAndAnUnknownOneCarriesNoTask)
 
   server_->push("on_usr_task", Value::map({{"id", 1}}));
   ASSERT_TRUE(waitEvent(events_, TaskManager::kEventOnPublishTask, 1));
-  EXPECT_EQ(lastEvent(events_, TaskManager::kEventOnPublishTask)["data"], Value::map({{"id", 1}, {"progress", 3}, {"done", false}}));
+  EXPECT_EQ(lastEvent(events_, TaskManager::kEventOnPublishTask)["data"],
+            Value::map({{"id", 1}, {"progress", 3}, {"done", false}}));
   EXPECT_EQ(tasks().getUnreadNum(), 1);
   EXPECT_EQ(events_.count(TaskManager::kEventDidUpdateTaskIsHasUnread), recounts + 1);
 

@@ -36,16 +36,17 @@ TEST(ToastManager, AMissingIdGivesNoRowAndFillingAlwaysStartsFromTheTemplate) {
   EXPECT_EQ((*toasts.getToastData(7, Value::map({{"left", 2}})))["content"].asString(), "获得#gold#金币，剩余2次");
   EXPECT_EQ((*toasts.getToastData(7))["tmpContent"].asString(), "获得#gold#金币，剩余#left#次");
 
-  toasts.setToastDataDict(excel::ToastTable(Value::list({Value::map({{"id", 3}, {"content", "新"}, {"showTime", 1}})})));
+  toasts.setToastDataDict(
+      excel::ToastTable(Value::list({Value::map({{"id", 3}, {"content", "新"}, {"showTime", 1}})})));
   EXPECT_EQ(toasts.getToastData(1), nullptr);
   EXPECT_NE(toasts.getToastData(3), nullptr);
 }
 
 TEST(ToastManager, TheShippedTableHasARowForEveryCataloguedToast) {
   ToastManager toasts;
-  for (int id : {ToastId::kInputFeedback, ToastId::kInputFeedbackError, ToastId::kFeedbackSuccess, ToastId::kNetwordNotAvailable,
-                 ToastId::kFragmentNotEnough, ToastId::kInputNicknameError, ToastId::kNicknameTooLong, ToastId::kChatTooFast,
-                 ToastId::kDidCloseChat}) {
+  for (int id : {ToastId::kInputFeedback, ToastId::kInputFeedbackError, ToastId::kFeedbackSuccess,
+                 ToastId::kNetwordNotAvailable, ToastId::kFragmentNotEnough, ToastId::kInputNicknameError,
+                 ToastId::kNicknameTooLong, ToastId::kChatTooFast, ToastId::kDidCloseChat}) {
     SCOPED_TRACE(id);
     const Value* row = toasts.getToastData(id);
     ASSERT_NE(row, nullptr);
@@ -92,7 +93,8 @@ TEST(SettingManager, TheShippedTabsAreTheThreeOfTheTableInOrder) {
   SettingManager settings;
   const auto& tabs = settings.getTabDataArr();
   ASSERT_EQ(tabs.size(), 3u);
-  const std::tuple<std::int64_t, std::int64_t, const char*> expected[] = {{1, 1, "系统设置"}, {3, 3, "常见问题"}, {4, 4, "关    于"}};
+  const std::tuple<std::int64_t, std::int64_t, const char*> expected[] = {
+      {1, 1, "系统设置"}, {3, 3, "常见问题"}, {4, 4, "关    于"}};
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(tabs[i]->getTId(), std::get<0>(expected[i]));
@@ -118,9 +120,9 @@ TEST(SensitiveWordManager, AWordMatchesOnlyItselfAnywhereInTheText) {
     bool banned;
   };
   const Case cases[] = {
-      {"", false},          {"坏蛋开头", true},  {"结尾坏蛋", true}, {"坏", false},     {"axb", false},
-      {"a.b", true},        {"hello*", true},     {"100", false},     {"100%", true},    {"x", false},
-      {"(x)", true},        {"y", false},         {"[y]", true},      {"z", false},      {"a-z", true},
+      {"", false},          {"坏蛋开头", true},  {"结尾坏蛋", true}, {"坏", false},  {"axb", false},
+      {"a.b", true},        {"hello*", true},    {"100", false},     {"100%", true}, {"x", false},
+      {"(x)", true},        {"y", false},        {"[y]", true},      {"z", false},   {"a-z", true},
       {"找人代练吗", true}, {"普通昵称", false},
   };
   for (const Case& c : cases) {
@@ -149,7 +151,8 @@ TEST(SensitiveWordManager, TheIndexedCheckAgreesWithTryingEveryWord) {
   const std::vector<std::string> pieces = {"好", "坏", "蛋", "代", "练", "刷", "分", "a", "b", "%", ".", "Z"};
   auto randomText = [&](int pieceCount) {
     std::string t;
-    for (int n = 0; n < pieceCount; ++n) t += pieces[static_cast<std::size_t>(pick(0, static_cast<int>(pieces.size()) - 1))];
+    for (int n = 0; n < pieceCount; ++n)
+      t += pieces[static_cast<std::size_t>(pick(0, static_cast<int>(pieces.size()) - 1))];
     return t;
   };
   std::vector<std::string> words;
@@ -185,18 +188,14 @@ TEST(SensitiveWordManager, TheShippedListBansTheSourcedWordsAndPassesOrdinaryNam
     bool banned;
   };
   const Case cases[] = {
-      {"找代练", true},          // the client's own
-      {"王八蛋来了", true},      // both sourced lists
-      {"我是婊子养的", true},
-      {"幹你娘", true},          // traditional characters
-      {"你他妈的", true},
-      {"motherfucker88", true},  // the English list
-      {"个性签名", false},       // single characters of ordinary words are not on the list
-      {"奶茶妹妹", false},
-      {"逼真画面", false},
-      {"classic", false},        // nor short English entries inside ordinary words
-      {"Scunthorpe", false},
-      {"春眠不觉晓", false},
+      {"找代练", true},                                  // the client's own
+      {"王八蛋来了", true},                              // both sourced lists
+      {"我是婊子养的", true}, {"幹你娘", true},          // traditional characters
+      {"你他妈的", true},     {"motherfucker88", true},  // the English list
+      {"个性签名", false},                               // single characters of ordinary words are not on the list
+      {"奶茶妹妹", false},    {"逼真画面", false},
+      {"classic", false},  // nor short English entries inside ordinary words
+      {"Scunthorpe", false},  {"春眠不觉晓", false},
       {"贵州老乡", false},
   };
   for (const Case& c : cases) EXPECT_EQ(shipped.checkWord(c.text), c.banned) << c.text;

@@ -1,9 +1,8 @@
-#include "app/models/treasure/TreasureManager.h"
-
 #include <gtest/gtest.h>
 
 #include "DailyTestSupport.h"
 #include "app/configs/EventConfig.h"
+#include "app/models/treasure/TreasureManager.h"
 
 namespace mj {
 namespace {
@@ -242,8 +241,9 @@ TEST_F(TreasureManagerTest, TheProgressPushMovesKnownBoxesAndIsAlwaysPassedOn) {
   connect();
   treasure().initPublishListener();
   loadBoxes();
-  const Value push = Value::map({{"boxInfoList", Value::list({Value::map({{"level", 1}, {"progress", 5}, {"maxProgress", 5}}),
-                                                              Value::map({{"level", 9}, {"progress", 1}, {"maxProgress", 3}})})}});
+  const Value push =
+      Value::map({{"boxInfoList", Value::list({Value::map({{"level", 1}, {"progress", 5}, {"maxProgress", 5}}),
+                                               Value::map({{"level", 9}, {"progress", 1}, {"maxProgress", 3}})})}});
   server_->push("on_seat_treasure_update_status", push);
   ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventOnTreasureChestInfo, 1));
   EXPECT_TRUE(treasure().isCanGetAward(1));
@@ -251,7 +251,8 @@ TEST_F(TreasureManagerTest, TheProgressPushMovesKnownBoxesAndIsAlwaysPassedOn) {
   EXPECT_EQ(lastEvent(events_, TreasureManager::kEventOnTreasureChestInfo)["data"], push);
 
   // A push for a level that is not stored changes nothing but is still passed on.
-  const Value other = Value::map({{"boxInfoList", Value::list({Value::map({{"level", 3}, {"progress", 1}, {"maxProgress", 2}})})}});
+  const Value other =
+      Value::map({{"boxInfoList", Value::list({Value::map({{"level", 3}, {"progress", 1}, {"maxProgress", 2}})})}});
   loadBoxes(Value::list({box(1, Value::list({1}), 0, 5, Value::list())}));
   server_->push("on_seat_treasure_update_status", other);
   ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventOnTreasureChestInfo, 2));

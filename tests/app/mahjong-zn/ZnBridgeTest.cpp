@@ -5,12 +5,12 @@
 
 #include <set>
 
+#include "ZnSmartTestSupport.h"
 #include "app/mahjong-zn/SeatZnAdapter.h"
 #include "app/mahjong-zn/cadence/manager_k.h"
 #include "app/mahjong-zn/deal/data_deal_model.h"
-#include "app/mahjong-zn/utils/util_operate.h"
 #include "app/mahjong-zn/lib_zn.h"
-#include "ZnSmartTestSupport.h"
+#include "app/mahjong-zn/utils/util_operate.h"
 
 namespace mj::zn {
 namespace {
@@ -56,7 +56,8 @@ TEST_F(ZnBridgeTest, AHandIsDealtFromTheWallOfItsGameType) {
   std::set<int> all, suits;
   for (int id = 1; id <= 34; ++id) all.insert(id);
   for (int id = 1; id <= 27; ++id) suits.insert(id);
-  const Case cases[] = {{1, 64, erRen}, {2, 136, all}, {3, 108, suits}, {4, 108, suits}, {5, 108, suits}, {6, 108, suits}};
+  const Case cases[] = {{1, 64, erRen},  {2, 136, all},   {3, 108, suits},
+                        {4, 108, suits}, {5, 108, suits}, {6, 108, suits}};
   for (const Case& c : cases) {
     EXPECT_EQ(SeatZnAdapter::wallOfGameType(c.gameType).size(), c.wall) << c.gameType;
     const int seats = c.gameType == 1 ? 2 : 4;
@@ -183,7 +184,9 @@ class ZnBridgeMovesTest : public ZnBridgeTest {
   std::shared_ptr<FixedMove> fixed_;
 };
 
-std::vector<int> cardsOf(const SeatActionData::Ptr& a) { return a && a->getCards() ? *a->getCards() : std::vector<int>{}; }
+std::vector<int> cardsOf(const SeatActionData::Ptr& a) {
+  return a && a->getCards() ? *a->getCards() : std::vector<int>{};
+}
 
 TEST_F(ZnBridgeMovesTest, ClaimsOnADiscardBecomeTheTablesActions) {
   // The user discards a 14; robot 1 may chow it three ways, pung it, kong it or draw.
@@ -199,9 +202,12 @@ TEST_F(ZnBridgeMovesTest, ClaimsOnADiscardBecomeTheTablesActions) {
     std::vector<int> cards;
   };
   const Case cases[] = {
-      {OS::LEFT_CHI, MjAction::kChow, {14, 15, 16}},   {OS::MIDDLE_CHI, MjAction::kChow, {14, 13, 15}},
-      {OS::RIGHT_CHI, MjAction::kChow, {14, 12, 13}},  {OS::PENG, MjAction::kPeng, {14}},
-      {OS::ZHI_GANG, MjAction::kChowGang, {14}},       {OS::DRAW, MjAction::kDraw, {9}},
+      {OS::LEFT_CHI, MjAction::kChow, {14, 15, 16}},
+      {OS::MIDDLE_CHI, MjAction::kChow, {14, 13, 15}},
+      {OS::RIGHT_CHI, MjAction::kChow, {14, 12, 13}},
+      {OS::PENG, MjAction::kPeng, {14}},
+      {OS::ZHI_GANG, MjAction::kChowGang, {14}},
+      {OS::DRAW, MjAction::kDraw, {9}},
       {OS::PASS, MjAction::kPass, {}},
   };
   for (const Case& c : cases) {
@@ -222,7 +228,8 @@ TEST_F(ZnBridgeMovesTest, ClaimsOnADiscardBecomeTheTablesActions) {
 
 TEST_F(ZnBridgeMovesTest, OwnTurnMovesBecomeTheTablesActions) {
   // Robot 1 drew a fourth 5; he holds a pung of 9 and a 9, and wins on nothing yet.
-  const std::string r1 = hand({5, 5, 5, 5, 9, 11, 12, 13, 21, 22, 23}) + ",\"draw\":5,\"pairList\":[{\"action\":7,\"cards\":[9]}]";
+  const std::string r1 =
+      hand({5, 5, 5, 5, 9, 11, 12, 13, 21, 22, 23}) + ",\"draw\":5,\"pairList\":[{\"action\":7,\"cards\":[9]}]";
   auto seat = table(2,
                     {{kUser, 0, hand({1, 2, 3, 4, 6, 7, 8, 28, 28, 28, 29, 29, 29})},
                      {kR1, 0, r1},
@@ -258,12 +265,13 @@ TEST_F(ZnBridgeMovesTest, WinsTingAndTheDrawAfterAKong) {
   ASSERT_TRUE(ting) << "discarding the 2 keeps him ready";
   EXPECT_EQ(ting->getAction(), MjAction::kTing);
   // After his concealed kong robot 1 draws its replacement.
-  auto konged = table(2,
-                      {{kUser, 0, hand({1, 2, 3, 10, 11, 12, 19, 20, 21, 28, 28, 28, 29})},
-                       {kR1, 0, hand({2, 3, 4, 11, 12, 13, 21, 22, 23, 31}) + ",\"pairList\":[{\"action\":10,\"cards\":[6]}]"},
-                       {kR2, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 29, 29, 30, 30})},
-                       {kR3, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 32, 32, 33, 33})}},
-                      R"({"action": 10, "uid": -1001, "cards": [6], "number": 6, "nextUids": [-1001]})", kR1);
+  auto konged =
+      table(2,
+            {{kUser, 0, hand({1, 2, 3, 10, 11, 12, 19, 20, 21, 28, 28, 28, 29})},
+             {kR1, 0, hand({2, 3, 4, 11, 12, 13, 21, 22, 23, 31}) + ",\"pairList\":[{\"action\":10,\"cards\":[6]}]"},
+             {kR2, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 29, 29, 30, 30})},
+             {kR3, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 32, 32, 33, 33})}},
+            R"({"action": 10, "uid": -1001, "cards": [6], "number": 6, "nextUids": [-1001]})", kR1);
   ASSERT_TRUE(player(*konged, kR1).getEnableGangDraw());
   const auto replacement = moveOf(*konged, kR1, OS::DRAW, 8);
   ASSERT_TRUE(replacement);

@@ -2,9 +2,9 @@
 // conditions and the live params.
 #include <gtest/gtest.h>
 
+#include "ZnTestSupport.h"
 #include "app/mahjong-zn/cadence/util_cadence_params.h"
 #include "app/mahjong-zn/configs/CadenceConfig.h"
-#include "ZnTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -124,7 +124,9 @@ TEST_F(ZnParamsTest, ActionsReadAndWriteTheMemberOfTheirKind) {
   const Case cases[] = {
       {"today, no day map yet", {52, "+", Value(2), 0}, R"({"k": 1})", R"({"k": 1, "today": {"games": 2}})"},
       {"today, day not a map", {52, "+", Value(1), 0}, R"({"today": 7})", R"({"today": {"games": 1}})"},
-      {"today, back to default", {52, "=", Value(), 0}, R"({"today": {"games": 5, "x": 1}})",
+      {"today, back to default",
+       {52, "=", Value(), 0},
+       R"({"today": {"games": 5, "x": 1}})",
        R"({"today": {"games": 0, "x": 1}})"},
       {"game type read bounds", {201, "+", Value(1), 3}, R"({"wf": {"3": {"kA": 0}}})", R"({"wf": {"3": {"kA": 2}}})"},
       {"game type write bounds", {201, "+", Value(3), 3}, R"({"wf": {"3": {"kA": 4}}})", R"({"wf": {"3": {"kA": 5}}})"},
@@ -139,7 +141,9 @@ TEST_F(ZnParamsTest, ActionsReadAndWriteTheMemberOfTheirKind) {
       {"other text current counts 0", {1, "-", Value(2), 0}, R"({"k": "abc"})", R"({"k": -2})"},
       {"flag current counts 0", {1, "max", Value(-3), 0}, R"({"k": true})", R"({"k": 0})"},
       {"missing current takes the read default", {201, "min", Value(3), 3}, R"({})", R"({"wf": {"3": {"kA": 2}}})"},
-      {"stored number bounded before the operation", {201, "-", Value(1), 3}, R"({"wf": {"3": {"kA": 9}}})",
+      {"stored number bounded before the operation",
+       {201, "-", Value(1), 3},
+       R"({"wf": {"3": {"kA": 9}}})",
        R"({"wf": {"3": {"kA": 3}}})"},
       {"result bounded by the row", {1, "+", Value("20"), 0}, R"({"k": 5})", R"({"k": 11})"},
       {"numeric text operand of min", {1, "min", Value("-4"), 0}, R"({"k": 5})", R"({"k": -4})"},
@@ -209,7 +213,8 @@ TEST_F(ZnParamsTest, LiveParams) {
 }
 
 TEST_F(ZnParamsTest, TextFormSqueezesWhiteSpace) {
-  EXPECT_EQ(util_cadence_params::tostring(parse(R"({"0": 50, "11": [1, 2]})")), "{[\"0\"]=50,[\"11\"]={[1]=1,[2]=2,},}");
+  EXPECT_EQ(util_cadence_params::tostring(parse(R"({"0": 50, "11": [1, 2]})")),
+            "{[\"0\"]=50,[\"11\"]={[1]=1,[2]=2,},}");
   EXPECT_EQ(util_cadence_params::tostring(Value(2.5)), "2.5");
   EXPECT_EQ(util_cadence_params::tostring(Value("a b")), "ab");
   EXPECT_EQ(util_cadence_params::tostring(Value()), "nil");

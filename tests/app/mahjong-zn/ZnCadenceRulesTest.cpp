@@ -2,13 +2,13 @@
 // statistics record of every rule that fires.
 #include <gtest/gtest.h>
 
+#include "ZnTestSupport.h"
 #include "app/mahjong-zn/cadence/util_cadence.h"
 #include "app/mahjong-zn/cadence/util_cadence_action.h"
 #include "app/mahjong-zn/cadence/util_cadence_condition.h"
 #include "app/mahjong-zn/cadence/util_cadence_event.h"
 #include "app/mahjong-zn/cadence/util_cadence_params.h"
 #include "app/mahjong-zn/configs/CadenceConfig.h"
-#include "ZnTestSupport.h"
 
 namespace mj::zn {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
+#include "ZnSmartTestSupport.h"
 #include "app/mahjong-zn/cadence/manager_k.h"
 #include "app/mahjong-zn/utils/util_zn.h"
 #include "app/mahjong-zn/zn/base/data_zn_card_ev.h"
 #include "app/mahjong-zn/zn/base/data_zn_levels.h"
 #include "app/mahjong-zn/zn/base/manager_card_ev.h"
-#include "ZnSmartTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -74,7 +74,7 @@ TEST(ZnCardClassifiers, RunRowsGapCountAndRankWeight) {
       {{8}, 9, CardEvRow::BIAN_ZHANG, 1},
       {{7}, 8, CardEvRow::XIANG_LIAN, 1},
       {{9}, 7, CardEvRow::KAN_ZHANG, 1},
-      {{10}, 9, std::nullopt, 0},            // 10 is of another suit
+      {{10}, 9, std::nullopt, 0},  // 10 is of another suit
       {{28, 29}, 30, std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -241,20 +241,17 @@ TEST(ZnCardEvTables, AColumnReadsATypesCountWhereItsSameTypeRowHasAValue) {
 
 TEST(ZnCardEvTables, EveryGameTypeShipsItsTables) {
   ZnFixture z;
-  const std::map<int, int> walls = {{1, 64 - 27}, {2, 136 - 53}, {3, 108 - 53}, {4, 108 - 53}, {5, 108 - 53}, {6, 108 - 53}};
+  const std::map<int, int> walls = {{1, 64 - 27},  {2, 136 - 53}, {3, 108 - 53},
+                                    {4, 108 - 53}, {5, 108 - 53}, {6, 108 - 53}};
   for (const auto& [wf, wall] : walls) {
     const ZnEvTable& t = z.engine->cardEv().getCardEvaluationMapWithWfId(wf);
     for (CardEvRow row : {CardEvRow::ZI_MO, CardEvRow::OTHER, CardEvRow::TONG_HUA}) EXPECT_TRUE(t.has(row)) << wf;
-    if (wf == 3 || wf == 4 || wf == 6) {
-      EXPECT_TRUE(t.has(CardEvRow::LACK)) << wf;
-    }
+    if (wf == 3 || wf == 4 || wf == 6) { EXPECT_TRUE(t.has(CardEvRow::LACK)) << wf; }
     if (wf <= 2) {
       EXPECT_NE(t.at(CardEvRow::OTHER, EvColumn::normalSelfEv, EvColumnSlot::Zipai), 0) << wf;
       EXPECT_NE(t.at(CardEvRow::CHENG_KE, EvColumn::normalSelfEv, EvColumnSlot::Zipai), 0) << wf;
     }
-    if (wf == 5) {
-      EXPECT_NE(t.at(CardEvRow::OTHER, EvColumn::normalSelfEv, EvColumnSlot::Yaoji), 0);
-    }
+    if (wf == 5) { EXPECT_NE(t.at(CardEvRow::OTHER, EvColumn::normalSelfEv, EvColumnSlot::Yaoji), 0); }
     // The win row dominates the sections of the draw rows: a winning tile is the best draw.
     EXPECT_GE(t.at(CardEvRow::ZI_MO, EvColumn::tingSelfEv, EvColumnSlot::plain), 1000) << wf;
     for (int left = 0; left <= wall; ++left) {
@@ -299,22 +296,22 @@ class ZnEvaluationTest : public ZnTableTest {
  protected:
   void SetUp() override {
     ZnTableTest::SetUp();
-    for (const char* file : {"wf01_card_ev_config", "wf02_card_ev_config", "wf03_card_ev_config", "wf05_card_ev_config"}) {
+    for (const char* file :
+         {"wf01_card_ev_config", "wf02_card_ev_config", "wf03_card_ev_config", "wf05_card_ev_config"}) {
       setModule(file, parse(kTestTable));
     }
   }
   // The user discarded the 6 and three robots hold the hands given.
   template <class T = SeatData>
   std::shared_ptr<T> claimTable(const std::string& r1, const std::string& r2, const std::string& r3, int wf = 2) {
-    return table<T>(wf,
-                    {{kUser, 0, hand({1, 2, 3, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31})},
-                     {kR1, 0, r1},
-                     {kR2, 0, r2},
-                     {kR3, 0, r3}},
-                    discardAction(kUser, 6, {kR1}));
+    return table<T>(
+        wf,
+        {{kUser, 0, hand({1, 2, 3, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31})}, {kR1, 0, r1}, {kR2, 0, r2}, {kR3, 0, r3}},
+        discardAction(kUser, 6, {kR1}));
   }
   std::shared_ptr<data_zn> levelObject(int wf, int level) {
-    return util_zn::newZnData(engine(), wf, std::make_shared<data_zn_params>(parse("{\"level\":" + std::to_string(level) + "}")));
+    return util_zn::newZnData(engine(), wf,
+                              std::make_shared<data_zn_params>(parse("{\"level\":" + std::to_string(level) + "}")));
   }
 };
 
@@ -361,12 +358,14 @@ TEST_F(ZnEvaluationTest, TheChowTermCountsForTheNextPlayerWhoMayChow) {
 TEST_F(ZnEvaluationTest, OwnValueTermsAndTheOtherRow) {
   // Robot 1 after drawing: a lone honour, an honour beside a pung of it, a pair, a run tile, a
   // lone dot.
-  auto seat = table(3,
-                    {{kUser, 0, hand({1, 2, 3, 10, 11, 12, 19, 20, 21, 28, 28, 28, 29})},
-                     {kR1, 0, hand({2, 3, 4, 7, 7, 16, 17, 18, 30, 31, 25}) + ",\"draw\":25,\"pairList\":[{\"action\":7,\"cards\":[30]}]"},
-                     {kR2, 0, kFiller},
-                     {kR3, 0, hand({13, 14, 15, 22, 23, 24, 5, 6, 8, 9, 33, 33, 33})}},
-                    drawAction(kR1, 25), kR1);
+  auto seat = table(
+      3,
+      {{kUser, 0, hand({1, 2, 3, 10, 11, 12, 19, 20, 21, 28, 28, 28, 29})},
+       {kR1, 0,
+        hand({2, 3, 4, 7, 7, 16, 17, 18, 30, 31, 25}) + ",\"draw\":25,\"pairList\":[{\"action\":7,\"cards\":[30]}]"},
+       {kR2, 0, kFiller},
+       {kR3, 0, hand({13, 14, 15, 22, 23, 24, 5, 6, 8, 9, 33, 33, 33})}},
+      drawAction(kR1, 25), kR1);
   auto d = levelObject(3, 4);  // the bad level adds nothing of the other players
   const TileCounts& h = player(*seat, kR1).getCardCountDict();
   const ZnEvMap map = d->getHandCardEvaluationTableMap(*seat, player(*seat, kR1), h, h);
@@ -412,7 +411,8 @@ class ZnOtherPlayersTest : public ZnEvaluationTest {
 };
 
 TEST_F(ZnOtherPlayersTest, ADiscardBelowTenIsJudgedByTheWorstClaimOnIt) {
-  auto seat = turnOfRobot1(hand({1, 5, 9, 14, 15, 16, 22, 23, 24, 29, 29, 29, 33, 33}) + ",\"draw\":5", drawAction(kR1, 5));
+  auto seat =
+      turnOfRobot1(hand({1, 5, 9, 14, 15, 16, 22, 23, 24, 29, 29, 29, 33, 33}) + ",\"draw\":5", drawAction(kR1, 5));
   auto& r1 = player(*seat, kR1);
   const TileCounts& h = r1.getCardCountDict();
   struct Case {
@@ -421,10 +421,10 @@ TEST_F(ZnOtherPlayersTest, ADiscardBelowTenIsJudgedByTheWorstClaimOnIt) {
     double badEv;     // the own value alone
   };
   const Case cases[] = {
-      {1, -4 + 30, -4},         // robot 2 would pung it
-      {9, -4 + 1000, -4},       // the user wins on it
-      {5, -3.96 - 3, -3.96},    // nobody wants it: the OTHER claim row
-      {29, 44, 44},             // worth 10 or more: the others are not asked
+      {1, -4 + 30, -4},       // robot 2 would pung it
+      {9, -4 + 1000, -4},     // the user wins on it
+      {5, -3.96 - 3, -3.96},  // nobody wants it: the OTHER claim row
+      {29, 44, 44},           // worth 10 or more: the others are not asked
   };
   auto normal = levelObject(3, 3);
   auto bad = levelObject(3, 4);
@@ -446,7 +446,8 @@ TEST_F(ZnOtherPlayersTest, ADiscardBelowTenIsJudgedByTheWorstClaimOnIt) {
 }
 
 TEST_F(ZnOtherPlayersTest, TheHandsEvsWithoutTheMapAreTheMapsOwn) {
-  auto seat = turnOfRobot1(hand({1, 5, 9, 14, 15, 16, 22, 23, 24, 29, 29, 29, 33, 33}) + ",\"draw\":5", drawAction(kR1, 5));
+  auto seat =
+      turnOfRobot1(hand({1, 5, 9, 14, 15, 16, 22, 23, 24, 29, 29, 29, 33, 33}) + ",\"draw\":5", drawAction(kR1, 5));
   auto& r1 = player(*seat, kR1);
   const TileCounts& h = r1.getCardCountDict();
   constexpr double kUntouched = -12345;
@@ -744,8 +745,8 @@ TEST_F(ZnOtherPlayersTest, ADrawsLevelsHoldTheTilesWhoseEvLiesInThem) {
       whole.sections = sections;
       EXPECT_EQ(d->placeDraws(ctx, wall, whole, false), wall) << where;
       EXPECT_EQ(whole.tiles, expected) << where;
-      EXPECT_EQ(whole.held, static_cast<int>(std::count_if(expected.begin(), expected.end(),
-                                                           [](TileMask m) { return !m.empty(); })))
+      EXPECT_EQ(whole.held, static_cast<int>(
+                                std::count_if(expected.begin(), expected.end(), [](TileMask m) { return !m.empty(); })))
           << where;
       ZnDrawLevels early;
       early.sections = sections;
@@ -830,11 +831,9 @@ TEST_F(ZnEvaluationTest, FamiliesReadTheirOwnColumns) {
     double value;
   };
   const Case cases[] = {
-      {gb, 31, 33 + 15},  // an honour: "Zipai" in place of the plain column; the aim keeps its name
-      {gb, 5, 20 + 15},
-      {gz, 10, 44 + 15},  // the chicken tile: "Yaoji"
-      {gz, 11, 20 + 15},
-      {sc, 31, 20 + 15},
+      {gb, 31, 33 + 15},                     // an honour: "Zipai" in place of the plain column; the aim keeps its name
+      {gb, 5, 20 + 15},  {gz, 10, 44 + 15},  // the chicken tile: "Yaoji"
+      {gz, 11, 20 + 15}, {sc, 31, 20 + 15},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.object->getEvaluation(table, EvColumn::normalSelfEv, CardEvRow::CHENG_DUI, false, true, false, c.tile),

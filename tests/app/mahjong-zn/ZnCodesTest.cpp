@@ -53,9 +53,7 @@ TEST(ZnUtilCard, ClassifiesTileIds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(util_card::getType(c.id), c.type);
-    if (c.id >= 1) {
-      EXPECT_EQ(util_card::getNum(c.id), c.num);
-    }
+    if (c.id >= 1) { EXPECT_EQ(util_card::getNum(c.id), c.num); }
     EXPECT_EQ(util_card::isOrdinalCard(c.id), c.ordinal);
     EXPECT_EQ(util_card::isHonorCard(c.id), c.honor);
     EXPECT_EQ(util_card::isWindCard(c.id), c.wind);
@@ -121,21 +119,28 @@ TEST(ZnUtilOperate, EveryNamedTestFindsItsCodeOnly) {
     StatusSet code;
   };
   const TestCase cases[] = {
-      {util_operate::isDiscard, OS::POP_CARD},     {util_operate::isLeftChi, OS::LEFT_CHI},
-      {util_operate::isMiddleChi, OS::MIDDLE_CHI}, {util_operate::isRightChi, OS::RIGHT_CHI},
-      {util_operate::isPeng, OS::PENG},            {util_operate::isZhiGang, OS::ZHI_GANG},
-      {util_operate::isWanGang, OS::WAN_GANG},     {util_operate::isAnGang, OS::AN_GANG},
-      {util_operate::isHu, OS::HU},                {util_operate::isZiMo, OS::ZI_MO},
-      {util_operate::isTing, OS::TING},            {util_operate::isCrazyBird, OS::CRAZY_BIRD},
-      {util_operate::isPass, OS::PASS},            {util_operate::isDeal, OS::DEAL},
-      {util_operate::isDraw, OS::DRAW},            {util_operate::isBuHua, OS::BU_HUA},
-      {util_operate::isDouble, OS::DOUBLE},        {util_operate::isLack, OS::LACK},
+      {util_operate::isDiscard, OS::POP_CARD},
+      {util_operate::isLeftChi, OS::LEFT_CHI},
+      {util_operate::isMiddleChi, OS::MIDDLE_CHI},
+      {util_operate::isRightChi, OS::RIGHT_CHI},
+      {util_operate::isPeng, OS::PENG},
+      {util_operate::isZhiGang, OS::ZHI_GANG},
+      {util_operate::isWanGang, OS::WAN_GANG},
+      {util_operate::isAnGang, OS::AN_GANG},
+      {util_operate::isHu, OS::HU},
+      {util_operate::isZiMo, OS::ZI_MO},
+      {util_operate::isTing, OS::TING},
+      {util_operate::isCrazyBird, OS::CRAZY_BIRD},
+      {util_operate::isPass, OS::PASS},
+      {util_operate::isDeal, OS::DEAL},
+      {util_operate::isDraw, OS::DRAW},
+      {util_operate::isBuHua, OS::BU_HUA},
+      {util_operate::isDouble, OS::DOUBLE},
+      {util_operate::isLack, OS::LACK},
       {util_operate::isGiveUpWinGang, OS::GIVEUP_WIN_GANG},
   };
   for (const auto& c : cases) {
-    for (const auto& other : OPERATE_STATUS_NAME) {
-      EXPECT_EQ(c.test(other.code), other.code == c.code) << other.name;
-    }
+    for (const auto& other : OPERATE_STATUS_NAME) { EXPECT_EQ(c.test(other.code), other.code == c.code) << other.name; }
   }
   EXPECT_TRUE(util_operate::isChi(OS::RIGHT_CHI));
   EXPECT_FALSE(util_operate::isChi(OS::PENG));
@@ -180,8 +185,10 @@ TEST(ZnUtilOperate, PriorityAndMeldForming) {
   EXPECT_EQ(util_operate::getOperatePriority(OS::PASS), 1);
   EXPECT_EQ(util_operate::getOperatePriority(0), 2);
   EXPECT_EQ(util_operate::getOperatePriority(OS::LEFT_CHI), 2);
-  for (StatusSet s : {OS::MIDDLE_CHI, OS::PENG, OS::ZHI_GANG, OS::HU, OS::ZI_MO}) EXPECT_TRUE(util_operate::isBePairOperate(s));
-  for (StatusSet s : {OS::POP_CARD, OS::TING, OS::PASS, OS::DRAW, OS::DOUBLE}) EXPECT_FALSE(util_operate::isBePairOperate(s));
+  for (StatusSet s : {OS::MIDDLE_CHI, OS::PENG, OS::ZHI_GANG, OS::HU, OS::ZI_MO})
+    EXPECT_TRUE(util_operate::isBePairOperate(s));
+  for (StatusSet s : {OS::POP_CARD, OS::TING, OS::PASS, OS::DRAW, OS::DOUBLE})
+    EXPECT_FALSE(util_operate::isBePairOperate(s));
 }
 
 }  // namespace

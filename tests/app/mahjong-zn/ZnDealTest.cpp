@@ -6,10 +6,10 @@
 #include <map>
 #include <set>
 
+#include "ZnTestSupport.h"
 #include "app/configs/fromExcel/DealModelTables.h"
 #include "app/mahjong-zn/deal/manager_deal.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
-#include "ZnTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -77,7 +77,8 @@ DealInput handOf(std::int64_t gameType, int banker, std::optional<DealControl> c
   return in;
 }
 
-DealControl request(int seat, std::int64_t dealId, std::optional<std::int64_t> count, std::optional<std::int64_t> reserve) {
+DealControl request(int seat, std::int64_t dealId, std::optional<std::int64_t> count,
+                    std::optional<std::int64_t> reserve) {
   DealControl c;
   c.seatId = seat;
   c.dealId = dealId;
@@ -123,8 +124,9 @@ TEST(ZnDealRules, CandidatesAndNumberFilters) {
   data_deal_model_sub honours(group({4}, 1, 3, 1, {1, 7}));
   EXPECT_EQ(honours.filterTongzhangCardListWithNumber(std::vector<int>{28, 29, 33, 34}), (std::vector<int>{28, 34}));
   data_deal_model_sub nines(group({1}, 2, 3, 1, {9}));
-  EXPECT_EQ(nines.filterShunziCardListWithNumber(data_deal_model_sub::getCardListWithCardTypes(std::vector<std::int64_t>{1})),
-            (std::vector<int>{7}));
+  EXPECT_EQ(
+      nines.filterShunziCardListWithNumber(data_deal_model_sub::getCardListWithCardTypes(std::vector<std::int64_t>{1})),
+      (std::vector<int>{7}));
   data_deal_model_sub anyRun(group({3}, 2, 4, 1));
   EXPECT_EQ(anyRun.filterShunziCardListWithNumber(std::vector<int>{19, 24, 25, 28}), (std::vector<int>{19, 24}));
   data_deal_model_sub ids(group({7}, 0, 2, 1, {5, 33}));
@@ -285,9 +287,7 @@ TEST(ZnDeal, APreparedNonDealerGetsPartOfTheModelAndTheRestStaysInTheWall) {
     for (int t : seat.dealWinCardList) EXPECT_NE(std::find(wins.begin(), wins.end(), t), wins.end());
     // Nobody starts with a reserved copy or a left-out model tile: checked by expectConsistent.
     for (const auto& [id, other] : result) {
-      if (id != 3) {
-        EXPECT_FALSE(other.isDealSeat);
-      }
+      if (id != 3) { EXPECT_FALSE(other.isDealSeat); }
     }
   }
 }

@@ -3,10 +3,10 @@
 // and of the lowest-valued tile, the draw row it reads and the void suit.
 #include <gtest/gtest.h>
 
+#include "ZnSmartTestSupport.h"
 #include "app/mahjong-zn/utils/util_operate.h"
 #include "app/mahjong-zn/zn/base/data_zn_levels.h"
 #include "app/mahjong-zn/zn/wf_gb/wf_gb.h"
-#include "ZnSmartTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -91,12 +91,13 @@ TEST_F(ZnDecisionTest, TheRefusalEndsWhenTheUserIsReadyOrSomebodyWon) {
 
 TEST_F(ZnDecisionTest, TheUserUnderTrusteeshipAlwaysTakesHisWin) {
   // The user waits on 3 and 6 and robot 3 discards the 3, with 60 tiles in the wall.
-  auto seat = table(2,
-                    {{kUser, 0, hand({4, 5, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31}) + ",\"host\":true," + params(4)},
-                     {kR1, 0, hand({7, 9, 13, 15, 17, 22, 24, 26, 29, 30, 32, 33, 34})},
-                     {kR2, 0, hand({1, 2, 8, 14, 16, 18, 23, 25, 27, 27, 29, 30, 32})},
-                     {kR3, 0, hand({1, 2, 8, 9, 14, 16, 18, 23, 25, 34, 34, 33, 32}) + ",\"outList\":[{\"card\":3}]"}},
-                    discardAction(kR3, 3, {kUser}));
+  auto seat =
+      table(2,
+            {{kUser, 0, hand({4, 5, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31}) + ",\"host\":true," + params(4)},
+             {kR1, 0, hand({7, 9, 13, 15, 17, 22, 24, 26, 29, 30, 32, 33, 34})},
+             {kR2, 0, hand({1, 2, 8, 14, 16, 18, 23, 25, 27, 27, 29, 30, 32})},
+             {kR3, 0, hand({1, 2, 8, 9, 14, 16, 18, 23, 25, 34, 34, 33, 32}) + ",\"outList\":[{\"card\":3}]"}},
+            discardAction(kR3, 3, {kUser}));
   trimWall(*seat, 60, {3, 6});
   const auto answer = winAnswer(*seat, kUser);
   ASSERT_TRUE(answer);
@@ -110,20 +111,22 @@ TEST_F(ZnDecisionTest, ControlWinRefusesDiscardWinsOnly) {
   auto seat = chowWinTable(2, 40, R"("znParams":{"level":2,"isControlWin":true})", owed);
   EXPECT_FALSE(winAnswer(*seat));
   // Where players win more than once, the control does not hold discard wins back.
-  auto more = table<WinMoreSeatData>(3,
-                                     {{kUser, 0, hand({7, 9, 13, 15, 17, 22, 24, 26, 29, 30, 32, 33, 34})},
-                                      {kR1, 0, hand({4, 5, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31}) +
-                                                   R"(,"znParams":{"level":2,"isControlWin":true})"},
-                                      {kR2, 0, hand({1, 2, 8, 14, 16, 18, 23, 25, 27, 27, 29, 30, 32}) + owed},
-                                      {kR3, 0, hand({1, 2, 8, 9, 14, 16, 18, 23, 25, 34, 34, 33, 32})}},
-                                     discardAction(kUser, 3, {kR1}));
+  auto more = table<WinMoreSeatData>(
+      3,
+      {{kUser, 0, hand({7, 9, 13, 15, 17, 22, 24, 26, 29, 30, 32, 33, 34})},
+       {kR1, 0,
+        hand({4, 5, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31}) + R"(,"znParams":{"level":2,"isControlWin":true})"},
+       {kR2, 0, hand({1, 2, 8, 14, 16, 18, 23, 25, 27, 27, 29, 30, 32}) + owed},
+       {kR3, 0, hand({1, 2, 8, 9, 14, 16, 18, 23, 25, 34, 34, 33, 32})}},
+      discardAction(kUser, 3, {kR1}));
   trimWall(*more, 30, {3, 6});
   EXPECT_TRUE(winAnswer(*more));
   // A self-drawn win is taken under control.
   auto self = table(2,
                     {{kUser, 0, hand({7, 9, 13, 15, 17, 22, 24, 26, 29, 30, 32, 33, 34})},
-                     {kR1, 0, hand({3, 4, 5, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31}) +
-                                  R"(,"draw":3,"znParams":{"level":2,"isControlWin":true})"},
+                     {kR1, 0,
+                      hand({3, 4, 5, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31}) +
+                          R"(,"draw":3,"znParams":{"level":2,"isControlWin":true})"},
                      {kR2, 0, hand({1, 2, 8, 14, 16, 18, 23, 25, 27, 27, 29, 30, 32}) + owed},
                      {kR3, 0, hand({1, 2, 8, 9, 14, 16, 18, 23, 25, 34, 34, 33, 32})}},
                     drawAction(kR1, 3), kR1);
@@ -138,11 +141,11 @@ class RecordingZn : public wf_gb<data_zn_good> {
   using wf_gb<data_zn_good>::wf_gb;
   std::vector<std::string> asked;
 
-#define MJ_RECORD(handler)                                                                          \
+#define MJ_RECORD(handler)                                                                                   \
   std::optional<ZnOperate> handler(SeatData&, SeatPlayerCardsData&, ZnOperateRecord&, const data_zn_params*) \
-      override {                                                                                    \
-    asked.push_back(#handler);                                                                      \
-    return std::nullopt;                                                                            \
+      override {                                                                                             \
+    asked.push_back(#handler);                                                                               \
+    return std::nullopt;                                                                                     \
   }
   MJ_RECORD(doubleOperate)
   MJ_RECORD(win)
@@ -177,19 +180,21 @@ TEST_F(ZnDecisionTest, TheLoopAsksTheHandlersInItsOrder) {
   // Nothing open, or a claim already pending: no decision and no handler asked.
   d.asked.clear();
   EXPECT_FALSE(d.getZnOperate(seat.get(), &player(*seat, kR2)));
-  player(*seat, kR1).setTmpChangeActionData(SeatActionData::create(parse(R"({"uid": -1001, "action": 4, "cards": [31]})")));
+  player(*seat, kR1)
+      .setTmpChangeActionData(SeatActionData::create(parse(R"({"uid": -1001, "action": 4, "cards": [31]})")));
   EXPECT_FALSE(d.getZnOperate(seat.get(), &player(*seat, kR1)));
   EXPECT_TRUE(d.asked.empty());
   EXPECT_FALSE(d.getZnOperate(nullptr, &player(*seat, kR1)));
 }
 
 TEST_F(ZnDecisionTest, ALockedHandDiscardsItsDrawnTile) {
-  auto seat = table(2,
-                    {{kUser, 0, hand({7, 9, 13, 15, 17, 22, 24, 26, 29, 30, 32, 33, 34})},
-                     {kR1, 0, hand({4, 5, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31, 9}) + ",\"draw\":9,\"ting\":true," + params(2)},
-                     {kR2, 0, hand({1, 2, 8, 14, 16, 18, 23, 25, 27, 27, 29, 30, 32})},
-                     {kR3, 0, hand({1, 2, 8, 14, 16, 18, 23, 25, 34, 34, 33, 32, 3})}},
-                    drawAction(kR1, 9), kR1);
+  auto seat = table(
+      2,
+      {{kUser, 0, hand({7, 9, 13, 15, 17, 22, 24, 26, 29, 30, 32, 33, 34})},
+       {kR1, 0, hand({4, 5, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31, 9}) + ",\"draw\":9,\"ting\":true," + params(2)},
+       {kR2, 0, hand({1, 2, 8, 14, 16, 18, 23, 25, 27, 27, 29, 30, 32})},
+       {kR3, 0, hand({1, 2, 8, 14, 16, 18, 23, 25, 34, 34, 33, 32, 3})}},
+      drawAction(kR1, 9), kR1);
   for (int i = 0; i < 10; ++i) {
     const auto op = decide(*seat, kR1);
     ASSERT_TRUE(op);
@@ -202,12 +207,13 @@ TEST_F(ZnDecisionTest, TilesOfTheLowestValueAreDiscardedAlike) {
   // Robot 1 holds two lone terminal tiles of one suit (1 and 9 of characters) and a lone honour,
   // the rest in sets, and no discard leaves him ready: under the bad level 1 and 9 are worth the
   // same and least.
-  auto seat = table(3,
-                    {{kUser, 0, hand({7, 8, 13, 15, 17, 22, 24, 26, 29, 30, 32, 33, 34})},
-                     {kR1, 0, hand({1, 9, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31, 33}) + ",\"draw\":33," + params(4)},
-                     {kR2, 0, hand({2, 3, 4, 14, 16, 18, 23, 25, 27, 27, 29, 30, 32})},
-                     {kR3, 0, hand({2, 3, 4, 14, 16, 18, 23, 25, 34, 34, 33, 32, 5})}},
-                    drawAction(kR1, 33), kR1);
+  auto seat =
+      table(3,
+            {{kUser, 0, hand({7, 8, 13, 15, 17, 22, 24, 26, 29, 30, 32, 33, 34})},
+             {kR1, 0, hand({1, 9, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31, 33}) + ",\"draw\":33," + params(4)},
+             {kR2, 0, hand({2, 3, 4, 14, 16, 18, 23, 25, 27, 27, 29, 30, 32})},
+             {kR3, 0, hand({2, 3, 4, 14, 16, 18, 23, 25, 34, 34, 33, 32, 5})}},
+            drawAction(kR1, 33), kR1);
   std::map<int, int> picks;
   for (int i = 0; i < 400; ++i) {
     const auto op = decide(*seat, kR1);
@@ -223,7 +229,8 @@ TEST_F(ZnDecisionTest, TheDrawRowFollowsTheReadyState) {
   auto seat = chowWinTable(2, 60);
   auto d = util_zn_game::getZnData(engine(), *seat, player(*seat, kR1));
   // Robot 1 is ready: the after-ting row.
-  auto ready = std::make_shared<data_zn_params>(parse(R"({"level": 2, "normalKPlayer": {"k": 1}, "tingKPlayer": {"k": 2}})"));
+  auto ready =
+      std::make_shared<data_zn_params>(parse(R"({"level": 2, "normalKPlayer": {"k": 1}, "tingKPlayer": {"k": 2}})"));
   d->setData(ready);
   ASSERT_NE(d->getKPlayer(player(*seat, kR1)), nullptr);
   EXPECT_EQ(d->getKPlayer(player(*seat, kR1))->getK(), 2);
@@ -248,7 +255,8 @@ TEST_F(ZnDecisionTest, TheVoidSuitIsTheFewestSuitOfLeastValue) {
       {"two suits of four: the one of least value", hand({1, 1, 5, 9, 10, 12, 14, 16, 19, 20, 21, 22, 23}), 2},
       {"one suit of four", hand({1, 1, 5, 9, 10, 12, 14, 16, 17, 19, 20, 21, 22, 23}), 1},
       {"a robot counts his prepared tiles",
-       hand({1, 1, 5, 9, 10, 12, 14, 16, 17, 19, 20, 21, 22}) + ",\"dealCards\":[1,2,3,4,10,19,20,21,22,23,24,25,26]", 2},
+       hand({1, 1, 5, 9, 10, 12, 14, 16, 17, 19, 20, 21, 22}) + ",\"dealCards\":[1,2,3,4,10,19,20,21,22,23,24,25,26]",
+       2},
   };
   for (const Case& c : cases) {
     auto seat = table(3,

@@ -11,9 +11,9 @@
 #include <numeric>
 #include <random>
 
+#include "ZnSmartTestSupport.h"
 #include "app/configs/fromExcel/WeightedPick.h"
 #include "app/mahjong-zn/zn/base/data_zn_levels.h"
-#include "ZnSmartTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -223,8 +223,10 @@ TEST(ZnFixedLists, OptionListsKeepTheirEntriesInOrder) {
   ZnFixedList<ZnGangOption, 3> kongs;
   EXPECT_TRUE(kongs.empty());
   EXPECT_EQ(kongs.begin(), kongs.end());
-  const ZnGangOption pushed[] = {{5, OPERATE_STATUS::AN_GANG}, {9, OPERATE_STATUS::WAN_GANG},
-                                 {12, OPERATE_STATUS::ZHI_GANG}, {30, OPERATE_STATUS::AN_GANG}};
+  const ZnGangOption pushed[] = {{5, OPERATE_STATUS::AN_GANG},
+                                 {9, OPERATE_STATUS::WAN_GANG},
+                                 {12, OPERATE_STATUS::ZHI_GANG},
+                                 {30, OPERATE_STATUS::AN_GANG}};
   for (const ZnGangOption& g : pushed) kongs.push(g);
   auto cards = [](std::span<const ZnGangOption> list) {
     std::vector<int> out;

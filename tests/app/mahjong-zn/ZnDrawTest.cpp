@@ -5,10 +5,10 @@
 
 #include <map>
 
+#include "ZnSmartTestSupport.h"
 #include "app/mahjong-zn/zn/base/data_zn_levels.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 #include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
-#include "ZnSmartTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -23,14 +23,14 @@ class ZnDrawTest : public ZnTableTest {
   template <class T = SeatData>
   std::shared_ptr<T> drawTable(int wf, const std::string& r1, const std::string& r2Extra = "",
                                const std::string& userHand = "") {
-    return table<T>(wf,
-                    {{kUser, 0,
-                      (userHand.empty() ? hand({28, 29, 30, 31, 32, 33, 28, 29, 30, 31, 32, 33, 5}) : userHand) + "," +
-                          params(4)},
-                     {kR1, 0, r1},
-                     {kR2, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 28, 29, 30, 34}) + r2Extra},
-                     {kR3, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 31, 32, 33, 34})}},
-                    discardAction(kUser, 34, {kR1}));
+    return table<T>(
+        wf,
+        {{kUser, 0,
+          (userHand.empty() ? hand({28, 29, 30, 31, 32, 33, 28, 29, 30, 31, 32, 33, 5}) : userHand) + "," + params(4)},
+         {kR1, 0, r1},
+         {kR2, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 28, 29, 30, 34}) + r2Extra},
+         {kR3, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 31, 32, 33, 34})}},
+        discardAction(kUser, 34, {kR1}));
   }
   ZnTileList allowed(SeatData& seat, std::int64_t uid) {
     auto d = zn(seat, uid);
@@ -62,8 +62,8 @@ TEST_F(ZnDrawTest, AllWallTilesAreAllowedWhenAllAreHeldBack) {
 TEST_F(ZnDrawTest, ADealtRobotsWinsKeepOthersFromWinningTiles) {
   // Robot 1 waits on 3 and 6, the user on 5 (a pair of 5s with the ends of his pungs);
   // robot 2 holds a prepared hand and still waits for a reserved 4.
-  const std::string r1 = hand({4, 5, 10, 11, 12, 19, 20, 21, 22, 22, 22, 7, 7}) + "," +
-                         params(3, "\"isControlWin\":true");
+  const std::string r1 =
+      hand({4, 5, 10, 11, 12, 19, 20, 21, 22, 22, 22, 7, 7}) + "," + params(3, "\"isControlWin\":true");
   const std::string owed = ",\"dealCards\":[14,15,16],\"dealWinCards\":[4]," + params(1, "\"isControlWin\":true");
   const std::string user = hand({28, 28, 28, 29, 29, 29, 30, 30, 30, 31, 31, 31, 5});
   auto seat = drawTable(2, r1, owed, user);
@@ -99,7 +99,8 @@ TEST_F(ZnDrawTest, EveryCopyOfTheWallIsAllowedWhateverTheGamesTileSet) {
     const ZnTileList list = allowed(*seat, kR1);
     EXPECT_EQ(static_cast<int>(list.size()), seat->getRemainCount());
     for (int id = 1; id <= kMaxTileId; ++id) {
-      EXPECT_EQ(copiesOf(list, id), seat->getRemainCountWithCardId(id)) << "tile " << id << " of " << seat->getAllCardId().size();
+      EXPECT_EQ(copiesOf(list, id), seat->getRemainCountWithCardId(id))
+          << "tile " << id << " of " << seat->getAllCardId().size();
     }
   }
 }
@@ -146,7 +147,8 @@ TEST(ZnDrawTilesTest, ACopyIsFoundByItsPlaceInTheListedOrder) {
     const ZnTileList list = tiles.list(c.among);
     EXPECT_EQ(std::vector<int>(list.begin(), list.end()), c.listed);
     ASSERT_EQ(tiles.countIn(c.among), static_cast<int>(c.listed.size()));
-    for (std::size_t n = 0; n < c.listed.size(); ++n) EXPECT_EQ(tiles.nthIn(c.among, static_cast<int>(n)), c.listed[n]) << n;
+    for (std::size_t n = 0; n < c.listed.size(); ++n)
+      EXPECT_EQ(tiles.nthIn(c.among, static_cast<int>(n)), c.listed[n]) << n;
     EXPECT_EQ(tiles.nthIn(c.among, static_cast<int>(c.listed.size())), 0) << "past the last copy";
   }
 }

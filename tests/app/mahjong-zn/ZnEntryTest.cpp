@@ -3,10 +3,10 @@
 // the params object and the engine's text form of tables.
 #include <gtest/gtest.h>
 
+#include "ZnSmartTestSupport.h"
 #include "app/mahjong-zn/lib_zn.h"
 #include "app/mahjong-zn/zn/base/data_zn_levels.h"
 #include "app/mahjong-zn/zn_adapter.h"
-#include "ZnSmartTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -92,9 +92,10 @@ TEST_F(ZnEntryTest, ChargeProtectTiltsTheRestOfTheHand) {
   for (const Row& r : {Row{kR1, {0, 0, 50, 50, 0}}, Row{kR3, {0, 0, 50, 50, 0}}, Row{kUser, {30, 50, 20, 0, 0}}}) {
     for (const char* key : {"normalKPlayer", "tingKPlayer"}) {
       const data_k_player row = data_k_player::fromTable(player(*seat, r.uid).getZnParams()[key]);
-      EXPECT_EQ((std::array<std::int64_t, 5>{row.getBestDrawWeight(), row.getGoodDrawWeight(), row.getNormalDrawWeight(),
-                                             row.getBadDrawWeight(), row.getRandomDrawWeight()}),
-                (std::array<std::int64_t, 5>{r.weights[0], r.weights[1], r.weights[2], r.weights[3], r.weights[4]}))
+      EXPECT_EQ(
+          (std::array<std::int64_t, 5>{row.getBestDrawWeight(), row.getGoodDrawWeight(), row.getNormalDrawWeight(),
+                                       row.getBadDrawWeight(), row.getRandomDrawWeight()}),
+          (std::array<std::int64_t, 5>{r.weights[0], r.weights[1], r.weights[2], r.weights[3], r.weights[4]}))
           << r.uid << " " << key;
     }
   }
@@ -217,7 +218,8 @@ TEST(ZnParamsRecord, LevelAndControlWinFollowTheirSetters) {
     Value level;
     std::optional<std::int64_t> read;
   };
-  const Case cases[] = {{Value(4), 4}, {Value(), std::nullopt}, {Value("3"), std::nullopt}, {Value(1.0), 1}, {Value(true), std::nullopt}};
+  const Case cases[] = {
+      {Value(4), 4}, {Value(), std::nullopt}, {Value("3"), std::nullopt}, {Value(1.0), 1}, {Value(true), std::nullopt}};
   for (const Case& c : cases) {
     p.setLevel(c.level);
     EXPECT_EQ(p.getLevel(), c.read) << zn_adapter::dumpText(c.level);
@@ -235,8 +237,10 @@ TEST(ZnParamsRecord, LevelAndControlWinFollowTheirSetters) {
 TEST(ZnTextForm, TablesAreWrittenOneEntryALine) {
   EXPECT_EQ(zn_adapter::dumpText(parse(R"({"status": 6})")), "{\n\t[\"status\"] = 0x6,\n}");
   EXPECT_EQ(zn_adapter::dumpText(parse(R"({"a": {"b": "say \"hi\""}, "c": [1, 2.5]})")),
-            "{\n\t[\"a\"] = {\n\t\t[\"b\"] = \"say \\\"hi\\\"\",\n\t},\n\t[\"c\"] = {\n\t\t[1] = 1,\n\t\t[2] = 2.5,\n\t},\n}");
-  EXPECT_EQ(zn_adapter::dumpText(parse(R"({"status": 4096, "card": 4096})")), "{\n\t[\"card\"] = 4096,\n\t[\"status\"] = 0x1000,\n}");
+            "{\n\t[\"a\"] = {\n\t\t[\"b\"] = \"say \\\"hi\\\"\",\n\t},\n\t[\"c\"] = {\n\t\t[1] = 1,\n\t\t[2] = "
+            "2.5,\n\t},\n}");
+  EXPECT_EQ(zn_adapter::dumpText(parse(R"({"status": 4096, "card": 4096})")),
+            "{\n\t[\"card\"] = 4096,\n\t[\"status\"] = 0x1000,\n}");
   EXPECT_EQ(zn_adapter::dumpText(Value(7)), "7");
   EXPECT_EQ(zn_adapter::dumpText(Value("text")), "text");
 }

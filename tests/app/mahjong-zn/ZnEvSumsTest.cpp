@@ -5,10 +5,10 @@
 
 #include <random>
 
+#include "ZnTestSupport.h"
 #include "app/mahjong-zn/zn/base/data_zn.h"
 #include "app/mahjong-zn/zn/base/data_zn_card_ev.h"
 #include "app/mahjong-zn/zn/base/manager_card_ev.h"
-#include "ZnTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -54,9 +54,9 @@ TEST(ZnEvTableSums, EveryRowWithEveryAimsIsTheEntryPlusItsAdditionsInOrder) {
   EXPECT_EQ(aimed[static_cast<std::size_t>(CardEvRow::OTHER)], 1e16);
   EXPECT_EQ(data_zn::evaluationIn(t, EvColumn::tingSelfEv, CardEvRow::ZI_MO, EvColumnSlot::Yaoji, false, false, true),
             3.25);  // the chicken tile's own form in place of the plain entry
-  EXPECT_EQ(data_zn::evaluationIn(t, EvColumn::otherDrawEv, CardEvRow::CHENG_KE, EvColumnSlot::plain, false, true,
-                                  false),
-            -17.5);
+  EXPECT_EQ(
+      data_zn::evaluationIn(t, EvColumn::otherDrawEv, CardEvRow::CHENG_KE, EvColumnSlot::plain, false, true, false),
+      -17.5);
 }
 
 TEST(ZnEvTableSums, AnEmptyTableValuesEveryRowAtZero) {
@@ -87,8 +87,10 @@ TEST(ZnClassifierTypeCounts, EveryTypeCountIsTheSumOfItsTilesWhateverTheCounts) 
     const data_zn_pop_card_ev pop(counts, {}, 0, 0);
     const data_zn_draw_card_ev draw(true, counts, {}, {}, 0, 0);
     for (int type = 1; type <= 5; ++type) {
-      EXPECT_EQ(pop.getCardTypeCount(type), expected[static_cast<std::size_t>(type)]) << "round " << round << " type " << type;
-      EXPECT_EQ(draw.getCardTypeCount(type), expected[static_cast<std::size_t>(type)]) << "round " << round << " type " << type;
+      EXPECT_EQ(pop.getCardTypeCount(type), expected[static_cast<std::size_t>(type)])
+          << "round " << round << " type " << type;
+      EXPECT_EQ(draw.getCardTypeCount(type), expected[static_cast<std::size_t>(type)])
+          << "round " << round << " type " << type;
     }
   }
 }

@@ -2,6 +2,7 @@
 // the engine, and the agreement of the shipped tables with what the engine reads from them.
 #include <gtest/gtest.h>
 
+#include "ZnTestSupport.h"
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/cadence/manager_k.h"
 #include "app/mahjong-zn/cadence/util_cadence_params.h"
@@ -11,7 +12,6 @@
 #include "app/mahjong-zn/lib_zn.h"
 #include "app/mahjong-zn/zn/base/ZnSmartPlay.h"
 #include "app/mahjong-zn/zn/base/data_zn_params.h"
-#include "ZnTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -25,10 +25,8 @@ TEST(ZnRoot, ConfigFoldersFollowTheSwitches) {
     std::string_view folder, set;
   };
   const Case cases[] = {
-      {{1, 1, 0}, kConfigFolderA, kConfigFolderA},
-      {{1, 1, 1}, kConfigFolderB, kConfigFolderB},
-      {{1, 1, 2}, kConfigFolderA, kConfigFolderA},
-      {{0, 0, 1}, kConfigFolderB, kConfigFolderOld},
+      {{1, 1, 0}, kConfigFolderA, kConfigFolderA},   {{1, 1, 1}, kConfigFolderB, kConfigFolderB},
+      {{1, 1, 2}, kConfigFolderA, kConfigFolderA},   {{0, 0, 1}, kConfigFolderB, kConfigFolderOld},
       {{1, 0, 0}, kConfigFolderA, kConfigFolderOld},
   };
   for (const auto& c : cases) {
@@ -116,8 +114,9 @@ TEST_F(ZnFacadeTest, CadenceOperationsReturnTheirLogLines) {
 }
 
 TEST_F(ZnFacadeTest, ALocalHandThroughTheFacade) {
-  Value players = Value::list({Value::map({{"uid", -1000}, {"robot", false}}), Value::map({{"uid", 11}, {"robot", true}}),
-                               Value::map({{"uid", 12}, {"robot", true}}), Value::map({{"uid", 13}, {"robot", true}})});
+  Value players =
+      Value::list({Value::map({{"uid", -1000}, {"robot", false}}), Value::map({{"uid", 11}, {"robot", true}}),
+                   Value::map({{"uid", 12}, {"robot", true}}), Value::map({{"uid", 13}, {"robot", true}})});
   lib_zn::initGameZnParams(players, 3, Value::map({{"dealId", 12}}));
   int dealtSeat = 0;
   for (std::size_t i = 0; i < 4; ++i) {

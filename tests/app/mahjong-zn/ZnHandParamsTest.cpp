@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "app/mahjong-zn/cadence/manager_k.h"
 #include "ZnTestSupport.h"
+#include "app/mahjong-zn/cadence/manager_k.h"
 
 namespace mj::zn {
 namespace {
@@ -17,9 +17,7 @@ using testing::ZnFixture;
 Value seats(std::initializer_list<bool> robots) {
   Value list = Value::list();
   std::int64_t robotUid = 1;
-  for (bool robot : robots) {
-    list.push(Value::map({{"uid", robot ? robotUid++ : -1000}, {"robot", robot}}));
-  }
+  for (bool robot : robots) { list.push(Value::map({{"uid", robot ? robotUid++ : -1000}, {"robot", robot}})); }
   return list;
 }
 
@@ -161,7 +159,8 @@ TEST(ZnHandParams, ARobotDealMakesOneBestRobotAndNoBadOne) {
         ++best;
         EXPECT_EQ(p["dealId"], Value(11));
         EXPECT_EQ(p["dealControlType"], Value(3));
-        for (const char* key : {"dealCount", "robotDealWinCount", "zhuojiPro", "isZhuoji", "robotDrawPro", "robotDrawWinPro"}) {
+        for (const char* key :
+             {"dealCount", "robotDealWinCount", "zhuojiPro", "isZhuoji", "robotDrawPro", "robotDrawWinPro"}) {
           EXPECT_TRUE(p.has(key)) << key;
         }
       }
@@ -196,7 +195,8 @@ TEST(ZnHandParams, TheCadencesDealStrengthReplacesTheKRows) {
 }
 
 TEST(ZnHandParams, DebugOverridesCountOnlyInDebugBuilds) {
-  const Value debug = Value::map({{"dealId", 21}, {"dealCount", 13}, {"zhuojiPro", 100}, {"debugAutoZnLevel", 2}, {"k", -7}});
+  const Value debug =
+      Value::map({{"dealId", 21}, {"dealCount", 13}, {"zhuojiPro", 100}, {"debugAutoZnLevel", 2}, {"k", -7}});
   {
     ZnFixture z;
     Value players = seats({false, true, true, true});
@@ -282,8 +282,7 @@ TEST(ZnHandParams, EveryHandOfOneEngineGetsTheRowsOfItsOwnKAndPlayLogic) {
       EXPECT_EQ(user["tingKPlayer"]["evSectionList"][0]["min"],
                 Value(z.engine->k().getTingEvSectionListWithWfId(2)->at(0).min));
     } else {
-      EXPECT_EQ(user["tingKPlayer"]["cardWeightList"][0],
-                Value(z.engine->k().getTingCardWeightListWithWfId(2)->at(0)));
+      EXPECT_EQ(user["tingKPlayer"]["cardWeightList"][0], Value(z.engine->k().getTingCardWeightListWithWfId(2)->at(0)));
     }
     // Each seat keeps a map of its own: changing one leaves the next hand's rows as they were.
     players.mutableItems()[0].slot("znParams").slot("normalKPlayer").set("bestDrawWeight", -1);

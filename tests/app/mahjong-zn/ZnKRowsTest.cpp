@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "ZnTestSupport.h"
 #include "app/configs/fromExcel/RowReader.h"
 #include "app/mahjong-zn/cadence/data_k.h"
 #include "app/mahjong-zn/cadence/data_k_player.h"
-#include "ZnTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -206,14 +206,29 @@ TEST(ZnDataKPlayer, TableFormReadsEachFieldOnItsOwn) {
   };
   const Case cases[] = {
       {R"({})", 0, {0, 0, 0, 0, 0}, 0, 0, std::nullopt, std::nullopt},
-      {R"({"aaa": 9, "zzz": [1], "randomDrawWeight": 7, "bestDrawWeight": 3, "k": 2.9})", 2, {3, 0, 0, 0, 7}, 0, 0,
-       std::nullopt, std::nullopt},
+      {R"({"aaa": 9, "zzz": [1], "randomDrawWeight": 7, "bestDrawWeight": 3, "k": 2.9})",
+       2,
+       {3, 0, 0, 0, 7},
+       0,
+       0,
+       std::nullopt,
+       std::nullopt},
       {R"({"badDrawWeight": 4, "goodDrawWeight": 2, "normalDrawWeight": 5, "doublePro": 30, "maxPointDouble": 8,
           "cardWeightList": [2, 1.5], "evSectionList": "none"})",
-       0, {0, 2, 5, 4, 0}, 30, 8, std::vector<double>{2, 1.5}, std::nullopt},
+       0,
+       {0, 2, 5, 4, 0},
+       30,
+       8,
+       std::vector<double>{2, 1.5},
+       std::nullopt},
       {R"({"k": -1, "cardWeightList": {"1": 2},
           "evSectionList": [{"max": 9, "min": 1}, {"min": 4}, 7, {"max": "x", "mid": 3}]})",
-       -1, {0, 0, 0, 0, 0}, 0, 0, std::nullopt, std::vector<EvSection>{{1, 9}, {4, 0}, {0, 0}, {0, 0}}},
+       -1,
+       {0, 0, 0, 0, 0},
+       0,
+       0,
+       std::nullopt,
+       std::vector<EvSection>{{1, 9}, {4, 0}, {0, 0}, {0, 0}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);

@@ -5,11 +5,11 @@
 
 #include <set>
 
+#include "ZnSmartTestSupport.h"
 #include "app/mahjong-zn/utils/util_operate.h"
 #include "app/mahjong-zn/utils/util_zn.h"
 #include "app/mahjong-zn/zn/base/data_zn_levels.h"
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
-#include "ZnSmartTestSupport.h"
 
 namespace mj::zn::zn_levels_test {
 namespace {
@@ -43,13 +43,14 @@ TEST_F(ZnLevelsTest, EachLevelIsItsSwitches) {
     bool otherDraw, otherChowDraw, otherChowPop, zuodapai, mingCard;
   };
   const Case cases[] = {
-      {1, "发牌", true, true, true, true, true},     {2, "极好", true, true, true, true, true},
-      {3, "较好", false, true, true, false, true},   {4, "普通", false, false, false, false, false},
+      {1, "发牌", true, true, true, true, true},   {2, "极好", true, true, true, true, true},
+      {3, "较好", false, true, true, false, true}, {4, "普通", false, false, false, false, false},
       {7, "较好", false, true, true, false, true},
   };
   for (int wf = 1; wf <= 6; ++wf) {
     for (const Case& c : cases) {
-      auto d = util_zn::newZnData(engine(), wf, std::make_shared<data_zn_params>(parse("{\"level\":" + std::to_string(c.level) + "}")));
+      auto d = util_zn::newZnData(
+          engine(), wf, std::make_shared<data_zn_params>(parse("{\"level\":" + std::to_string(c.level) + "}")));
       ASSERT_TRUE(d) << wf << "/" << c.level;
       EXPECT_EQ(d->getName(), c.name) << wf << "/" << c.level;
       EXPECT_EQ(d->getUseOtherDrawEvForDraw(), c.otherDraw);
@@ -59,13 +60,16 @@ TEST_F(ZnLevelsTest, EachLevelIsItsSwitches) {
       EXPECT_EQ(d->getMingCard(), c.mingCard);
     }
   }
-  EXPECT_TRUE(dynamic_cast<data_zn_best*>(util_zn::newZnData(engine(), 3, std::make_shared<data_zn_params>(parse(R"({"level": 1})"))).get()));
-  EXPECT_TRUE(dynamic_cast<data_zn_bad*>(util_zn::newZnData(engine(), 5, std::make_shared<data_zn_params>(parse(R"({"level": 4})"))).get()));
+  EXPECT_TRUE(dynamic_cast<data_zn_best*>(
+      util_zn::newZnData(engine(), 3, std::make_shared<data_zn_params>(parse(R"({"level": 1})"))).get()));
+  EXPECT_TRUE(dynamic_cast<data_zn_bad*>(
+      util_zn::newZnData(engine(), 5, std::make_shared<data_zn_params>(parse(R"({"level": 4})"))).get()));
 }
 
 // Robot 1 holds a prepared hand: 2-3-4 11-12-13 21-22-23 5-6 and a pair of 28s, waiting on the
 // reserved 7 (and the 4).
-const std::string kPrepared = "\"dealCards\":[2,3,4,11,12,13,21,22,23,5,6,28,28],\"dealWinCards\":[7],\"dealModelId\":3";
+const std::string kPrepared =
+    "\"dealCards\":[2,3,4,11,12,13,21,22,23,5,6,28,28],\"dealWinCards\":[7],\"dealModelId\":3";
 const std::string kBest = params(1, "\"isControlWin\":true,\"robotDrawPro\":0,\"robotDrawWinPro\":0");
 
 class ZnBestLevelTest : public ZnLevelsTest {
@@ -81,11 +85,12 @@ class ZnBestLevelTest : public ZnLevelsTest {
                  drawAction(kR1, drawn), kR1);
   }
   // The user discarded `tile`, robot 1 holds `cards`.
-  std::shared_ptr<SeatData> discardTable(int wf, const std::string& cards, int tile, const std::string& deal = kPrepared,
-                                         const std::string& best = kBest) {
+  std::shared_ptr<SeatData> discardTable(int wf, const std::string& cards, int tile,
+                                         const std::string& deal = kPrepared, const std::string& best = kBest) {
     return table(wf,
-                 {{kUser, 0, hand({29, 29, 29, 30, 30, 30, 31, 31, 31, 32, 32, 32, 33}) + ",\"outList\":[{\"card\":" +
-                                 std::to_string(tile) + "}]"},
+                 {{kUser, 0,
+                   hand({29, 29, 29, 30, 30, 30, 31, 31, 31, 32, 32, 32, 33}) +
+                       ",\"outList\":[{\"card\":" + std::to_string(tile) + "}]"},
                   {kR1, 0, cards + "," + deal + "," + best},
                   {kR2, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 33, 33, 34, 34})},
                   {kR3, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 29, 30, 31, 32})}},
@@ -101,12 +106,15 @@ TEST_F(ZnBestLevelTest, ItWinsOnlyWithItsPreparedHand) {
   ASSERT_TRUE(win);
   EXPECT_EQ(win->status, OS::ZI_MO);
   // One tile short of the prepared hand (a 29 it still waits for), the same legal win declines.
-  const std::string shortDeal = "\"dealCards\":[2,3,4,11,12,13,21,22,23,5,6,28,29],\"dealWinCards\":[7],\"dealModelId\":3";
+  const std::string shortDeal =
+      "\"dealCards\":[2,3,4,11,12,13,21,22,23,5,6,28,29],\"dealWinCards\":[7],\"dealModelId\":3";
   auto incomplete = drewTable(2, hand({2, 3, 4, 11, 12, 13, 21, 22, 23, 5, 6, 28, 28, 7}), 7, shortDeal);
   EXPECT_FALSE(ask(*incomplete, kR1, &data_zn::win));
   // ErRen and FengKuang take every win.
-  EXPECT_TRUE(ask(*drewTable(1, hand({2, 3, 4, 11, 12, 13, 21, 22, 23, 5, 6, 28, 28, 7}), 7, shortDeal), kR1, &data_zn::win));
-  EXPECT_TRUE(ask(*drewTable(4, hand({2, 3, 4, 11, 12, 13, 21, 22, 23, 5, 6, 28, 28, 7}), 7, shortDeal), kR1, &data_zn::win));
+  EXPECT_TRUE(
+      ask(*drewTable(1, hand({2, 3, 4, 11, 12, 13, 21, 22, 23, 5, 6, 28, 28, 7}), 7, shortDeal), kR1, &data_zn::win));
+  EXPECT_TRUE(
+      ask(*drewTable(4, hand({2, 3, 4, 11, 12, 13, 21, 22, 23, 5, 6, 28, 28, 7}), 7, shortDeal), kR1, &data_zn::win));
 }
 
 TEST_F(ZnBestLevelTest, ItWinsOnADiscardOnlyWhereTheVariantLetsIt) {
@@ -151,7 +159,8 @@ TEST_F(ZnBestLevelTest, ItMeldsOnlyWhatThePreparedHandHolds) {
 
 TEST_F(ZnBestLevelTest, AnAddedKongNeedsNoCopyLeftInThePreparedHand) {
   // Robot 1 has a pung of 9 and drew the fourth.
-  const std::string melded = hand({2, 3, 4, 11, 12, 13, 5, 6, 28, 28, 9}) + ",\"pairList\":[{\"action\":7,\"cards\":[9]}]";
+  const std::string melded =
+      hand({2, 3, 4, 11, 12, 13, 5, 6, 28, 28, 9}) + ",\"pairList\":[{\"action\":7,\"cards\":[9]}]";
   const auto kong = ask(*drewTable(2, melded, 9, kNinesDeal), kR1, &data_zn::gang);
   ASSERT_TRUE(kong);
   EXPECT_EQ(kong->status, OS::WAN_GANG);
@@ -161,14 +170,16 @@ TEST_F(ZnBestLevelTest, AnAddedKongNeedsNoCopyLeftInThePreparedHand) {
 
 TEST_F(ZnBestLevelTest, ItDiscardsWhatIsNotPrepared) {
   // The drawn 34 is not part of the prepared hand.
-  const auto op = ask(*drewTable(2, hand({2, 3, 4, 11, 12, 13, 21, 22, 23, 5, 6, 28, 28, 34}), 34), kR1, &data_zn::popCard);
+  const auto op =
+      ask(*drewTable(2, hand({2, 3, 4, 11, 12, 13, 21, 22, 23, 5, 6, 28, 28, 34}), 34), kR1, &data_zn::popCard);
   ASSERT_TRUE(op);
   EXPECT_EQ(op->card, 34);
 }
 
 TEST_F(ZnBestLevelTest, ItDrawsItsMissingAndItsReservedTiles) {
   // One 28 still missing: with robotDrawPro 100 every draw asks for it.
-  const std::string missing = "\"dealCards\":[2,3,4,11,12,13,21,22,23,5,6,28,28],\"dealWinCards\":[7],\"dealModelId\":3";
+  const std::string missing =
+      "\"dealCards\":[2,3,4,11,12,13,21,22,23,5,6,28,28],\"dealWinCards\":[7],\"dealModelId\":3";
   const std::string drawsMissing = params(1, "\"isControlWin\":true,\"robotDrawPro\":100,\"robotDrawWinPro\":0");
   auto seat = discardTable(2, hand({2, 3, 4, 11, 12, 13, 21, 22, 23, 5, 6, 28, 34}), 33, missing, drawsMissing);
   auto d = zn(*seat, kR1);
@@ -195,12 +206,13 @@ TEST_F(ZnBestLevelTest, ItDrawsItsMissingAndItsReservedTiles) {
 
 TEST_F(ZnLevelsTest, RaVaravDiscardsTheVoidSuitFirst) {
   // Robot 1's void suit is characters; he holds a 5 and a 9 of it and a lone honour.
-  auto seat = table(3,
-                    {{kUser, 0, hand({29, 29, 29, 30, 30, 30, 31, 31, 31, 32, 32, 32, 33})},
-                     {kR1, 0, hand({5, 9, 11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 24, 34}) + ",\"draw\":34,\"lack\":1," + params(3)},
-                     {kR2, 0, hand({17, 18, 25, 26, 27, 19, 19, 20, 20, 33, 33, 34, 34})},
-                     {kR3, 0, hand({17, 18, 25, 26, 27, 19, 19, 20, 20, 28, 28, 28, 33})}},
-                    drawAction(kR1, 34), kR1);
+  auto seat = table(
+      3,
+      {{kUser, 0, hand({29, 29, 29, 30, 30, 30, 31, 31, 31, 32, 32, 32, 33})},
+       {kR1, 0, hand({5, 9, 11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 24, 34}) + ",\"draw\":34,\"lack\":1," + params(3)},
+       {kR2, 0, hand({17, 18, 25, 26, 27, 19, 19, 20, 20, 33, 33, 34, 34})},
+       {kR3, 0, hand({17, 18, 25, 26, 27, 19, 19, 20, 20, 28, 28, 28, 33})}},
+      drawAction(kR1, 34), kR1);
   std::map<int, int> picks;
   for (int i = 0; i < 300; ++i) {
     const auto op = decide(*seat, kR1);
@@ -216,8 +228,9 @@ class ZnErRenTest : public ZnLevelsTest {
  protected:
   // The user and robot 1 at a two-player ErRen table (room floor `floor`); the robot, ready
   // on 3 and 6, was offered a win with doubling on the user's 3.
-  std::shared_ptr<SeatData> offered(int level, const std::string& extra = "", std::int64_t floor = 0,
-                                    const std::string& row = kRow({0, 0, 0, 0, 100}, 0, "\"maxPointDouble\":8,\"minPointWin\":24,\"doublePro\":0")) {
+  std::shared_ptr<SeatData> offered(
+      int level, const std::string& extra = "", std::int64_t floor = 0,
+      const std::string& row = kRow({0, 0, 0, 0, 100}, 0, "\"maxPointDouble\":8,\"minPointWin\":24,\"doublePro\":0")) {
     rooms_.clear();
     auto r = mj::test::room(kGameSingleMode, 1, floor);
     return SeatData::createAs<TwoSeatData>(mj::test::seatTable(
@@ -240,11 +253,11 @@ class ZnErRenTest : public ZnLevelsTest {
 TEST_F(ZnErRenTest, ADoublingPlayersDecisionRecordCarriesThePointsOfTheWin) {
   // The offered win at a real ErRen table, whose players may double on a win.
   rooms_.clear();
-  auto seat = SeatData::createAs<ErRenSeatData>(mj::test::seatTable(
-      roomJson(mj::test::room(kGameSingleMode, 1, 0)), kUser,
-      {{kUser, 0, hand({1, 1, 1, 2, 2, 2, 8, 8, 8, 9, 9, 9, 28}) + ",\"outList\":[{\"card\":3}]"},
-       {kR1, 0, hand({4, 5, 7, 7, 7, 29, 29, 29, 30, 30, 30, 31, 31}) + "," + params(3)}},
-      discardAction(kUser, 3, {kR1})));
+  auto seat = SeatData::createAs<ErRenSeatData>(
+      mj::test::seatTable(roomJson(mj::test::room(kGameSingleMode, 1, 0)), kUser,
+                          {{kUser, 0, hand({1, 1, 1, 2, 2, 2, 8, 8, 8, 9, 9, 9, 28}) + ",\"outList\":[{\"card\":3}]"},
+                           {kR1, 0, hand({4, 5, 7, 7, 7, 29, 29, 29, 30, 30, 30, 31, 31}) + "," + params(3)}},
+                          discardAction(kUser, 3, {kR1})));
   ASSERT_TRUE(seat);
   auto& p = player(*seat, kR1);
   ASSERT_TRUE(p.getEnableDouble());
@@ -276,9 +289,7 @@ TEST_F(ZnErRenTest, DoublingByLevel) {
     ASSERT_TRUE(seat) << c.what;
     const auto answer = doubling(*seat, c.points);
     EXPECT_EQ(answer.has_value(), c.doubles) << c.what;
-    if (answer) {
-      EXPECT_EQ(answer->status, OS::DOUBLE) << c.what;
-    }
+    if (answer) { EXPECT_EQ(answer->status, OS::DOUBLE) << c.what; }
   }
 }
 

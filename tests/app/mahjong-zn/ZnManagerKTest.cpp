@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "ZnTestSupport.h"
 #include "app/mahjong-zn/cadence/manager_k.h"
 #include "app/mahjong-zn/cadence/util_cadence_params.h"
 #include "app/mahjong-zn/cadence/util_cadence_room.h"
 #include "app/mahjong-zn/configs/CadenceConfig.h"
-#include "ZnTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -20,7 +20,8 @@ using testing::parse;
 using testing::ZnFixture;
 
 std::ptrdiff_t indexOf(const ZnLogLines& lines, std::string_view text) {
-  auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  auto it =
+      std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
   return it == lines.end() ? -1 : it - lines.begin();
 }
 
@@ -32,8 +33,14 @@ Value startOf(std::int64_t hallId, std::int64_t roomId, std::int64_t gold = 5000
 constexpr std::int64_t kRoomWithoutCoefficients = 99901;
 
 Value settleOf(std::int64_t deltaGold, std::int64_t oldGold = 5000, std::int64_t base = 100) {
-  return Value::map({{"gold", oldGold + deltaGold}, {"oldGold", oldGold}, {"deltaGold", deltaGold}, {"base", base},
-                     {"hallId", 102}, {"roomId", kRoomWithoutCoefficients}, {"wfId", 2}, {"isRobotDeal", false},
+  return Value::map({{"gold", oldGold + deltaGold},
+                     {"oldGold", oldGold},
+                     {"deltaGold", deltaGold},
+                     {"base", base},
+                     {"hallId", 102},
+                     {"roomId", kRoomWithoutCoefficients},
+                     {"wfId", 2},
+                     {"isRobotDeal", false},
                      {"isUserDeal", false}});
 }
 
@@ -135,7 +142,8 @@ TEST_F(ZnManagerKTest, MovingUpARoomBetweenHandsAtTheTable) {
     bool exitBetween;
     bool movedUp;
   };
-  for (const Case c : {Case{20101, 20102, false, true}, Case{20102, 20101, false, false}, Case{20101, 20102, true, false}}) {
+  for (const Case c :
+       {Case{20101, 20102, false, true}, Case{20102, 20101, false, false}, Case{20101, 20102, true, false}}) {
     ZnFixture fresh;
     manager_k& mk = fresh.engine->k();
     mk.willStartGame(startOf(201, c.first));
@@ -202,7 +210,8 @@ TEST_F(ZnManagerKTest, TheKStepOfTheWorkedExample) {
   rows.slot("6").erase("min");
   rows.slot("6").erase("max");
   z.setModule("zn_params_config", rows);
-  z.setModule("zn_params_wf_config", parse(R"({"2": {"kA": {"default": 2}, "kB": {"default": 10}, "kC": {"default": 0.1}}})"));
+  z.setModule("zn_params_wf_config",
+              parse(R"({"2": {"kA": {"default": 2}, "kB": {"default": 10}, "kC": {"default": 0.1}}})"));
   data().set("kW", 1);
   data().set("maxB", 3);
   k().getUserdata();
@@ -288,8 +297,13 @@ TEST(ZnManagerKRooms, PointsOfASettlementFollowTheRoomsCoefficient) {
   ZnFixture z;
   const auto winK = z.engine->room().getSettlePointK(10201);
   ASSERT_TRUE(winK);
-  Value settle = Value::map({{"gold", 5300}, {"oldGold", 5000}, {"deltaGold", 300}, {"base", 100}, {"hallId", 102},
-                             {"roomId", 10201}, {"wfId", 2}});
+  Value settle = Value::map({{"gold", 5300},
+                             {"oldGold", 5000},
+                             {"deltaGold", 300},
+                             {"base", 100},
+                             {"hallId", 102},
+                             {"roomId", 10201},
+                             {"wfId", 2}});
   z.engine->k().didSettleGame(settle);
   EXPECT_DOUBLE_EQ(z.userData()["today"]["realWinPoint"].asDouble(), 3 * *winK);
   EXPECT_FALSE(z.engine->room().getSettlePointK(99901));
@@ -346,9 +360,9 @@ TEST(ZnManagerKNotices, TheNoticesActAsTheRecordsTheyStandFor) {
                                {"isUserDeal", c.userDeal}});
     if (c.base) settle.set("base", *c.base);
     const auto settleLines = byRecord.engine->k().didSettleGame(settle);
-    EXPECT_EQ(byNotice.engine->k().didSettleGame(HandSettleNotice{base, Value(c.deltaGold), Value(kOldGold + c.deltaGold),
-                                                                  Value(102), Value(kOldGold), Value(c.roomId), Value(2),
-                                                                  c.robotDeal, c.userDeal}),
+    EXPECT_EQ(byNotice.engine->k().didSettleGame(
+                  HandSettleNotice{base, Value(c.deltaGold), Value(kOldGold + c.deltaGold), Value(102), Value(kOldGold),
+                                   Value(c.roomId), Value(2), c.robotDeal, c.userDeal}),
               settleLines);
     EXPECT_EQ(indexOf(settleLines, "触发节奏：机器人发牌结算") != -1, c.robotDeal);
     EXPECT_EQ(indexOf(settleLines, "触发节奏：用户发牌结算") != -1, c.userDeal);

@@ -2,9 +2,9 @@
 // a ready player by game type, the shapes a player who is not ready keeps, and the big-hand aims.
 #include <gtest/gtest.h>
 
+#include "ZnSmartTestSupport.h"
 #include "app/mahjong-zn/utils/util_operate.h"
 #include "app/mahjong-zn/zn/base/data_zn_levels.h"
-#include "ZnSmartTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -29,8 +29,8 @@ TEST(ZnMeldShapes, AimFits) {
       {{2, 2, 5, 5, 7, 7, 11, 11, 13, 15, 20, 20, 20}, 0, true, false, false},
       {{2, 2, 5, 5, 7, 7, 7, 7, 11, 11, 20, 20, 21}, 0, true, false, true},  // four copies are two pairs
       {{2, 2, 2, 5, 5, 5, 7, 7, 11, 11, 20, 20, 20}, 0, false, true, true},
-      {{2, 2, 2, 5, 5, 5, 7, 8, 11, 11, 20, 20, 20}, 0, false, true, false},  // two single tiles
-      {{2, 2, 2, 2, 5, 5, 5, 7, 11, 11, 20, 20, 20}, 0, false, true, false},  // four of a tile
+      {{2, 2, 2, 5, 5, 5, 7, 8, 11, 11, 20, 20, 20}, 0, false, true, false},      // two single tiles
+      {{2, 2, 2, 2, 5, 5, 5, 7, 11, 11, 20, 20, 20}, 0, false, true, false},      // four of a tile
       {{2, 2, 7, 7, 11, 11, 20, 20, 20, 25, 25, 25, 26}, 0, false, true, false},  // three pairs
       {{2, 3, 4, 5}, 1, false, false, true},
       {{2, 3, 4, 5}, 3, false, false, true},  // whatever suit the aim names
@@ -88,8 +88,9 @@ class ZnMeldTest : public ZnTableTest {
   // The user has just discarded `tile` (kept in his discards); robot 1, next, holds `r1`.
   std::shared_ptr<SeatData> claimTable(int wf, int tile, const std::string& r1, int level = 3) {
     return table(wf,
-                 {{kUser, 0, hand({28, 29, 30, 31, 32, 33, 34, 28, 29, 30, 31, 32, 33}) + ",\"outList\":[{\"card\":" +
-                                 std::to_string(tile) + "}]"},
+                 {{kUser, 0,
+                   hand({28, 29, 30, 31, 32, 33, 34, 28, 29, 30, 31, 32, 33}) +
+                       ",\"outList\":[{\"card\":" + std::to_string(tile) + "}]"},
                   {kR1, 0, r1 + "," + params(level)},
                   {kR2, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 28, 29, 30, 34})},
                   {kR3, 0, hand({14, 15, 16, 17, 18, 24, 25, 26, 27, 31, 32, 33, 34})}},
@@ -118,8 +119,7 @@ class ZnMeldTest : public ZnTableTest {
   }
   // Leaves `count` copies of `id` in the wall.
   static void leaveInWall(SeatData& seat, int id, int count) {
-    while (seat.getRemainCountWithCardId(id) > count && seat.removeRemainCard(id)) {
-    }
+    while (seat.getRemainCountWithCardId(id) > count && seat.removeRemainCard(id)) {}
     ASSERT_EQ(seat.getRemainCountWithCardId(id), count);
   }
 };
@@ -135,10 +135,10 @@ TEST_F(ZnMeldTest, AReadyPlayersKongByTheLiveTilesItCosts) {
     bool kongs;
   };
   const Case cases[] = {
-      {"FengKuang: 5 to 3 keeps it", 4, 2, 3, true},   {"FengKuang: 5 to 2 drops it", 4, 3, 2, false},
-      {"ErRen: one tile less drops it", 1, 1, 3, false}, {"ErRen: unchanged keeps it", 1, 0, 3, true},
+      {"FengKuang: 5 to 3 keeps it", 4, 2, 3, true},       {"FengKuang: 5 to 2 drops it", 4, 3, 2, false},
+      {"ErRen: one tile less drops it", 1, 1, 3, false},   {"ErRen: unchanged keeps it", 1, 0, 3, true},
       {"DaZhong: one tile less drops it", 2, 1, 3, false}, {"GuiYang: a loss of 4 drops it", 5, 4, 3, false},
-      {"GuiYang: a loss of 3 keeps it", 5, 3, 3, true},  {"GuiYang: from 2 to none drops it", 5, 2, 0, false},
+      {"GuiYang: a loss of 3 keeps it", 5, 3, 3, true},    {"GuiYang: from 2 to none drops it", 5, 2, 0, false},
   };
   for (const Case& c : cases) {
     auto seat = claimTable(c.wf, 9, kKongShape);
@@ -320,7 +320,8 @@ TEST_F(ZnMeldTest, AFlushAimDiscardsWithoutTheDeclaration) {
 
 TEST_F(ZnMeldTest, TheReadyDiscardBecomesAnAddedKong) {
   // Robot 1 has a pung of 9 and drew the fourth: after it goes he waits on the 22.
-  auto seat = turnTable(2, hand({2, 3, 4, 5, 6, 7, 11, 12, 13, 22, 9}) + ",\"pairList\":[{\"action\":7,\"cards\":[9]}]", 9);
+  auto seat =
+      turnTable(2, hand({2, 3, 4, 5, 6, 7, 11, 12, 13, 22, 9}) + ",\"pairList\":[{\"action\":7,\"cards\":[9]}]", 9);
   ZnOperateRecord record;
   const auto answer = ask(*seat, &data_zn::ting, &record);
   ASSERT_TRUE(data_zn::checkEnableWanGang(record, 9));

@@ -20,10 +20,8 @@ TEST(ZnUtilPair, RecordsOfTableMelds) {
       {PairData::createChow(4, 3), PS::LEFT_CHI, 3},    // 3-4-5 claimed on the 3
       {PairData::createChow(4, 4), PS::MIDDLE_CHI, 4},  // ... on the 4
       {PairData::createChow(4, 5), PS::RIGHT_CHI, 5},   // ... on the 5
-      {PairData::createPeng(30), PS::PENG, 30},
-      {PairData::createChowGang(12), PS::ZHI_GANG, 12},
-      {PairData::createMingGang(22), PS::WAN_GANG, 22},
-      {PairData::createAnGang(9), PS::AN_GANG, 9},
+      {PairData::createPeng(30), PS::PENG, 30},         {PairData::createChowGang(12), PS::ZHI_GANG, 12},
+      {PairData::createMingGang(22), PS::WAN_GANG, 22}, {PairData::createAnGang(9), PS::AN_GANG, 9},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(c.meld);
@@ -99,17 +97,17 @@ TEST(ZnUtilPair, ShapeQuestions) {
     bool lowerFour, upperFour, lower, middle, upper, terminal, green;
   };
   const Case cases[] = {
-      {util_pair::createChowLeft(7), false, true, false, false, true, true, false},    // 7-8-9
-      {util_pair::createChowMiddle(7), false, true, false, false, false, false, false}, // 6-7-8
-      {util_pair::createChowRight(7), false, false, false, false, false, false, false},// 5-6-7
-      {util_pair::createChowLeft(1), true, false, true, false, false, true, false},    // 1-2-3
-      {util_pair::createChowLeft(2), true, false, false, false, false, false, false},  // 2-3-4
-      {util_pair::createChowRight(6), false, false, false, true, false, false, false}, // 4-5-6
-      {util_pair::createShunZi(5), false, false, false, true, false, false, false},    // 4-5-6
+      {util_pair::createChowLeft(7), false, true, false, false, true, true, false},      // 7-8-9
+      {util_pair::createChowMiddle(7), false, true, false, false, false, false, false},  // 6-7-8
+      {util_pair::createChowRight(7), false, false, false, false, false, false, false},  // 5-6-7
+      {util_pair::createChowLeft(1), true, false, true, false, false, true, false},      // 1-2-3
+      {util_pair::createChowLeft(2), true, false, false, false, false, false, false},    // 2-3-4
+      {util_pair::createChowRight(6), false, false, false, true, false, false, false},   // 4-5-6
+      {util_pair::createShunZi(5), false, false, false, true, false, false, false},      // 4-5-6
       {util_pair::createPeng(9), false, true, false, false, true, true, false},
       {util_pair::createPeng(33), false, false, false, false, false, false, true},
-      {util_pair::createChowMiddle(12), true, false, false, false, false, false, true},  // bamboo 2-3-4
-      {util_pair::createChowMiddle(13), false, false, false, false, false, false, false},// bamboo 3-4-5
+      {util_pair::createChowMiddle(12), true, false, false, false, false, false, true},    // bamboo 2-3-4
+      {util_pair::createChowMiddle(13), false, false, false, false, false, false, false},  // bamboo 3-4-5
       {util_pair::createChowRight(13), true, false, false, false, false, false, true},
       {util_pair::createChowLeft(11), true, false, false, false, false, false, true},
       {util_pair::createPeng(14), false, false, false, true, false, false, false},

@@ -3,11 +3,11 @@
 // the void-suit count and the tiles of a prepared hand still to come.
 #include <gtest/gtest.h>
 
+#include "ZnSmartTestSupport.h"
 #include "app/mahjong-zn/utils/util_operate.h"
 #include "app/mahjong-zn/utils/util_zn_game.h"
 #include "app/mahjong-zn/utils/util_zn_player.h"
 #include "app/models/seat/mahjongLogic/PairData.h"
-#include "ZnSmartTestSupport.h"
 
 namespace mj::zn::zn_readers_test {
 namespace {
@@ -29,8 +29,8 @@ const std::string kR1Plain = hand({4, 5, 6, 13, 14, 15, 22, 23, 24, 29, 29, 32, 
 const std::string kR2Plain = hand({7, 8, 9, 16, 17, 18, 25, 26, 27, 30, 30, 31, 33});
 const std::string kR3Plain = hand({1, 2, 3, 10, 11, 12, 19, 20, 21, 32, 32, 34, 34});
 
-std::vector<mj::test::SeatSpec> fourSeats(const std::string& user, const std::string& r1, const std::string& r2 = kR2Plain,
-                                          const std::string& r3 = kR3Plain) {
+std::vector<mj::test::SeatSpec> fourSeats(const std::string& user, const std::string& r1,
+                                          const std::string& r2 = kR2Plain, const std::string& r3 = kR3Plain) {
   return {{kUser, 0, user}, {kR1, 0, r1}, {kR2, 0, r2}, {kR3, 0, r3}};
 }
 
@@ -48,11 +48,12 @@ TEST_F(ZnReadersTest, WhetherTheEngineActsForAPlayer) {
   const std::string tingHand = hand({1, 2, 3, 4, 4, 4, 7, 8, 9, 11, 12, 13, 5, 5});
   const Case cases[] = {
       {"a robot that may draw", kUserPlain, kR1Plain, discardAction(kUser, 34, {kR1}), kR1, true},
-      {"a robot out of the hand", kUserPlain, kR1Plain + ",\"chargeStatus\":2", discardAction(kUser, 34, {kR1}), kR1, false},
+      {"a robot out of the hand", kUserPlain, kR1Plain + ",\"chargeStatus\":2", discardAction(kUser, 34, {kR1}), kR1,
+       false},
       {"the user who only draws", kUserPlain, kR1Plain, discardAction(kR3, 34, {kUser}), kUser, true},
       {"the user with a chow open", chowHand, kR1Plain, discardAction(kR3, 9, {kUser}), kUser, false},
-      {"the user in trusteeship with a chow open", chowHand + ",\"host\":true", kR1Plain, discardAction(kR3, 9, {kUser}),
-       kUser, true},
+      {"the user in trusteeship with a chow open", chowHand + ",\"host\":true", kR1Plain,
+       discardAction(kR3, 9, {kUser}), kUser, true},
       {"the user with a void suit and a locked winning hand", tingHand + ",\"ting\":true,\"lack\":3,\"draw\":5",
        kR1Plain, drawAction(kUser, 5), kUser, true},
       {"the same without a void suit", tingHand + ",\"ting\":true,\"draw\":5", kR1Plain, drawAction(kUser, 5), kUser,
@@ -80,8 +81,9 @@ TEST_F(ZnReadersTest, TheStepDebuggerPlaysTheUsersClaimsToo) {
 
 TEST_F(ZnReadersTest, OpenOperationsOfADrawnWinningTile) {
   // Robot 1 drew the 5 that completes 1-2-3 4-4-4 7-8-9 11-12-13 5-5.
-  auto seat = table(2, fourSeats(hand({1, 1, 19, 20, 21, 28, 28, 29, 30, 31, 32, 33, 34}),
-                                 hand({1, 2, 3, 4, 4, 4, 7, 8, 9, 11, 12, 13, 5, 5}) + ",\"draw\":5"),
+  auto seat = table(2,
+                    fourSeats(hand({1, 1, 19, 20, 21, 28, 28, 29, 30, 31, 32, 33, 34}),
+                              hand({1, 2, 3, 4, 4, 4, 7, 8, 9, 11, 12, 13, 5, 5}) + ",\"draw\":5"),
                     drawAction(kR1, 5, 8), kR1);
   const ZnOperates ops = util_zn_game::getOperates(*seat, player(*seat, kR1));
   ASSERT_TRUE(ops.record);
@@ -98,8 +100,9 @@ TEST_F(ZnReadersTest, OpenOperationsOfADrawnWinningTile) {
 TEST_F(ZnReadersTest, TheDecisionsRecordScoresTheOpenWinOnlyForDoubling) {
   // The same drawn winning tile at a table without doubling: the decision's record is the full
   // record less the points, which only the doubling rule reads.
-  auto seat = table(2, fourSeats(hand({1, 1, 19, 20, 21, 28, 28, 29, 30, 31, 32, 33, 34}),
-                                 hand({1, 2, 3, 4, 4, 4, 7, 8, 9, 11, 12, 13, 5, 5}) + ",\"draw\":5"),
+  auto seat = table(2,
+                    fourSeats(hand({1, 1, 19, 20, 21, 28, 28, 29, 30, 31, 32, 33, 34}),
+                              hand({1, 2, 3, 4, 4, 4, 7, 8, 9, 11, 12, 13, 5, 5}) + ",\"draw\":5"),
                     drawAction(kR1, 5, 8), kR1);
   auto& r1 = player(*seat, kR1);
   ASSERT_FALSE(r1.getEnableDouble());
@@ -122,8 +125,9 @@ class NoScoringSeatData : public SeatData {
 };
 
 TEST_F(ZnReadersTest, AWinThatCannotBeScoredCarriesNoPoints) {
-  auto seat = table<NoScoringSeatData>(2, fourSeats(hand({1, 1, 19, 20, 21, 28, 28, 29, 30, 31, 32, 33, 34}),
-                                                    hand({1, 2, 3, 4, 4, 4, 7, 8, 9, 11, 12, 13, 5, 5}) + ",\"draw\":5"),
+  auto seat = table<NoScoringSeatData>(2,
+                                       fourSeats(hand({1, 1, 19, 20, 21, 28, 28, 29, 30, 31, 32, 33, 34}),
+                                                 hand({1, 2, 3, 4, 4, 4, 7, 8, 9, 11, 12, 13, 5, 5}) + ",\"draw\":5"),
                                        drawAction(kR1, 5), kR1);
   const ZnOperates ops = util_zn_game::getOperates(*seat, player(*seat, kR1));
   ASSERT_TRUE(ops.record);
@@ -133,8 +137,9 @@ TEST_F(ZnReadersTest, AWinThatCannotBeScoredCarriesNoPoints) {
 
 TEST_F(ZnReadersTest, OpenClaimsOnADiscard) {
   // The user discards the 5; robot 1 (next) may chow it three ways, pung it and kong it.
-  auto seat = table(2, fourSeats(hand({1, 2, 9, 19, 20, 21, 28, 28, 29, 30, 31, 32, 33}),
-                                 hand({3, 4, 5, 5, 5, 6, 7, 19, 19, 27, 27, 34, 34})),
+  auto seat = table(2,
+                    fourSeats(hand({1, 2, 9, 19, 20, 21, 28, 28, 29, 30, 31, 32, 33}),
+                              hand({3, 4, 5, 5, 5, 6, 7, 19, 19, 27, 27, 34, 34})),
                     discardAction(kUser, 5, {kR1}, 3));
   const ZnOperates ops = util_zn_game::getOperates(*seat, player(*seat, kR1));
   ASSERT_TRUE(ops.record);
@@ -158,12 +163,14 @@ TEST_F(ZnReadersTest, OpenClaimsOnADiscard) {
 
 TEST_F(ZnReadersTest, KongsOfTheDrawnHandAndAPendingClaim) {
   const std::string pung = "\"pairList\":[{\"action\":7,\"cards\":[30]}]";
-  auto seat = table(2, fourSeats(hand({1, 2, 3, 19, 20, 21, 28, 28, 29, 29, 29, 31, 32}),
-                                 hand({6, 6, 6, 6, 7, 8, 30, 11, 12, 13, 33}) + ",\"draw\":6," + pung,
-                                 hand({2, 3, 4, 10, 10, 15, 16, 17, 22, 23, 24, 25, 26})),
+  auto seat = table(2,
+                    fourSeats(hand({1, 2, 3, 19, 20, 21, 28, 28, 29, 29, 29, 31, 32}),
+                              hand({6, 6, 6, 6, 7, 8, 30, 11, 12, 13, 33}) + ",\"draw\":6," + pung,
+                              hand({2, 3, 4, 10, 10, 15, 16, 17, 22, 23, 24, 25, 26})),
                     drawAction(kR1, 6), kR1);
   // Robot 2's claim is pending while the table waits for the others.
-  player(*seat, kR2).setTmpChangeActionData(SeatActionData::create(parse(R"({"uid": -1002, "action": 7, "cards": [9]})")));
+  player(*seat, kR2)
+      .setTmpChangeActionData(SeatActionData::create(parse(R"({"uid": -1002, "action": 7, "cards": [9]})")));
   const ZnOperates ops = util_zn_game::getOperates(*seat, player(*seat, kR1));
   ASSERT_TRUE(ops.record);
   ASSERT_EQ(ops.record->gangList.size(), 2u);
@@ -219,7 +226,8 @@ TEST(ZnPlayerMeasures, TheVoidSuitIsAFewestSuitAtRandom) {
   EXPECT_NEAR(picks[1], 1000, 120);
   EXPECT_NEAR(picks[3], 1000, 120);
   // A robot counts his prepared tiles instead of the hand.
-  auto robot = record(R"({"uid": -1001, "handList": [1, 2, 10, 11, 12, 19, 20], "dealCards": [1, 2, 3, 4, 10, 19, 20, 21, 22]})");
+  auto robot = record(
+      R"({"uid": -1001, "handList": [1, 2, 10, 11, 12, 19, 20], "dealCards": [1, 2, 3, 4, 10, 19, 20, 21, 22]})");
   EXPECT_EQ(util_zn_player::getZnLackCardType(*robot, rng), 2);
 }
 
@@ -237,7 +245,8 @@ TEST(ZnPlayerMeasures, TilesAPreparedHandStillWaitsFor) {
   expected[8] = 1;
   EXPECT_EQ(held, expected);
   // Prepared {5, 5, 6} with an exposed pung of 5 leaves {6}.
-  auto q = record(R"({"uid": -1001, "handList": [6], "pairList": [{"action": 7, "cards": [5]}], "dealCards": [5, 5, 6]})");
+  auto q =
+      record(R"({"uid": -1001, "handList": [6], "pairList": [{"action": 7, "cards": [5]}], "dealCards": [5, 5, 6]})");
   const ZnHandList left = util_zn_player::getRemainDealCardList(*q);
   EXPECT_EQ(std::vector<int>(left.begin(), left.end()), (std::vector<int>{6}));
   // Nothing prepared: nothing held back, even with reserved winning tiles.
@@ -249,10 +258,11 @@ TEST(ZnPlayerMeasures, TilesAPreparedHandStillWaitsFor) {
 // for: each robot's own count less what his hand holds, then his reserved wins; the user's
 // prepared hand, and a robot's reserved wins without a prepared hand, hold nothing back.
 TEST_F(ZnReadersTest, TheRobotsPreparedHandsAreHeldBackTogether) {
-  auto seat = table(2,
-                    fourSeats(kUserPlain + R"(,"dealCards":[4,4])", kR1Plain + R"(,"dealCards":[4,5,7,7,8],"dealWinCards":[9])",
-                              kR2Plain + R"(,"dealCards":[1,1],"dealWinCards":[7])", kR3Plain + R"(,"dealWinCards":[3])"),
-                    drawAction(kR1, 9), kR1);
+  auto seat =
+      table(2,
+            fourSeats(kUserPlain + R"(,"dealCards":[4,4])", kR1Plain + R"(,"dealCards":[4,5,7,7,8],"dealWinCards":[9])",
+                      kR2Plain + R"(,"dealCards":[1,1],"dealWinCards":[7])", kR3Plain + R"(,"dealWinCards":[3])"),
+            drawAction(kR1, 9), kR1);
   ASSERT_TRUE(seat);
   CardCountMap expected{};
   expected[7] = 2 + 1;  // robot 1's two, and robot 2's reserved win (his own 7 in hand takes none of them)
@@ -335,8 +345,9 @@ TEST_F(ZnReadersTest, AimsFollowTheThresholdsOfTheWallCount) {
 
 TEST_F(ZnReadersTest, TheUsersWaitsAreSeenByTheOthersOnly) {
   // The user waits on 3 and 6 (1-2 ... ), robot 1 asks.
-  auto seat = table(2, fourSeats(hand({4, 5, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31}),
-                                 hand({1, 2, 3, 10, 11, 12, 19, 20, 21, 29, 29, 33, 34})),
+  auto seat = table(2,
+                    fourSeats(hand({4, 5, 10, 11, 12, 19, 20, 21, 28, 28, 28, 31, 31}),
+                              hand({1, 2, 3, 10, 11, 12, 19, 20, 21, 29, 29, 33, 34})),
                     discardAction(kUser, 34, {kR1}));
   TileMask waits;
   waits.set(3);

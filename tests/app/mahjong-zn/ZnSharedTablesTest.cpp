@@ -4,11 +4,11 @@
 // are read again.
 #include <gtest/gtest.h>
 
+#include "ZnTestSupport.h"
 #include "app/mahjong-zn/cadence/manager_k.h"
 #include "app/mahjong-zn/cadence/util_cadence.h"
 #include "app/mahjong-zn/cadence/util_cadence_params.h"
 #include "app/mahjong-zn/zn/base/manager_card_ev.h"
-#include "ZnTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -29,7 +29,8 @@ TEST(ZnSharedTablesTest, EnginesOfOneRunReadTheSameTables) {
   ASSERT_NE(kTable, nullptr);
   EXPECT_FALSE(kTable->empty());
   EXPECT_EQ(kTable, b.k().getKDataDictWithWfId(kFourSeatGameType));
-  EXPECT_EQ(a.k().getNormalEvSectionListWithWfId(kFourSeatGameType), b.k().getNormalEvSectionListWithWfId(kFourSeatGameType));
+  EXPECT_EQ(a.k().getNormalEvSectionListWithWfId(kFourSeatGameType),
+            b.k().getNormalEvSectionListWithWfId(kFourSeatGameType));
 
   const auto& rules = a.cadence().getZnCadenceConfig();
   EXPECT_FALSE(rules.empty());

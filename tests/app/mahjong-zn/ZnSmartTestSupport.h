@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ZnTestSupport.h"
 #include "app/GameApp.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/mahjong-zn/ZnEngine.h"
@@ -21,7 +22,6 @@
 #include "app/mahjong-zn/zn_adapter.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/table/SeatTableTestSupport.h"
-#include "ZnTestSupport.h"
 
 namespace mj::zn::testing {
 
@@ -50,9 +50,10 @@ inline constexpr std::int64_t kR3 = -1003;
 inline std::string kRow(std::initializer_list<int> weights = {0, 0, 0, 0, 100}, int notBeChowWin = 0,
                         const std::string& extra = "") {
   const auto* w = weights.begin();
-  std::string row = "{\"k\":0,\"bestDrawWeight\":" + std::to_string(w[0]) + ",\"goodDrawWeight\":" + std::to_string(w[1]) +
-                    ",\"normalDrawWeight\":" + std::to_string(w[2]) + ",\"badDrawWeight\":" + std::to_string(w[3]) +
-                    ",\"randomDrawWeight\":" + std::to_string(w[4]) + ",\"notBeChowWin\":" + std::to_string(notBeChowWin) +
+  std::string row = "{\"k\":0,\"bestDrawWeight\":" + std::to_string(w[0]) +
+                    ",\"goodDrawWeight\":" + std::to_string(w[1]) + ",\"normalDrawWeight\":" + std::to_string(w[2]) +
+                    ",\"badDrawWeight\":" + std::to_string(w[3]) + ",\"randomDrawWeight\":" + std::to_string(w[4]) +
+                    ",\"notBeChowWin\":" + std::to_string(notBeChowWin) +
                     ",\"evSectionList\":[{\"min\":60,\"max\":100000},{\"min\":30,\"max\":60},{\"min\":0,\"max\":30},"
                     "{\"min\":-100000,\"max\":0}]";
   if (!extra.empty()) row += "," + extra;
@@ -61,8 +62,8 @@ inline std::string kRow(std::initializer_list<int> weights = {0, 0, 0, 0, 100}, 
 
 // A player-tiles entry's `znParams` of a level, with both draw rows.
 inline std::string params(int level, const std::string& extra = "", const std::string& row = kRow()) {
-  std::string p = "\"znParams\":{\"k\":0,\"level\":" + std::to_string(level) + ",\"dealId\":0,\"normalKPlayer\":" + row +
-                  ",\"tingKPlayer\":" + row;
+  std::string p = "\"znParams\":{\"k\":0,\"level\":" + std::to_string(level) +
+                  ",\"dealId\":0,\"normalKPlayer\":" + row + ",\"tingKPlayer\":" + row;
   if (!extra.empty()) p += "," + extra;
   return p + "}";
 }
@@ -115,16 +116,14 @@ class ZnTableTest : public mj::test::SeatServicesFixture {
   static void trimWall(SeatData& seat, int count, std::initializer_list<int> keep = {}) {
     for (int id = kMaxTileId; id >= 1 && seat.getRemainCount() > count; --id) {
       if (std::find(keep.begin(), keep.end(), id) != keep.end()) continue;
-      while (seat.getRemainCount() > count && seat.removeRemainCard(id)) {
-      }
+      while (seat.getRemainCount() > count && seat.removeRemainCard(id)) {}
     }
     ASSERT_EQ(seat.getRemainCount(), count);
   }
   // Takes every copy of the tiles out of the wall.
   static void takeFromWall(SeatData& seat, std::initializer_list<int> ids) {
     for (int id : ids) {
-      while (seat.removeRemainCard(id)) {
-      }
+      while (seat.removeRemainCard(id)) {}
     }
   }
 
@@ -138,8 +137,12 @@ class ZnTableTest : public mj::test::SeatServicesFixture {
     EXPECT_TRUE(d);
     return d;
   }
-  std::optional<ZnOperate> decide(SeatData& seat, std::int64_t uid) { return zn(seat, uid)->getZnOperate(&seat, &player(seat, uid)); }
-  void setModule(std::string_view file, Value rows) { engine().config().setModule(kConfigFolderA, file, std::move(rows)); }
+  std::optional<ZnOperate> decide(SeatData& seat, std::int64_t uid) {
+    return zn(seat, uid)->getZnOperate(&seat, &player(seat, uid));
+  }
+  void setModule(std::string_view file, Value rows) {
+    engine().config().setModule(kConfigFolderA, file, std::move(rows));
+  }
 
   std::shared_ptr<zn_adapter> adapter_;
   ZnEngine* engine_ = nullptr;
@@ -153,8 +156,8 @@ inline std::string drawAction(std::int64_t uid, int tile, int number = 5) {
 inline std::string discardAction(std::int64_t uid, int tile, std::initializer_list<std::int64_t> next, int number = 5) {
   std::string list;
   for (auto u : next) list += (list.empty() ? "" : ",") + std::to_string(u);
-  return "{\"action\":4,\"uid\":" + std::to_string(uid) + ",\"cards\":[" + std::to_string(tile) + "],\"number\":" +
-         std::to_string(number) + ",\"nextUids\":[" + list + "]}";
+  return "{\"action\":4,\"uid\":" + std::to_string(uid) + ",\"cards\":[" + std::to_string(tile) +
+         "],\"number\":" + std::to_string(number) + ",\"nextUids\":[" + list + "]}";
 }
 
 }  // namespace mj::zn::testing

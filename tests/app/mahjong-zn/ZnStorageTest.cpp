@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
+#include "ZnTestSupport.h"
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/cadence/manager_k.h"
 #include "app/mahjong-zn/zn_adapter.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UtilsTestSupport.h"
-#include "ZnTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -28,7 +28,8 @@ TEST_F(ZnStorageTest, EventsAreWrittenAfterTheDelayAndReadBackByTheNextRun) {
   aiModeSwitches() = {1, 1, 0};
   auto engine = newEngine();
   engine->k().didLogin(Value::map({{"registerTime", env.deviceNow - 100}, {"loginTime", env.deviceNow}}));
-  engine->k().willStartGame(Value::map({{"gold", 5000}, {"base", 100}, {"hallId", 102}, {"roomId", 10201}, {"wfId", 2}}));
+  engine->k().willStartGame(
+      Value::map({{"gold", 5000}, {"base", 100}, {"hallId", 102}, {"roomId", 10201}, {"wfId", 2}}));
   EXPECT_FALSE(fileExists());
   env.scheduler->advance(0.05);
   EXPECT_FALSE(fileExists());

@@ -38,7 +38,9 @@ class ZnFixture {
   ZnFixture& operator=(const ZnFixture&) = delete;
 
   Value& userData() { return adapter->getUserdata(); }
-  void setModule(std::string_view file, Value rows) { engine->config().setModule(kConfigFolderA, file, std::move(rows)); }
+  void setModule(std::string_view file, Value rows) {
+    engine->config().setModule(kConfigFolderA, file, std::move(rows));
+  }
 
   std::int64_t now = kStartTime;
   std::vector<std::pair<std::int64_t, std::string>> stats;

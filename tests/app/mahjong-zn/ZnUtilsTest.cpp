@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
+#include "ZnTestSupport.h"
 #include "app/mahjong-zn/utils/util_zn.h"
 #include "app/mahjong-zn/zn/base/data_zn_params.h"
 #include "engine/base/Scheduler.h"
-#include "ZnTestSupport.h"
 
 namespace mj::zn {
 namespace {
@@ -68,7 +68,8 @@ TEST(ZnUtilZn, WeightedKeys) {
   // The same seed gives the same keys.
   ZnRandom a(99), b(99);
   const Value weights = Value::map({{"0", 50}, {"11", 30}, {"21", 20}});
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(util_zn::randomWithWeightMap(weights, a).key, util_zn::randomWithWeightMap(weights, b).key);
+  for (int i = 0; i < 50; ++i)
+    EXPECT_EQ(util_zn::randomWithWeightMap(weights, a).key, util_zn::randomWithWeightMap(weights, b).key);
 }
 
 TEST(ZnUtilZn, CountedRemovalAndSets) {
@@ -108,8 +109,8 @@ TEST(ZnUtilZn, LevelFileNames) {
   }
   EXPECT_EQ(util_zn::znDataModulePath(2, 1), "app.mahjong-zn.zn.wf02.data_zn_best");
   // The game type takes two digits at least, a sign counting as one.
-  const std::pair<std::int64_t, const char*> types[] = {
-      {0, "wf00"}, {6, "wf06"}, {10, "wf10"}, {123, "wf123"}, {-5, "wf-5"}, {-12, "wf-12"}};
+  const std::pair<std::int64_t, const char*> types[] = {{0, "wf00"},    {6, "wf06"},  {10, "wf10"},
+                                                        {123, "wf123"}, {-5, "wf-5"}, {-12, "wf-12"}};
   for (const auto& [wfId, head] : types) {
     EXPECT_EQ(util_zn::znDataModulePath(wfId, 4), std::string("app.mahjong-zn.zn.") + head + ".data_zn_bad") << wfId;
   }
@@ -132,7 +133,8 @@ TEST(ZnUtilZn, DecisionObjectsComeFromTheClassOfGameTypeAndLevel) {
   util_zn::newZnData(*z.engine, 2, std::make_shared<data_zn_params>(Value::map({{"level", 3}, {"k", 6}})));
   util_zn::newZnData(*z.engine, 3, std::make_shared<data_zn_params>(Value::map({{"level", 1}, {"k", 7}})));
   // No class for this level: nothing is made.
-  EXPECT_EQ(util_zn::newZnData(*z.engine, 3, std::make_shared<data_zn_params>(Value::map({{"level", 2}, {"k", 8}}))), nullptr);
+  EXPECT_EQ(util_zn::newZnData(*z.engine, 3, std::make_shared<data_zn_params>(Value::map({{"level", 2}, {"k", 8}}))),
+            nullptr);
   util_zn::clearZnDataClassesForTests();
   EXPECT_EQ(made, (std::vector<std::string>{"wf02 best:5", "wf02 normal:6", "wf03 best:7"}));
 }

@@ -51,16 +51,29 @@ TEST(Game202Condition, RangesHoldAsTheirFormSays) {
     bool holds;
   };
   const Case cases[] = {
-      {1, 1, 1, true},           {0, 1, 1, false},          {2, 1, 1, false},
-      {1, 1, std::nullopt, true}, {2, 1, std::nullopt, false},
-      {1, 1, -1, true},          {57, 1, -1, true},         {0, 1, -1, false},
-      {0, 0, 0, true},           {1, 0, 0, false},
-      {-999999, -999999, -100, true}, {-100, -999999, -100, true}, {-99, -999999, -100, false},
+      {1, 1, 1, true},
+      {0, 1, 1, false},
+      {2, 1, 1, false},
+      {1, 1, std::nullopt, true},
+      {2, 1, std::nullopt, false},
+      {1, 1, -1, true},
+      {57, 1, -1, true},
+      {0, 1, -1, false},
+      {0, 0, 0, true},
+      {1, 0, 0, false},
+      {-999999, -999999, -100, true},
+      {-100, -999999, -100, true},
+      {-99, -999999, -100, false},
       {-1000000, -999999, -100, false},
-      {1.3, 1, 1, true},         {1.5, 1, 1, false},        {1.5, 2, 2, true},
-      {-0.5, 0, 0, true},        {-0.6, -1, -1, true},
-      {true, 1, 1, true},        {false, 0, 0, true},
-      {"1", 1, 1, false},        {Value(), 0, 0, false},
+      {1.3, 1, 1, true},
+      {1.5, 1, 1, false},
+      {1.5, 2, 2, true},
+      {-0.5, 0, 0, true},
+      {-0.6, -1, -1, true},
+      {true, 1, 1, true},
+      {false, 0, 0, true},
+      {"1", 1, 1, false},
+      {Value(), 0, 0, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(util202_cadence_condition::check(c.value, c.min, c.max), c.holds)
@@ -75,7 +88,7 @@ TEST(Game202Params, EachKindOfParameterLivesInItsPlaceAndIsBounded) {
     std::int64_t id;
     Value written;
     std::optional<std::int64_t> power;
-    Value stored;                    // what setParams returns
+    Value stored;                   // what setParams returns
     std::vector<std::string> path;  // where it lies in the record; empty: nowhere
     Value read;
   };
@@ -265,13 +278,9 @@ TEST(Game202Settle, TheDaysResultCountsGoldAndPowers) {
     std::int64_t winGold, winPoint;
   };
   const Case cases[] = {
-      {200, -200, -200, -1},
-      {200, 3800, 3800, 19},
-      {200, 300, 300, 2},     // 1.5 rounds up
-      {200, -300, -300, -1},  // -1.5 rounds up to -1
-      {0, 500, 500, 0},
-      {Value(), 500, 500, 0},
-      {200, 0, 0, 0},
+      {200, -200, -200, -1}, {200, 3800, 3800, 19},  {200, 300, 300, 2},  // 1.5 rounds up
+      {200, -300, -300, -1},                                              // -1.5 rounds up to -1
+      {0, 500, 500, 0},      {Value(), 500, 500, 0}, {200, 0, 0, 0},
   };
   for (const auto& c : cases) {
     MiniGameFixture f;
@@ -368,9 +377,9 @@ TEST(Game202Rules, APlayerWhoPaidDrawsFromThePaidRulesAtEveryFirstShot) {
 TEST(Game202Trace, HandlersTraceTheirHeaderActionsEventAndChecks) {
   MiniGameFixture f;
   lib_minigame202& lib = f.engine->lib();
-  EXPECT_EQ(lib.cadenceDidMjSettle(), (TraceLines{"牌局结算后处理数据",
-                                                  "        【终生牌局结算次数】(充值清零)(0, [nil, nil])：0  +1 => 1",
-                                                  "触发节奏：牌局结算"}));
+  EXPECT_EQ(lib.cadenceDidMjSettle(),
+            (TraceLines{"牌局结算后处理数据", "        【终生牌局结算次数】(充值清零)(0, [nil, nil])：0  +1 => 1",
+                        "触发节奏：牌局结算"}));
   lib.cadenceDidEnter();
   const TraceLines lines = lib.cadenceDidShot(shot(200, 100000));
   EXPECT_TRUE(hasLine(lines, "        【当前局第几枪】(0, [0, 20])：0  =1 => 1"));
@@ -380,8 +389,9 @@ TEST(Game202Trace, HandlersTraceTheirHeaderActionsEventAndChecks) {
   EXPECT_TRUE(hasLine(lines, "    201    【当前局第几枪】：1 是否包含在 [1, nil] => true"));
   EXPECT_TRUE(hasLine(lines, "    401    【终身充值次数】：0 是否包含在 [0, nil] => true"));
   EXPECT_TRUE(hasLine(lines, "    401    【终身充值次数】：0 是否包含在 [1, -1] => false"));
-  const bool drew = hasLine(lines, "        【随机掉落系数】(1, [nil, nil])：1  weightNum{\"0.8\":70,\"1.3\":30} => 0.8") ||
-                    hasLine(lines, "        【随机掉落系数】(1, [nil, nil])：1  weightNum{\"0.8\":70,\"1.3\":30} => 1.3");
+  const bool drew =
+      hasLine(lines, "        【随机掉落系数】(1, [nil, nil])：1  weightNum{\"0.8\":70,\"1.3\":30} => 0.8") ||
+      hasLine(lines, "        【随机掉落系数】(1, [nil, nil])：1  weightNum{\"0.8\":70,\"1.3\":30} => 1.3");
   EXPECT_TRUE(drew);
   // The header of the shot comes after its updates, before its event.
   const auto header = std::find(lines.begin(), lines.end(), "射击后处理数据");
@@ -406,7 +416,8 @@ TEST(Game202Rules, CheckingAllConditionsTracesEachButStillNeedsAllOfThem) {
     f.engine->utils().clearLog();
     holds = cadence.checkCondition(*rule3, record, event, checkAll);
     const TraceLines lines = f.engine->utils().takeLog();
-    return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("是否包含在") != std::string::npos; });
+    return std::count_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.find("是否包含在") != std::string::npos; });
   };
   bool holds = true;
   EXPECT_EQ(conditionLines(false, holds), 1) << "register day 0 fails the first condition";
@@ -454,7 +465,8 @@ TEST(Game202Rules, AnOperationTheTableLacksWritesTheDefault) {
   f.manager->setGame202Info(Value::map({{"dropRatio", 2}}));
   bool installed = false;
   f.engine->lib().setCadenceConfig(
-      parse(R"([{"id": 1, "eventId": 1, "seq": 1, "conditionList": [], "actionList": [[902, "pow", 3]]}])"), &installed);
+      parse(R"([{"id": 1, "eventId": 1, "seq": 1, "conditionList": [], "actionList": [[902, "pow", 3]]}])"),
+      &installed);
   ASSERT_TRUE(installed);
   EXPECT_EQ(f.param(902), Value(2));
   f.engine->lib().cadenceDidEnter();

@@ -117,7 +117,9 @@ TEST(Game202Model, APrizeListThatIsNotWellFormedLeavesTheListAsItWas) {
     ModelFixture m;
     EventRecorder events(m.f.bus, {GameManager::kEventResponseAwardList});
     m.model->requestAwardList();
-    m.f.sentNamed(GameManager::kRequestAwardList).back()->complete(Value::map({{"code", 200}, {"awards", parse(text)}}));
+    m.f.sentNamed(GameManager::kRequestAwardList)
+        .back()
+        ->complete(Value::map({{"code", 200}, {"awards", parse(text)}}));
     EXPECT_EQ(m.model->getAwardList().size(), 6u) << text;
     EXPECT_EQ(m.model->getNormalTotalWeight(), 1000) << text;
     ASSERT_EQ(events.events.size(), 1u);
@@ -137,8 +139,8 @@ TEST(Game202Model, EachPrizeIsDrawnForItsShareOfTheWeights) {
     double r;
     std::int64_t prize;
   };
-  const Case cases[] = {{0.0, 1},  {0.1499, 1}, {0.15, 2},  {0.2999, 2}, {0.30, 3}, {0.5499, 3},
-                        {0.55, 4}, {0.75, 5},   {0.8999, 5}, {0.90, 6},  {0.9999, 6}};
+  const Case cases[] = {{0.0, 1},  {0.1499, 1}, {0.15, 2},   {0.2999, 2}, {0.30, 3},  {0.5499, 3},
+                        {0.55, 4}, {0.75, 5},   {0.8999, 5}, {0.90, 6},   {0.9999, 6}};
   for (const auto& c : cases) EXPECT_EQ(m.model->awardIdForDraw(c.r), c.prize) << c.r;
 }
 
@@ -275,12 +277,8 @@ TEST(Game202Model, PrizeMessagesAreFilledWithoutBeingUsedAsFormats) {
     const char* filled;
   };
   const Case cases[] = {
-      {"获得%s金币", "获得400金币"},
-      {"%s and %s", "400 and %s"},
-      {"%d gold", "400 gold"},
-      {"100%% %n%x%s", "100% %n%x400"},
-      {"no placeholder", "no placeholder"},
-      {"trailing %", "trailing %"},
+      {"获得%s金币", "获得400金币"},    {"%s and %s", "400 and %s"},          {"%d gold", "400 gold"},
+      {"100%% %n%x%s", "100% %n%x400"}, {"no placeholder", "no placeholder"}, {"trailing %", "trailing %"},
   };
   for (const auto& c : cases) EXPECT_EQ(GameManager::formatPrizeMessage(c.message, 400), c.filled) << c.message;
 }
@@ -321,8 +319,9 @@ TEST(Game202Model, TheShotEventCarriesTheStarBalance) {
   // Rule 14 holds only for a balance of 1 to 5000000 gold, in the first lifetime round.
   m.f.registerDay = 20;
   const TraceLines lines = m.model->cadenceDidShot(true, 200);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "    503    【当前持有金币量】：4000 是否包含在 [1, 5000000] => true"),
-            lines.end());
+  EXPECT_NE(
+      std::find(lines.begin(), lines.end(), "    503    【当前持有金币量】：4000 是否包含在 [1, 5000000] => true"),
+      lines.end());
   EXPECT_EQ(m.f.param(901), Value(1.5)) << "rule 14 always draws 1.5";
 }
 

@@ -24,8 +24,8 @@
 namespace mj {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::service;
@@ -33,10 +33,10 @@ using namespace minigamedrive;
 
 struct Round {
   const char* name;
-  int plusTaps;               // presses of "+" before the shot
+  int plusTaps;  // presses of "+" before the shot
   Aim aim;
-  std::int64_t change;        // of the balance
-  bool refused;               // the not-enough dialog instead of a shot
+  std::int64_t change;  // of the balance
+  bool refused;         // the not-enough dialog instead of a shot
 };
 
 TEST(MiniGameDrive, RoundsMoveTheBalanceAsTheServiceBooksThemAndTheRecordsListTheCatch) {
@@ -227,7 +227,9 @@ TEST(MiniGameDrive, AfterAHandLeftMidWayTheBalanceIsTheGoldHeldNow) {
   ASSERT_NO_FATAL_FAILURE(leaveMidHand(client));
   ASSERT_TRUE(untilHome(client, 10)) << client.scene();
   // The hand plays on without the player until the service has its settlement.
-  ASSERT_TRUE(within(client, 600, [&] { return service.lastSettleRowOf(uid).has_value(); }, 1.0)) << texts(client);
+  ASSERT_TRUE(within(
+      client, 600, [&] { return service.lastSettleRowOf(uid).has_value(); }, 1.0))
+      << texts(client);
   const std::int64_t held = service.goldOf(uid);
   ASSERT_NE(held, afterFee) << "the hand moved no gold";
   clearDialogs(client);
@@ -428,7 +430,8 @@ TEST(MiniGameDrive, AShotAtAPrizesCentreStrikesItAndAShotAtEmptySpaceMissesBelow
     EXPECT_LT(tag->first.centreX(), kCrosshair1 - 60) << "the tagged prize was not struck";
     for (const auto& prize : tree.allOfType("Game202AwardNode")) {
       for (const auto& part : tree.subtree(prize.id)) {
-        EXPECT_FALSE(marks.miss->sharesAreaWith(part)) << part.name << " of " << prize.name << " shares the miss mark's place";
+        EXPECT_FALSE(marks.miss->sharesAreaWith(part))
+            << part.name << " of " << prize.name << " shares the miss mark's place";
       }
     }
     EXPECT_LT(marks.miss->y + marks.miss->height, tag->first.y) << "the miss mark stands below the row";

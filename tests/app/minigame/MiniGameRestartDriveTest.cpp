@@ -95,9 +95,7 @@ TEST_P(MiniGameRestartDrive, UnbookedShotsAreSettledWithTheRestartedServiceAndTh
   options.gamePort = service->gamePort();
   miniGame.reset();
   service.reset();
-  if (c.comeback == Comeback::WithoutItsBooks) {
-    ASSERT_NO_FATAL_FAILURE(dropTheBooks(data));
-  }
+  if (c.comeback == Comeback::WithoutItsBooks) { ASSERT_NO_FATAL_FAILURE(dropTheBooks(data)); }
   service = std::make_unique<fakes::LoopbackGame>(mj::testing::shippedSchema(), options);
   ASSERT_TRUE(service->ok());
   ASSERT_TRUE(service->dataLoaded());
@@ -110,10 +108,13 @@ TEST_P(MiniGameRestartDrive, UnbookedShotsAreSettledWithTheRestartedServiceAndTh
   // without its data no longer knows the kept token, and the network-error dialog asks the
   // player, who retries: the device registers a new account, and the shots of the one the service
   // lost go with it.
-  ASSERT_TRUE(within(client, 60, [&] {
-    if (shows(client, "重新连接")) tapButton(client, "重新连接");
-    return service->goldOf(uid) == c.gold && miniGame->bookedSeq(uid) == c.seq && shownStars(client) == c.gold;
-  })) << "gold " << service->goldOf(uid) << ", seq " << miniGame->bookedSeq(uid) << ", settlements "
+  ASSERT_TRUE(within(client, 60,
+                     [&] {
+                       if (shows(client, "重新连接")) tapButton(client, "重新连接");
+                       return service->goldOf(uid) == c.gold && miniGame->bookedSeq(uid) == c.seq &&
+                              shownStars(client) == c.gold;
+                     }))
+      << "gold " << service->goldOf(uid) << ", seq " << miniGame->bookedSeq(uid) << ", settlements "
       << service->game().count(kSettle) << ", refused " << miniGame->settlementsRefused() << "\n"
       << texts(client) << "\n"
       << client.stderrText();

@@ -29,8 +29,13 @@ namespace {
 using game202::GameLayer;
 
 Value prizes(std::int64_t odds) {
-  return Value::list({Value::map({{"id", 3}, {"normalWeight", 1}, {"newPlayerWeight", 1}, {"normalOdds", odds}, {"rate", 5},
-                                  {"message", "获得%s金币"}, {"lianziId", 2}})});
+  return Value::list({Value::map({{"id", 3},
+                                  {"normalWeight", 1},
+                                  {"newPlayerWeight", 1},
+                                  {"normalOdds", odds},
+                                  {"rate", 5},
+                                  {"message", "获得%s金币"},
+                                  {"lianziId", 2}})});
 }
 
 class MiniGameSceneTest : public scenetest::SceneTest {
@@ -164,8 +169,8 @@ TEST_F(MiniGameSceneTest, ABulletStrikesOnlyPrizesLessThan30PointsAway) {
     float centre;
     bool struck;
   };
-  for (const Case& c : {Case{400, true}, Case{429, true}, Case{371.5f, true}, Case{430, false}, Case{370, false},
-                        Case{460, false}}) {
+  for (const Case& c :
+       {Case{400, true}, Case{429, true}, Case{371.5f, true}, Case{430, false}, Case{370, false}, Case{460, false}}) {
     node->setPositionX(c.centre);
     EXPECT_EQ(GameLayer::getShootPercent(*node, x) > 0.0f, c.struck) << c.centre;
   }
@@ -325,8 +330,9 @@ TEST_F(MiniGameSceneTest, TheShootRingLeavesTheCannonsLevelWordsReadableAtEveryL
         for (int x = 0; x < ring->width; ++x) {
           if (sheet.pixel(*ring, x, y).a < 8) continue;
           const eng::Size shootSize = shoot->getContentSize();
-          const eng::Vec2 world = shoot->convertToWorldSpace(
-              {(x + 0.5f) * shootSize.width / ring->width, shootSize.height - (y + 0.5f) * shootSize.height / ring->height});
+          const eng::Vec2 world =
+              shoot->convertToWorldSpace({(x + 0.5f) * shootSize.width / ring->width,
+                                          shootSize.height - (y + 0.5f) * shootSize.height / ring->height});
           const eng::Vec2 at = plate->convertToNodeSpace(world);
           const int bx = static_cast<int>(std::floor(at.x));
           const int by = static_cast<int>(std::floor(static_cast<float>(body->height) - at.y));

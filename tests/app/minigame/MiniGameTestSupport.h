@@ -32,7 +32,12 @@ class EventRecorder : public MsgListener {
  public:
   EventRecorder(MsgBus& bus, std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
-      bus.regMsg(*this, [this](const MsgEvent& e) { events.push_back({std::string(e.name), e.msg}); }, name);
+      bus.regMsg(
+          *this,
+          [this](const MsgEvent& e) {
+            events.push_back({std::string(e.name), e.msg});
+          },
+          name);
     }
   }
   struct Event {
@@ -97,8 +102,11 @@ class MiniGameFixture {
     sentNamed(MiniGamesManager::kRequestGameList).back()->complete(Value::map({{"code", code}, {"games", games}}));
   }
   static Value game202(std::int64_t seq, std::int64_t settleCount = 0, std::int64_t newPlayerCount = 0) {
-    return Value::list({Value::map({{"id", 202}, {"seq", seq}, {"settleCount", settleCount},
-                                    {"newPlayerCount", newPlayerCount}, {"playdesc", "规则"}})});
+    return Value::list({Value::map({{"id", 202},
+                                    {"seq", seq},
+                                    {"settleCount", settleCount},
+                                    {"newPlayerCount", newPlayerCount},
+                                    {"playdesc", "规则"}})});
   }
 
   // The player record of the engine as stored.

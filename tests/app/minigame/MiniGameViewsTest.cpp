@@ -36,7 +36,7 @@ TEST_F(MiniGameViewsTest, ARedPointShowsItsTextOrItsCountUpTo99Plus) {
     std::string title;
   };
   const Case cases[] = {
-      {"", 150, "99+"}, {"", 100, "99+"}, {"", 99, "99"}, {"", 1, "1"},
+      {"", 150, "99+"}, {"", 100, "99+"},       {"", 99, "99"},  {"", 1, "1"},
       {"", 0, ""},      {"", std::nullopt, ""}, {"新", 5, "新"}, {"领奖", std::nullopt, "领奖"},
   };
   for (const auto& c : cases) {
@@ -69,7 +69,8 @@ TEST_F(MiniGameViewsTest, AButtonGrowsWhilePressedAndSoundsUnlessSilent) {
     float step;
     bool silent;
   };
-  const Case cases[] = {{"the default step", 0.05f, false}, {"a bigger step", 0.2f, false}, {"a silent button", 0.0f, true}};
+  const Case cases[] = {
+      {"the default step", 0.05f, false}, {"a bigger step", 0.2f, false}, {"a silent button", 0.0f, true}};
   for (const auto& c : cases) {
     sounds_.clear();
     int began = 0;
@@ -78,7 +79,11 @@ TEST_F(MiniGameViewsTest, AButtonGrowsWhilePressedAndSoundsUnlessSilent) {
     auto button = minigame::MiniGameButton::create(newSprite("#minigame202_btn_plus.png"), "b");
     button->setPosition(200.0f, 200.0f);
     button->setScale(1.5f);
-    button->setButtonEvent({.touchBegan = [&](RZButton& b) { ++began; scaleWhilePressed = b.getScale(); },
+    button->setButtonEvent({.touchBegan =
+                                [&](RZButton& b) {
+                                  ++began;
+                                  scaleWhilePressed = b.getScale();
+                                },
                             .touchEnded = [&](RZButton&) { ++ended; }},
                            c.step, c.silent);
     scene().addChild(button);

@@ -31,7 +31,8 @@ std::vector<std::int64_t> seqs(const MiniGameOperateRecords& records) {
 }
 
 TEST(MiniGameRecords, SettlementEntriesGoOnePerCannonPower) {
-  const MiniGameOperateRecords records = {{1, 0, 200, 0, 0}, {2, 3, 200, 400, 0}, {3, 0, 5000, 0, 0}, {4, 0, 300, 900, 0}};
+  const MiniGameOperateRecords records = {
+      {1, 0, 200, 0, 0}, {2, 3, 200, 400, 0}, {3, 0, 5000, 0, 0}, {4, 0, 300, 900, 0}};
   const Value entries = buildSettleEntries(records, MiniGamesManager::kGame202Weili);
   EXPECT_EQ(entries, parse(R"([
       {"baseGold": 200, "shotCount": 2, "gold": 400, "deltaGold": 0},
@@ -48,7 +49,8 @@ TEST(MiniGameRecords, StoredListsAreRefusedWholeWhenAnyRecordIsWrong) {
   const Case cases[] = {
       {"null", true},
       {"[]", true},
-      {R"([{"seq": 3, "base": 200, "getStar": 0}, {"seq": 4, "base": 200, "getStar": 400, "awardId": 2, "time": 5}])", true},
+      {R"([{"seq": 3, "base": 200, "getStar": 0}, {"seq": 4, "base": 200, "getStar": 400, "awardId": 2, "time": 5}])",
+       true},
       {R"({"seq": 3})", false},
       {R"([{"seq": 3, "base": 200}])", false},
       {R"([{"seq": "3", "base": 200, "getStar": 0}])", false},
@@ -179,7 +181,9 @@ TEST(MiniGamesManager, BookedRecordsAreDroppedAndNumberingFollowsTheServer) {
     for (int i = 0; i < 4; ++i) f.manager->add202OperateRecord(200, 0, 0, false);
     ASSERT_EQ(seqs(f.manager->getOperateRecord202()), (std::vector<std::int64_t>{3, 4, 5, 6}));
     ASSERT_TRUE(f.manager->requestGame202Settle());
-    f.sentNamed(MiniGamesManager::kRequestGame202Settle).back()->complete(Value::map({{"code", 200}, {"seq", c.answerSeq}}));
+    f.sentNamed(MiniGamesManager::kRequestGame202Settle)
+        .back()
+        ->complete(Value::map({{"code", 200}, {"seq", c.answerSeq}}));
     EXPECT_EQ(seqs(f.manager->getOperateRecord202()), c.left) << c.answerSeq;
     EXPECT_EQ(f.manager->getLastSeq202(), c.lastSeq) << c.answerSeq;
     f.manager->add202OperateRecord(200, 0, 0, false);
@@ -282,8 +286,9 @@ TEST(MiniGamesManager, AListWhoseSeqTheShotsDoNotFollowRenumbersThemAfterIt) {
   };
   for (const Case& c : cases) {
     MiniGameFixture f;
-    f.manager->setValueForKey(MiniGamesManager::kOperateRecords202Key,
-                              Value::list({recordValue(3, 200, 0), recordValue(4, 200, 0), recordValue(5, 1000, 2000)}));
+    f.manager->setValueForKey(
+        MiniGamesManager::kOperateRecords202Key,
+        Value::list({recordValue(3, 200, 0), recordValue(4, 200, 0), recordValue(5, 1000, 2000)}));
     f.env.scheduler->advance(0.1);
     f.restart();
     f.answerList(MiniGameFixture::game202(c.serverSeq));
@@ -346,8 +351,9 @@ TEST(MiniGamesManager, RefusalsForTheSeqAskForTheListAfterGrowingWaitsAndThenSto
     f.env.scheduler->advance(0.1);
     ASSERT_EQ(listsAsked(), i + 1);
     // The list answer settles again.
-    f.sentNamed(MiniGamesManager::kRequestGameList).back()->complete(
-        Value::map({{"code", 200}, {"games", MiniGameFixture::game202(0)}}));
+    f.sentNamed(MiniGamesManager::kRequestGameList)
+        .back()
+        ->complete(Value::map({{"code", 200}, {"games", MiniGameFixture::game202(0)}}));
   }
   refuse();
   EXPECT_FALSE(f.manager->isListRetryPending());
@@ -362,8 +368,9 @@ TEST(MiniGamesManager, RefusalsForTheSeqAskForTheListAfterGrowingWaitsAndThenSto
   f.env.scheduler->advance(MiniGamesManager::kWrongSeqRetryDelays[0]);
   EXPECT_EQ(listsAsked(), MiniGamesManager::kWrongSeqRetryDelays.size() + 1);
   // A booked settlement does too, and drops a retry still waiting.
-  f.sentNamed(MiniGamesManager::kRequestGameList).back()->complete(
-      Value::map({{"code", 200}, {"games", MiniGameFixture::game202(0)}}));
+  f.sentNamed(MiniGamesManager::kRequestGameList)
+      .back()
+      ->complete(Value::map({{"code", 200}, {"games", MiniGameFixture::game202(0)}}));
   refuse();
   EXPECT_TRUE(f.manager->isListRetryPending());
   EXPECT_EQ(f.manager->getWrongSeqRefusals(), 2u);
@@ -473,7 +480,8 @@ TEST(MiniGamesManager, AnotherAccountStartsFromNothing) {
   const auto settles = f.sentNamed(MiniGamesManager::kRequestGame202Settle);
   ASSERT_EQ(settles.size(), 2u);
   EXPECT_EQ(settles.back()->getRequestModel()["seq"], Value(41));
-  EXPECT_EQ(settles.back()->getRequestModel()["settles"][0]["shotCount"], Value(0)) << "no 200-power shot of the old account";
+  EXPECT_EQ(settles.back()->getRequestModel()["settles"][0]["shotCount"], Value(0))
+      << "no 200-power shot of the old account";
 
   f.env.scheduler->advance(0.2);
   f.restart();
@@ -540,7 +548,8 @@ TEST(MiniGamesManager, TheFileStoresAChangedValueAndEveryTable) {
   f.manager->setValueForKey(202, "by number");
   EXPECT_EQ(f.manager->getValueForKey("202"), Value("by number"));
   f.manager->setValueForKey(MiniGamesManager::kCurPaotLevelKey, Value());
-  EXPECT_EQ(f.manager->getValueForKey(MiniGamesManager::kCurPaotLevelKey, 1), Value(1)) << "an absent value removes the key";
+  EXPECT_EQ(f.manager->getValueForKey(MiniGamesManager::kCurPaotLevelKey, 1), Value(1))
+      << "an absent value removes the key";
 }
 
 TEST(MiniGamesManager, PaymentsAndMahjongSettlementsReachTheRulesEngine) {

@@ -1,9 +1,9 @@
-#include "app/models/DataBase.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "app/models/DataBase.h"
 
 namespace mj {
 namespace {
@@ -25,10 +25,10 @@ struct StoredItemRecord {
   }
 
   static constexpr auto kProperties = data::properties(
-      data::prop("id", &StoredItemRecord::id), data::prop("name", &StoredItemRecord::name), data::prop("aBcD", &StoredItemRecord::aBcD),
-      data::prop("isNew", &StoredItemRecord::isNew), data::prop("price", &StoredItemRecord::price),
-      data::prop("count", &StoredItemRecord::count), data::prop("extra", &StoredItemRecord::extra),
-      data::setter("display", &StoredItemRecord::setDisplay));
+      data::prop("id", &StoredItemRecord::id), data::prop("name", &StoredItemRecord::name),
+      data::prop("aBcD", &StoredItemRecord::aBcD), data::prop("isNew", &StoredItemRecord::isNew),
+      data::prop("price", &StoredItemRecord::price), data::prop("count", &StoredItemRecord::count),
+      data::prop("extra", &StoredItemRecord::extra), data::setter("display", &StoredItemRecord::setDisplay));
 };
 
 struct PlayerRecord {
@@ -42,8 +42,9 @@ struct PlayerRecord {
 struct TablePlayerRecord : PlayerRecord {
   bool ready = false;
   int direction = 0;
-  static constexpr auto kProperties = data::properties(PlayerRecord::kProperties, data::prop("ready", &TablePlayerRecord::ready),
-                                                       data::prop("direction", &TablePlayerRecord::direction));
+  static constexpr auto kProperties =
+      data::properties(PlayerRecord::kProperties, data::prop("ready", &TablePlayerRecord::ready),
+                       data::prop("direction", &TablePlayerRecord::direction));
 };
 
 TEST(DataBase, NamesFoldFromSnakeCase) {
@@ -51,14 +52,22 @@ TEST(DataBase, NamesFoldFromSnakeCase) {
     const char* key;
     const char* folded;
   };
-  const Case cases[] = {{"a_bc_d", "aBcD"}, {"_id", "id"},          {"uid", "uid"},          {"goods__name_", "goodsName"},
-                        {"aBcD", "aBcD"},   {"A_bc", "ABc"},        {"pay_type_id", "payTypeId"}, {"x_1_y", "x1Y"},
-                        {"", ""},           {"___", ""}};
+  const Case cases[] = {{"a_bc_d", "aBcD"},
+                        {"_id", "id"},
+                        {"uid", "uid"},
+                        {"goods__name_", "goodsName"},
+                        {"aBcD", "aBcD"},
+                        {"A_bc", "ABc"},
+                        {"pay_type_id", "payTypeId"},
+                        {"x_1_y", "x1Y"},
+                        {"", ""},
+                        {"___", ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(data::foldPropertyName(c.key), c.folded) << c.key;
     EXPECT_TRUE(data::foldsTo(c.key, c.folded)) << c.key;
   }
-  const Case mismatches[] = {{"a_bc_d", "aBcd"}, {"a_bc_d", "aBcDe"}, {"a_bc", "aBcD"}, {"abc_d", "aBcD"}, {"id", "iD"}};
+  const Case mismatches[] = {
+      {"a_bc_d", "aBcd"}, {"a_bc_d", "aBcDe"}, {"a_bc", "aBcD"}, {"abc_d", "aBcD"}, {"id", "iD"}};
   for (const Case& c : mismatches) EXPECT_FALSE(data::foldsTo(c.key, c.folded)) << c.key << " vs " << c.folded;
 
   const std::string folded = data::foldPropertyName("a_bc_d");
@@ -92,15 +101,15 @@ TEST(DataBase, EmptyTableGivesTheDefaultsAndTotableOmitsUnsetProperties) {
 
 TEST(DataBase, BuildsTypedFieldsAndRefusesValuesOfAnotherKind) {
   const Value table = Value::map({
-      {"id", "12"},            // a number written as text
-      {"name", 7},             // a number into a text field
-      {"a_bc_d", "seven"},     // not a number: the field keeps its value
-      {"is_new", 1},           // a number into a flag
-      {"price", true},         // a flag is not a price
+      {"id", "12"},         // a number written as text
+      {"name", 7},          // a number into a text field
+      {"a_bc_d", "seven"},  // not a number: the field keeps its value
+      {"is_new", 1},        // a number into a flag
+      {"price", true},      // a flag is not a price
       {"count", 3},
       {"extra", Value::list({1, "x"})},
       {"display", "shown"},
-      {"unknown_field", 1},    // no such property: ignored
+      {"unknown_field", 1},  // no such property: ignored
   });
   auto r = data::create<StoredItemRecord>(table);
   ASSERT_TRUE(r);
@@ -184,7 +193,8 @@ TEST(DataBase, DictWithMapKeepsTheKeys) {
 }
 
 TEST(DataBase, DerivedRecordHasItsBasesPropertiesAndItsOwn) {
-  auto r = data::create<TablePlayerRecord>(Value::map({{"uid", 77}, {"nickname", "Ann"}, {"ready", true}, {"direction", 2}}));
+  auto r = data::create<TablePlayerRecord>(
+      Value::map({{"uid", 77}, {"nickname", "Ann"}, {"ready", true}, {"direction", 2}}));
   ASSERT_TRUE(r);
   const auto names = data::fieldNames<TablePlayerRecord>();
   const std::vector<std::string_view> expected{"uid", "nickname", "ready", "direction"};

@@ -1,8 +1,7 @@
-#include "app/models/UserData.h"
-
 #include <gtest/gtest.h>
 
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/models/UserData.h"
 #include "support/ParsedJson.h"
 
 namespace mj {
@@ -124,15 +123,15 @@ TEST_F(UserDataTest, IconsAndDefaultHeads) {
     const char* icon;  // nullptr: no icon
     bool image;
   };
-  const IconCase icons[] = {{"a.jpg", true}, {"dir/b.JPG", true}, {".jpg", false}, {"jpg", false},
-                            {"a.png", false}, {"a.jpeg", false}, {"a.Jpg", false}, {nullptr, false}};
+  const IconCase icons[] = {{"a.jpg", true},  {"dir/b.JPG", true}, {".jpg", false},  {"jpg", false},
+                            {"a.png", false}, {"a.jpeg", false},   {"a.Jpg", false}, {nullptr, false}};
   for (const auto& c : icons) {
     auto u = UserData::make(c.icon ? Value::map({{"icon", c.icon}}) : Value::map());
     EXPECT_EQ(u->iconIsImage(), c.image) << (c.icon ? c.icon : "(none)");
   }
   const std::pair<std::int64_t, const char*> heads[] = {{1, "image/icon_default/icon_default_head_1.jpg"},
-                                                         {0, "image/icon_default/icon_default_head_0.jpg"},
-                                                         {2, "image/icon_default/icon_default_head_0.jpg"}};
+                                                        {0, "image/icon_default/icon_default_head_0.jpg"},
+                                                        {2, "image/icon_default/icon_default_head_0.jpg"}};
   for (const auto& [sex, head] : heads) {
     auto u = UserData::make(Value::map({{"sex", sex}}));
     EXPECT_EQ(u->getDefaultIconImage(), head) << sex;
@@ -147,8 +146,10 @@ TEST_F(UserDataTest, HeadPictureUrls) {
   s.headImageHost = [] { return std::string("img.example"); };
   s.platformHeadUrl = [] { return std::string("http://platform/head.png"); };
   UserData::setServices(std::move(s));
-  EXPECT_EQ(UserData::make(parsedJson(R"({"uid": 6, "icon": "abc.jpg"})"))->getIconUrl(), "http://img.example/kolt/res/abc.jpg");
-  EXPECT_EQ(UserData::make(parsedJson(R"({"uid": 6, "icon": "https://cdn/x.jpg"})"))->getSmallIconUrl(), "https://cdn/x.jpg");
+  EXPECT_EQ(UserData::make(parsedJson(R"({"uid": 6, "icon": "abc.jpg"})"))->getIconUrl(),
+            "http://img.example/kolt/res/abc.jpg");
+  EXPECT_EQ(UserData::make(parsedJson(R"({"uid": 6, "icon": "https://cdn/x.jpg"})"))->getSmallIconUrl(),
+            "https://cdn/x.jpg");
   EXPECT_EQ(UserData::make(parsedJson(R"({"uid": 5, "icon": "abc.jpg"})"))->getIconUrl(), "http://platform/head.png");
   // No picture named: no address, so the head shows its default picture instead of asking the
   // host for its folder.
@@ -185,7 +186,8 @@ TEST_F(UserDataTest, TitleNames) {
   EXPECT_EQ(u->getTitleName(), std::nullopt);  // no titles loaded
   excel::resetForTests();
   excel::setFileReader([](const std::string& path) -> std::optional<std::string> {
-    if (path == "configs/fromExcel/TitleConfig.json") return R"([{"id": 101, "name": "雀坛新丁"}, {"id": 402, "name": "雀圣"}])";
+    if (path == "configs/fromExcel/TitleConfig.json")
+      return R"([{"id": 101, "name": "雀坛新丁"}, {"id": 402, "name": "雀圣"}])";
     return std::nullopt;
   });
   EXPECT_EQ(u->getTitleName(), "雀圣");
@@ -218,7 +220,8 @@ TEST_F(UserDataTest, VipLookAndEquipmentFromServices) {
 }
 
 TEST_F(UserDataTest, PartialUpdateAndMapForm) {
-  auto u = UserData::make(parsedJson(R"({"uid": 9, "nickname": "old", "gold": 1200, "lv": 3, "sex": 1, "city": "香港"})"));
+  auto u =
+      UserData::make(parsedJson(R"({"uid": 9, "nickname": "old", "gold": 1200, "lv": 3, "sex": 1, "city": "香港"})"));
   u->setProperties(parsedJson(R"({"nickname": "new"})"));
   EXPECT_EQ(u->getNickname(), "new");
   EXPECT_EQ(u->getGold(), 1200);
@@ -226,8 +229,8 @@ TEST_F(UserDataTest, PartialUpdateAndMapForm) {
   const Value t = u->toTable();
   std::vector<std::string> keys;
   for (const auto& [k, v] : t.entries()) keys.push_back(k);
-  EXPECT_EQ(keys, (std::vector<std::string>{"city", "curWins", "exp", "gold", "lose", "lv", "newtitle", "nickname", "sex", "tie",
-                                            "title", "uid", "vipLevel", "vipPoint", "win", "wins"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"city", "curWins", "exp", "gold", "lose", "lv", "newtitle", "nickname",
+                                            "sex", "tie", "title", "uid", "vipLevel", "vipPoint", "win", "wins"}));
   EXPECT_EQ(t["nickname"], Value("new"));
   EXPECT_EQ(u->tostring(), "UserData");
 }

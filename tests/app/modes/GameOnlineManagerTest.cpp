@@ -195,9 +195,9 @@ TEST_F(GameOnlineManagerTest, ReadyAndChatPushes) {
 TEST_F(GameOnlineManagerTest, ASettlementOfAnotherGameIsDroppedButStillPosted) {
   useSettlingTables(3);
   seats().setRoomData(*room20301());
-  Value start = test::seatTable("{\"hall\":203,\"room\":20301}", 0,
-                                {{kOwnUid}, {std::int64_t{12}}, {std::int64_t{345}}, {std::int64_t{999999}}},
-                                "", "", 555);
+  Value start =
+      test::seatTable("{\"hall\":203,\"room\":20301}", 0,
+                      {{kOwnUid}, {std::int64_t{12}}, {std::int64_t{345}}, {std::int64_t{999999}}}, "", "", 555);
   seats().onPublishStart(start);
   auto seat = online().getSeatData();
   ASSERT_TRUE(seat);
@@ -206,7 +206,8 @@ TEST_F(GameOnlineManagerTest, ASettlementOfAnotherGameIsDroppedButStillPosted) {
   const Value before = seat->toTable();
   BusRecorder events({EVENT_PUBLISH_SETTLE});
   sendMsg(ON_SEAT_SETTLE,
-          Value::map({{"data", json(R"({"gameId":777,"roomId":20301,"settles":[{"uid":1000007,"gold":1,"deltaGold":-5}]})")}}));
+          Value::map({{"data",
+                       json(R"({"gameId":777,"roomId":20301,"settles":[{"uid":1000007,"gold":1,"deltaGold":-5}]})")}}));
   EXPECT_EQ(seat->toTable(), before);
   EXPECT_EQ(events.of(EVENT_PUBLISH_SETTLE).size(), 1u);
   ASSERT_EQ(miniGameSettles_.size(), 1u);

@@ -80,8 +80,10 @@ TEST_F(GameOnlineServerTest, PushesFromTheServer) {
   online().enterRoomWithData(rooms().getRoomWithRoomId(20301), false);
   BusRecorder events({EVENT_PUBLISH_READY, EVENT_PUBLISH_CHAT, EVENT_PUBLISH_LEAVE, EVENT_PUBLISH_SETTLE});
   server_->push(std::string(ON_SEAT_READY), Value::map({{"uid", kOwnUid}}));
-  server_->push(std::string(ON_SEAT_CHAT), Value::map({{"uid", 12}, {"content", R"({"type":1,"tagId":4,"content":0})"}}));
-  server_->push(std::string(ON_SEAT_SETTLE), json(R"({"gameId":0,"roomId":20301,"settles":[{"uid":1000007,"gold":9000}]})"));
+  server_->push(std::string(ON_SEAT_CHAT),
+                Value::map({{"uid", 12}, {"content", R"({"type":1,"tagId":4,"content":0})"}}));
+  server_->push(std::string(ON_SEAT_SETTLE),
+                json(R"({"gameId":0,"roomId":20301,"settles":[{"uid":1000007,"gold":9000}]})"));
   ASSERT_TRUE(pump([&] { return events.of(EVENT_PUBLISH_SETTLE).size() == 1; }));
   EXPECT_TRUE(online().getPlayerDataArr()[0]->getReady());
   ASSERT_EQ(events.of(EVENT_PUBLISH_CHAT).size(), 1u);

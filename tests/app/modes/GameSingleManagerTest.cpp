@@ -94,8 +94,8 @@ TEST_F(GameSingleManagerTest, StartingTakesTheFeeFromThePlayerAndEachRobotChangi
   single().enterRoomWithData(room(10301), false);  // fee 200, bean 10000
   ASSERT_TRUE(single().startGame());
   EXPECT_EQ(robots().getBean(), 0) << "a fee above the balance leaves 0, not -100";
-  EXPECT_EQ(events.names(), (std::vector<std::string>{std::string(EVENT_STOP_AICHAT_MODE), std::string(EVENT_STOP_GAMEAI),
-                                                       std::string(ON_SEAT_START)}));
+  EXPECT_EQ(events.names(), (std::vector<std::string>{std::string(EVENT_STOP_AICHAT_MODE),
+                                                      std::string(EVENT_STOP_GAMEAI), std::string(ON_SEAT_START)}));
   auto seat = single().getSeatData();
   ASSERT_TRUE(seat) << "the start push installed the table here";
   EXPECT_EQ(seat, seats().getSeatData());

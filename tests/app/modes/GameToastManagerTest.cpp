@@ -47,7 +47,8 @@ class GameToastManagerTest : public ModesTest {
     toasts().resetToastData();
     toasts().setGameId(gameId);
   }
-  excel::HintCondition condition(std::int64_t who, std::int64_t id, bool expected, std::optional<std::int64_t> arg = {}) {
+  excel::HintCondition condition(std::int64_t who, std::int64_t id, bool expected,
+                                 std::optional<std::int64_t> arg = {}) {
     excel::HintCondition c;
     c.who = who;
     c.conditionId = id;
@@ -56,7 +57,8 @@ class GameToastManagerTest : public ModesTest {
     return c;
   }
   GameToastContext tableWith(const std::string& ownCards, const std::string& otherCards, const std::string& action) {
-    Value t = test::seatTable("{\"hall\":203,\"room\":20301}", kOwnUid, {{kOwnUid, 0, ownCards}, {std::int64_t{34}, 0, otherCards}});
+    Value t = test::seatTable("{\"hall\":203,\"room\":20301}", kOwnUid,
+                              {{kOwnUid, 0, ownCards}, {std::int64_t{34}, 0, otherCards}});
     auto seat = SeatData::create(t);
     EXPECT_TRUE(seat);
     return {seat, action.empty() ? nullptr : SeatActionData::create(json(action))};
@@ -179,9 +181,10 @@ TEST_F(GameToastManagerTest, TileConditionsReadThePlayersRecords) {
     std::int64_t who;
     std::int64_t id;
     bool holds;
-  } cases[] = {{1, 13, true}, {2, 13, false}, {3, 13, true}, {1, 14, true}, {2, 14, false},
-               {1, 7, true},  {1, 8, false},  {2, 7, false}};
-  for (const Case& c : cases) EXPECT_EQ(util.checkCondition(condition(c.who, c.id, true), ctx), c.holds) << c.who << " " << c.id;
+  } cases[] = {{1, 13, true},  {2, 13, false}, {3, 13, true}, {1, 14, true},
+               {2, 14, false}, {1, 7, true},   {1, 8, false}, {2, 7, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(util.checkCondition(condition(c.who, c.id, true), ctx), c.holds) << c.who << " " << c.id;
   EXPECT_TRUE(util.checkCondition(condition(1, 3, true, 1), ctx)) << "the player just discarded";
   EXPECT_FALSE(util.checkCondition(condition(2, 3, true, 1), ctx));
 }
@@ -206,12 +209,24 @@ TEST_F(GameToastManagerTest, AnOfferedMoveIsMadeOnlyByThePlayersOwnActionOfThatM
     const char* action;
     bool made;
   } cases[] = {
-      {"own chow after the chow hint", {condition(1, 1, true), condition(1, 2, true, 2)}, R"({"uid":1000007,"action":6,"cards":[2,1,3]})", true},
+      {"own chow after the chow hint",
+       {condition(1, 1, true), condition(1, 2, true, 2)},
+       R"({"uid":1000007,"action":6,"cards":[2,1,3]})",
+       true},
       {"own peng after a peng hint", {condition(1, 2, true, 3)}, R"({"uid":1000007,"action":7,"cards":[2]})", true},
       {"another player's chow", {condition(1, 2, true, 2)}, R"({"uid":34,"action":6,"cards":[2,1,3]})", false},
-      {"own discard after the chow hint", {condition(1, 2, true, 2)}, R"({"uid":1000007,"action":4,"cards":[2]})", false},
-      {"own discard after a discard hint", {condition(1, 2, true, 1), condition(1, 4, true)}, R"({"uid":1000007,"action":4,"cards":[2]})", false},
-      {"a chow the hint says cannot be made", {condition(1, 2, false, 2)}, R"({"uid":1000007,"action":6,"cards":[2,1,3]})", false},
+      {"own discard after the chow hint",
+       {condition(1, 2, true, 2)},
+       R"({"uid":1000007,"action":4,"cards":[2]})",
+       false},
+      {"own discard after a discard hint",
+       {condition(1, 2, true, 1), condition(1, 4, true)},
+       R"({"uid":1000007,"action":4,"cards":[2]})",
+       false},
+      {"a chow the hint says cannot be made",
+       {condition(1, 2, false, 2)},
+       R"({"uid":1000007,"action":6,"cards":[2,1,3]})",
+       false},
       {"a hint that offers no move", {condition(1, 6, true)}, R"({"uid":1000007,"action":6,"cards":[2,1,3]})", false},
   };
   for (const Case& c : cases) {

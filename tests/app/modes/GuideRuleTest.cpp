@@ -26,7 +26,8 @@ TEST_F(GuideRuleTest, StepsAreValidUpToTheEndOfTheirLine) {
     std::int64_t line;
     std::optional<std::int64_t> step;
     bool valid;
-  } cases[] = {{1, 1, true}, {1, 2, false}, {2, 6, true}, {2, 7, false}, {3, 0, true}, {9, 0, false}, {1, std::nullopt, false}};
+  } cases[] = {{1, 1, true},  {1, 2, false},           {2, 6, true}, {2, 7, false}, {3, 0, true},
+               {9, 0, false}, {1, std::nullopt, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(guide().isValidCurGuideStep(c.line, c.step), c.valid) << c.line << " " << c.step.value_or(-1);
   }

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/network/NetCode.h"
 #include "app/modes/ModesTestSupport.h"
+#include "app/network/NetCode.h"
 #include "app/utils/UmengConfig.h"
 
 namespace mj::modestest {
@@ -128,11 +128,15 @@ TEST_F(HallRoomTest, RoomChoiceByBalance) {
     std::int64_t hall;
     std::optional<std::int64_t> gold;
     std::optional<std::int64_t> room;
-  } lowest[] = {{101, 60000, 10102},        {101, 1000, 10101},         {101, 500, std::nullopt},
-                {101, 10000000, 10105},     {101, std::nullopt, std::nullopt}};
+  } lowest[] = {{101, 60000, 10102},
+                {101, 1000, 10101},
+                {101, 500, std::nullopt},
+                {101, 10000000, 10105},
+                {101, std::nullopt, std::nullopt}};
   for (const Lowest& c : lowest) {
     auto room = rooms().getLowestRoomWithHallIdAndGold(c.hall, c.gold);
-    EXPECT_EQ(room ? std::optional<std::int64_t>(room->roomId) : std::nullopt, c.room) << c.hall << " " << c.gold.value_or(-1);
+    EXPECT_EQ(room ? std::optional<std::int64_t>(room->roomId) : std::nullopt, c.room)
+        << c.hall << " " << c.gold.value_or(-1);
     if (room) {
       EXPECT_EQ(room->statusWithGold(*c.gold), 0) << "the room admits the balance";
       auto highest = rooms().getRoomWithHallIdAndGold(c.hall, c.gold);
@@ -152,7 +156,8 @@ TEST_F(HallRoomTest, ServerRowsMergeByVersionAndOnlyHighRoomsAreAdded) {
   const std::int64_t ver = rooms().getRoomWithRoomId(10101)->ver;
   Value rows = Value::list();
   Value same = rooms().getRoomWithRoomId(10101) ? json(R"({"roomId":10101,"hallId":101,"roomLevel":1,"modeType":1,
-      "gameType":1,"min":1,"max":2,"base":3,"fee":4,"playerCount":2})") : Value();
+      "gameType":1,"min":1,"max":2,"base":3,"fee":4,"playerCount":2})")
+                                                : Value();
   same.set("ver", ver);
   rows.push(same);
   Value added = json(R"({"roomId":20399,"hallId":203,"roomLevel":7,"modeType":2,"gameType":3,"min":1,"max":-1,

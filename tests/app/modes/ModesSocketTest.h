@@ -29,7 +29,8 @@ class ModesSocketTest : public ModesTest {
     ASSERT_TRUE(loopback_->ok());
     client_ = SocketClient::create(schemas_, netScheduler_);
     bool connected = false;
-    ASSERT_TRUE(client_->connect("127.0.0.1", loopback_->gamePort(), [&](bool ok, const std::string&) { connected = ok; }));
+    ASSERT_TRUE(
+        client_->connect("127.0.0.1", loopback_->gamePort(), [&](bool ok, const std::string&) { connected = ok; }));
     ASSERT_TRUE(pump([&] { return connected && server().connections() == 1; }));
     GameModeLinks l = gameModeLinks();
     l.sendGameServer = [this](const std::shared_ptr<RequestBase>& r) {

@@ -54,9 +54,9 @@ class SettlingSeatData : public test::PayingSeatData {
 };
 
 inline constexpr std::string_view kModePaths[] = {
-    ManagerPath::kSeatManager,       ManagerPath::kGameSingleManager, ManagerPath::kGameOnlineManager,
-    ManagerPath::kGameTutorialManager, ManagerPath::kRobotManager,    ManagerPath::kRoomManager,
-    ManagerPath::kHallManager,       ManagerPath::kGameToastManager, ManagerPath::kRankmatchManager,
+    ManagerPath::kSeatManager,         ManagerPath::kGameSingleManager, ManagerPath::kGameOnlineManager,
+    ManagerPath::kGameTutorialManager, ManagerPath::kRobotManager,      ManagerPath::kRoomManager,
+    ManagerPath::kHallManager,         ManagerPath::kGameToastManager,  ManagerPath::kRankmatchManager,
 };
 
 class ModesTest : public ::testing::Test {
@@ -87,7 +87,9 @@ class ModesTest : public ::testing::Test {
     s.stepScheduler = [this]() -> eng::Scheduler& { return scheduler_; };
     s.serverTime = [this] { return env_->deviceNow; };
     s.random = [this]() -> excel::Random& { return rng_; };
-    s.aiActionWithUid = [this](SeatData& seat, std::int64_t uid) { return SeatPlainPlayer::nextAction(seat, uid, plain_); };
+    s.aiActionWithUid = [this](SeatData& seat, std::int64_t uid) {
+      return SeatPlainPlayer::nextAction(seat, uid, plain_);
+    };
     setSeatServices(std::move(s));
 
     SeatManagerServices m;

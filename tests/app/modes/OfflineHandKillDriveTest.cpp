@@ -29,7 +29,7 @@ constexpr std::int64_t kLeaveCharge = 16 * 300;
 struct KillCase {
   const char* name;
   const char* seed;
-  int looks;           // own looks (and moves) before the kill; 0: the whole hand
+  int looks;            // own looks (and moves) before the kill; 0: the whole hand
   bool leaveFirst;      // the player leaves by the back key's "确定退出" before the kill
   std::int64_t charge;  // what the next start charges (0: nothing, and no notice)
   // Where he sits: the blood-flow hall's second room with kBeans; else the four-player hall's
@@ -79,9 +79,8 @@ TEST_P(OfflineHandKillDriveTest, TheNextStartChargesWhatLeavingWouldHaveTakenOnc
                       });
   ASSERT_TRUE(first.untilKind("BottomPlayerCardsNode", 10)) << first.stderrText();
   if (k.looks > 0) {
-    const testing::LookedHand played =
-        testing::playHandLooking(first, [](const testing::DriveTree&, testing::LookMoment) {}, k.looks,
-                                 testing::LookMoments::BeforeMoves);
+    const testing::LookedHand played = testing::playHandLooking(
+        first, [](const testing::DriveTree&, testing::LookMoment) {}, k.looks, testing::LookMoments::BeforeMoves);
     ASSERT_FALSE(played.ended) << "the hand is still under way at the kill";
   } else {
     ASSERT_TRUE(testing::playHandByTaps(first).ended);
@@ -111,9 +110,7 @@ TEST_P(OfflineHandKillDriveTest, TheNextStartChargesWhatLeavingWouldHaveTakenOnc
   // A balance never goes below 0: a player short of the charge loses what he has, and is told
   // that, not the whole charge.
   const std::int64_t taken = std::min(k.charge, *shown);
-  if (k.shortOfTheCharge) {
-    ASSERT_LT(*shown, k.charge) << "the player holds less than the charge";
-  }
+  if (k.shortOfTheCharge) { ASSERT_LT(*shown, k.charge) << "the player holds less than the charge"; }
   DriverSession next({"--skip-launch"}, first.writableFolder());
   const Start told = startAsAPlayer(next);
   EXPECT_EQ(told.beans, std::to_string(*shown - taken));

@@ -74,9 +74,13 @@ class RankRemindersTest : public ModesTest {
     r->complete(Value::map({{"code", 200}, {"list", list}}));
   }
   void signUp(std::int64_t model, std::int64_t round) {
-    rm().updateProfileData(RankmatchProfileData::create(
-        Value::map({{"id", 5}, {"modelId", model}, {"roundId", round}, {"rank", 8}, {"value", 30}, {"previousRank", 7},
-                    {"previousValue", 35}})));
+    rm().updateProfileData(RankmatchProfileData::create(Value::map({{"id", 5},
+                                                                    {"modelId", model},
+                                                                    {"roundId", round},
+                                                                    {"rank", 8},
+                                                                    {"value", 30},
+                                                                    {"previousRank", 7},
+                                                                    {"previousValue", 35}})));
   }
   void at(std::int64_t t) {
     env_->deviceNow = t;
@@ -281,7 +285,8 @@ TEST_F(RankRemindersTest, TheDefaultModelIsTheOneRunningOrStartingFirst) {
   EXPECT_EQ(rm().getDefaultModelId(5), 5) << "the signed-up model asked for";
   EXPECT_EQ(rm().getDefaultModelId(2), 3) << "another model asked for";
   loadModels(R"([{"id":5},{"id":2}])");
-  EXPECT_EQ(rm().getDefaultModelId(std::nullopt), 2) << "rounds two days away tie at 99999: the lower id, whatever the order";
+  EXPECT_EQ(rm().getDefaultModelId(std::nullopt), 2)
+      << "rounds two days away tie at 99999: the lower id, whatever the order";
 }
 
 TEST_F(RankRemindersTest, TheNextRoundIsTheEarliestNotStartedWhileNoneRuns) {
@@ -335,15 +340,18 @@ TEST_F(RankRemindersTest, TheTablePanelAsksForTheBandsOnceAndThenShowsThePrizes)
   EXPECT_EQ(sentCount(REQUEST_RANKMATCH_GET_RANK_CONFIG), 1u) << "one request in flight";
 
   lastSent(REQUEST_RANKMATCH_GET_RANK_CONFIG)
-      ->complete(json(R"({"code":200,"list":[{"min":1,"max":1,"awardIcon":"first.png"},{"min":2,"max":5,"awardIcon":"few.png"}]})"));
+      ->complete(json(
+          R"({"code":200,"list":[{"min":1,"max":1,"awardIcon":"first.png"},{"min":2,"max":5,"awardIcon":"few.png"}]})"));
   ui = rm().getSeatUIData();
   ASSERT_TRUE(ui);
   EXPECT_NE(ui->topAwardUrl, "");
   EXPECT_EQ(ui->topAwardUrl, rm().getRankConfigDataWithConfigAndRank(Value("cfg30"), 1)->getAwardIconUrl());
   EXPECT_EQ(ui->prepAwardUrl, "") << "no band covers place 7";
   EXPECT_EQ(sentCount(REQUEST_RANKMATCH_GET_RANK_CONFIG), 1u);
-  rm().updateProfileData(RankmatchProfileData::create(json(R"({"id":5,"modelId":3,"roundId":30,"rank":6,"previousRank":4})")));
-  EXPECT_EQ(rm().getSeatUIData()->prepAwardUrl, rm().getRankConfigDataWithConfigAndRank(Value("cfg30"), 2)->getAwardIconUrl());
+  rm().updateProfileData(
+      RankmatchProfileData::create(json(R"({"id":5,"modelId":3,"roundId":30,"rank":6,"previousRank":4})")));
+  EXPECT_EQ(rm().getSeatUIData()->prepAwardUrl,
+            rm().getRankConfigDataWithConfigAndRank(Value("cfg30"), 2)->getAwardIconUrl());
 }
 
 TEST_F(RankRemindersTest, TheTablePanelOfAPlayerNotSignedUp) {
@@ -431,7 +439,8 @@ class RankManagerTest : public RankRemindersTest {
 
 TEST_F(RankManagerTest, TabsFollowTheModelListInSeqThenIdOrder) {
   loadInfo();
-  modelListAnswer(R"([{"id":7,"seq":2,"hallIds":[203]},{"id":9,"seq":1,"hallIds":[203]},{"id":4,"seq":1,"hallIds":[203]}])");
+  modelListAnswer(
+      R"([{"id":7,"seq":2,"hallIds":[203]},{"id":9,"seq":1,"hallIds":[203]},{"id":4,"seq":1,"hallIds":[203]}])");
   EXPECT_EQ(tabIds(), (std::vector<std::int64_t>{4, 9, 7}));
   modelListAnswer(R"([{"id":7,"seq":0,"hallIds":[203],"title":"新"},{"id":4,"seq":1,"hallIds":[203]}])");
   EXPECT_EQ(tabIds(), (std::vector<std::int64_t>{7, 4})) << "model 9 is gone, 7 moved";
@@ -510,7 +519,8 @@ TEST_F(RankManagerTest, PlayerDetailIsKeptOnTheRow) {
     const char* answer;
     int code;
   };
-  for (const Case& c : {Case{R"({"code":500})", 500}, Case{R"({"code":200,"user":"x"})", 200}, Case{R"({"code":200})", 200}}) {
+  for (const Case& c :
+       {Case{R"({"code":500})", 500}, Case{R"({"code":200,"user":"x"})", 200}, Case{R"({"code":200})", 200}}) {
     auto other = RankmatchRankData::create(json(R"({"rank":2,"uid":77})"));
     ranks().requestGetPlayerDetail(other);
     lastSent(REQUEST_RANK_GET_PLAYER_DETAIL)->complete(json(c.answer));

@@ -64,8 +64,8 @@ class RankmatchManagerTest : public ModesTest {
     Value list = Value::list({round});
     Value a = Value::map({{"code", 200}, {"list", list}, {"total", Value::map({{"id", 700}})}});
     for (auto it = sent_.rbegin(); it != sent_.rend(); ++it) {
-      if ((*it)->getName() == REQUEST_RANKMATCH_GET_ROUND_LIST_CONFIG && (*it)->getRequestModel()["modelId"] == Value(model) &&
-          !(*it)->isDone()) {
+      if ((*it)->getName() == REQUEST_RANKMATCH_GET_ROUND_LIST_CONFIG &&
+          (*it)->getRequestModel()["modelId"] == Value(model) && !(*it)->isDone()) {
         (*it)->complete(a);
         return;
       }
@@ -203,7 +203,8 @@ TEST_F(RankmatchManagerTest, TheProfilePushReportsARiseForModelsThatAskForIt) {
   sendMsg(ON_RANKMATCH_PROFILE_UPDATE,
           Value::map({{"data", json(R"({"id":5,"modelId":3,"roundId":70,"rank":2,"value":60,"totalPoint":88})")}}));
   ASSERT_EQ(reported.size(), 1u);
-  EXPECT_EQ(reported[0], std::to_string(user_->getLevel()) + "|me|{\"pointValue\":\"88\",\"cTimeStamp\":\"" + std::to_string(kNow * 1000) + "\"}");
+  EXPECT_EQ(reported[0], std::to_string(user_->getLevel()) + "|me|{\"pointValue\":\"88\",\"cTimeStamp\":\"" +
+                             std::to_string(kNow * 1000) + "\"}");
 }
 
 TEST_F(RankmatchManagerTest, ASocketLossForgetsTheEvent) {

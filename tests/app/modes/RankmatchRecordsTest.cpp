@@ -21,7 +21,11 @@ class RankmatchRecordsTest : public ModesTest {
   }
   std::shared_ptr<RankmatchRoundData> round(const std::string& start, const std::string& end, std::int64_t rank = 0,
                                             bool award = false) {
-    Value t = Value::map({{"id", 7}, {"date", "2024-05-01"}, {"start_time", start}, {"endTime", end}, {"rank", rank},
+    Value t = Value::map({{"id", 7},
+                          {"date", "2024-05-01"},
+                          {"start_time", start},
+                          {"endTime", end},
+                          {"rank", rank},
                           {"hasAward", award}});
     return RankmatchRoundData::create(t);
   }
@@ -128,7 +132,8 @@ TEST_F(RankmatchRecordsTest, TheDefaultRoundIsTheFirstRunningOrComing) {
 
 TEST_F(RankmatchRecordsTest, TheEventsShowWindow) {
   at(kMay1At20);
-  auto info = RankmatchInfoData::create(json(R"({"id":9,"show_start_time":"2024-05-01","showEndTime":"2024-05-01 20:00:00"})"));
+  auto info =
+      RankmatchInfoData::create(json(R"({"id":9,"show_start_time":"2024-05-01","showEndTime":"2024-05-01 20:00:00"})"));
   ASSERT_TRUE(info);
   EXPECT_EQ(info->id, 9);
   EXPECT_TRUE(info->isNeedShow());

@@ -1,5 +1,3 @@
-#include "app/network/DownloadManager.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/network/DownloadManager.h"
 #include "app/network/NetworkTestSupport.h"
 #include "engine/EngineFixture.h"
 #include "engine/files/FileUtils.h"
@@ -113,7 +112,8 @@ TEST_F(DownloadManagerTest, ADownloadIsStoredUnderItsDigestAndAnnouncedOnce) {
   EXPECT_EQ(server_->hits(), 1u);
   EXPECT_FALSE(cache_->isDownloading(url));
   EXPECT_EQ(readAll(target), "PNG-BYTES-1");
-  EXPECT_EQ(filesIn(folder_), std::vector<std::string>{fs::path(target).filename().string()}) << "no temporary file left";
+  EXPECT_EQ(filesIn(folder_), std::vector<std::string>{fs::path(target).filename().string()})
+      << "no temporary file left";
   EXPECT_FALSE(fs::exists(tempDir_ / "evil.png"));
   EXPECT_FALSE(fs::exists(fs::path(folder_).parent_path().parent_path() / "evil.png"));
 

@@ -1,13 +1,12 @@
-#include "app/network/HttpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "app/network/Requests.h"
+#include "app/network/HttpClient.h"
 #include "app/network/NetworkTestSupport.h"
+#include "app/network/Requests.h"
 #include "app/utils/UtilsTestSupport.h"
 #include "fakes/FakeHttpServer.h"
 #include "platform/crypto/Md5.h"
@@ -57,7 +56,8 @@ class HttpClientTest : public ::testing::Test {
   }
 
   bool waitFor(const std::function<bool()>& done, std::chrono::seconds limit = 20s) {
-    return testing::untilPeer(done, [&] { service_.waitAndPoll(10ms); }, limit);
+    return testing::untilPeer(
+        done, [&] { service_.waitAndPoll(10ms); }, limit);
   }
 
   std::shared_ptr<RequestBase> login(Outcome& out, std::int64_t uid = 5) {
@@ -112,8 +112,8 @@ TEST_F(HttpClientTest, EachServerIsReachedAtItsOwnEndpoint) {
   Outcome a, b, c;
   ASSERT_TRUE(client_->sendLogServer(std::make_shared<RequestEvent>(Value::map({{"uid", 1}}), recordInto(a))));
   ASSERT_TRUE(waitFor([&] { return a.calls == 1; }));
-  ASSERT_TRUE(client_->sendUploadServer(std::make_shared<RequestBase>(
-      Value::map({{"uid", 1}, {"image", "png"}}), recordInto(b), "resource_upload_review_image")));
+  ASSERT_TRUE(client_->sendUploadServer(std::make_shared<RequestBase>(Value::map({{"uid", 1}, {"image", "png"}}),
+                                                                      recordInto(b), "resource_upload_review_image")));
   ASSERT_TRUE(waitFor([&] { return b.calls == 1; }));
   ASSERT_TRUE(client_->sendGameServer(std::make_shared<RequestUserInfo>(Value::map({{"uid", 1}}), recordInto(c))));
   ASSERT_TRUE(waitFor([&] { return c.calls == 1; }));
@@ -141,9 +141,10 @@ TEST_F(HttpClientTest, RequestsWithoutAnAddressOrDataAreRefused) {
       {"no host", login(out), "", port, "IP错误"},
       {"no port", login(out), "127.0.0.1", 0, "IP错误"},
       {"a port beyond the range", login(out), "127.0.0.1", 70000, "IP错误"},
-      {"no request data", std::make_shared<RequestUserLogin>(Value(), recordInto(out)), "127.0.0.1", port, "请求的数据是nil类型"},
-      {"no message name", std::make_shared<RequestBase>(Value::map({{"uid", 1}}), recordInto(out), ""), "127.0.0.1", port,
+      {"no request data", std::make_shared<RequestUserLogin>(Value(), recordInto(out)), "127.0.0.1", port,
        "请求的数据是nil类型"},
+      {"no message name", std::make_shared<RequestBase>(Value::map({{"uid", 1}}), recordInto(out), ""), "127.0.0.1",
+       port, "请求的数据是nil类型"},
       {"no request at all", nullptr, "127.0.0.1", port, "请求的数据是nil类型"},
       {"a message no schema has", std::make_shared<RequestBase>(Value::map({{"uid", 1}}), recordInto(out), "no_such"),
        "127.0.0.1", port, "package为空"},
@@ -207,7 +208,8 @@ TEST_F(HttpClientTest, AnExchangeWithoutAnAnswerCompletesWithCodeZero) {
   const Case cases[] = {
       {"a 500 answer", [](fakes::FakeHttpServer& s) { s.setStatus(500); }, "HTTP 500"},
       {"no answer in time", [](fakes::FakeHttpServer& s) { s.holdAnswers(); }, "timeout"},
-      {"an answer that does not decode", [](fakes::FakeHttpServer& s) { s.setRawAnswer("\xFF\x09garbage"); }, "undecodable"},
+      {"an answer that does not decode", [](fakes::FakeHttpServer& s) { s.setRawAnswer("\xFF\x09garbage"); },
+       "undecodable"},
   };
   HttpClient::Options options;
   options.timeout = 300ms;
@@ -247,8 +249,8 @@ TEST_F(HttpClientTest, TheUploadedImageAndTheSaltNeverReachTheLog) {
   endpoints_.LogHttpIp = "127.0.0.1";
   endpoints_.LogHttpPort = server_->port();
   Outcome a, b;
-  ASSERT_TRUE(client_->sendUploadServer(
-      std::make_shared<RequestBase>(Value::map({{"uid", 77}, {"image", image}}), recordInto(a), "resource_upload_review_image")));
+  ASSERT_TRUE(client_->sendUploadServer(std::make_shared<RequestBase>(Value::map({{"uid", 77}, {"image", image}}),
+                                                                      recordInto(a), "resource_upload_review_image")));
   ASSERT_TRUE(client_->sendLogServer(
       std::make_shared<RequestEvent>(Value::map({{"uid", 77}, {"ver", "VISIBLE-VERSION"}}), recordInto(b))));
   ASSERT_TRUE(waitFor([&] { return a.calls == 1 && b.calls == 1; }));

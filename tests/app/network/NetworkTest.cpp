@@ -1,8 +1,7 @@
-#include "app/network/Network.h"
-
 #include <gtest/gtest.h>
 
 #include "app/configs/ProtoConfig.h"
+#include "app/network/Network.h"
 #include "app/network/NetworkTestSupport.h"
 #include "engine/EngineFixture.h"
 #include "fakes/FakeHttpServer.h"
@@ -24,7 +23,8 @@ TEST_F(NetworkTest, InitMakesBothClientsOnTheShippedSchemasAndPollsHttpEveryFram
   fakes::FakeHttpServer server(nullptr);
   server.setFile("x", "hello");
   int status = -1;
-  auto request = network::createHTTPRequest([&](HttpRequest& done) { status = done.status(); }, server.url("/file/x"), "get");
+  auto request =
+      network::createHTTPRequest([&](HttpRequest& done) { status = done.status(); }, server.url("/file/x"), "get");
   ASSERT_TRUE(request);
   ASSERT_TRUE(request->send());
   ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return status != -1; }));
@@ -38,14 +38,15 @@ TEST_F(NetworkTest, CreateHttpRequestTakesGetAndPostOnly) {
     bool made;
     HttpMethod kind;
   };
-  const Case cases[] = {{"GET", true, HttpMethod::Get}, {"post", true, HttpMethod::Post}, {"Post", true, HttpMethod::Post},
-                        {"PUT", false, HttpMethod::Get}, {"", false, HttpMethod::Get}};
+  const Case cases[] = {{"GET", true, HttpMethod::Get},
+                        {"post", true, HttpMethod::Post},
+                        {"Post", true, HttpMethod::Post},
+                        {"PUT", false, HttpMethod::Get},
+                        {"", false, HttpMethod::Get}};
   for (const Case& c : cases) {
     auto request = network::createHTTPRequest({}, "http://127.0.0.1:1/", c.method);
     EXPECT_EQ(request != nullptr, c.made) << c.method;
-    if (request) {
-      EXPECT_EQ(request->method(), c.kind) << c.method;
-    }
+    if (request) { EXPECT_EQ(request->method(), c.kind) << c.method; }
   }
 }
 

@@ -32,7 +32,12 @@ class EventRecorder : public MsgListener {
   };
   explicit EventRecorder(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
-      regMsg(*this, [this](const MsgEvent& e) { events.push_back({std::string(e.name), e.msg}); }, name);
+      regMsg(
+          *this,
+          [this](const MsgEvent& e) {
+            events.push_back({std::string(e.name), e.msg});
+          },
+          name);
     }
   }
   std::size_t count(std::string_view name) const {
@@ -47,7 +52,8 @@ class EventRecorder : public MsgListener {
 // time is bounded so a broken peer fails the test instead of hanging it.
 inline bool pumpUntil(eng::HeadlessBackend& engine, const std::function<bool()>& done,
                       std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
-  return testing::untilPeer(done, [&] { engine.advance(0.0); }, limit);
+  return testing::untilPeer(
+      done, [&] { engine.advance(0.0); }, limit);
 }
 
 // Advances the manual clock by `seconds` in frames of 1/60 s.
@@ -55,6 +61,5 @@ inline void advanceSeconds(eng::HeadlessBackend& engine, double seconds) {
   const int frames = static_cast<int>(seconds * 60.0 + 0.5);
   for (int i = 0; i < frames; ++i) engine.advance(1.0 / 60.0);
 }
-
 
 }  // namespace mj::nettest

@@ -165,10 +165,12 @@ struct TestOrder {
 
 TEST_F(PublishTest, ARecordPushBuildsItsRecordFromTheData) {
   std::vector<std::string> ids;
-  PublishRecord<TestOrder> push([&](PublishBase& p) {
-    auto record = static_cast<PublishRecord<TestOrder>&>(p).getResponseModel();
-    ids.push_back(record ? record->id : "none");
-  }, "on_test_order");
+  PublishRecord<TestOrder> push(
+      [&](PublishBase& p) {
+        auto record = static_cast<PublishRecord<TestOrder>&>(p).getResponseModel();
+        ids.push_back(record ? record->id : "none");
+      },
+      "on_test_order");
   sendMsg("on_test_order", Value::map({{"data", Value::map({{"orderId", "A1"}})}}));
   sendMsg("on_test_order", Value::map());
   EXPECT_EQ(ids, (std::vector<std::string>{"A1", "none"}));
@@ -230,10 +232,11 @@ TEST_F(PublishTest, APushObjectThatKeepsNothingReadsEachPushWhileItsHandlerRuns)
 
 TEST_F(PublishTest, AnOrderPushIsHandledAFifthOfASecondLaterWithItsOwnOrder) {
   std::vector<std::string> ids;
-  auto push = std::make_shared<BasicPublishOrder<TestOrder>>([&](PublishBase& p) {
-    ids.push_back(static_cast<BasicPublishOrder<TestOrder>&>(p).getResponseModel()->id);
-  });
-  auto order = [](const char* id) { return Value::map({{"data", Value::map({{"order", Value::map({{"orderId", id}})}})}}); };
+  auto push = std::make_shared<BasicPublishOrder<TestOrder>>(
+      [&](PublishBase& p) { ids.push_back(static_cast<BasicPublishOrder<TestOrder>&>(p).getResponseModel()->id); });
+  auto order = [](const char* id) {
+    return Value::map({{"data", Value::map({{"order", Value::map({{"orderId", id}})}})}});
+  };
   sendMsg(ON_SHOP_ORDER, order("first"));
   frames(6);  // 0.1 s
   sendMsg(ON_SHOP_ORDER, order("second"));
@@ -264,7 +267,8 @@ TEST_F(PublishTest, MarqueeLinesAreAlwaysAList) {
 
 TEST(NetCodeTexts, DebugTextsOfServerCodes) {
   EXPECT_EQ(NetCode::textOf(2004), std::optional<std::string_view>("密码错误"));
-  EXPECT_EQ(NetCode::textOf(NetCode::USR::COUPON_ORDER_ERROR), std::optional<std::string_view>("抵用卷解锁订单号不匹配"));
+  EXPECT_EQ(NetCode::textOf(NetCode::USR::COUPON_ORDER_ERROR),
+            std::optional<std::string_view>("抵用卷解锁订单号不匹配"));
   EXPECT_EQ(NetCode::textOf(15206), std::optional<std::string_view>("已绑定该手机号"));
   EXPECT_EQ(NetCode::textOf(13001), std::optional<std::string_view>("小游戏不对玩家开放"));
   EXPECT_FALSE(NetCode::textOf(NetCode::OK));

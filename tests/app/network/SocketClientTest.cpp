@@ -1,24 +1,22 @@
-#include "app/network/SocketClient.h"
-
 #include <gtest/gtest.h>
-
-#include "app/configs/EventConfig.h"
-#include "app/configs/ProtoConfig.h"
-#include "app/network/Framing.h"
-#include "app/network/NetCode.h"
-#include "app/network/PublishBase.h"
-#include "app/network/Requests.h"
-#include "engine/EngineFixture.h"
-#include "fakes/FakeGameServer.h"
-#include "app/network/NetworkTestSupport.h"
-#include "platform/socket/LoopbackLedger.h"
-#include "platform/sproto/SprotoPack.h"
-
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <ostream>
+
+#include "app/configs/EventConfig.h"
+#include "app/configs/ProtoConfig.h"
+#include "app/network/Framing.h"
+#include "app/network/NetCode.h"
+#include "app/network/NetworkTestSupport.h"
+#include "app/network/PublishBase.h"
+#include "app/network/Requests.h"
+#include "app/network/SocketClient.h"
+#include "engine/EngineFixture.h"
+#include "fakes/FakeGameServer.h"
+#include "platform/socket/LoopbackLedger.h"
+#include "platform/sproto/SprotoPack.h"
 
 namespace mj::socket_client_test {
 namespace {
@@ -142,9 +140,11 @@ TEST_F(SocketClientTest, PushesArePostedOnTheBusUnderTheirNamesWithTheMessageAsD
 TEST_F(SocketClientTest, ABurstOfPushesIsHandledWellWithinASecond) {
   connect(*client_);
   std::vector<std::int64_t> numbers;
-  auto actions = std::make_shared<PublishBase>(
-      [&](PublishBase& p) { numbers.push_back(p.getResponseModel()["number"].asInt()); }, std::string(ON_SEAT_LAST_ACTION));
-  for (int i = 1; i <= 40; ++i) server_->push("on_seat_last_action", Value::map({{"uid", 5}, {"action", 4}, {"number", i}}));
+  auto actions =
+      std::make_shared<PublishBase>([&](PublishBase& p) { numbers.push_back(p.getResponseModel()["number"].asInt()); },
+                                    std::string(ON_SEAT_LAST_ACTION));
+  for (int i = 1; i <= 40; ++i)
+    server_->push("on_seat_last_action", Value::map({{"uid", 5}, {"action", 4}, {"number", i}}));
   deliver();
   int frames = 0;
   while (numbers.size() < 40 && frames < 50) {
@@ -306,12 +306,13 @@ TEST_F(SocketClientTest, SendGameServerRefusesWithItsThreeReasons) {
   const Case cases[] = {
       {"no request data", std::make_shared<RequestHost>(Value(), recordInto(outcome)), "请求的数据是nil类型"},
       {"no request at all", nullptr, "请求的数据是nil类型"},
-      {"a message no schema has", std::make_shared<RequestBase>(Value::map({{"uid", 1}}), recordInto(outcome), "no_such_message"),
-       "package为空"},
+      {"a message no schema has",
+       std::make_shared<RequestBase>(Value::map({{"uid", 1}}), recordInto(outcome), "no_such_message"), "package为空"},
       {"a field the schema refuses", std::make_shared<RequestHost>(Value::map({{"uid", "abc"}}), recordInto(outcome)),
        "package为空"},
       {"longer than a frame holds",
-       std::make_shared<RequestChat>(Value::map({{"uid", 1}, {"content", std::string(70000, 'x')}}), recordInto(outcome)),
+       std::make_shared<RequestChat>(Value::map({{"uid", 1}, {"content", std::string(70000, 'x')}}),
+                                     recordInto(outcome)),
        "package为空"},
   };
   for (const Case& c : cases) {
@@ -363,7 +364,8 @@ TEST_F(SocketClientTest, AddedMessageSchemasAreUsedByTheNextRequest) {
   });
   connect(*client_);
   Outcome outcome;
-  EXPECT_FALSE(client_->sendGameServer(std::make_shared<RequestBase>(Value::map({{"n", 21}}), recordInto(outcome), "test_echo")));
+  EXPECT_FALSE(client_->sendGameServer(
+      std::make_shared<RequestBase>(Value::map({{"n", 21}}), recordInto(outcome), "test_echo")));
 
   const std::string before = client_->schemas()->text();
   EXPECT_FALSE(client_->addProto({{"test_broken", "test_broken 991 { request { n 0 : nosuchtype } }"}}));
@@ -372,7 +374,8 @@ TEST_F(SocketClientTest, AddedMessageSchemasAreUsedByTheNextRequest) {
   EXPECT_TRUE(client_->schemas()->hasMessage("test_echo"));
   EXPECT_EQ(client_->schemas()->schema()->findProtocol("seat_host")->tag, 51) << "known messages are not replaced";
 
-  ASSERT_TRUE(client_->sendGameServer(std::make_shared<RequestBase>(Value::map({{"n", 21}}), recordInto(outcome), "test_echo")));
+  ASSERT_TRUE(client_->sendGameServer(
+      std::make_shared<RequestBase>(Value::map({{"n", 21}}), recordInto(outcome), "test_echo")));
   ASSERT_TRUE(pumpUntil(headless(), [&] { return outcome.calls == 1; }));
   EXPECT_EQ(outcome.answer["n"].asInt(), 42);
 }
@@ -390,10 +393,10 @@ class LedgerFolderInEnvironment {
 
 struct SettleCase {
   const char* name;
-  bool ledger;        // the client is told where the servers' ledger is
-  bool answered;      // the server answers the request
-  int latencyMs;      // the answer leaves this long after the request came
-  int limitMs;        // the settle's limit
+  bool ledger;         // the client is told where the servers' ledger is
+  bool answered;       // the server answers the request
+  int latencyMs;       // the answer leaves this long after the request came
+  int limitMs;         // the settle's limit
   bool waitsOutLimit;  // the settle runs to its limit
 };
 
@@ -416,7 +419,8 @@ TEST_P(SocketClientSettleTest, WaitsForAnswersOnTheirWayAndNotForRequestsTheServ
   // The server holds its answer from the request's arrival, which may come before the send
   // returns: the time is taken from before the send.
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(client_->sendGameServer(std::make_shared<RequestUserInfo>(Value::map({{"uid", 8}}), recordInto(outcome))));
+  ASSERT_TRUE(
+      client_->sendGameServer(std::make_shared<RequestUserInfo>(Value::map({{"uid", 8}}), recordInto(outcome))));
   client_->settle(std::chrono::milliseconds(k.limitMs));
   const auto took = std::chrono::steady_clock::now() - start;
 
@@ -429,25 +433,22 @@ TEST_P(SocketClientSettleTest, WaitsForAnswersOnTheirWayAndNotForRequestsTheServ
   } else {
     EXPECT_LT(took, std::chrono::milliseconds(k.limitMs));
   }
-  if (k.answered) {
-    EXPECT_GE(took, std::chrono::milliseconds(k.latencyMs));
-  }
+  if (k.answered) { EXPECT_GE(took, std::chrono::milliseconds(k.latencyMs)); }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SocketClientSettleTest,
-    ::testing::Values(
-        // A server keeping a ledger shows it left the request unanswered: no wait for the limit.
-        SettleCase{"UnansweredWithTheLedger", true, false, 0, 60000, false},
-        // Even with its answers late, a server holding nothing back has nothing on its way.
-        SettleCase{"UnansweredLateServerWithTheLedger", true, false, 300, 60000, false},
-        // An answer held back for later is waited for.
-        SettleCase{"LateAnswerWithTheLedger", true, true, 300, 60000, false},
-        SettleCase{"AnswerWithTheLedger", true, true, 0, 60000, false},
-        // Without the ledger the client cannot tell and waits out its limit.
-        SettleCase{"UnansweredWithoutTheLedger", false, false, 0, 400, true},
-        SettleCase{"LateAnswerWithoutTheLedger", false, true, 300, 60000, false}),
-    [](const ::testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SocketClientSettleTest,
+                         ::testing::Values(
+                             // A server keeping a ledger shows it left the request unanswered: no wait for the limit.
+                             SettleCase{"UnansweredWithTheLedger", true, false, 0, 60000, false},
+                             // Even with its answers late, a server holding nothing back has nothing on its way.
+                             SettleCase{"UnansweredLateServerWithTheLedger", true, false, 300, 60000, false},
+                             // An answer held back for later is waited for.
+                             SettleCase{"LateAnswerWithTheLedger", true, true, 300, 60000, false},
+                             SettleCase{"AnswerWithTheLedger", true, true, 0, 60000, false},
+                             // Without the ledger the client cannot tell and waits out its limit.
+                             SettleCase{"UnansweredWithoutTheLedger", false, false, 0, 400, true},
+                             SettleCase{"LateAnswerWithoutTheLedger", false, true, 300, 60000, false}),
+                         [](const ::testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::socket_client_test

@@ -23,7 +23,7 @@ using namespace testing::service;
 struct OfflineCase {
   const char* answer;  // MJ_DESKTOP_PAY
   bool paid;
-  const char* told;    // what the result dialog says
+  const char* told;  // what the result dialog says
 };
 
 void PrintTo(const OfflineCase& c, std::ostream* os) { *os << c.answer; }
@@ -47,9 +47,8 @@ class OfflinePurchaseDrive : public ::testing::TestWithParam<OfflineCase> {
 TEST_P(OfflinePurchaseDrive, ABrokePlayerBuysBeansAndTheStandInAnswersAsOnline) {
   const OfflineCase& k = GetParam();
   setenv("MJ_DESKTOP_PAY", k.answer, 1);
-  DriverSession client({"--skip-launch"}, [](const std::filesystem::path& writable) {
-    testing::writeOfflinePlayer(writable, 0);
-  });
+  DriverSession client({"--skip-launch"},
+                       [](const std::filesystem::path& writable) { testing::writeOfflinePlayer(writable, 0); });
   ASSERT_TRUE(client.untilScene("HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
   const auto offline = testing::byImage(client.tree(), "public_topbar_djc.png");
@@ -71,7 +70,8 @@ TEST_P(OfflinePurchaseDrive, ABrokePlayerBuysBeansAndTheStandInAnswersAsOnline) 
     return gift.has_value();
   })) << testing::touchables(client.tree());
   client.tap(*gift);
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByType("BeanPackageAlertLayer").has_value(); })) << texts(client);
+  ASSERT_TRUE(within(client, 3, [&] { return client.findByType("BeanPackageAlertLayer").has_value(); }))
+      << texts(client);
   settle(client, 0.5);
   // The newest row's button: 12 yuan for 120000 beans and 120000 more.
   ASSERT_TRUE(tapButton(client, "购   买")) << texts(client);
@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, OfflinePurchaseDrive,
                          ::testing::Values(OfflineCase{"success", true, "您已成功支付12.00元"},
                                            OfflineCase{"cancel", false, "用户取消支付"},
                                            OfflineCase{"fail", false, "原因：支付失败"}),
-                         [](const ::testing::TestParamInfo<OfflineCase>& info) { return std::string(info.param.answer); });
+                         [](const ::testing::TestParamInfo<OfflineCase>& info) {
+                           return std::string(info.param.answer);
+                         });
 
 }  // namespace
 }  // namespace mj::offline_purchase_drive_test

@@ -4,7 +4,6 @@
 // the player paid is delivered once and he is told; he never reads "failed" for a payment the pay
 // server has not refused.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>

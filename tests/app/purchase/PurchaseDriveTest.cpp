@@ -19,8 +19,8 @@
 #include "app/utils/GameState.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
-#include "app/utils/UmengConfig.h"
 #include "app/utils/TodayManager.h"
+#include "app/utils/UmengConfig.h"
 #include "app/utils/UserDataPath.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/UtilsTestSupport.h"
@@ -48,10 +48,12 @@ class PurchaseDriveTest : public ::testing::Test {
     fakes::answerLoginsAs(*login_, kPurchaseUid, game_->port());
     game_->respond("usr_auth_token", [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
     game_->respond("user_self_info", [this](const Value&) -> std::optional<Value> {
-      return Value::map({{"code", 200},
-                         {"user", Value::map({{"uid", kPurchaseUid}, {"nickname", "阿明"}, {"lv", 3}, {"gold", gold_}, {"vipLevel", 0}})},
-                         {"gameId", 0},
-                         {"roomId", 0}});
+      return Value::map(
+          {{"code", 200},
+           {"user",
+            Value::map({{"uid", kPurchaseUid}, {"nickname", "阿明"}, {"lv", 3}, {"gold", gold_}, {"vipLevel", 0}})},
+           {"gameId", 0},
+           {"roomId", 0}});
     });
   }
   void TearDown() override { unsetenv("MJ_DESKTOP_PAY"); }
@@ -72,11 +74,12 @@ class PurchaseDriveTest : public ::testing::Test {
       // payment is confirmed before it starts (on every version).
       const Value everyChannel = Value::map({{"0", "2,4"}});
       const Value everyVersion = Value::map({{"0", "0"}});
-      EXPECT_TRUE(createUserDataState(store::kOnlineConfigFileName)
-                      ->save(Value::map({{"time", 1},
-                                         {"params", Value::map({{std::string(kConfigPayTypeList), everyChannel},
-                                                                {std::string(kConfigPayTypeListSupport), everyChannel},
-                                                                {std::string(kConfigSmsIsNeedConfirm), everyVersion}})}})));
+      EXPECT_TRUE(
+          createUserDataState(store::kOnlineConfigFileName)
+              ->save(Value::map({{"time", 1},
+                                 {"params", Value::map({{std::string(kConfigPayTypeList), everyChannel},
+                                                        {std::string(kConfigPayTypeListSupport), everyChannel},
+                                                        {std::string(kConfigSmsIsNeedConfirm), everyVersion}})}})));
       setUserDataSavePath("");
     };
   }
@@ -243,13 +246,15 @@ TEST_F(PurchaseDriveTest, TheGoldPlusBuysGoldAndTheProfileBarShowsIt) {
   ASSERT_FALSE(orderId.empty()) << seen[0].target;
   EXPECT_EQ(queryValue(seen[0].target, "uid"), std::to_string(kPurchaseUid));
   // The next query finds the order paid; the game server then delivers the gold.
-  pay_->setRawAnswer(Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}})}}).toJson());
+  pay_->setRawAnswer(
+      Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}})}}).toJson());
   ASSERT_TRUE(within(client, 12, [&] { return shows(client, "支付成功"); })) << texts(client);
   EXPECT_EQ(pay_->seen().size(), 2u);  // the paid answer ends the polling
   EXPECT_TRUE(shows(client, "您已成功支付6.00元")) << texts(client);
   gold_ = 105000;
-  game_->push("on_user_items", Value::map({{"uid", kPurchaseUid},
-                                           {"items", Value::list({Value::map({{"id", 101}, {"count", gold_}, {"add", 100000}})})}}));
+  game_->push("on_user_items",
+              Value::map({{"uid", kPurchaseUid},
+                          {"items", Value::list({Value::map({{"id", 101}, {"count", gold_}, {"add", 100000}})})}}));
   EXPECT_TRUE(within(client, 2, [&] { return profileGoldShows(client, "105000"); })) << texts(client);
   // Every picture of the success dialog is in the art.
   const auto shown = client.tree();
@@ -281,7 +286,9 @@ TEST_F(PurchaseDriveTest, AnOrderClosedByTheGameServerIsNotPolled) {
   game_->push("on_shop_order",
               Value::map({{"order", Value::map({{"orderId", orderId}, {"status", 1}, {"payname", "alipay"}})}}));
   ASSERT_TRUE(within(client, 3, [&] { return shows(client, "支付成功"); })) << texts(client);
-  EXPECT_FALSE(within(client, 30, [&] { return !pay_->seen().empty(); }, 1.0)) << "nothing left to poll";
+  EXPECT_FALSE(within(
+      client, 30, [&] { return !pay_->seen().empty(); }, 1.0))
+      << "nothing left to poll";
 }
 
 TEST_F(PurchaseDriveTest, ACancelledOrRefusedPaymentEndsOnTheFailureDialogAndKeepsTheGold) {
@@ -297,7 +304,8 @@ TEST_F(PurchaseDriveTest, ACancelledOrRefusedPaymentEndsOnTheFailureDialogAndKee
     ASSERT_TRUE(client.untilText("换种方式", 5)) << texts(client);
     EXPECT_TRUE(shows(client, "购买失败，原因：" + std::string(k.reason))) << texts(client);
     // Nothing is polled and nothing arrives.
-    EXPECT_FALSE(within(client, 30, [&] { return !pay_->seen().empty(); }, 1.0));
+    EXPECT_FALSE(within(
+        client, 30, [&] { return !pay_->seen().empty(); }, 1.0));
     EXPECT_TRUE(profileGoldShows(client, "5000")) << texts(client);
     EXPECT_FALSE(shows(client, "支付成功"));
     client.screenshot(client.folder() / "failed.png");
@@ -383,7 +391,8 @@ TEST_F(PurchaseDriveTest, ClosingAPurchaseDialogOnTheWayStartsNoPayment) {
     ASSERT_TRUE(untilShows(client, k.shows, 5)) << texts(client);
     ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, k.dialog));
     EXPECT_TRUE(within(client, 2, [&] { return !shows(client, k.shows); })) << texts(client);
-    EXPECT_FALSE(within(client, 12, [&] { return !pay_->seen().empty(); }, 1.0));
+    EXPECT_FALSE(within(
+        client, 12, [&] { return !pay_->seen().empty(); }, 1.0));
     EXPECT_FALSE(shows(client, "支付成功"));
     EXPECT_FALSE(shows(client, "支付失败"));
     EXPECT_TRUE(profileGoldShows(client, "5000"));
@@ -401,7 +410,8 @@ TEST_F(PurchaseDriveTest, EachCurrencysPlusOffersItsGoodsAndDiamondsAreBoughtToo
     const char* counter;
     const char* offer;
   };
-  for (const Case& k : {Case{"GoldButtonNode", "只需花6.00元即可购买财神降临"}, Case{"DiamondButtonNode", "只需花6.00元即可购买60钻石"}}) {
+  for (const Case& k : {Case{"GoldButtonNode", "只需花6.00元即可购买财神降临"},
+                        Case{"DiamondButtonNode", "只需花6.00元即可购买60钻石"}}) {
     SCOPED_TRACE(k.counter);
     ASSERT_TRUE(within(client, 2, [&] { return !client.tree().byType("QuickRechargeAlertLayer"); })) << texts(client);
     ASSERT_NO_FATAL_FAILURE(tapPlusOf(client, k.counter));
@@ -421,10 +431,12 @@ TEST_F(PurchaseDriveTest, EachCurrencysPlusOffersItsGoodsAndDiamondsAreBoughtToo
   pay_->setRawAnswer("busy");
   ASSERT_TRUE(within(client, 6, [&] { return !pay_->seen().empty(); })) << client.stderrText();
   const std::string orderId = queryValue(pay_->seen()[0].target, "orderId");
-  pay_->setRawAnswer(Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}})}}).toJson());
+  pay_->setRawAnswer(
+      Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}})}}).toJson());
   ASSERT_TRUE(within(client, 12, [&] { return shows(client, "支付成功"); })) << texts(client);
-  game_->push("on_user_items", Value::map({{"uid", kPurchaseUid},
-                                           {"items", Value::list({Value::map({{"id", 201}, {"count", 60}, {"add", 60}})})}}));
+  game_->push("on_user_items",
+              Value::map({{"uid", kPurchaseUid},
+                          {"items", Value::list({Value::map({{"id", 201}, {"count", 60}, {"add", 60}})})}}));
   EXPECT_TRUE(within(client, 2, [&] { return counterShows(client, "DiamondButtonNode", "60"); })) << texts(client);
   EXPECT_TRUE(counterShows(client, "GoldButtonNode", "5000"));
 }

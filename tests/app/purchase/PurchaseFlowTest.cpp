@@ -6,28 +6,28 @@
 
 #include <cstdlib>
 
-#include "../views/pay/PurchaseTestSupport.h"
 #include "../../app/models/seat/table/SeatTableTestSupport.h"
+#include "../views/pay/PurchaseTestSupport.h"
 #include "app/StartupOrder.h"
-#include "app/startup/StartupStepsTable.h"
-#include "app/models/seat/SeatManager.h"
-#include "app/models/seat/SeatServices.h"
-#include "app/models/seat/ai/AiServices.h"
-#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/OrderStatusConfig.h"
 #include "app/configs/PayTypeIdConfig.h"
 #include "app/configs/ProtoConfig.h"
+#include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatServices.h"
+#include "app/models/seat/ai/AiServices.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/user/UserManager.h"
-#include "app/network/SocketClient.h"
 #include "app/network/NetworkTestSupport.h"
+#include "app/network/SocketClient.h"
+#include "app/startup/StartupStepsTable.h"
+#include "app/uikit/NormalAlertLayer.h"
 #include "app/views/pay/buy/QuickRechargeAlertLayer.h"
 #include "app/views/pay/picker/PayTypePicker.h"
 #include "app/views/pay/result/PayResultAlertLayers.h"
 #include "fakes/FakeGameServer.h"
 #include "fakes/FakeHttpServer.h"
 #include "platform/http/HttpService.h"
-#include "app/uikit/NormalAlertLayer.h"
 
 namespace mj::purchasetest {
 namespace {
@@ -71,7 +71,7 @@ class PurchaseFlowTest : public PurchaseTest {
     gMgr().getBagManager().initPublishListener();
     gMgr().getUserManager().setGold(500);
     params[std::string(kConfigSmsIsNeedConfirm)] = true;
-    
+
     c = enter("StoreScene");
     ASSERT_NE(c, nullptr);
   }
@@ -117,8 +117,9 @@ class PurchaseFlowTest : public PurchaseTest {
   // From the gold offer: its buy button pays with the recommended type (Alipay, first of the
   // offered list).
   void buyFromTheGoldOffer() {
-    auto offer = std::dynamic_pointer_cast<QuickRechargeAlertLayer>(
-        c->getAlertRootLayer()->showQuickRechargeAlertWithConfigId(AlertId::kQuickChargeGold, goods(201), "快速购买-加金币"));
+    auto offer =
+        std::dynamic_pointer_cast<QuickRechargeAlertLayer>(c->getAlertRootLayer()->showQuickRechargeAlertWithConfigId(
+            AlertId::kQuickChargeGold, goods(201), "快速购买-加金币"));
     ASSERT_NE(offer, nullptr);
     frames(30);
     ASSERT_NE(offer->getRightButton(), nullptr);
@@ -144,9 +145,10 @@ class PurchaseFlowTest : public PurchaseTest {
   }
   std::int64_t gold() const { return gMgr().getUserManager().getGold().value_or(-1); }
   void serverDeliversGold(std::int64_t total) {
-    game_->push(std::string(ON_USER_ITEMS),
-                Value::map({{"uid", uid},
-                            {"items", Value::list({Value::map({{"id", 101}, {"count", total}, {"add", total - 500}})})}}));
+    game_->push(
+        std::string(ON_USER_ITEMS),
+        Value::map({{"uid", uid},
+                    {"items", Value::list({Value::map({{"id", 101}, {"count", total}, {"add", total - 500}})})}}));
   }
 
   std::shared_ptr<ControllerBase> c;
@@ -170,7 +172,8 @@ TEST_F(PurchaseFlowTest, APaymentPolledOnThePayServerDeliversTheGoldAndShowsTheS
 
   // The pay server knows the order as paid; the first query comes 5 s after the submission.
   payServer_->setRawAnswer(
-      Value::map({{"code", 200}, {"order", Value::map({{"orderId", order->getOrderId()}, {"status", 1}, {"payname", "alipay"}})}})
+      Value::map({{"code", 200},
+                  {"order", Value::map({{"orderId", order->getOrderId()}, {"status", 1}, {"payname", "alipay"}})}})
           .toJson());
   waitSeconds(4.5);
   EXPECT_TRUE(payServer_->seen().empty());
@@ -200,11 +203,12 @@ TEST_F(PurchaseFlowTest, APaymentClosedByTheGameServersPushShowsTheSuccessWithou
   const OrderDataPtr order = theOrder();
   EXPECT_EQ(order->getPayType(), PayType::kAlipay);
   EXPECT_EQ(order->getReason(), "商城_换");  // the pay-type dialog marks its reason
-  game_->push(std::string(ON_SHOP_ORDER),
-              Value::map({{"order", Value::map({{"orderId", order->getOrderId()},
-                                                {"status", 1},
-                                                {"payname", "alipay"},
-                                                {"items", Value::list({Value::map({{"id", 101}, {"count", 10000}})})}})}}));
+  game_->push(
+      std::string(ON_SHOP_ORDER),
+      Value::map({{"order", Value::map({{"orderId", order->getOrderId()},
+                                        {"status", 1},
+                                        {"payname", "alipay"},
+                                        {"items", Value::list({Value::map({{"id", 101}, {"count", 10000}})})}})}}));
   serverDeliversGold(10500);
   ASSERT_TRUE(until([&] { return order->getStatus() == OrderStatus::kPaySucceeded && gold() == 10500; }));
   ASSERT_TRUE(until([&] { return top<PaySuccessAlertLayer>(*c) != nullptr; }));
@@ -314,7 +318,8 @@ TEST_F(PurchaseFlowTest, APaymentAtATableProtectsTheHandAndAFailedOneLeavesItAlo
       ASSERT_TRUE(until([&] { return theOrder() && theOrder()->getStatus() == OrderStatus::kSubmitOrderSucceeded; }));
       const OrderDataPtr order = theOrder();
       game_->push(std::string(ON_SHOP_ORDER),
-                  Value::map({{"order", Value::map({{"orderId", order->getOrderId()}, {"status", 1}, {"payname", "alipay"}})}}));
+                  Value::map({{"order",
+                               Value::map({{"orderId", order->getOrderId()}, {"status", 1}, {"payname", "alipay"}})}}));
       ASSERT_TRUE(until([&] { return order->getStatus() == OrderStatus::kPaySucceeded; }));
     } else {
       ASSERT_TRUE(until([&] { return top<PayFailAlertLayer>(*c) != nullptr; }));

@@ -41,12 +41,13 @@ void writeEarlierParameters(const std::filesystem::path& writable) {
   setUserDataSavePath(writable.string() + "/");
   const Value everyChannel = Value::map({{"0", "2,4"}});
   const Value everyVersion = Value::map({{"0", "0"}});
-  EXPECT_TRUE(createUserDataState(store::kOnlineConfigFileName)
-                  ->save(Value::map({{"time", 1},
-                                     {"params", Value::map({{std::string(kConfigPayTypeList), everyChannel},
-                                                            {std::string(kConfigPayTypeListSupport), everyChannel},
-                                                            {std::string(kConfigSmsIsNeedConfirm), everyVersion},
-                                                            {std::string(kConfigAuthorizeYoukeEnablePay), everyVersion}})}})));
+  EXPECT_TRUE(
+      createUserDataState(store::kOnlineConfigFileName)
+          ->save(Value::map({{"time", 1},
+                             {"params", Value::map({{std::string(kConfigPayTypeList), everyChannel},
+                                                    {std::string(kConfigPayTypeListSupport), everyChannel},
+                                                    {std::string(kConfigSmsIsNeedConfirm), everyVersion},
+                                                    {std::string(kConfigAuthorizeYoukeEnablePay), everyVersion}})}})));
   setUserDataSavePath("");
 }
 
@@ -66,9 +67,7 @@ void buyAndConfirm(DriverSession& client, const PayCase& k, const std::string& g
   ASSERT_TRUE(testing::pacedUntilShows(client, confirmation, 5)) << testing::shownTexts(client);
   ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "确认支付"));
   ASSERT_TRUE(testing::pacedUntilShows(client, k.result, 10)) << testing::shownTexts(client);
-  if (!k.granted) {
-    EXPECT_FALSE(testing::showsText(client, kPaid)) << testing::shownTexts(client);
-  }
+  if (!k.granted) { EXPECT_FALSE(testing::showsText(client, kPaid)) << testing::shownTexts(client); }
 }
 
 class TestPayDriveTest : public ::testing::Test {
@@ -107,14 +106,16 @@ TEST_F(TestPayDriveTest, OfflineBeansAreGrantedOnceByASuccessAndNeverByAFailureO
     DriverSession client({"--skip-launch"}, lastPaidWith(k.payType));
     ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(client));
     ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "领   取"));  // the new player's 3000 beans
-    ASSERT_TRUE(testing::paced(client, [&] { return testing::counterText(client, "BeanButtonNode") == "3000"; }, 5));
+    ASSERT_TRUE(testing::paced(
+        client, [&] { return testing::counterText(client, "BeanButtonNode") == "3000"; }, 5));
     client.wait(2);  // the gift's dialog closes
     ASSERT_NO_FATAL_FAILURE(testing::tapPlusOf(client, "BeanButtonNode"));
     ASSERT_TRUE(testing::pacedUntilShows(client, "快速充值", 5)) << testing::shownTexts(client);
     ASSERT_NO_FATAL_FAILURE(buyAndConfirm(client, k, "金豆礼包6元"));
     // The bean package holds 60000 and 30000 beans; whatever comes later adds nothing more.
     const std::string after = k.granted ? "93000" : "3000";
-    EXPECT_TRUE(testing::paced(client, [&] { return testing::counterText(client, "BeanButtonNode") == after; }, 5))
+    EXPECT_TRUE(testing::paced(
+        client, [&] { return testing::counterText(client, "BeanButtonNode") == after; }, 5))
         << testing::counterText(client, "BeanButtonNode").value_or("-");
     client.wait(30);
     EXPECT_EQ(testing::counterText(client, "BeanButtonNode"), after);
@@ -144,16 +145,19 @@ TEST_F(TestPayDriveTest, OnlineGoldIsGrantedOnceByASuccessAndNeverByAFailureOrAC
     DriverSession client({"--skip-launch", "--server", server.address()}, lastPaidWith(k.payType));
     ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
     testing::clearHomeDialogs(client);
-    ASSERT_TRUE(testing::paced(client, [&] { return testing::counterText(client, "GoldButtonNode") == "200000"; }, 10));
+    ASSERT_TRUE(testing::paced(
+        client, [&] { return testing::counterText(client, "GoldButtonNode") == "200000"; }, 10));
     ASSERT_NO_FATAL_FAILURE(testing::tapPlusOf(client, "GoldButtonNode"));
     ASSERT_TRUE(testing::pacedUntilShows(client, "快速充值", 5)) << testing::shownTexts(client);
     ASSERT_NO_FATAL_FAILURE(buyAndConfirm(client, k, "财神降临"));
     // The service delivers the goods' own items for a paid test payment: 财神降临 holds 10000
     // gold and its first purchase adds 90000.
     const std::string after = k.granted ? "300000" : "200000";
-    EXPECT_TRUE(testing::paced(client, [&] { return testing::counterText(client, "GoldButtonNode") == after; }, 5))
+    EXPECT_TRUE(testing::paced(
+        client, [&] { return testing::counterText(client, "GoldButtonNode") == after; }, 5))
         << testing::counterText(client, "GoldButtonNode").value_or("-");
-    testing::paced(client, [] { return false; }, 12);
+    testing::paced(
+        client, [] { return false; }, 12);
     EXPECT_EQ(testing::counterText(client, "GoldButtonNode"), after);
     EXPECT_EQ(testing::showsText(client, "购买失败"), !k.granted) << "a paid order is not reported failed later";
     const bool testPayment = std::string(k.payTypeName).starts_with("测试");

@@ -1,7 +1,7 @@
 // `mjtool fake-server` as a person runs it: started by hand on a port, the client pointed at it
 // with `--server`, stopped with SIGTERM; and what both refuse.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -123,7 +123,8 @@ class RunningTool {
  public:
   explicit RunningTool(std::vector<std::string> extra) : port_(freePortPair()) {
     if (port_ <= 0) return;
-    out_ = fs::temp_directory_path() / ("fake-server-" + std::to_string(::getpid()) + "-" + std::to_string(port_) + ".txt");
+    out_ = fs::temp_directory_path() /
+           ("fake-server-" + std::to_string(::getpid()) + "-" + std::to_string(port_) + ".txt");
     const std::string tool = binary("mjtool").string();
     std::vector<std::string> args{tool, "fake-server", "--port", std::to_string(port_)};
     for (auto& e : extra) args.push_back(std::move(e));
@@ -207,15 +208,17 @@ TEST(FakeServerTool, TheSwitchOptionsTurnTheSystemInformationsSwitchesOff) {
     std::vector<std::string> options;
     bool on;
   };
-  const Case cases[] = {{"default", {}, true},
-                        {"each off", {"--no-table-props", "--no-coupons", "--no-free-package", "--no-item-update"}, false}};
+  const Case cases[] = {
+      {"default", {}, true},
+      {"each off", {"--no-table-props", "--no-coupons", "--no-free-package", "--no-item-update"}, false}};
   const std::int64_t shipped = ItemManager::getMaxVer(excel::tableCopy("ItemConfig"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RunningTool server(c.options);
     ASSERT_GT(server.port(), 0);
     ASSERT_TRUE(server.ready()) << server.output();
-    fakes::testing::ServiceClient guest(testing::shippedSchema(), server.port(), static_cast<std::uint16_t>(server.port() + 1));
+    fakes::testing::ServiceClient guest(testing::shippedSchema(), server.port(),
+                                        static_cast<std::uint16_t>(server.port() + 1));
     guest.loginAsGuest("tool-switches");
     const auto info = guest.takePush("on_user_system_info");
     ASSERT_TRUE(info);

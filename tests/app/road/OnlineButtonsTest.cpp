@@ -22,12 +22,12 @@ struct OnlineCase {
   const char* name;
   std::vector<std::string> taps;  // after the home hall: "#picture" or "@driver name" (see byDriverName)
   std::chrono::milliseconds startDelay;
-  std::int64_t gold;                    // the guest account's gold
-  const char* during;                   // a scene the taps lead to before the wait, or nullptr
-  double waitAfter;                     // simulated seconds after the last tap (no real pause)
-  std::vector<const char*> scenes;      // the scenes that follow, in order
-  const char* expectType;               // a node class on screen at the end, or nullptr
-  const char* absentType = nullptr;     // a node class not on screen at the end
+  std::int64_t gold;                 // the guest account's gold
+  const char* during;                // a scene the taps lead to before the wait, or nullptr
+  double waitAfter;                  // simulated seconds after the last tap (no real pause)
+  std::vector<const char*> scenes;   // the scenes that follow, in order
+  const char* expectType;            // a node class on screen at the end, or nullptr
+  const char* absentType = nullptr;  // a node class not on screen at the end
 };
 
 void PrintTo(const OnlineCase& k, std::ostream* os) { *os << k.name; }
@@ -35,10 +35,11 @@ void PrintTo(const OnlineCase& k, std::ostream* os) { *os << k.name; }
 bool tapOne(DriverSession& client, const std::string& what) {
   for (double t = 0; t < 3; t += 0.1) {
     const auto tree = client.tree();
-    std::optional<testing::DriveNode> node = what[0] == '#' ? testing::byImage(tree, what.substr(1))
-                                                            : testing::byDriverName(tree, what.substr(1));
+    std::optional<testing::DriveNode> node =
+        what[0] == '#' ? testing::byImage(tree, what.substr(1)) : testing::byDriverName(tree, what.substr(1));
     if (node) return client.tap(*node);
-    testing::paced(client, [] { return false; }, 0.1);
+    testing::paced(
+        client, [] { return false; }, 0.1);
   }
   return false;
 }
@@ -60,46 +61,85 @@ TEST_P(OnlineButtonsTest, DoesWhatItSays) {
   DriverSession client({"--skip-launch", "--server", server.address()});
   ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
   testing::clearHomeDialogs(client);
-  ASSERT_TRUE(testing::paced(client, [&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
   ASSERT_TRUE(tapOne(client, "@hall_203"));
   ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
-  testing::paced(client, [] { return false; }, 1.0);
+  testing::paced(
+      client, [] { return false; }, 1.0);
   for (const std::string& tap : c.taps) {
     ASSERT_TRUE(tapOne(client, tap)) << tap << "\n" << testing::touchables(client.tree());
-    testing::paced(client, [] { return false; }, 0.5);
+    testing::paced(
+        client, [] { return false; }, 0.5);
   }
-  if (c.during) {
-    ASSERT_TRUE(testing::pacedScene(client, c.during, 5)) << c.name << ": " << client.scene();
-  }
+  if (c.during) { ASSERT_TRUE(testing::pacedScene(client, c.during, 5)) << c.name << ": " << client.scene(); }
   if (c.waitAfter > 0) client.wait(c.waitAfter);
   for (const char* scene : c.scenes) {
     EXPECT_TRUE(testing::pacedScene(client, scene, 20)) << c.name << ": " << scene << " expected, " << client.scene();
   }
   if (c.expectType) {
-    EXPECT_TRUE(testing::paced(client, [&] { return client.findByType(c.expectType).has_value(); }, 5))
-        << c.name << "\n" << testing::touchables(client.tree());
+    EXPECT_TRUE(testing::paced(
+        client, [&] { return client.findByType(c.expectType).has_value(); }, 5))
+        << c.name << "\n"
+        << testing::touchables(client.tree());
   }
-  if (c.absentType) {
-    EXPECT_FALSE(client.findByType(c.absentType).has_value()) << c.name;
-  }
+  if (c.absentType) { EXPECT_FALSE(client.findByType(c.absentType).has_value()) << c.name; }
 }
 
 using std::chrono::milliseconds;
 
 const OnlineCase kCases[] = {
-    {"AHomeHallOpensThePicker", {}, milliseconds(0), 200000, nullptr, 0, {"ChooseMjModeScene"}, "HomeRoomCell",
+    {"AHomeHallOpensThePicker",
+     {},
+     milliseconds(0),
+     200000,
+     nullptr,
+     0,
+     {"ChooseMjModeScene"},
+     "HomeRoomCell",
      "MjModeListNode"},
-    {"BackFromThePickerShowsTheHalls", {"#public_topbar_return.png"}, milliseconds(0), 200000, nullptr, 0,
-     {"ChooseMjModeScene"}, "MjModeListNode", "HomeRoomCell"},
-    {"BackFromTheHallsGoesHome", {"#public_topbar_return.png", "#public_topbar_return.png"}, milliseconds(0), 200000,
-     nullptr, 0, {"HomeScene"}, "HomeMjHallNode"},
-    {"QuickStartSearchesAndSeats", {"@quickStart"}, milliseconds(300), 200000, nullptr, 0,
-     {"SearchScene", "GameOnlineScene"}, nullptr},
+    {"BackFromThePickerShowsTheHalls",
+     {"#public_topbar_return.png"},
+     milliseconds(0),
+     200000,
+     nullptr,
+     0,
+     {"ChooseMjModeScene"},
+     "MjModeListNode",
+     "HomeRoomCell"},
+    {"BackFromTheHallsGoesHome",
+     {"#public_topbar_return.png", "#public_topbar_return.png"},
+     milliseconds(0),
+     200000,
+     nullptr,
+     0,
+     {"HomeScene"},
+     "HomeMjHallNode"},
+    {"QuickStartSearchesAndSeats",
+     {"@quickStart"},
+     milliseconds(300),
+     200000,
+     nullptr,
+     0,
+     {"SearchScene", "GameOnlineScene"},
+     nullptr},
     // The first room takes any balance; richer players are sent up by its gold check.
-    {"TheFirstRoomSearchesAndSeats", {"@room_203*"}, milliseconds(300), 3000, nullptr, 0,
-     {"SearchScene", "GameOnlineScene"}, nullptr},
-    {"ASearchNobodyAnswersGivesUpAfter15s", {"@quickStart"}, milliseconds(60000), 200000, "SearchScene", 16,
-     {"HomeScene"}, nullptr},
+    {"TheFirstRoomSearchesAndSeats",
+     {"@room_203*"},
+     milliseconds(300),
+     3000,
+     nullptr,
+     0,
+     {"SearchScene", "GameOnlineScene"},
+     nullptr},
+    {"ASearchNobodyAnswersGivesUpAfter15s",
+     {"@quickStart"},
+     milliseconds(60000),
+     200000,
+     "SearchScene",
+     16,
+     {"HomeScene"},
+     nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Online, OnlineButtonsTest, ::testing::ValuesIn(kCases),

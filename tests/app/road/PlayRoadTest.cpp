@@ -8,11 +8,11 @@
 
 #include <chrono>
 
+#include "RoadSteps.h"
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
-#include "RoadSteps.h"
 
 namespace mj {
 namespace {
@@ -41,18 +41,21 @@ TEST(PlayRoadTest, OfflineFromStartUpThroughTheRoomListToTheEndOfAHandAndHome) {
   ASSERT_TRUE(offline) << "the home screen's offline entry\n" << touchables(home);
   client.tap(*offline);
   ASSERT_TRUE(testing::pacedScene(client, "RoomScene", 5)) << client.stderrText();
-  testing::paced(client, [] { return false; }, 1.0);
+  testing::paced(
+      client, [] { return false; }, 1.0);
   // The first visit offers the offline gift; taking it closes it.
   if (auto take = client.findByText("领   取")) {
     client.tap(*take);
-    testing::paced(client, [] { return false; }, 1.0);
+    testing::paced(
+        client, [] { return false; }, 1.0);
   }
   DriveTree rooms = client.tree();
   auto hall = rooms.byName("hall_102");
   ASSERT_TRUE(hall) << touchables(rooms);
   client.tap(*hall);
   ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
-  testing::paced(client, [] { return false; }, 1.0);
+  testing::paced(
+      client, [] { return false; }, 1.0);
   auto first = namedWithText(client.tree(), "room_102", "初级场");
   ASSERT_TRUE(first) << touchables(client.tree());
   client.tap(*first);
@@ -66,13 +69,16 @@ TEST(PlayRoadTest, OfflineFromStartUpThroughTheRoomListToTheEndOfAHandAndHome) {
   auto leave = untilImage(client, "public_topbar_return.png", 5);
   ASSERT_TRUE(leave) << touchables(client.tree());
   client.tap(*leave);
-  testing::paced(client, [] { return false; }, 1.0);
+  testing::paced(
+      client, [] { return false; }, 1.0);
   if (auto gift = untilImage(client, "package_public_icon_gift_1.png", 2)) {
     // The gift after a hand: one of three, then its award.
     client.tap(*gift);
-    testing::paced(client, [] { return false; }, 1.5);
+    testing::paced(
+        client, [] { return false; }, 1.5);
     if (auto play = client.findByText("马上打牌")) client.tap(*play);
-    testing::paced(client, [] { return false; }, 1.0);
+    testing::paced(
+        client, [] { return false; }, 1.0);
   }
   auto more = untilImage(client, "table_public_menu_more.png", 3);
   ASSERT_TRUE(more);
@@ -80,11 +86,13 @@ TEST(PlayRoadTest, OfflineFromStartUpThroughTheRoomListToTheEndOfAHandAndHome) {
   auto quit = untilImage(client, "table_public_more_menu_quit.png", 2);
   ASSERT_TRUE(quit) << touchables(client.tree());
   client.tap(*quit);
-  testing::paced(client, [] { return false; }, 1.0);
+  testing::paced(
+      client, [] { return false; }, 1.0);
   // The gift's "马上打牌" dealt the next hand: leaving it is confirmed (and counts as a loss).
   if (auto confirm = client.findByText("确定退出")) client.tap(*confirm);
   ASSERT_TRUE(testing::pacedScene(client, "RoomScene", 5)) << touchables(client.tree());
-  testing::paced(client, [] { return false; }, 1.5);
+  testing::paced(
+      client, [] { return false; }, 1.5);
   auto back = untilImage(client, "public_topbar_return.png", 3);
   ASSERT_TRUE(back) << touchables(client.tree());
   client.tap(*back);
@@ -107,24 +115,28 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   DriverSession client({"--skip-launch", "--server", server.address()});
   ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
   // Logged in as a guest: the account was made and the own profile asked for on the socket.
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("user_self_info") > 0; }, 10));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("user_self_info") > 0; }, 10));
   const std::int64_t uid = server.lastUid();
   EXPECT_GE(uid, options.firstUid);
   EXPECT_EQ(server.game().count("usr_auth_token"), 1u);
   clearHomeDialogs(client);
 
   // The online halls come with the server's hall list: an online hall opens its room picker.
-  ASSERT_TRUE(testing::paced(client, 
+  ASSERT_TRUE(testing::paced(
+      client,
       [&] { return client.findByType("HomeMjHallNode") && tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10))
       << touchables(client.tree());
   // The top bar shows the account's gold as the server gave it.
-  EXPECT_TRUE(testing::paced(client, [&] { return client.findByText(std::to_string(options.startGold)).has_value(); }, 5));
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return client.findByText(std::to_string(options.startGold)).has_value(); }, 5));
   const DriveTree home = client.tree();
   auto hall = tappable(home, "HomeMjHallNode");
   ASSERT_TRUE(hall) << "the home screen's online hall button\n" << touchables(home);
   client.tap(*hall);
   ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.stderrText();
-  testing::paced(client, [] { return false; }, 1.0);
+  testing::paced(
+      client, [] { return false; }, 1.0);
   auto quick = client.findByName("quickStart");
   ASSERT_TRUE(quick) << "the picker's quick start\n" << touchables(client.tree());
   client.tap(*quick);
@@ -153,7 +165,8 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   }
   ASSERT_TRUE(testing::pacedScene(client, "GameOnlineScene", 20)) << client.stderrText();
   EXPECT_EQ(server.handsStarted(), 1);
-  ASSERT_TRUE(testing::paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
 
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());
@@ -171,20 +184,25 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
 
   // The client settles the hand it dealt with the server, which keeps the new gold and announces
   // the settlement back: the table then shows it.
-  ASSERT_TRUE(testing::paced(client, [&] { return server.handsSettled() == 1; }, 10)) << client.stderrText();
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.handsSettled() == 1; }, 10))
+      << client.stderrText();
   const std::optional<Value> own = server.lastSettleRowOf(uid);
   ASSERT_TRUE(own);
   EXPECT_EQ(server.goldOf(uid), (*own)["gold"].asInt());
-  ASSERT_TRUE(testing::paced(client, [&] { return client.findByKind("SettleCell").has_value(); }, 15))
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return client.findByKind("SettleCell").has_value(); }, 15))
       << touchables(client.tree());
 
   // The settlement's return leaves the player at the table; its exit goes home, where the top bar
   // shows the gold the server keeps.
   std::optional<DriveNode> leave;
-  ASSERT_TRUE(testing::paced(client, [&] { return (leave = client.findByImage("public_topbar_return.png")).has_value(); }, 10))
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return (leave = client.findByImage("public_topbar_return.png")).has_value(); }, 10))
       << touchables(client.tree());
   client.tap(*leave);
-  testing::paced(client, [] { return false; }, 1.5);
+  testing::paced(
+      client, [] { return false; }, 1.5);
   EXPECT_FALSE(client.findByKind("SettleLayer")) << "the settlement closed";
   EXPECT_EQ(client.scene(), "GameOnlineScene");
   testing::closeTableDialogs(client);
@@ -196,46 +214,59 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
       const auto button = now.ancestorOfType(*concede, "RZButton");
       ASSERT_TRUE(button) << touchables(now);
       client.tap(*button);
-      testing::paced(client, [&] { return client.scene() == "HomeScene"; }, 2.0);
+      testing::paced(
+          client, [&] { return client.scene() == "HomeScene"; }, 2.0);
       continue;
     }
     auto more = now.byName("jiahaoBtn");
     ASSERT_TRUE(more) << touchables(now);
     client.tap(*more);
-    testing::paced(client, [] { return false; }, 1.0);
+    testing::paced(
+        client, [] { return false; }, 1.0);
     auto exit = client.findByName("exitBtn");
     ASSERT_TRUE(exit) << touchables(client.tree());
     client.tap(*exit);
-    testing::paced(client, [] { return false; }, 0.5);
+    testing::paced(
+        client, [] { return false; }, 0.5);
     if (auto confirm = client.findByText("确定退出")) client.tap(*confirm);
-    testing::paced(client, [&] { return client.scene() == "HomeScene"; }, 1.5);
+    testing::paced(
+        client, [&] { return client.scene() == "HomeScene"; }, 1.5);
   }
   ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 10)) << client.scene() << "\n" << touchables(client.tree());
   clearHomeDialogs(client);
   const std::string kept = std::to_string(server.goldOf(uid));
-  EXPECT_TRUE(testing::paced(client, [&] { return client.findByText(kept).has_value(); }, 5))
-      << "the home's gold after the hand, " << kept << "\n" << touchables(client.tree());
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return client.findByText(kept).has_value(); }, 5))
+      << "the home's gold after the hand, " << kept << "\n"
+      << touchables(client.tree());
 
   // A player the hand left without the first room's minimum gets gold from the server first
   // (as a purchase or relief would bring it; those have their own tests).
   if (server.goldOf(uid) < 1000) {
     server.grant(uid, Value::list({Value::map({{"id", 101}, {"count", 50000}})}));
     const std::string topped = std::to_string(server.goldOf(uid));
-    ASSERT_TRUE(testing::paced(client, [&] { return client.findByText(topped).has_value(); }, 5)) << touchables(client.tree());
+    ASSERT_TRUE(testing::paced(
+        client, [&] { return client.findByText(topped).has_value(); }, 5))
+        << touchables(client.tree());
   }
   clearHomeDialogs(client);
   // The hall's rooms once more, and back home by the top bar's return, as a player looks around.
-  ASSERT_TRUE(testing::paced(client, [&] { return client.findByName("hall_203").has_value(); }, 5)) << touchables(client.tree());
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return client.findByName("hall_203").has_value(); }, 5))
+      << touchables(client.tree());
   client.tap(*client.findByName("hall_203"));
-  ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.scene() << "\n" << touchables(client.tree());
-  testing::paced(client, [] { return false; }, 1.0);
+  ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.scene() << "\n"
+                                                                   << touchables(client.tree());
+  testing::paced(
+      client, [] { return false; }, 1.0);
   EXPECT_EQ(testing::namedFrom(client.tree(), "room_203").size(), 6u) << "the hall's six room cells\n"
                                                                       << touchables(client.tree());
   for (int step = 0; step < 2 && client.scene() != "HomeScene"; ++step) {
     auto back = untilImage(client, "public_topbar_return.png", 3);
     ASSERT_TRUE(back) << touchables(client.tree());
     client.tap(*back);
-    testing::paced(client, [] { return false; }, 1.0);
+    testing::paced(
+        client, [] { return false; }, 1.0);
   }
   EXPECT_TRUE(testing::pacedScene(client, "HomeScene", 5)) << client.scene();
 }

@@ -5,7 +5,6 @@
 // told the hand is over. The network-error dialog of the variant picker is the home screen's,
 // with its way to offline play.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -13,10 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "RoadSteps.h"
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
-#include "RoadSteps.h"
 
 namespace mj {
 namespace {
@@ -67,7 +66,8 @@ TEST_P(ReconnectRoadTest, TheRetryAfterTheServiceCameBackLogsInAgainAndSettlesTh
   const RestartCase& c = GetParam();
   auto schemas = MessageSchemas::loadShipped();
   ASSERT_TRUE(schemas->schema()) << schemas->error();
-  const fs::path data = fs::temp_directory_path() / ("reconnect-" + std::to_string(::getpid()) + "-" + c.name + ".json");
+  const fs::path data =
+      fs::temp_directory_path() / ("reconnect-" + std::to_string(::getpid()) + "-" + c.name + ".json");
   fs::remove(data);
   const std::string dataFile = c.keepsData ? data.string() : std::string();
 
@@ -108,7 +108,8 @@ TEST_P(ReconnectRoadTest, TheRetryAfterTheServiceCameBackLogsInAgainAndSettlesTh
     // The stored token was refused and a fresh login made; the hand is gone: home, with the word.
     EXPECT_GE(server->game().count("usr_auth_token"), 1u);
     ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 10)) << touchables(client.tree());
-    EXPECT_TRUE(client.until([&] { return reconnectShowsText(client, "网络中断，本局牌局已结束"); }, 3)) << touchables(client.tree());
+    EXPECT_TRUE(client.until([&] { return reconnectShowsText(client, "网络中断，本局牌局已结束"); }, 3))
+        << touchables(client.tree());
     EXPECT_FALSE(button(client.tree(), "重新连接")) << touchables(client.tree());
   }
   fs::remove(data);
@@ -148,7 +149,6 @@ TEST(ReconnectPickerTest, TheVariantPickersNetworkErrorIsTheHomeDialogWithOfflin
   EXPECT_TRUE(client.until([&] { return client.scene() == "RoomScene"; }, 5)) << touchables(client.tree());
 }
 
-
 // Screens off the road to a table: a dropped socket there is taken up again by the client itself,
 // with nothing for the player to close.
 struct ScreenCase {
@@ -171,7 +171,8 @@ TEST_P(ReconnectScreenTest, ADroppedSocketReconnectsByItselfWithoutADialog) {
   testing::clearHomeDialogs(client);
   ASSERT_TRUE(client.until([&] { return server->game().count("usr_auth_token") == 1; }, 10));
   std::optional<testing::DriveNode> open;
-  ASSERT_TRUE(client.until([&] { return (open = client.findByName(c.button)).has_value(); }, 10)) << touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return (open = client.findByName(c.button)).has_value(); }, 10))
+      << touchables(client.tree());
   ASSERT_TRUE(client.tap(*open));
   ASSERT_TRUE(client.untilScene(c.scene, 5)) << touchables(client.tree());
   client.wait(1.0);
@@ -185,7 +186,8 @@ TEST_P(ReconnectScreenTest, ADroppedSocketReconnectsByItselfWithoutADialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReconnectScreenTest,
-                         ::testing::Values(ScreenCase{"storeOnClicked", "StoreScene"}, ScreenCase{"bagOnClicked", "BagScene"}),
+                         ::testing::Values(ScreenCase{"storeOnClicked", "StoreScene"},
+                                           ScreenCase{"bagOnClicked", "BagScene"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "RoadSteps.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
-#include "RoadSteps.h"
 
 namespace mj {
 namespace {
@@ -79,9 +79,7 @@ TEST(ReplayRoadTest, TheSameSeedReplaysTheOfflineRoadsHandLookForLook) {
   ASSERT_GT(first.looks.size(), 10u);
   EXPECT_EQ(first.homeToast, second.homeToast);
   ASSERT_EQ(first.looks.size(), second.looks.size());
-  for (std::size_t i = 0; i < first.looks.size(); ++i) {
-    ASSERT_EQ(first.looks[i], second.looks[i]) << "look " << i;
-  }
+  for (std::size_t i = 0; i < first.looks.size(); ++i) { ASSERT_EQ(first.looks[i], second.looks[i]) << "look " << i; }
   EXPECT_EQ(first.endType, second.endType);
   EXPECT_EQ(first.endTexts, second.endTexts);
 }

@@ -2,6 +2,8 @@
 // Steps of a drive through the road's screens, as a person takes them: find what is on the screen
 // by its class or picture, wait for it, tap it (through the probe, support/Probe.h).
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -9,8 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/DriverSession.h"
 #include "support/PeerWait.h"
@@ -23,7 +23,8 @@ inline bool paced(DriverSession& client, const std::function<bool()>& done, doub
 }
 
 inline bool pacedScene(DriverSession& client, const std::string& scene, double seconds) {
-  return untilPaced(client, [&] { return client.scene() == scene; }, seconds);
+  return untilPaced(
+      client, [&] { return client.scene() == scene; }, seconds);
 }
 
 // The first touchable node of that class, or the node of that class inside a touchable one.
@@ -216,7 +217,8 @@ inline ::testing::AssertionResult openRulesAtTable(DriverSession& client) {
 inline void tapQuickStartOfHall(DriverSession& client, std::string_view hall) {
   // The tree is fetched only once a hall card is there at all.
   ASSERT_TRUE(client.until(
-      [&] { return client.findByType("HomeMjHallNode") && tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
+      [&] { return client.findByType("HomeMjHallNode") && tappable(client.tree(), "HomeMjHallNode").has_value(); },
+      10));
   auto card = byDriverName(client.tree(), hall);
   ASSERT_TRUE(card) << touchables(client.tree());
   client.tap(*card);

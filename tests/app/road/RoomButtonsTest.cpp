@@ -1,7 +1,8 @@
 // The buttons of the offline room list, tapped through the driver as a player taps them, each
 // checked against what it has to do: the back button goes home, a hall card opens its room sheet,
 // a room or the sheet's quick start enters the offline table, the sheet's question mark opens
-// the rules of the hall's variant, the bean-package button opens the bean packages, the top bar's setting button of the home opens the settings.
+// the rules of the hall's variant, the bean-package button opens the bean packages, the top bar's setting button of the
+// home opens the settings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,9 +69,7 @@ TEST_P(RoomButtonsTest, DoesWhatItSays) {
     ASSERT_TRUE(tapOne(client, tap)) << tap.what << "\n" << testing::touchables(client.tree());
     client.wait(1.0);
   }
-  if (c.expectScene) {
-    EXPECT_TRUE(client.untilScene(c.expectScene, 5)) << c.name << ": " << client.scene();
-  }
+  if (c.expectScene) { EXPECT_TRUE(client.untilScene(c.expectScene, 5)) << c.name << ": " << client.scene(); }
   if (c.expectType) {
     EXPECT_TRUE(client.untilType(c.expectType, 3)) << c.name << "\n" << testing::touchables(client.tree());
   }

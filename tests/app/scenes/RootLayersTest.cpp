@@ -12,12 +12,17 @@ namespace {
 struct BusRecorder : MsgListener {
   explicit BusRecorder(std::vector<std::string> names) {
     for (const auto& n : names)
-      regMsg(*this, [this, n](const MsgEvent& e) {
-        heard.push_back(n);
-        payloads.push_back(e.msg);
-      }, n);
+      regMsg(
+          *this,
+          [this, n](const MsgEvent& e) {
+            heard.push_back(n);
+            payloads.push_back(e.msg);
+          },
+          n);
   }
-  std::size_t count(const std::string& n) const { return static_cast<std::size_t>(std::count(heard.begin(), heard.end(), n)); }
+  std::size_t count(const std::string& n) const {
+    return static_cast<std::size_t>(std::count(heard.begin(), heard.end(), n));
+  }
   std::vector<std::string> heard;
   std::vector<Value> payloads;
 };
@@ -458,10 +463,11 @@ TEST_F(SceneTest, AGuideStepMayRunOnlyWhenEveryConditionHolds) {
 
 TEST_F(SceneTest, TutorialHintsShowInOrderUntilThereIsNoNext) {
   std::vector<std::int64_t> shown;
-  registerTutorialGuideLayer([&shown](const Value& params, const std::shared_ptr<eng::Node>&, const std::function<void()>&) {
-    shown.push_back(params["config"]["id"].asInt());
-    return std::make_shared<eng::Node>();
-  });
+  registerTutorialGuideLayer(
+      [&shown](const Value& params, const std::shared_ptr<eng::Node>&, const std::function<void()>&) {
+        shown.push_back(params["config"]["id"].asInt());
+        return std::make_shared<eng::Node>();
+      });
   tutorialHints_ = 3;
   auto c = enter("GameTutorialScene");
   auto guide = c->getGuideRootLayer();
@@ -574,8 +580,9 @@ TEST_F(SceneTest, TheServiceDialogNamesThePlayerAndTheVersions) {
   auto c = enter("StoreScene");
   auto offline = c->getAlertRootLayer()->showCallService();
   ASSERT_NE(offline, nullptr);
-  EXPECT_EQ(offline->getData().msg,
-            "玩家ID：未登录\n版本号: 2.3.1    资源号: 7\n客服电话：400-800\n如有问题请拨打客服电话，我们将竭诚为您服务。");
+  EXPECT_EQ(
+      offline->getData().msg,
+      "玩家ID：未登录\n版本号: 2.3.1    资源号: 7\n客服电话：400-800\n如有问题请拨打客服电话，我们将竭诚为您服务。");
   uid_ = "10086";
   auto known = c->getAlertRootLayer()->showCallService();
   EXPECT_EQ(known->getData().msg.rfind("玩家ID：10086\n", 0), 0u);

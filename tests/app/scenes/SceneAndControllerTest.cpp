@@ -22,13 +22,20 @@ int childDepth(const eng::Node& parent, const eng::Node* child) {
 
 TEST_F(SceneTest, EverySceneOfTheCatalogueMakesItsControllerClass) {
   const std::vector<std::pair<std::string, std::string>> catalogue = {
-      {"ActivityDetailsScene", "ActivityDetailsController"}, {"AuthorizeScene", "ControllerBase"},
-      {"BagScene", "BagController"},           {"ChooseMjModeScene", "ChooseMjModeController"},
-      {"GameOnlineScene", "GameOnlineController"}, {"GameSingleScene", "GameSingleController"},
-      {"GameTutorialScene", "GameTutorialController"}, {"HomeScene", "HomeController"},
-      {"LoginScene", "LoginController"},        {"MiniGameScene", "MiniGameController"},
-      {"RoomScene", "RoomController"},          {"SearchScene", "SearchController"},
-      {"StoreScene", "StoreController"},        {"TestScene", "ControllerBase"},
+      {"ActivityDetailsScene", "ActivityDetailsController"},
+      {"AuthorizeScene", "ControllerBase"},
+      {"BagScene", "BagController"},
+      {"ChooseMjModeScene", "ChooseMjModeController"},
+      {"GameOnlineScene", "GameOnlineController"},
+      {"GameSingleScene", "GameSingleController"},
+      {"GameTutorialScene", "GameTutorialController"},
+      {"HomeScene", "HomeController"},
+      {"LoginScene", "LoginController"},
+      {"MiniGameScene", "MiniGameController"},
+      {"RoomScene", "RoomController"},
+      {"SearchScene", "SearchController"},
+      {"StoreScene", "StoreController"},
+      {"TestScene", "ControllerBase"},
   };
   for (const auto& [scene, controllerClass] : catalogue) {
     SCOPED_TRACE(scene);
@@ -41,9 +48,7 @@ TEST_F(SceneTest, EverySceneOfTheCatalogueMakesItsControllerClass) {
     const bool authorize = scene == "AuthorizeScene";
     ASSERT_EQ(current_->getChildren().size(), authorize ? 2u : 1u);
     EXPECT_EQ(current_->getChildren().back().get(), controller.get());
-    if (authorize) {
-      EXPECT_EQ(current_->getChildren().front()->getLocalZOrder(), -1);
-    }
+    if (authorize) { EXPECT_EQ(current_->getChildren().front()->getLocalZOrder(), -1); }
     EXPECT_EQ(ControllerBase::current(), controller);
     EXPECT_NE(controller->getSceneRootLayer(), nullptr);
   }
@@ -54,10 +59,9 @@ TEST_F(SceneTest, EachScreenReconnectsByItselfOnlyWhereItsPlayerCanWait) {
   // Screens the player stays on while the socket drops take it up again by themselves; the
   // login and search screens end in their own failure, and an offline table needs no socket.
   const std::vector<std::pair<std::string, bool>> screens = {
-      {"HomeScene", true},          {"ChooseMjModeScene", true},   {"RoomScene", true},
-      {"StoreScene", true},         {"BagScene", true},            {"ActivityDetailsScene", true},
-      {"MiniGameScene", true},      {"GameOnlineScene", true},     {"GameTutorialScene", true},
-      {"LoginScene", false},        {"SearchScene", false},        {"GameSingleScene", false},
+      {"HomeScene", true},         {"ChooseMjModeScene", true},    {"RoomScene", true},     {"StoreScene", true},
+      {"BagScene", true},          {"ActivityDetailsScene", true}, {"MiniGameScene", true}, {"GameOnlineScene", true},
+      {"GameTutorialScene", true}, {"LoginScene", false},          {"SearchScene", false},  {"GameSingleScene", false},
   };
   for (const auto& [scene, automatic] : screens) {
     SCOPED_TRACE(scene);
@@ -288,7 +292,8 @@ TEST_F(SceneTest, TheWebViewFlagLeavesOnlyTheTopDialogsAndRefusesNewOnes) {
   int pushes = 0;
   struct Counter : MsgListener {};
   Counter counter;
-  regMsg(counter, [&pushes](const MsgEvent&) { ++pushes; }, EVENT_UI_DID_PUSH_ALERT);
+  regMsg(
+      counter, [&pushes](const MsgEvent&) { ++pushes; }, EVENT_UI_DID_PUSH_ALERT);
   auto refused = probe(*c, 42);
   EXPECT_EQ(pushes, 0);
   EXPECT_EQ(refused->getParent(), nullptr);

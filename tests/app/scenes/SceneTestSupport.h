@@ -22,9 +22,9 @@
 #include "app/scenes/root/LoadingRootLayer.h"
 #include "app/scenes/root/SceneRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
-#include "app/views/test/TestRootLayer.h"
 #include "app/uikit/ToastNode.h"
 #include "app/utils/MsgBus.h"
+#include "app/views/test/TestRootLayer.h"
 #include "engine/nodes/Label.h"
 
 namespace mj::scenetest {
@@ -101,7 +101,9 @@ class SceneTest : public uitest::UiKitTest {
     s.appVersion = [] { return std::string("2.3.1"); };
     s.resVersion = [] { return std::string("7"); };
     s.onlineText = [](std::string_view key) {
-      return key == "serviceCall" ? std::string("400-800") : key == "authorizeName" ? std::string("微信") : std::string();
+      return key == "serviceCall"     ? std::string("400-800")
+             : key == "authorizeName" ? std::string("微信")
+                                      : std::string();
     };
     s.playerUid = [this] { return uid_; };
     s.enterScene = [this](std::string_view name, const Value& params, bool instant) {
@@ -141,9 +143,7 @@ class SceneTest : public uitest::UiKitTest {
     s.saveGuideStepState = [this](std::int64_t line, std::int64_t id, bool done) {
       savedSteps_.push_back({line, id, done ? 1 : 0});
     };
-    s.tutorialGuideInfo = [this](std::int64_t id) {
-      return id <= tutorialHints_ ? Value::map({{"id", id}}) : Value();
-    };
+    s.tutorialGuideInfo = [this](std::int64_t id) { return id <= tutorialHints_ ? Value::map({{"id", id}}) : Value(); };
     s.shareScreen = [this](bool link) { shares_.push_back(link); };
     s.rankmatchRuleText = [] { return std::string("每周一开赛"); };
     s.oldLevel = [this] { return oldLevel_; };

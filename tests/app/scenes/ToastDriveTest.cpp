@@ -34,14 +34,16 @@ constexpr double kFadeSeconds = 0.3;
 ::testing::AssertionResult sendFeedback(DriverSession& client, const std::string& text) {
   auto kefu = testing::byImage(client.tree(), "public_topbar_kefu.png");
   if (!kefu || !client.tap(*kefu)) return ::testing::AssertionFailure() << "no feedback button";
-  if (!client.untilType("FeedbackAlertLayer", 2) || !client.wait(0.5)) return ::testing::AssertionFailure() << "no feedback dialog";
+  if (!client.untilType("FeedbackAlertLayer", 2) || !client.wait(0.5))
+    return ::testing::AssertionFailure() << "no feedback dialog";
   if (!text.empty()) {
     std::optional<DriveNode> box;
     const DriveTree dialog = client.tree();
     for (const DriveNode& n : dialog.nodes()) {
       if (DriveTree::isKind(n.type, "EditBox")) box = n;
     }
-    if (!box || !client.tap(*box) || !client.text(text) || !client.wait(0.3)) return ::testing::AssertionFailure() << "no text box";
+    if (!box || !client.tap(*box) || !client.text(text) || !client.wait(0.3))
+      return ::testing::AssertionFailure() << "no text box";
   }
   auto send = client.findByText("提  交");
   if (!send || !client.tap(*send)) return ::testing::AssertionFailure() << "no send button";

@@ -20,7 +20,6 @@ using testing::DriveTree;
 
 constexpr const char* kAppVersion = "t.2.32.1";
 
-
 // Every node the line would hide: buttons, texts and pictures smaller than the screen's bands
 // (backgrounds and the bars they lie on are wider than 600 points).
 std::string covered(const DriveTree& tree, const DriveNode& line) {
@@ -28,7 +27,8 @@ std::string covered(const DriveTree& tree, const DriveNode& line) {
   for (const auto& n : tree.nodes()) {
     if (n.id == line.id || n.width <= 0 || n.height <= 0 || n.width > 600) continue;
     const bool shown = n.touchable || n.text || n.image;
-    if (shown && n.sharesAreaWith(line)) hits += n.type + " " + n.name + " " + n.text.value_or(n.image.value_or("")) + "; ";
+    if (shown && n.sharesAreaWith(line))
+      hits += n.type + " " + n.name + " " + n.text.value_or(n.image.value_or("")) + "; ";
   }
   return hits;
 }
@@ -84,7 +84,8 @@ TEST(VersionLineDriveTest, TheLineCoversNoTitleOfTheSignInWheelOrTheShopForANewP
   // A new player's first start opens the sign-in wheel, its title band at the top edge.
   ASSERT_TRUE(testing::service::within(client, 10, [&] { return client.tree().byType("SignAlertLayer").has_value(); }))
       << testing::service::texts(client);
-  ASSERT_TRUE(testing::service::within(client, 5, [&] { return testing::byImage(client.tree(), "sign_title_02.png").has_value(); }));
+  ASSERT_TRUE(testing::service::within(
+      client, 5, [&] { return testing::byImage(client.tree(), "sign_title_02.png").has_value(); }));
   ASSERT_NO_FATAL_FAILURE(expectTheLineCoversNothing(client, "the sign-in wheel"));
   testing::service::clearDialogs(client);
   testing::clearHomeDialogs(client);

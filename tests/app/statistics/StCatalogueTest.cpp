@@ -23,10 +23,18 @@ TEST(StCatalogue, EventIdsAreDistinctAndApartFromTheOtherSenders) {
 
 TEST(StCatalogue, IdsTheServerCountsByKeepTheirValues) {
   const std::pair<int, int> fixed[] = {
-      {kLENotificationClicked, 8},   {kLEGuideShowed, 100},        {kLEClientError, 156},
-      {kLEOppoGateClicked, 159},     {kLESeatStart, 192},          {kLEAlertDuration, 218},
-      {kLECadenceDoAction, 358},     {kRecommendDiscardRate, 373}, {kFRCouponPackageClicked, 376},
-      {kLEHomeAdMenuShowed, 393},    {kLEAdLoadFail, 400},         {kLESocialCenterButtonClicked, 410},
+      {kLENotificationClicked, 8},
+      {kLEGuideShowed, 100},
+      {kLEClientError, 156},
+      {kLEOppoGateClicked, 159},
+      {kLESeatStart, 192},
+      {kLEAlertDuration, 218},
+      {kLECadenceDoAction, 358},
+      {kRecommendDiscardRate, 373},
+      {kFRCouponPackageClicked, 376},
+      {kLEHomeAdMenuShowed, 393},
+      {kLEAdLoadFail, 400},
+      {kLESocialCenterButtonClicked, 410},
       {kLEBrokePackageConfirmCloseAlertButtonClicked, 173},
   };
   for (const auto& [constant, value] : fixed) EXPECT_EQ(constant, value);

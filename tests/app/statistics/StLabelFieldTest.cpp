@@ -41,9 +41,23 @@ TEST(StLabelFieldTest, EachValueIsAppendedAsItsText) {
 }
 
 TEST(StLabelFieldTest, AFractionIsWrittenWithFourteenSignificantDigits) {
-  const double values[] = {0.1,     -0.5,       1.0 / 3,  2.0 / 3,  -1.0 / 7,           123456789012.345,
-                           1e-5,    2.5e-7,     -3.75e-300, 1e20,   -1.5e20,            9.87654321098765e-15,
-                           1e15 + 0.5, 4.9e-324, 1.7976931348623157e308, 99999999999999.5, 0.000123456789012345,
+  const double values[] = {0.1,
+                           -0.5,
+                           1.0 / 3,
+                           2.0 / 3,
+                           -1.0 / 7,
+                           123456789012.345,
+                           1e-5,
+                           2.5e-7,
+                           -3.75e-300,
+                           1e20,
+                           -1.5e20,
+                           9.87654321098765e-15,
+                           1e15 + 0.5,
+                           4.9e-324,
+                           1.7976931348623157e308,
+                           99999999999999.5,
+                           0.000123456789012345,
                            0.30000000000000004};
   for (const double d : values) {
     char printed[64];

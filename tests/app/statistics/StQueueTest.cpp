@@ -69,8 +69,8 @@ TEST_F(StQueue, TheSequenceNumberFollowsTheStoredCounterAndWrapsAt10000) {
     std::int64_t expected;
   };
   const Case cases[] = {
-      {Value(), 2}, {Value(1), 2}, {Value(41), 42}, {Value(9998), 9999}, {Value(9999), 0},
-      {Value("broken"), 2}, {Value(-3), 9998},
+      {Value(), 2},     {Value(1), 2},        {Value(41), 42},   {Value(9998), 9999},
+      {Value(9999), 0}, {Value("broken"), 2}, {Value(-3), 9998},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.toString());
@@ -138,12 +138,12 @@ TEST_F(StQueue, ARecordMessageHoldsTheBatchAndNamesContextOnlyWhereARecordDiffer
       {"ver", kVersion},
       {"chn", kChannel},
       {"uuid", kUdid},
-      {"events", Value::list({
-                     Value::map({{"id", 100}, {"time", 1000}, {"label", "1200;a"}, {"seq", 2}, {"uid", 0},
-                                 {"ver", "2.3.0.40"}}),
-                     Value::map({{"id", 101}, {"time", 1001}, {"label", "1200;b"}, {"seq", 3}, {"uid", 0}}),
-                     Value::map({{"id", 102}, {"time", 1002}, {"label", "1200;c"}, {"seq", 4}}),
-                 })},
+      {"events",
+       Value::list({
+           Value::map({{"id", 100}, {"time", 1000}, {"label", "1200;a"}, {"seq", 2}, {"uid", 0}, {"ver", "2.3.0.40"}}),
+           Value::map({{"id", 101}, {"time", 1001}, {"label", "1200;b"}, {"seq", 3}, {"uid", 0}}),
+           Value::map({{"id", 102}, {"time", 1002}, {"label", "1200;c"}, {"seq", 4}}),
+       })},
   });
   EXPECT_EQ(sent_[0].name, REQUEST_EVENT);
   EXPECT_EQ(sent_[0].body, expected);
@@ -158,9 +158,9 @@ TEST_F(StQueue, EachTickSendsByTheTimeSinceTheLastRecordMessageAndTheRecordsWait
     bool sends;
   };
   const Case cases[] = {
-      {3, 0, false},   {3, 10, false},  {3, 11, true},  {3, 12, true}, {-5, 10, false}, {-5, 11, true},
-      {14, 10, false}, {15, 4, false},  {15, 5, true},  {20, 7, true}, {29, 4, false},  {30, 0, false},
-      {30, 1, true},   {30, 4, true},   {600, 1, true},
+      {3, 0, false},  {3, 10, false},  {3, 11, true},  {3, 12, true}, {-5, 10, false},
+      {-5, 11, true}, {14, 10, false}, {15, 4, false}, {15, 5, true}, {20, 7, true},
+      {29, 4, false}, {30, 0, false},  {30, 1, true},  {30, 4, true}, {600, 1, true},
   };
   setUid(42);
   for (const Case& c : cases) {
@@ -201,9 +201,9 @@ TEST_F(StQueue, AHundredRecordsGoAsOneRecordMessageAndMoreAsOneCountMessage) {
       EXPECT_EQ(sent_[0].body["events"].size(), 100u);
     } else {
       EXPECT_EQ(sent_[0].name, REQUEST_EVENT_COUNT);
-      EXPECT_EQ(sent_[0].body["events"], Value::list({Value::map(
-                                             {{"id", 110}, {"count", 101}, {"beginTime", env_.deviceNow},
-                                              {"endTime", env_.deviceNow}})}));
+      EXPECT_EQ(sent_[0].body["events"],
+                Value::list({Value::map(
+                    {{"id", 110}, {"count", 101}, {"beginTime", env_.deviceNow}, {"endTime", env_.deviceNow}})}));
       EXPECT_FALSE(sent_[0].body.has("uuid"));
     }
     EXPECT_TRUE(st.getAllEvent().empty());
@@ -243,8 +243,8 @@ TEST_F(StQueue, ACountMessageGroupsByPlayerVersionChannelAndIdAndLeavesTheSendTi
 TEST_F(StQueue, ABatchThatDoesNotGetOutComesBackAndGoesWithTheNextOneOnce) {
   struct Case {
     const char* name;
-    std::string refusal;     // the HTTP client refuses the hand-over
-    bool noUid;              // the store holds no player id
+    std::string refusal;  // the HTTP client refuses the hand-over
+    bool noUid;           // the store holds no player id
     bool sendTimeMoves;
   };
   const Case cases[] = {

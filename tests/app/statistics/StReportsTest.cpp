@@ -85,8 +85,7 @@ TEST_F(StReports, NavigationLoginAndLobby) {
       {"client error separators", [](STManager& s) { s.stLEClientError("a;b,c$d"); }, 156, "HomeScene;a*b*c*d"},
       {"client error quotes and breaks", [](STManager& s) { s.stLEClientError("x\"y\nz\r\tw"); }, 156,
        "HomeScene;x*y*z**w"},
-      {"notification sent", [](STManager& s) { s.stLENotificationSent("t", "c", "2024-01-02"); }, 9,
-       "t;c;2024-01-02"},
+      {"notification sent", [](STManager& s) { s.stLENotificationSent("t", "c", "2024-01-02"); }, 9, "t;c;2024-01-02"},
       {"notification clicked", [](STManager& s) { s.stLENotificationClicked("t", "c", "d"); }, 8, "t;c;d"},
       {"ai mode 1", [](STManager& s) { s.stLEAiMode1("1", 2); }, 347, "1;2;true"},
       {"ai mode 2", [](STManager& s) { s.stLEAiMode2("AB", 1, 0, "B", 1, Value(), "A", 0); }, 357,
@@ -149,8 +148,9 @@ TEST_F(StReports, TableAndSettlement) {
        "false"},
       {"real settle", [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), gangPayment()); }, 194,
        "7001;2031;8;2;60;11,1,200,5000;12,2,-200,3000;;;nil"},
-      {"real settle without its values", [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), StRealSettlement{}); },
-       194, "7001;2031;0;0;;;;;;nil"},
+      {"real settle without its values",
+       [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), StRealSettlement{}); }, 194,
+       "7001;2031;0;0;;;;;;nil"},
       {"best point", [](STManager& s) { s.stLESeatEndBestPointShowed(fourPlayerTable()); }, 396,
        "7001;2031;11,清一色;12,;;"},
       {"restore asked", [](STManager& s) { s.stLESeatRestore("真联网", ""); }, 329, "真联网;;true"},
@@ -167,14 +167,17 @@ TEST_F(StReports, TableAndSettlement) {
        "WiFi;2041;取消;3"},
       {"restore menu", [](STManager& s) { s.stLESeatRestoreMenuClicked("关闭"); }, 146, "WiFi;3021;关闭"},
       {"drafted card", [](STManager& s) { s.stLEDidDraftedCard(7001, 2031, 1); }, 379, "7001;2031;1"},
-      {"robot lose gold", [](STManager& s) { s.stLERobotConfirmLoseGold(fourPlayerTable(), 12, 1, 5000, false); },
-       359, "7001;2031;12;1;5000;1;false"},
+      {"robot lose gold", [](STManager& s) { s.stLERobotConfirmLoseGold(fourPlayerTable(), 12, 1, 5000, false); }, 359,
+       "7001;2031;12;1;5000;1;false"},
       {"robot not at the table", [](STManager& s) { s.stLERobotConfirmLoseGold(fourPlayerTable(), 99, 0, 0, true); },
        359, "7001;2031;99;0;0;nil;true"},
       {"rules", [](STManager& s) { s.stLEGameRuleClicked(2031); }, 333, "2031"},
       {"move-up hint", [](STManager& s) { s.stLEClickedHintUpRoomBtn(2031, 2032, "立即挑战"); }, 350,
        "2031;2032;立即挑战"},
-      {"props offer of two", [](STManager& s) { s.stLESeatPropsUseNodeShowed(2031, {{1701, 1}, {1702, 0}}, "开局时"); },
+      {"props offer of two",
+       [](STManager& s) {
+         s.stLESeatPropsUseNodeShowed(2031, {{1701, 1}, {1702, 0}}, "开局时");
+       },
        388, "2031;1701,1;1702,0;;开局时"},
       {"props used", [](STManager& s) { s.stLESeatPropsUseNodeClicked(2031, "使用", 1701); }, 389, "2031;1701,使用"},
       {"props closed", [](STManager& s) { s.stLESeatPropsUseNodeClicked(2031, "关闭"); }, 389, "2031;关闭"},
@@ -194,7 +197,8 @@ TEST_F(StReports, TableReportsWithoutTheirInputsRecordNothing) {
       {"start without a table", [](STManager& s) { s.stLESeatStart(nullptr); }},
       {"local settle without one", [noSettle](STManager& s) { s.stLESeatLocalSettle(shared(noSettle)); }},
       {"best point without a settlement", [noSettle](STManager& s) { s.stLESeatEndBestPointShowed(noSettle); }},
-      {"real settle without a payment", [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), std::nullopt); }},
+      {"real settle without a payment",
+       [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), std::nullopt); }},
       {"drafted card unknown", [](STManager& s) { s.stLEDidDraftedCard(7001, 2031, Value()); }},
       {"recommend rate missing a value", [](STManager& s) { s.stLERecommendDiscardRate(3, Value(), 3, 1, 2); }},
       {"robot without a table", [](STManager& s) { s.stLERobotConfirmLoseGold(std::nullopt, 12, 1, 5, false); }},
@@ -229,7 +233,8 @@ TEST_F(StReports, ATableReportsLabelWrittenWhenReadIsTheOneWrittenAtOnce) {
       {"start of two players", [](STManager& s) { s.stLESeatStart(shared(twoPlayerTable())); }},
       {"local settle", [](STManager& s) { s.stLESeatLocalSettle(shared(fourPlayerTable())); }},
       {"real settle", [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), gangPayment()); }},
-      {"real settle without its values", [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), StRealSettlement{}); }},
+      {"real settle without its values",
+       [](STManager& s) { s.stLESeatRealSettle(shared(fourPlayerTable()), StRealSettlement{}); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -291,20 +296,24 @@ TEST_F(StReports, PurchaseAndGiftPackages) {
   };
   check({
       {"store buy", [](STManager& s) { s.stLEStoreBuyClicked(60, 1001, 3, true); }, 167, "60;1001;3;true"},
-      {"pay dialog", [](STManager& s) { s.stLEPayAlertShowed("商城", 1001, 3, Value::list({3, 5}), true, "auto"); },
+      {"pay dialog",
+       [](STManager& s) {
+         s.stLEPayAlertShowed("商城", 1001, 3, Value::list({3, 5}), true, "auto");
+       },
        138, "88;HomeScene;商城;1001;3;3,5;true;auto"},
       {"pay dialog without pay types",
        [](STManager& s) { s.stLEPayAlertShowed("商城", "1001,1002", 3, Value::list(), false); }, 138,
        "88;HomeScene;商城;1001,1002;3;nil;false;nil"},
       {"pay button of six values",
-       [](STManager& s) { s.stLEPayAlertButtonClicked("充值礼包", 1001, 3, "购买钻石", Value::list({3}), false); },
-       139, "88;HomeScene;充值礼包;1001;购买钻石;3;3;false;nil"},
+       [](STManager& s) { s.stLEPayAlertButtonClicked("充值礼包", 1001, 3, "购买钻石", Value::list({3}), false); }, 139,
+       "88;HomeScene;充值礼包;1001;购买钻石;3;3;false;nil"},
       {"pay button without pay types",
        [](STManager& s) { s.stLEPayAlertButtonClicked("特惠礼包", 1002, 5, "购买道具", Value(), true, 1); }, 139,
        "88;HomeScene;特惠礼包;1002;购买道具;5;nil;true;1"},
       {"second confirmation", [](STManager& s) { s.stLESecondaryConfirmClosed(60, "商城", 1001, "确定", 3); }, 168,
        "60;HomeScene;商城;1001;确定;3"},
-      {"enter pay", [](STManager& s) { s.stLEEnterPay("商城", 1001, 3, "o-1", ""); }, 169, "HomeScene;商城;1001;3;o-1;"},
+      {"enter pay", [](STManager& s) { s.stLEEnterPay("商城", 1001, 3, "o-1", ""); }, 169,
+       "HomeScene;商城;1001;3;o-1;"},
       {"enter pay unknown outcome", [](STManager& s) { s.stLEEnterPay("商城", 1001, 3, "o-1"); }, 169,
        "HomeScene;商城;1001;3;o-1;nil"},
       {"order without pay name", [order](STManager& s) { s.stLEPayOrderStatus(order(Value(), 0)); }, 140,
@@ -328,15 +337,20 @@ TEST_F(StReports, PurchaseAndGiftPackages) {
        "false;2;抽奖;3;5"},
       {"broke package", [](STManager& s) { s.stLEBrokePackageAlertButtonClicked(2031, "确定放弃"); }, 173,
        "2031;确定放弃"},
-      {"bean packages", [](STManager& s) { s.stLEBeanPackageAlertShow(0, 500, Value::list({2001, 2002})); }, 190,
-       "0;500;2001,2002"},
+      {"bean packages",
+       [](STManager& s) {
+         s.stLEBeanPackageAlertShow(0, 500, Value::list({2001, 2002}));
+       },
+       190, "0;500;2001,2002"},
       {"bean buy", [](STManager& s) { s.stLEBeanPackageAlertClickBuyButton(0, 500, 2001); }, 191, "0;500;2001"},
       {"returning not awarded", [](STManager& s) { s.stLEHuiGuiPackageTrigger(false); }, 330, "false;nil"},
       {"returning awarded", [](STManager& s) { s.stLEHuiGuiPackageTrigger(true, 3); }, 330, "true;3"},
       {"benfen", [](STManager& s) { s.stLEBenFenPackageShow("关闭", 10); }, 354, "关闭;10"},
       {"package 18", [](STManager& s) { s.stLEPackage18AlertBtnClick("立即打牌"); }, 370, "立即打牌"},
-      {"package 38", [](STManager& s) { s.stLEPackage38ButtonClicked("购买", true, 3, "2/5"); }, 401, "购买;true;3;2/5"},
-      {"package 37 shown", [](STManager& s) { s.stLEPackage37ButtonShowedInTable(2031, "生效中"); }, 402, "2031;生效中"},
+      {"package 38", [](STManager& s) { s.stLEPackage38ButtonClicked("购买", true, 3, "2/5"); }, 401,
+       "购买;true;3;2/5"},
+      {"package 37 shown", [](STManager& s) { s.stLEPackage37ButtonShowedInTable(2031, "生效中"); }, 402,
+       "2031;生效中"},
       {"package 37 pressed", [](STManager& s) { s.stLEPackage37ButtonClickedInTable(2031, "可购买", "true"); }, 403,
        "2031;可购买;true"},
       {"seat package", [](STManager& s) { s.stLESeatPackageClicked(2031, 37); }, 395, "2031;37"},
@@ -366,7 +380,11 @@ TEST_F(StReports, LiveOperations) {
        "update activity_tpl_12 succ;3;5;4;200"},
       {"template not started", [](STManager& s) { s.stLEActivityUpdateFail(12, 3, 5, 4, 0); }, 127,
        "update activity_tpl_12 fail;3;5;4;0"},
-      {"award all", [](STManager& s) { s.stLETaskAwardAllClicked(Value::list({1, 2, 3})); }, 128, "1,2,3"},
+      {"award all",
+       [](STManager& s) {
+         s.stLETaskAwardAllClicked(Value::list({1, 2, 3}));
+       },
+       128, "1,2,3"},
       {"award all of nothing", [](STManager& s) { s.stLETaskAwardAllClicked(Value()); }, 128, ""},
       {"newbie sign", [](STManager& s) { s.stLENewbieSignShow(1, 2); }, 332, "1;2"},
       {"red packet shown", [](STManager& s) { s.stLEShowHongBaoAlert(true); }, 345, "true"},
@@ -385,8 +403,10 @@ TEST_F(StReports, LiveOperations) {
        "3021;nil;nil;刷新"},
       {"vote", [](STManager& s) { s.stLEVoteActAlertButtonClicked(2, "投票", 150); }, 406, "2;投票;150"},
       {"vote points of two rows",
-       [](STManager& s) { s.stLEVoteGetPointAlertButtonClicked(2, "获取积分", {{30, 5}, {12, 0}}); }, 407,
-       "2;获取积分;30,5;12,0"},
+       [](STManager& s) {
+         s.stLEVoteGetPointAlertButtonClicked(2, "获取积分", {{30, 5}, {12, 0}});
+       },
+       407, "2;获取积分;30,5;12,0"},
       {"vote points of no rows", [](STManager& s) { s.stLEVoteGetPointAlertButtonClicked(2, "获取积分", {}); }, 407,
        "2;获取积分;"},
       {"rebate", [](STManager& s) { s.stLEActivityRebateButtonClicked("开始抽奖", 3); }, 408, "开始抽奖;3"},
@@ -441,14 +461,12 @@ TEST_F(StReports, TheCannonPowerFallsBackToLevelOneAndNilWithoutAList) {
 }
 
 TEST_F(StReports, Advertising) {
-  const Value ad =
-      Value::map({{"id", 5}, {"positionId", 1}, {"adType", 5}, {"adNo", "a-9"}, {"awardGold", 300}});
+  const Value ad = Value::map({{"id", 5}, {"positionId", 1}, {"adType", 5}, {"adNo", "a-9"}, {"awardGold", 300}});
   check({
       {"shown", [ad](STManager& s) { s.stLEAdShow(ad, "f1##f2##f3##f4##f5##f6"); }, 386, "5,1,5,a-9;f1;f2;300;f6"},
       {"shown with two host fields", [ad](STManager& s) { s.stLEAdShow(ad, "f1##f2"); }, 386,
        "5,1,5,a-9;f1;f2;300;nil"},
-      {"shown with an empty host field", [ad](STManager& s) { s.stLEAdShow(ad, "##x"); }, 386,
-       "5,1,5,a-9;;x;300;nil"},
+      {"shown with an empty host field", [ad](STManager& s) { s.stLEAdShow(ad, "##x"); }, 386, "5,1,5,a-9;;x;300;nil"},
       {"shown without a record", [](STManager& s) { s.stLEAdShow(Value(), "f1"); }, 386,
        "nil,nil,nil,nil;f1;nil;nil;nil"},
       {"clicked", [ad](STManager& s) { s.stLEAdClicked(ad, "f1##f2##f3##f4##f5##f6", "观看广告"); }, 387,

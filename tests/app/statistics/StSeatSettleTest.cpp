@@ -178,8 +178,8 @@ TEST(StStreakKeys, TheEarlierVersionsStreaksMoveToTheKeptKeys) {
       {"offline and per-account keys",
        Value::map({{"kSingleWins", 2}, {"kSingleLoses", 0}, {"kWins1001", 4}, {"kLoses1001", 0}, {"kLoses77", 3}}),
        Value::map({{"s_wins", 2}, {"s_loses", 0}, {"wins1001", 4}, {"loses1001", 0}, {"loses77", 3}})},
-      {"a streak kept under the new key stays",
-       Value::map({{"kSingleWins", 2}, {"s_wins", 5}}), Value::map({{"s_wins", 5}})},
+      {"a streak kept under the new key stays", Value::map({{"kSingleWins", 2}, {"s_wins", 5}}),
+       Value::map({{"s_wins", 5}})},
       {"keys that only start alike stay", Value::map({{"kWinsTotal", 1}, {"kLoses", 2}, {"kSingleWinsX", 3}}),
        Value::map({{"kWinsTotal", 1}, {"kLoses", 2}, {"kSingleWinsX", 3}})},
   };

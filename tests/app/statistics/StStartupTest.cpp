@@ -5,8 +5,8 @@
 #include "StatisticsTestSupport.h"
 #include "app/GlobalMgr.h"
 #include "app/StartupOrder.h"
-#include "app/startup/StartupStepsStatistics.h"
 #include "app/configs/RZEventKeyConfig.h"
+#include "app/startup/StartupStepsStatistics.h"
 #include "app/utils/DebugTrace.h"
 
 namespace mj {
@@ -17,8 +17,7 @@ class StStartup : public sttest::StatisticsTest {
   void SetUp() override {
     StatisticsTest::SetUp();
     gMgr().clearManager(STManager::kModulePath);
-    gMgr().registerManagerFactory(STManager::kModulePath,
-                                  [this] { return std::make_shared<STManager>(baseHooks()); });
+    gMgr().registerManagerFactory(STManager::kModulePath, [this] { return std::make_shared<STManager>(baseHooks()); });
   }
   void TearDown() override {
     debugTraceServices().reportClientError = nullptr;

@@ -3,7 +3,6 @@
 // file rolls over at its byte bound. The bounds are set small through the environment
 // (MJ_LOG_FILES_KEPT, MJ_LOG_FILE_BYTES) so a few starts show them at work.
 #include <gtest/gtest.h>
-
 #include <utime.h>
 
 #include <algorithm>
@@ -39,14 +38,15 @@ std::vector<std::string> logFiles(const fs::path& folder, const std::string& pre
 // A log file of an earlier run, last written `daysAgo` days ago.
 void writeOldLog(const fs::path& folder, const std::string& name, int daysAgo) {
   std::ofstream(folder / name) << "[00:00:00 APP] an old line\n";
-  const struct utimbuf times{0, ::time(nullptr) - daysAgo * 86400};
+  const struct utimbuf times { 0, ::time(nullptr) - daysAgo * 86400 };
   ASSERT_EQ(::utime((folder / name).c_str(), &times), 0);
 }
 
 // The lines of a file.
 std::size_t linesIn(const fs::path& file) {
   std::ifstream in(file);
-  return static_cast<std::size_t>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+  return static_cast<std::size_t>(
+      std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
 }
 
 constexpr std::size_t kFilesKept = 3;

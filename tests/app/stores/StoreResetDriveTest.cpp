@@ -54,7 +54,12 @@ TEST(StoreResetDriveTest, ABeansOrSettingsStoreGoneWithItsCopyIsToldAndTheGiftSt
   const Loss cases[] = {
       {"the player store and its copy", {kUserDefault, kUserDefault + kBackup}, {}, true, "3000", false},
       {"the beans' file and its copy", {kRobot, kRobot + kBackup}, {}, true, "0", false},
-      {"both, with their copies", {kUserDefault, kUserDefault + kBackup, kRobot, kRobot + kBackup}, {}, true, "0", false},
+      {"both, with their copies",
+       {kUserDefault, kUserDefault + kBackup, kRobot, kRobot + kBackup},
+       {},
+       true,
+       "0",
+       false},
       {"the catalogues and caches, each with its copy",
        {},
        {kItems, kItems + kBackup, kParams, kParams + kBackup, kBag, kBag + kBackup},

@@ -58,8 +58,9 @@ TEST(StoreSurvivalDriveTest, OfflineTheBeansTheGiftTheSettingsAndTheNicknameSurv
   for (const Damage& d : cases) {
     SCOPED_TRACE(d.name);
     DriverSession next(offline, [&](const std::filesystem::path& writable) {
-      std::filesystem::copy(first.writableFolder(), writable, std::filesystem::copy_options::recursive |
-                                                                  std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy(
+          first.writableFolder(), writable,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
       for (const std::string& f : d.files) testing::garble(writable / f);
     });
     ASSERT_TRUE(next.untilScene("HomeScene", 60)) << next.stderrText();
@@ -115,8 +116,9 @@ TEST(StoreSurvivalDriveTest, OnlineTheGuestAccountSurvivesTheLossOfAnyOneStore) 
   for (const Damage& d : cases) {
     SCOPED_TRACE(d.name);
     DriverSession next(online, [&](const std::filesystem::path& writable) {
-      std::filesystem::copy(first.writableFolder(), writable, std::filesystem::copy_options::recursive |
-                                                                  std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy(
+          first.writableFolder(), writable,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
       for (const std::string& f : d.files) testing::garble(writable / f);
     });
     ASSERT_TRUE(next.untilScene("HomeScene", 30)) << next.stderrText();

@@ -75,8 +75,8 @@ void changeASettingThatCannotBeSaved(DriverSession& client) {
 TEST(StoreWriteFaultDriveTest, ADirectoryInAStoresPlaceIsMovedAsideAndAFolderThatRefusesWritesIsToldOnce) {
   const Fault faults[] = {
       {"directories in the places of the beans' file and the player store", false, directoriesInTheStoresPlaces, true},
-      {"a read-only folder", false,
-       [](DiskFaults& f, const fs::path& writable) { return f.makeReadOnly(writable); }, false},
+      {"a read-only folder", false, [](DiskFaults& f, const fs::path& writable) { return f.makeReadOnly(writable); },
+       false},
       {"a full disk", true, [](DiskFaults& f, const fs::path& writable) { return f.fillDisk(writable); }, false},
   };
   for (const Fault& fault : faults) {
@@ -87,27 +87,22 @@ TEST(StoreWriteFaultDriveTest, ADirectoryInAStoresPlaceIsMovedAsideAndAFolderTha
       continue;
     }
     DriverSession client(kOffline, [&](const fs::path& writable) {
-      if (fault.ownDisk) {
-        ASSERT_TRUE(disk.smallDisk(writable, 16 << 20)) << disk.whyNot();
-      }
+      if (fault.ownDisk) { ASSERT_TRUE(disk.smallDisk(writable, 16 << 20)) << disk.whyNot(); }
     });
     const fs::path writable = client.writableFolder();
     ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(client));
     ASSERT_TRUE(client.untilShows("新手礼包", 5)) << testing::shownTexts(client);
 
     ASSERT_TRUE(fault.make(disk, writable)) << disk.whyNot();
-    if (!fault.mended) {
-      ASSERT_FALSE(testing::canWriteIn(writable)) << "the fault refuses writes";
-    }
+    if (!fault.mended) { ASSERT_FALSE(testing::canWriteIn(writable)) << "the fault refuses writes"; }
     ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "领   取"));
     ASSERT_TRUE(client.until([&] { return testing::counterText(client, "BeanButtonNode") == "3000"; }, 5));
-    EXPECT_EQ(client.untilShows(StoreLossNotice::kUnsavedText, 4), !fault.mended)
-        << testing::shownTexts(client);
+    EXPECT_EQ(client.untilShows(StoreLossNotice::kUnsavedText, 4), !fault.mended) << testing::shownTexts(client);
 
     if (!fault.mended) {
       // Once a run: the toast goes, and later writes that fail as well bring it back no more.
       ASSERT_TRUE(client.until([&] { return !testing::showsText(client, StoreLossNotice::kUnsavedText); },
-                                 StoreLossNotice::kToastSeconds + 2));
+                               StoreLossNotice::kToastSeconds + 2));
       ASSERT_NO_FATAL_FAILURE(changeASettingThatCannotBeSaved(client));
       EXPECT_FALSE(client.untilShows(StoreLossNotice::kUnsavedText, 5)) << "told twice";
     }

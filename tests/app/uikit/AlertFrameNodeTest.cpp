@@ -1,8 +1,7 @@
-#include "app/uikit/AlertFrameNode.h"
-
 #include <gtest/gtest.h>
 
 #include "UiKitTestSupport.h"
+#include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/RZButton.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"

@@ -1,8 +1,7 @@
-#include "app/uikit/AlertLayerBase.h"
-
 #include <gtest/gtest.h>
 
 #include "UiKitTestSupport.h"
+#include "app/uikit/AlertLayerBase.h"
 #include "engine/nodes/LayerColor.h"
 
 namespace mj {

@@ -1,8 +1,7 @@
-#include "app/uikit/Badges.h"
-
 #include <gtest/gtest.h>
 
 #include "UiKitTestSupport.h"
+#include "app/uikit/Badges.h"
 #include "app/uikit/NetImage.h"
 #include "app/uikit/UiRichLabel.h"
 #include "engine/nodes/BitmapLabel.h"

@@ -1,10 +1,9 @@
-#include "app/uikit/ButtonHelper.h"
-
 #include <gtest/gtest.h>
 
 #include "UiKitTestSupport.h"
 #include "app/configs/ButtonIdConfig.h"
 #include "app/engineExt/NodeExtensions.h"
+#include "app/uikit/ButtonHelper.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Scene.h"
@@ -279,11 +278,11 @@ TEST_F(ButtonHelperTest, CouponBadgesHandTheirLayoutsToTheBadgeComponent) {
   };
   std::vector<Attached> attached;
   std::function<void(std::int64_t)> lastChanged;
-  ButtonHelper::setCouponBadgeAttacher([&](RZButton&, const Value& goods, const CouponBadgeLayout& layout,
-                                           std::function<void(std::int64_t)> changed) {
-    attached.push_back({layout, goods});
-    lastChanged = std::move(changed);
-  });
+  ButtonHelper::setCouponBadgeAttacher(
+      [&](RZButton&, const Value& goods, const CouponBadgeLayout& layout, std::function<void(std::int64_t)> changed) {
+        attached.push_back({layout, goods});
+        lastChanged = std::move(changed);
+      });
   auto button = ButtonHelper::createButtonWithType(kNewGreenButton, "购买");
   const Value goods = Value::map({{"id", 3001}});
   ButtonHelper::addCouponForA1(*button, goods);
@@ -297,9 +296,9 @@ TEST_F(ButtonHelperTest, CouponBadgesHandTheirLayoutsToTheBadgeComponent) {
   };
   auto cell = std::make_shared<Cell>();
   ButtonHelper::addCouponForPayType(*button, goods, cell);
-  const std::vector<CouponBadgeLayout> expected{
-      {0.84f, 27, 33, 16, true}, {0.68f, 21, 28, 12, true}, {1, 26, 34, 18, true},
-      {1, 27, 32, 18, true},     {0.84f, 25, 31, 16, false}, {0.84f, 20, 21, 16, true}};
+  const std::vector<CouponBadgeLayout> expected{{0.84f, 27, 33, 16, true},  {0.68f, 21, 28, 12, true},
+                                                {1, 26, 34, 18, true},      {1, 27, 32, 18, true},
+                                                {0.84f, 25, 31, 16, false}, {0.84f, 20, 21, 16, true}};
   ASSERT_EQ(attached.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(attached[i].layout, expected[i]) << i;

@@ -1,11 +1,10 @@
-#include "app/uikit/Effects.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "UiKitTestSupport.h"
+#include "app/uikit/Effects.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -44,20 +43,23 @@ class EffectsTest : public uitest::UiKitTest {
 };
 
 TEST(PixelShapes, GoodShapesAndTheRest) {
-  auto shape = parsePixelShape(R"({"width": 4, "height": 2, "lineList": [{"line": 1, "pixelList": [[0, 3], [5, 5]]}]})");
+  auto shape =
+      parsePixelShape(R"({"width": 4, "height": 2, "lineList": [{"line": 1, "pixelList": [[0, 3], [5, 5]]}]})");
   ASSERT_TRUE(shape.has_value());
   EXPECT_EQ(shape->width, std::optional<float>(4));
   ASSERT_EQ(shape->rows.size(), 1u);
   EXPECT_EQ(shape->rows[0].runs, (std::vector<std::pair<int, int>>{{0, 3}, {5, 5}}));
-  for (const char* bad : {"", "not json", "[]", R"({"lineList": 3})", R"({"lineList": [{"line": "a", "pixelList": []}]})",
-                          R"({"lineList": [{"line": 1, "pixelList": [[3]]}]})",
-                          R"({"lineList": [{"line": 1, "pixelList": [[5, 2]]}]})"}) {
+  for (const char* bad :
+       {"", "not json", "[]", R"({"lineList": 3})", R"({"lineList": [{"line": "a", "pixelList": []}]})",
+        R"({"lineList": [{"line": 1, "pixelList": [[3]]}]})",
+        R"({"lineList": [{"line": 1, "pixelList": [[5, 2]]}]})"}) {
     EXPECT_FALSE(parsePixelShape(bad).has_value()) << bad;
   }
 }
 
 TEST_F(EffectsTest, RegionsAreChosenByWeightAndCutTheirRuns) {
-  writeShape("cut.pxdata", R"({"lineList": [{"line": 5, "pixelList": [[10, 20]]}, {"line": 40, "pixelList": [[0, 9]]}]})");
+  writeShape("cut.pxdata",
+             R"({"lineList": [{"line": 5, "pixelList": [[10, 20]]}, {"line": 40, "pixelList": [[0, 9]]}]})");
   EffectRegionTable table;
   table.regions = {{50, {eng::Rect{15, 0, 10, 10}}}, {50, {eng::Rect{0, 0, 100, 100}}}, {0, {eng::Rect{0, 60, 5, 5}}}};
   auto effect = ImageEffect::create({.fileName = "cut.pxdata", .rectList = table});

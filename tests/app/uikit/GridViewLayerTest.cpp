@@ -1,8 +1,7 @@
-#include "app/uikit/GridViewLayer.h"
-
 #include <gtest/gtest.h>
 
 #include "UiKitTestSupport.h"
+#include "app/uikit/GridViewLayer.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace mj {
@@ -49,18 +48,19 @@ TEST(GridArithmetic, ShapesSlotsSizesAndCentres) {
     int n, rows, columns;
     GridShape expected;
   };
-  for (const ShapeCase& c : {ShapeCase{5, 0, 2, {3, 2}}, ShapeCase{5, 2, 0, {2, 3}}, ShapeCase{5, 0, 0, {1, 5}},
-                             ShapeCase{5, 2, 3, {2, 3}}, ShapeCase{0, 2, 0, {0, 0}}, ShapeCase{6, 0, 3, {2, 3}},
-                             ShapeCase{1, 4, 0, {4, 1}}}) {
-    EXPECT_EQ(grid->calculateRowAndColumn(c.n, c.rows, c.columns), c.expected) << c.n << " " << c.rows << " " << c.columns;
+  for (const ShapeCase& c :
+       {ShapeCase{5, 0, 2, {3, 2}}, ShapeCase{5, 2, 0, {2, 3}}, ShapeCase{5, 0, 0, {1, 5}}, ShapeCase{5, 2, 3, {2, 3}},
+        ShapeCase{0, 2, 0, {0, 0}}, ShapeCase{6, 0, 3, {2, 3}}, ShapeCase{1, 4, 0, {4, 1}}}) {
+    EXPECT_EQ(grid->calculateRowAndColumn(c.n, c.rows, c.columns), c.expected)
+        << c.n << " " << c.rows << " " << c.columns;
   }
   struct SlotCase {
     int index, rows, columns;
     GridSlot expected;
   };
-  for (const SlotCase& c : {SlotCase{5, 0, 2, {3, 1}}, SlotCase{5, 2, 0, {1, 3}}, SlotCase{4, 2, 0, {2, 2}},
-                            SlotCase{2, 0, 2, {1, 2}}, SlotCase{0, 2, 0, {0, 0}}, SlotCase{-3, 0, 2, {0, 0}},
-                            SlotCase{3, 0, 0, {1, 3}}}) {
+  for (const SlotCase& c :
+       {SlotCase{5, 0, 2, {3, 1}}, SlotCase{5, 2, 0, {1, 3}}, SlotCase{4, 2, 0, {2, 2}}, SlotCase{2, 0, 2, {1, 2}},
+        SlotCase{0, 2, 0, {0, 0}}, SlotCase{-3, 0, 2, {0, 0}}, SlotCase{3, 0, 0, {1, 3}}}) {
     EXPECT_EQ(grid->calculateCurrentRowAndCurrentColumn(c.index, c.rows, c.columns), c.expected) << c.index;
   }
   const eng::Rect margins{10, 20, 30, 40};  // left, top, right, bottom

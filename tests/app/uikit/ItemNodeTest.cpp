@@ -1,10 +1,9 @@
-#include "app/uikit/ItemNode.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "UiKitTestSupport.h"
+#include "app/uikit/ItemNode.h"
 #include "app/uikit/NetImage.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Label.h"
@@ -93,8 +92,8 @@ TEST(ItemCountTexts, NumbersUnitsDaysRedPacketsAndCoupons) {
   EXPECT_EQ(itemCountColor(0, false), (eng::Color3B{255, 255, 255}));
 
   const Case signCases[] = {
-      {0, false, false, false, ""},       {500, false, true, false, "500"},   {12345678, false, false, false, "1234万+"},
-      {7, true, false, false, "7天"},     {5, false, false, true, ""},        {std::nullopt, false, false, false, ""},
+      {0, false, false, false, ""},   {500, false, true, false, "500"}, {12345678, false, false, false, "1234万+"},
+      {7, true, false, false, "7天"}, {5, false, false, true, ""},      {std::nullopt, false, false, false, ""},
   };
   for (const Case& c : signCases) {
     EXPECT_EQ(signItemCountText(c.count, c.day, c.coupon), c.expected) << c.count.value_or(-999);
@@ -137,7 +136,8 @@ TEST_F(ItemNodeTest, AnItemShowsItsKindsPictureUntilItsIconArrives) {
   items->items[101].localIcon = "image/item_kind/item_kind_gold.png";
   const auto shows = [](const ItemIconBase& node) -> std::string {
     const auto& sprite = node.getIconImage()->getSprite();
-    if (!sprite || !sprite->isVisible() || !sprite->getSpriteFrame() || !sprite->getSpriteFrame()->getTexture()) return "";
+    if (!sprite || !sprite->isVisible() || !sprite->getSpriteFrame() || !sprite->getSpriteFrame()->getTexture())
+      return "";
     const std::string key = sprite->getSpriteFrame()->getTexture()->getKey();
     return key.substr(key.rfind("/res/") == std::string::npos ? 0 : key.rfind("/res/") + 5);
   };

@@ -9,9 +9,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/DrawNode.h"
-#include "engine/render/Animation.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/Animation.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace mj {
@@ -40,7 +40,9 @@ class LoadingBackgroundTest : public uitest::UiKitTest {
     scene().addChild(root);
     return root;
   }
-  static std::string text(const std::shared_ptr<eng::Node>& node) { return dynamic_cast<eng::Label&>(*node).getString(); }
+  static std::string text(const std::shared_ptr<eng::Node>& node) {
+    return dynamic_cast<eng::Label&>(*node).getString();
+  }
 };
 
 TEST_F(LoadingBackgroundTest, TheBackgroundIsSetUpFromItsNamedElements) {
@@ -269,16 +271,16 @@ TEST_F(TableWidgetsTest, TheEntranceAnimationResetsThenMovesScalesAndFades) {
   EXPECT_FLOAT_EQ(node->getScale(), 1.0f);
 
   bool ended = false;
-  auto title = GameEffect::getMoveToScaleToFadeToActionWithNode(GameEffectParams{
-      .effectNode = node,
-      .actionTime = 0.5,
-      .startScale = 2,
-      .endScale = 1,
-      .startPos = {100, 0},
-      .endPos = {200, 100},
-      .startOpacity = 0,
-      .endOpacity = 200,
-      .endAction = eng::CallFunc::create([&ended] { ended = true; })});
+  auto title = GameEffect::getMoveToScaleToFadeToActionWithNode(
+      GameEffectParams{.effectNode = node,
+                       .actionTime = 0.5,
+                       .startScale = 2,
+                       .endScale = 1,
+                       .startPos = {100, 0},
+                       .endPos = {200, 100},
+                       .startOpacity = 0,
+                       .endOpacity = 200,
+                       .endAction = eng::CallFunc::create([&ended] { ended = true; })});
   node->runAction(title);
   frames(1);
   frames(15);

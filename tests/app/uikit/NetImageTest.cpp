@@ -1,14 +1,12 @@
-#include "app/uikit/NetImage.h"
-
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "UiKitTestSupport.h"
 #include "app/engineExt/NodeExtensions.h"
+#include "app/uikit/NetImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteFrame.h"

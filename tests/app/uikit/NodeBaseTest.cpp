@@ -1,9 +1,8 @@
-#include "app/uikit/NodeBase.h"
-
 #include <gtest/gtest.h>
 
 #include "UiKitTestSupport.h"
 #include "app/UpdateAgentFix.h"
+#include "app/uikit/NodeBase.h"
 
 namespace mj {
 namespace {
@@ -87,7 +86,8 @@ TEST_F(NodeBaseTest, TheExitTransitionStopsTheViewsOwnActions) {
   auto thing = makeView<Thing>("x", 1);
   scene().addChild(thing);
   int calls = 0;
-  schedule(*thing, [&calls] { ++calls; }, 0.1);
+  schedule(
+      *thing, [&calls] { ++calls; }, 0.1);
   frames(13);
   EXPECT_EQ(calls, 2);
   thing->onExitTransitionStart();

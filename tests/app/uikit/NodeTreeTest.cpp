@@ -59,9 +59,7 @@ TEST_F(NodeTreeTest, HiddenSubtreesAreLeftOutAndParentsComeFirst) {
   // Every parent was listed before its children.
   std::set<std::int64_t> seen;
   for (const Value& n : nodes.items()) {
-    if (n.has("parent")) {
-      EXPECT_TRUE(seen.count(n["parent"].asInt())) << n.toJson();
-    }
+    if (n.has("parent")) { EXPECT_TRUE(seen.count(n["parent"].asInt())) << n.toJson(); }
     seen.insert(n["id"].asInt());
   }
   EXPECT_FALSE(drive::findShownNode(scene(), underHidden->getId()));
@@ -142,7 +140,8 @@ TEST_F(NodeTreeTest, TouchableOnlyWhereATouchWouldBeHeard) {
   for (const Case& c : cases) EXPECT_EQ(entryNamed(nodes, c.name)["touchable"].asBool(), c.expected) << c.name;
   EXPECT_FALSE(entryNamed(nodes, "disabledButton")["touchable"].asBool());
   button->setEnabled(true);
-  EXPECT_TRUE(entryNamed(drive::describeVisibleNodes(scene(), drive::touchableNodeIds()), "disabledButton")["touchable"].asBool());
+  EXPECT_TRUE(entryNamed(drive::describeVisibleNodes(scene(), drive::touchableNodeIds()), "disabledButton")["touchable"]
+                  .asBool());
 }
 
 // The tree is written as text straight from the nodes: texts that need escapes, other scripts, bytes

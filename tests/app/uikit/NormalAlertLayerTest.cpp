@@ -1,9 +1,8 @@
-#include "app/uikit/NormalAlertLayer.h"
-
 #include <gtest/gtest.h>
 
 #include "UiKitTestSupport.h"
 #include "app/configs/ButtonIdConfig.h"
+#include "app/uikit/NormalAlertLayer.h"
 #include "app/uikit/RZButton.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/widgets/ScrollView.h"
@@ -175,8 +174,11 @@ TEST_F(NormalAlertLayerTest, ClosingSettingsAndTheDefaultMessage) {
   EXPECT_EQ(rich->getString(), "您有一条消息");
   EXPECT_EQ(dialog->getFrameNode()->getCloseButton(), nullptr);
 
-  const Value row = Value::map({{"id", 6}, {"title", "网络错误"}, {"msg", "<div1>网络连接失败</div1>"},
-                                {"alignment", "左对齐"}, {"enableOutside", true}});
+  const Value row = Value::map({{"id", 6},
+                                {"title", "网络错误"},
+                                {"msg", "<div1>网络连接失败</div1>"},
+                                {"alignment", "左对齐"},
+                                {"enableOutside", true}});
   AlertData fromRow = AlertData::fromRow(row);
   EXPECT_EQ(fromRow.id, std::optional<std::int64_t>(6));
   EXPECT_TRUE(fromRow.enableOutside);

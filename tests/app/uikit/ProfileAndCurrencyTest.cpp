@@ -114,7 +114,8 @@ TEST_F(CurrencyTest, EachCurrencyShowsItsItemIconAndGlints) {
   diamond->playGrowAnim();
   EXPECT_EQ(diamond->getIcon()->getChildrenCount(), before + 2) << "the flash and the star";
   bool running = false;
-  for (const auto& child : diamond->getIcon()->getChildren()) running = running || child->getNumberOfRunningActions() > 0;
+  for (const auto& child : diamond->getIcon()->getChildren())
+    running = running || child->getNumberOfRunningActions() > 0;
   scene().addChild(diamond);
   EXPECT_TRUE(running);
 }
@@ -132,7 +133,9 @@ class ProfileNodeTest : public uitest::UiKitTest {
     p.services.gold = [this] { return gold; };
     p.services.diamond = [this] { return diamond; };
     p.services.beans = [] { return std::int64_t{4321}; };
-    p.services.homeMenuClicked = [this](std::string_view label, bool, std::string_view) { stats.push_back(std::string(label)); };
+    p.services.homeMenuClicked = [this](std::string_view label, bool, std::string_view) {
+      stats.push_back(std::string(label));
+    };
     p.services.backAction = [this] { stats.push_back("back"); };
     p.services.enterScene = [this](std::string_view scene, const Value& v) {
       stats.push_back(std::string(scene));
@@ -234,15 +237,20 @@ TEST_F(ProfileNodeTest, TheGuestMarkStaysBesideTheLevelWhateverItsText) {
     std::optional<std::int64_t> level;
     bool full;
     const char* text;
-  } cases[] = {{1, false, "等级: 1级"}, {1, true, "等级: 已满级"}, {123, false, "等级: 123级"}, {std::nullopt, false, "等级: --"}};
+  } cases[] = {{1, false, "等级: 1级"},
+               {1, true, "等级: 已满级"},
+               {123, false, "等级: 123级"},
+               {std::nullopt, false, "等级: --"}};
   for (const auto& c : cases) {
     record.level = c.level;
     record.isFullLevel = c.full;
     bar->resetData(record);
     ASSERT_EQ(bar->getLevelLabel()->getString(), c.text);
     EXPECT_TRUE(bar->getGuestMark()->isVisible()) << c.text;
-    EXPECT_FLOAT_EQ(bar->getGuestMark()->getPositionX(), bar->getLevelLabel()->getBoundingBox().getMaxX() + 8) << c.text;
-    EXPECT_GE(bar->getGuestMark()->getBoundingBox().getMinX(), bar->getLevelLabel()->getBoundingBox().getMaxX()) << c.text;
+    EXPECT_FLOAT_EQ(bar->getGuestMark()->getPositionX(), bar->getLevelLabel()->getBoundingBox().getMaxX() + 8)
+        << c.text;
+    EXPECT_GE(bar->getGuestMark()->getBoundingBox().getMinX(), bar->getLevelLabel()->getBoundingBox().getMaxX())
+        << c.text;
   }
 }
 
@@ -257,8 +265,8 @@ TEST_F(ProfileNodeTest, ButtonsReportToTheTargetAndTheOfflineButtonEntersTheRoom
   bar->setTarget(screen);
   scene().addChild(bar);
   const std::vector<std::shared_ptr<RZButton>> buttons{bar->getHeadButton(), bar->getKefuButton(),
-                                                      bar->getCustomizedButton(), bar->getSocialButton(),
-                                                      bar->getSettingButton()};
+                                                       bar->getCustomizedButton(), bar->getSocialButton(),
+                                                       bar->getSettingButton()};
   for (const auto& b : buttons) {
     ASSERT_NE(b, nullptr);
     tap(centreOf(*b));

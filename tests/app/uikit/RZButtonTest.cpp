@@ -1,8 +1,7 @@
-#include "app/uikit/RZButton.h"
-
 #include <gtest/gtest.h>
 
 #include "UiKitTestSupport.h"
+#include "app/uikit/RZButton.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 
@@ -130,7 +129,8 @@ TEST_F(RZButtonTest, DisabledHiddenOrOutsideButtonsLetTheTouchPassToWhatIsBelow)
          button->reparent(*parent, 0);
          parent->setVisible(false);
        },
-       [&] { parent->setVisible(true); }, {340, 240}},
+       [&] { parent->setVisible(true); },
+       {340, 240}},
       {"outside", [] {}, [] {}, {100, 100}},
   };
   for (const Case& c : cases) {
@@ -243,8 +243,8 @@ TEST_F(RZButtonTest, ASubclassIsBuiltByTheNodeFactoryAndAClickListenerMayTakeThe
     using RZButton::RZButton;
     const char* getDescription() const override { return "Tab"; }
   };
-  std::shared_ptr<Tab> tab = RZButton::createWithNode<Tab>({60, 60}, newColorLayer({0, 0, 0, 255}), nullptr, nullptr,
-                                                          nullptr, nullptr, false);
+  std::shared_ptr<Tab> tab =
+      RZButton::createWithNode<Tab>({60, 60}, newColorLayer({0, 0, 0, 255}), nullptr, nullptr, nullptr, nullptr, false);
   EXPECT_FALSE(tab->isSwallowTouches());
   int clicks = 0;
   tab->onButtonClicked([&clicks](RZButton&) { ++clicks; });

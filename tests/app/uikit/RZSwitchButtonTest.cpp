@@ -1,8 +1,7 @@
-#include "app/uikit/RZSwitchButton.h"
-
 #include <gtest/gtest.h>
 
 #include "UiKitTestSupport.h"
+#include "app/uikit/RZSwitchButton.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/LayerColor.h"
 

@@ -1,6 +1,6 @@
-#include "app/uikit/RichTextMarkup.h"
-
 #include <gtest/gtest.h>
+
+#include "app/uikit/RichTextMarkup.h"
 
 namespace mj::richtext {
 namespace {
@@ -39,9 +39,11 @@ TEST(RichTextMarkup, TheAppsOwnMarkupReadsIntoItsRuns) {
       {"纯文本", 2, {"div1{}[纯文本]"}},
       {"<div1 fontcolor=#ff0000>成就奖励</div1>", 1, {"div1{fontcolor='#ff0000'}[成就奖励]"}},
       // Begins with a tag but ends with text: enclosed, so the number after the picture shows.
-      {"<img src='icon_item_middle_b_201.png' scale=0.5 /> 100", 1,
+      {"<img src='icon_item_middle_b_201.png' scale=0.5 /> 100",
+       1,
        {"img{scale=0.5 src='icon_item_middle_b_201.png'}/", "div{}[ 100]"}},
-      {"<div1>本局桌费</div1><div1 fontcolor=#ffff00>500</div1><div1>金豆</div1>", 2,
+      {"<div1>本局桌费</div1><div1 fontcolor=#ffff00>500</div1><div1>金豆</div1>",
+       2,
        {"div1{}[本局桌费]", "div1{fontcolor='#ffff00'}[500]", "div1{}[金豆]"}},
       {"<div shadow=1,-1,1,#000000>阴影</div>", 1, {"div{shadow='1,-1,1,#000000'}[阴影]"}},
       // An opening tag where the closing one belongs ends the run.
@@ -50,7 +52,8 @@ TEST(RichTextMarkup, TheAppsOwnMarkupReadsIntoItsRuns) {
       // Text between two top-level elements is not shown.
       {"<div1>a</div1>丢失<div1>b</div1>", 2, {"div1{}[a]", "div1{}[b]"}},
       // A nested run has its own tag's attributes only.
-      {"<div fontcolor=#ff0000>红<div1>白</div1>红</div>", 1,
+      {"<div fontcolor=#ff0000>红<div1>白</div1>红</div>",
+       1,
        {"div{fontcolor='#ff0000'}[红]", "div1{}[白]", "div{fontcolor='#ff0000'}[红]"}},
       {"<div1>前<img src=#a.png />后</div1>", 2, {"div1{}[前]", "img{src='#a.png'}/", "div1{}[后]"}},
       // Names and attribute names in any case; a lone picture is enclosed and still read.

@@ -1,8 +1,7 @@
-#include "app/uikit/ScrollBar.h"
-
 #include <gtest/gtest.h>
 
 #include "UiKitTestSupport.h"
+#include "app/uikit/ScrollBar.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace mj {
@@ -67,7 +66,9 @@ TEST_F(ScrollBarTest, TheThumbShowsTheShareInViewAndFollowsTheWindow) {
     scene().addChild(bar);
     const bool across = c.axis == Axis::Horizontal;
     const auto along = [across](const eng::Node& n) { return across ? n.getPositionX() : n.getPositionY(); };
-    const auto length = [across](const eng::Node& n) { return across ? n.getContentSize().width : n.getContentSize().height; };
+    const auto length = [across](const eng::Node& n) {
+      return across ? n.getContentSize().width : n.getContentSize().height;
+    };
     // The track is the window's length and the thumb's thickness.
     EXPECT_EQ(bar->getContentSize(), across ? eng::Size(200, 8) : eng::Size(8, 200));
     ASSERT_TRUE(bar->getTrack());

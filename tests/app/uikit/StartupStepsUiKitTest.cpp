@@ -1,5 +1,3 @@
-#include "app/startup/StartupStepsUiKit.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 
 #include "app/StartupOrder.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/startup/StartupStepsUiKit.h"
 #include "app/uikit/NetImage.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/Stores.h"

@@ -4,14 +4,14 @@
 
 #include "UiKitTestSupport.h"
 #include "app/uikit/MarqueeBox.h"
+#include "app/uikit/NodeTree.h"
 #include "app/uikit/ToastNode.h"
 #include "app/uikit/UiRichLabel.h"
-#include "app/uikit/NodeTree.h"
-#include "engine/render/SpriteFrame.h"
 #include "engine/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/SpriteFrame.h"
 
 namespace mj {
 namespace {
@@ -108,7 +108,8 @@ class MarqueeBoxTest : public uitest::UiKitTest {
   }
   static std::vector<std::shared_ptr<UiRichLabel>> lines(const MarqueeBox& box) {
     std::vector<std::shared_ptr<UiRichLabel>> out;
-    for (const auto& child : box.getContent()->getChildren()) out.push_back(std::dynamic_pointer_cast<UiRichLabel>(child));
+    for (const auto& child : box.getContent()->getChildren())
+      out.push_back(std::dynamic_pointer_cast<UiRichLabel>(child));
     return out;
   }
   std::shared_ptr<QueueSource> source;

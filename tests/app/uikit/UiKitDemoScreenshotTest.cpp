@@ -1,9 +1,8 @@
 // The kit's demonstration screen drawn headless and written as a PNG; the test reads the file
 // back and checks what it shows. Set MJ_SCREENSHOT_DIR to keep the picture.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,11 +1,10 @@
-#include "app/uikit/UiRichLabel.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
 #include "UiKitTestSupport.h"
+#include "app/uikit/UiRichLabel.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -219,8 +218,7 @@ TEST_F(UiRichLabelTest, MalformedMarkupIsShownAsPlainTextAndLogged) {
     const char* text;
     const char* logged;
   };
-  for (const Case& c : {Case{"<b>粗</b>", "not support label b"},
-                        Case{"<div>x</div1>", "does not close"},
+  for (const Case& c : {Case{"<b>粗</b>", "not support label b"}, Case{"<div>x</div1>", "does not close"},
                         Case{"<div shadow=1,2>影</div>", "parser <div> property shadow error"},
                         Case{"<div1 outline=3>描</div1>", "parser <div1> property outline error"}}) {
     errors_.clear();
@@ -341,11 +339,33 @@ TEST_F(UiRichLabelTest, TheFactoryReadsAParameterTable) {
 // (Type 2 runs written over several rows are lowered below their line by design, so the bounds
 // are checked there only for texts without line breaks.)
 TEST_F(UiRichLabelTest, AnyMixOfMarkupFragmentsLaysOutInsideItsSize) {
-  static constexpr const char* kFragments[] = {
-      "<div1 fontcolor=#ff0000>", "</div1>", "<div fontsize=40 outline=2,#000000>", "</div>", "<div1", ">",
-      "<", "</", "=", "'", "\"", "<img src=#missing.png scale=2 />", "<img src='a.png' rotate=90/>",
-      "<div shadow=1,-1,1,#00ff00>", "<div1 outline=>", "金币", "x100", " ", "\n", "<br>", "\xE9\x87",
-      "\xFF", "<img src=", "fontcolor=#12", "<div1 fontsize=-5>", "<div1 fontsize=1e30>", "<DIV1>"};
+  static constexpr const char* kFragments[] = {"<div1 fontcolor=#ff0000>",
+                                               "</div1>",
+                                               "<div fontsize=40 outline=2,#000000>",
+                                               "</div>",
+                                               "<div1",
+                                               ">",
+                                               "<",
+                                               "</",
+                                               "=",
+                                               "'",
+                                               "\"",
+                                               "<img src=#missing.png scale=2 />",
+                                               "<img src='a.png' rotate=90/>",
+                                               "<div shadow=1,-1,1,#00ff00>",
+                                               "<div1 outline=>",
+                                               "金币",
+                                               "x100",
+                                               " ",
+                                               "\n",
+                                               "<br>",
+                                               "\xE9\x87",
+                                               "\xFF",
+                                               "<img src=",
+                                               "fontcolor=#12",
+                                               "<div1 fontsize=-5>",
+                                               "<div1 fontsize=1e30>",
+                                               "<DIV1>"};
   std::mt19937 random(20261226u);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(kFragments) - 1);
   std::uniform_int_distribution<int> length(0, 14);

@@ -2,8 +2,6 @@
 // start-up takes it from the other, and a change of the account follows into the launcher's.
 // The credential is the login token; an older version's stored password travels with the
 // account until a login replaced it, and then goes from both stores.
-#include "app/utils/AccountCopy.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +11,7 @@
 
 #include "UtilsTestSupport.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/utils/AccountCopy.h"
 #include "app/utils/AppToLaunch.h"
 #include "app/utils/StoreRoster.h"
 #include "app/utils/StoreSettings.h"
@@ -87,9 +86,7 @@ TEST_F(AccountCopyTest, TheStoreThatLacksTheAccountTakesItFromTheOther) {
     if (c.launcher) inLauncher(*c.launcher);
     EXPECT_EQ(accountcopy::reconcile(), c.restored);
     EXPECT_EQ(accountcopy::inPlayerStore(), c.after);
-    if (c.after.uid > 0) {
-      EXPECT_EQ(accountcopy::inLauncherStore(), c.after);
-    }
+    if (c.after.uid > 0) { EXPECT_EQ(accountcopy::inLauncherStore(), c.after); }
   }
 }
 

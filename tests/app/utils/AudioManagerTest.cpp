@@ -1,5 +1,3 @@
-#include "app/utils/AudioManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 
 #include "UtilsTestSupport.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/utils/AudioManager.h"
 #include "app/utils/Stores.h"
 #include "engine/Director.h"
 #include "engine/audio/RecordingAudio.h"

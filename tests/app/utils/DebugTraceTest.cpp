@@ -1,11 +1,10 @@
-#include "app/utils/DebugTrace.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/utils/DebugTrace.h"
 #include "app/utils/EngineDelayScheduler.h"
 #include "engine/base/Scheduler.h"
 

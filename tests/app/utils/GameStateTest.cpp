@@ -1,5 +1,3 @@
-#include "app/utils/GameState.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <limits>
 
 #include "UtilsTestSupport.h"
+#include "app/utils/GameState.h"
 #include "app/utils/StoreLossNotice.h"
 #include "platform/crypto/Md5.h"
 #include "platform/crypto/Xxtea.h"
@@ -44,7 +43,8 @@ TEST_F(GameStateTest, RoundTripsValuesAndWritesTheSignedFormat) {
       Value::map({{"a", 1}}),
       Value::map(),
       Value::map({{"quote", "say \"hi\""}, {"backslash", "C:\\dir\\file"}, {"both", "\\\"\\n\""}}),
-      Value::map({{"nested", Value::map({{"list", Value::list({1, 2.5, "x", true})}, {"deep", Value::map({{"k", "v"}})}})}}),
+      Value::map(
+          {{"nested", Value::map({{"list", Value::list({1, 2.5, "x", true})}, {"deep", Value::map({{"k", "v"}})}})}}),
       Value::map({{"chinese", "当前未登录账号"}, {"negative", -7}, {"big", 9007199254740993LL}, {"off", false}}),
   };
   for (const Value& values : cases) {
@@ -96,7 +96,8 @@ TEST_F(GameStateTest, EveryDamageIsReportedWithItsCode) {
       {"missing file", std::nullopt, GameState::ERROR_STATE_FILE_NOT_FOUND},
       {"empty file", std::string(), GameState::ERROR_INVALID_FILE_CONTENTS},
       {"not a cipher text", std::string("plain text, never enciphered"), GameState::ERROR_INVALID_FILE_CONTENTS},
-      {"no prefix", xxteaEncrypt("{\"h\":\"" + goodDigest + "\",\"s\":\"{}\"}", kKey), GameState::ERROR_HASH_MISS_MATCH},
+      {"no prefix", xxteaEncrypt("{\"h\":\"" + goodDigest + "\",\"s\":\"{}\"}", kKey),
+       GameState::ERROR_HASH_MISS_MATCH},
       {"other prefix", handMadeFile(R"({"h":"x","s":"{}"})", "xx_sign"), GameState::ERROR_HASH_MISS_MATCH},
       {"outer not JSON", handMadeFile("{\"h\":"), GameState::ERROR_INVALID_FILE_CONTENTS},
       {"outer a list", handMadeFile("[1,2]"), GameState::ERROR_INVALID_FILE_CONTENTS},
@@ -232,10 +233,10 @@ TEST_F(GameStateTest, RefusedValuesNeverReplaceTheFile) {
   for (int i = 0; i < 300; ++i) at = &at->slot("n");
   *at = 1;
   const Value refused[] = {
-      Value::list({1, 2}),                                                  // not a table of keys
-      Value("text"),                                                        // not a table at all
-      tooDeep,                                                              // deeper than a load reads
-      Value::map({{"nan", std::numeric_limits<double>::quiet_NaN()}}),      // no JSON number
+      Value::list({1, 2}),                                              // not a table of keys
+      Value("text"),                                                    // not a table at all
+      tooDeep,                                                          // deeper than a load reads
+      Value::map({{"nan", std::numeric_limits<double>::quiet_NaN()}}),  // no JSON number
       Value::map({{"inf", Value::list({std::numeric_limits<double>::infinity()})}}),
   };
   for (const Value& values : refused) {
@@ -356,11 +357,13 @@ TEST_F(GameStateTest, TheLastGoodCopyStandsInForAMissingOrDamagedFile) {
     EXPECT_EQ(loaded, c.loaded);
     EXPECT_EQ(state->restoredFromBackup(), c.restored);
     EXPECT_EQ(state->lastLoadError() == 0, c.loaded.has_value());
-    EXPECT_EQ(StoreLossNotice::instance().lostFiles(), c.lost ? std::vector<std::string>{path} : std::vector<std::string>{});
+    EXPECT_EQ(StoreLossNotice::instance().lostFiles(),
+              c.lost ? std::vector<std::string>{path} : std::vector<std::string>{});
     if (c.restored) {
       // The copy is the file again, and a damaged file waits aside.
       EXPECT_EQ(readFile(path), bytesOf(c.copy));
-      EXPECT_EQ(readFile(path + ".damaged"), c.file == Kind::Damaged ? std::optional<std::string>(garbage) : std::nullopt);
+      EXPECT_EQ(readFile(path + ".damaged"),
+                c.file == Kind::Damaged ? std::optional<std::string>(garbage) : std::nullopt);
       EXPECT_EQ(store()->load(), c.loaded);
     } else {
       // Nothing is written or moved: the owner decides what a load of nothing means.
@@ -534,8 +537,8 @@ TEST_F(GameStateTest, WhatThePlayerIsToldOfAFileDependsOnWhatItKeeps) {
     state->setFileIo(io);
     EXPECT_FALSE(state->save(Value::map({{"a", 2}})));
     ::testing::internal::GetCapturedStderr();
-    const std::vector<std::string> noted = c.told ? std::vector<std::string>{state->getGameStatePath()}
-                                                  : std::vector<std::string>{};
+    const std::vector<std::string> noted =
+        c.told ? std::vector<std::string>{state->getGameStatePath()} : std::vector<std::string>{};
     EXPECT_EQ(StoreLossNotice::instance().lostFiles(), noted);
     EXPECT_EQ(StoreLossNotice::instance().unsavedFiles(), noted);
   }

@@ -32,7 +32,8 @@ class LauncherSeamTest : public ::testing::Test {
 
   void SetUp() override {
     bindAppStageToApplicationObject();
-    regLaunchMsg(launchListener, [this](const MsgEvent&) { ++launchListener.alerts; }, kLaunchAutoShowAlertEvent);
+    regLaunchMsg(
+        launchListener, [this](const MsgEvent&) { ++launchListener.alerts; }, kLaunchAutoShowAlertEvent);
   }
   void TearDown() override { bindAppStage(nullptr); }
 

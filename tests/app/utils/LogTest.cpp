@@ -1,5 +1,3 @@
-#include "app/utils/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +6,7 @@
 #include <limits>
 
 #include "UtilsTestSupport.h"
+#include "app/utils/Log.h"
 #include "app/utils/StoreSettings.h"
 
 namespace mj {
@@ -60,10 +59,10 @@ TEST(LogFormat, AppliesConversionsToTypedArguments) {
       {"%.2f %g %e", {3.14159, 0.5, 1500.0}, "3.14 0.5 1.500000e+03"},
       {"%x %X %o %c", {255, 255, 8, 65}, "ff FF 10 A"},
       {"%s %s %s", {true, 2.5, v}, "true 2.5 {\"a\":1}"},
-      {"%d", {"12"}, "12"},                       // a numeric text reads as its number
+      {"%d", {"12"}, "12"},  // a numeric text reads as its number
       {"%q", {"say \"hi\"\n"}, "\"say \\\"hi\\\"\\n\""},
       {"100%% done", {1}, "100% done"},
-      {"%lld %lu %hd", {1, 2u, 3}, "1 2 3"},      // length modifiers are ignored
+      {"%lld %lu %hd", {1, 2u, 3}, "1 2 3"},  // length modifiers are ignored
       {"%u", {std::numeric_limits<std::uint64_t>::max()}, "18446744073709551615"},
       {"%d", {std::numeric_limits<std::uint64_t>::max()}, "18446744073709551615"},
       // Conversions that cannot be honoured stay as written; arguments are not misread.
@@ -75,9 +74,7 @@ TEST(LogFormat, AppliesConversionsToTypedArguments) {
       {"trailing %", {1}, "trailing %"},
       {"%.1s|%5s|%-5s|", {"abc", "ab", "ab"}, "a|   ab|ab   |"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(log::formatMessage(c.format, c.args), c.expected) << c.format;
-  }
+  for (const Case& c : cases) { EXPECT_EQ(log::formatMessage(c.format, c.args), c.expected) << c.format; }
 }
 
 TEST_F(LogTest, FamiliesWriteTaggedLinesAndKeepAPercentWithoutValues) {
@@ -90,9 +87,8 @@ TEST_F(LogTest, FamiliesWriteTaggedLinesAndKeepAPercentWithoutValues) {
   print_st("st");
   print_ai("ai %.1f", 0.25);
   const std::vector<std::string> expected = {
-      "[01:02:03 APP] 100% sure",     "[01:02:03 APP] count 3", "[01:02:03 INFO] info line",
-      "[01:02:03 HTTP] http",         "[01:02:03 SOCKET] socket", "[01:02:03 MANAGER] manager",
-      "[01:02:03 ST] st",             "[01:02:03 AI] ai 0.2",
+      "[01:02:03 APP] 100% sure", "[01:02:03 APP] count 3",     "[01:02:03 INFO] info line", "[01:02:03 HTTP] http",
+      "[01:02:03 SOCKET] socket", "[01:02:03 MANAGER] manager", "[01:02:03 ST] st",          "[01:02:03 AI] ai 0.2",
   };
   auto text = readFile(appLog());
   ASSERT_TRUE(text) << "no file " << appLog();
@@ -150,9 +146,10 @@ TEST_F(LogTest, AFileRollsOverAtItsByteBoundAndOnlyTheNewestFilesOfItsKindStay) 
   for (int i = 2; i <= 7; ++i) bounded.print(log::Family::Info, "line " + std::to_string(i));
   // Four files of this run (the counter keeps their names apart within one second), of which the
   // three newest stay; other names and the other kind are left alone.
-  EXPECT_EQ(filesIn(env.dir.path()),
-            (std::vector<std::string>{"app_20171230.txt.bak", "app_20180101_0102_03_2.txt", "app_20180101_0102_03_3.txt",
-                                      "app_20180101_0102_03_4.txt", "app_notes.txt", "zn_20171231_0000_00.txt"}));
+  EXPECT_EQ(
+      filesIn(env.dir.path()),
+      (std::vector<std::string>{"app_20171230.txt.bak", "app_20180101_0102_03_2.txt", "app_20180101_0102_03_3.txt",
+                                "app_20180101_0102_03_4.txt", "app_notes.txt", "zn_20171231_0000_00.txt"}));
   EXPECT_EQ(readFile(env.dir.file("app_20180101_0102_03_3.txt")), "[01:02:03 INFO] line 5\n[01:02:03 INFO] line 6\n");
   EXPECT_EQ(readFile(env.dir.file("app_20180101_0102_03_4.txt")), "[01:02:03 INFO] line 7\n");
 
@@ -177,8 +174,10 @@ TEST_F(LogTest, TheBoundsComeFromTheEnvironmentWhenItGivesPositiveNumbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.files ? c.files : "-") + " " + (c.bytes ? c.bytes : "-"));
-    if (c.files) ::setenv("MJ_LOG_FILES_KEPT", c.files, 1); else ::unsetenv("MJ_LOG_FILES_KEPT");
-    if (c.bytes) ::setenv("MJ_LOG_FILE_BYTES", c.bytes, 1); else ::unsetenv("MJ_LOG_FILE_BYTES");
+    if (c.files) ::setenv("MJ_LOG_FILES_KEPT", c.files, 1);
+    else ::unsetenv("MJ_LOG_FILES_KEPT");
+    if (c.bytes) ::setenv("MJ_LOG_FILE_BYTES", c.bytes, 1);
+    else ::unsetenv("MJ_LOG_FILE_BYTES");
     const log::Limits limits = log::Limits::fromEnvironment();
     EXPECT_EQ(limits.filesKept, c.filesKept);
     EXPECT_EQ(limits.bytesPerFile, c.bytesPerFile);
@@ -283,7 +282,8 @@ TEST_F(LogTest, SecretsNeverReachAFile) {
       {"uid", 7},
       {"password", "hunter2"},
       {"token", "tok-abc"},
-      {"nested", Value::map({{"loginToken", Value::map({{"raw", "tok-def"}})}, {"note", std::string(store::kDataSecretKey)}})},
+      {"nested",
+       Value::map({{"loginToken", Value::map({{"raw", "tok-def"}})}, {"note", std::string(store::kDataSecretKey)}})},
   });
   const int dumpLine = __LINE__ + 1;
   dump(account, "account");
@@ -295,8 +295,9 @@ TEST_F(LogTest, SecretsNeverReachAFile) {
 
   const std::string text = *readFile(appLog());
   const std::string events = *readFile(env.dir.file("zn_20180101_0102_03.txt"));
-  const std::vector<std::string> secrets = {"hunter2", "tok-abc", "tok-def", std::string(store::kDataSecretKey),
-                                            std::string(store::kDataXXTEAKey), "salt-0123456789"};
+  const std::vector<std::string> secrets = {
+      "hunter2",        "tok-abc", "tok-def", std::string(store::kDataSecretKey), std::string(store::kDataXXTEAKey),
+      "salt-0123456789"};
   for (const std::string& secret : secrets) {
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     EXPECT_EQ(events.find(secret), std::string::npos) << secret;

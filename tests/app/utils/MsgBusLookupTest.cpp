@@ -18,7 +18,8 @@ namespace {
 struct Ear : MsgListener {
   std::vector<std::string> heard;
   void listen(MsgBus& bus, std::string_view name, std::string tag) {
-    bus.regMsg(*this, [this, tag](const MsgEvent&) { heard.push_back(tag); }, name);
+    bus.regMsg(
+        *this, [this, tag](const MsgEvent&) { heard.push_back(tag); }, name);
   }
 };
 
@@ -58,9 +59,8 @@ TEST(MsgBusLookup, ABufferWhoseTextChangesReachesTheNewName) {
     const char* reached;
   };
   const Step steps[] = {
-      {"onAlpha", "alpha"}, {"onBravo", "bravo"}, {"onAlpha", "alpha"},
-      {"ONBRAVO", "bravo"},  // other case, same name
-      {"onDelta", ""},       // no such name: nobody
+      {"onAlpha", "alpha"}, {"onBravo", "bravo"}, {"onAlpha", "alpha"}, {"ONBRAVO", "bravo"},  // other case, same name
+      {"onDelta", ""},                                                                         // no such name: nobody
       {"onBravo", "bravo"},
   };
   char buffer[16] = {};
@@ -124,11 +124,14 @@ TEST(MsgBusLookup, RemovalsDuringADispatchAreSeenByTheNextSendOfTheSameText) {
   Ear quitter;
   keeper.listen(bus, name, "keeper");
   // The quitter leaves from inside the dispatch; the place is compacted when the dispatch ends.
-  bus.regMsg(quitter, [&](const MsgEvent&) {
-    quitter.heard.push_back("quitter");
-    bus.unregMsg(quitter, name);
-    bus.unregMsg(keeper, name);
-  }, name);
+  bus.regMsg(
+      quitter,
+      [&](const MsgEvent&) {
+        quitter.heard.push_back("quitter");
+        bus.unregMsg(quitter, name);
+        bus.unregMsg(keeper, name);
+      },
+      name);
   bus.sendMsg(name);
   bus.sendMsg(name);
   EXPECT_EQ(bus.registrationCount(name), 0u);
@@ -153,10 +156,13 @@ TEST(MsgBusLookup, AChannelReachesWhatASendOfItsNameReaches) {
   Listener b;
   Listener c;
   auto listen = [&](MsgBus& on, Listener& who, std::string_view as, std::string tag) {
-    on.regMsg(who, [&heard, &names, tag](const MsgEvent& e) {
-      heard.push_back(tag);
-      names.emplace_back(e.name);
-    }, as);
+    on.regMsg(
+        who,
+        [&heard, &names, tag](const MsgEvent& e) {
+          heard.push_back(tag);
+          names.emplace_back(e.name);
+        },
+        as);
   };
   struct Step {
     const char* what;
@@ -174,11 +180,14 @@ TEST(MsgBusLookup, AChannelReachesWhatASendOfItsNameReaches) {
       {"back on the first bus", [] {}, false},
       {"a listener leaves during a dispatch",
        [&] {
-         bus->regMsg(b, [&](const MsgEvent& e) {
-           heard.push_back("b-quits");
-           names.emplace_back(e.name);
-           bus->unregMsg(b, name);
-         }, name);
+         bus->regMsg(
+             b,
+             [&](const MsgEvent& e) {
+               heard.push_back("b-quits");
+               names.emplace_back(e.name);
+               bus->unregMsg(b, name);
+             },
+             name);
        },
        false},
       {"the bus is made again where it was",
@@ -200,8 +209,8 @@ TEST(MsgBusLookup, AChannelReachesWhatASendOfItsNameReaches) {
       EXPECT_EQ(heard.size(), before + expected) << s.what << ", send " << send;
     }
   }
-  EXPECT_EQ(heard, (std::vector<std::string>{"a", "a", "a", "b", "a", "b", "b", "b", "a", "a", "c", "c", "a", "a",
-                                             "a", "b-quits", "a", "c-new", "c-new"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"a", "a", "a", "b", "a", "b", "b", "b", "a", "a", "c", "c", "a", "a", "a",
+                                             "b-quits", "a", "c-new", "c-new"}));
   EXPECT_EQ(names, std::vector<std::string>(heard.size(), name)) << "the event carries the channel's name";
 }
 

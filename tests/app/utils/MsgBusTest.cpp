@@ -1,5 +1,3 @@
-#include "app/utils/MsgBus.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "app/utils/LaunchMsgBus.h"
+#include "app/utils/MsgBus.h"
 
 namespace mj {
 namespace {
@@ -16,7 +15,8 @@ namespace {
 struct Probe : MsgListener {
   std::vector<std::string> heard;
   void listen(MsgBus& bus, std::string_view name, std::string tag = "") {
-    bus.regMsg(*this, [this, tag](const MsgEvent& e) { heard.push_back(tag.empty() ? std::string(e.name) : tag); }, name);
+    bus.regMsg(
+        *this, [this, tag](const MsgEvent& e) { heard.push_back(tag.empty() ? std::string(e.name) : tag); }, name);
   }
 };
 
@@ -27,10 +27,14 @@ TEST(MsgBus, NamesMatchWithoutRegardToCase) {
     bool reached;
   };
   const Case cases[] = {
-      {"kDidChangeDay", "kDidChangeDay", true},  {"kDidChangeDay", "KDIDCHANGEDAY", true},
-      {"kDidChangeDay", "kdidchangeday", true},  {"DIDSOCKETCLOSE", "didSocketClose", true},
-      {"kDidChangeDay", "kDidChangeDa", false},  {"kDidChangeDay", "kDidChangeDayX", false},
-      {"didSocketClose", "didSocketClose_", false}, {"a_b", "A_B", true},
+      {"kDidChangeDay", "kDidChangeDay", true},
+      {"kDidChangeDay", "KDIDCHANGEDAY", true},
+      {"kDidChangeDay", "kdidchangeday", true},
+      {"DIDSOCKETCLOSE", "didSocketClose", true},
+      {"kDidChangeDay", "kDidChangeDa", false},
+      {"kDidChangeDay", "kDidChangeDayX", false},
+      {"didSocketClose", "didSocketClose_", false},
+      {"a_b", "A_B", true},
       // Long names alike for their first letters, differing (or not) only further on.
       {"onPublishLastAction", "ONPUBLISHLASTACTION", true},
       {"onPublishLastAction", "onPublishLastActioM", false},
@@ -83,22 +87,23 @@ TEST(MsgBus, HoldsMsgAnswersForTheSpellingTheBusAndTheListener) {
     bool holds;
   };
   const Case cases[] = {
-      {&p, &bus, "onSeatHost", true},       {&p, &bus, "ONSEATHOST", true},  {&p, &bus, "onseathost", false},
-      {&q, &bus, "onseathost", true},       {&q, &bus, "onSeatHost", false}, {&p, &otherBus, "onSeatHost", false},
-      {&p, &otherBus, "onSeatLack", true},  {&p, &bus, "onSeatLack", false}, {&q, &otherBus, "onSeatLack", false},
+      {&p, &bus, "onSeatHost", true},      {&p, &bus, "ONSEATHOST", true},  {&p, &bus, "onseathost", false},
+      {&q, &bus, "onseathost", true},      {&q, &bus, "onSeatHost", false}, {&p, &otherBus, "onSeatHost", false},
+      {&p, &otherBus, "onSeatLack", true}, {&p, &bus, "onSeatLack", false}, {&q, &otherBus, "onSeatLack", false},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(c.who->holdsMsg(*c.on, c.name), c.holds) << c.name;
-  }
+  for (const auto& c : cases) { EXPECT_EQ(c.who->holdsMsg(*c.on, c.name), c.holds) << c.name; }
 
   // Dropped during a dispatch, a registration is no longer held though its place waits.
   std::vector<bool> seen;
   Probe r;
-  bus.regMsg(r, [&](const MsgEvent&) {
-    bus.unregMsg(p, "ONSEATHOST");
-    seen.push_back(p.holdsMsg(bus, "ONSEATHOST"));
-    seen.push_back(p.holdsMsg(bus, "onSeatHost"));
-  }, "onSeatHost");
+  bus.regMsg(
+      r,
+      [&](const MsgEvent&) {
+        bus.unregMsg(p, "ONSEATHOST");
+        seen.push_back(p.holdsMsg(bus, "ONSEATHOST"));
+        seen.push_back(p.holdsMsg(bus, "onSeatHost"));
+      },
+      "onSeatHost");
   bus.sendMsg("onSeatHost");
   EXPECT_EQ(seen, (std::vector<bool>{false, true}));
   EXPECT_FALSE(p.holdsMsg(bus, "ONSEATHOST"));
@@ -162,11 +167,19 @@ TEST(MsgBus, OneListenerMayHoldOneRegistrationPerSpelling) {
 
 TEST(MsgBus, HandlerGetsTheSentNameAndData) {
   MsgBus bus;
-  struct L : MsgListener {} listener;
+  struct L : MsgListener {
+  } listener;
   std::string name;
   Value got;
   bool absent = false;
-  bus.regMsg(listener, [&](const MsgEvent& e) { name = e.name; got = e.msg; absent = e.msg.isAbsent(); }, "responseAction");
+  bus.regMsg(
+      listener,
+      [&](const MsgEvent& e) {
+        name = e.name;
+        got = e.msg;
+        absent = e.msg.isAbsent();
+      },
+      "responseAction");
   bus.sendMsg("RESPONSEACTION", Value::map({{"code", 200}, {"data", Value::list({1, 2})}}));
   EXPECT_EQ(name, "RESPONSEACTION");
   EXPECT_EQ(got["code"].asInt(), 200);
@@ -193,7 +206,8 @@ TEST(MsgBus, RevisionMovesWithEveryChangeOfTheRegistrationsAndOnlyThen) {
       {"every name removed", [](MsgBus& bus, Probe& held, Probe&) { bus.unregAllMsg(held); }, true},
       {"removed during a dispatch",
        [](MsgBus& bus, Probe& held, Probe& other) {
-         bus.regMsg(other, [&bus, &held](const MsgEvent&) { bus.unregAllMsg(held); }, "onSeatOther");
+         bus.regMsg(
+             other, [&bus, &held](const MsgEvent&) { bus.unregAllMsg(held); }, "onSeatOther");
          const std::uint64_t before = bus.revision();
          bus.sendMsg("onSeatOther");
          EXPECT_NE(bus.revision(), before) << "the removal inside the dispatch";
@@ -205,7 +219,8 @@ TEST(MsgBus, RevisionMovesWithEveryChangeOfTheRegistrationsAndOnlyThen) {
          EXPECT_EQ(bus.registrationCount("ONSEATREV"), 1u);
        },
        false},
-      {"a spelling nobody holds removed", [](MsgBus& bus, Probe& held, Probe&) { bus.unregMsg(held, "ONSEATREV"); }, false},
+      {"a spelling nobody holds removed", [](MsgBus& bus, Probe& held, Probe&) { bus.unregMsg(held, "ONSEATREV"); },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -238,8 +253,20 @@ TEST(MsgBus, RegistrationRemovedDuringDispatchIsSkipped) {
   MsgBus bus;
   Probe a, b;
   // Whichever runs first removes the other, so exactly one is called whatever the order.
-  bus.regMsg(a, [&](const MsgEvent&) { a.heard.push_back("a"); bus.unregAllMsg(b); }, "didSeatEnd");
-  bus.regMsg(b, [&](const MsgEvent&) { b.heard.push_back("b"); bus.unregAllMsg(a); }, "didSeatEnd");
+  bus.regMsg(
+      a,
+      [&](const MsgEvent&) {
+        a.heard.push_back("a");
+        bus.unregAllMsg(b);
+      },
+      "didSeatEnd");
+  bus.regMsg(
+      b,
+      [&](const MsgEvent&) {
+        b.heard.push_back("b");
+        bus.unregAllMsg(a);
+      },
+      "didSeatEnd");
   bus.sendMsg("didSeatEnd");
   EXPECT_EQ(a.heard.size() + b.heard.size(), 1u);
   EXPECT_EQ(bus.registrationCount("didSeatEnd"), 1u);
@@ -256,15 +283,18 @@ TEST(MsgBus, RegistrationCountDuringADispatchSeesRemovalsAndAdditionsAtOnce) {
   Probe first, second, third, late;
   std::vector<std::size_t> counts;
   auto count = [&] { counts.push_back(bus.registrationCount("onSeatCount")); };
-  bus.regMsg(first, [&](const MsgEvent&) {
-    count();
-    bus.unregMsg(second, "onSeatCount");
-    count();
-    late.listen(bus, "ONSEATCOUNT");
-    count();
-    bus.unregAllMsg(third);
-    count();
-  }, "onSeatCount");
+  bus.regMsg(
+      first,
+      [&](const MsgEvent&) {
+        count();
+        bus.unregMsg(second, "onSeatCount");
+        count();
+        late.listen(bus, "ONSEATCOUNT");
+        count();
+        bus.unregAllMsg(third);
+        count();
+      },
+      "onSeatCount");
   second.listen(bus, "onSeatCount");
   third.listen(bus, "onseatcount");
   bus.sendMsg("onSeatCount");
@@ -284,8 +314,10 @@ TEST(MsgBus, ListenerDestroyedDuringDispatchIsNotCalled) {
   Probe killer;
   auto victim = std::make_unique<Probe>();
   int victimCalls = 0;
-  bus.regMsg(killer, [&](const MsgEvent&) { victim.reset(); }, "didCloseAllAlert");
-  bus.regMsg(*victim, [&](const MsgEvent&) { ++victimCalls; }, "didCloseAllAlert");
+  bus.regMsg(
+      killer, [&](const MsgEvent&) { victim.reset(); }, "didCloseAllAlert");
+  bus.regMsg(
+      *victim, [&](const MsgEvent&) { ++victimCalls; }, "didCloseAllAlert");
   bus.sendMsg("didCloseAllAlert");
   EXPECT_EQ(victim, nullptr);
   EXPECT_EQ(victimCalls, 0);
@@ -297,11 +329,14 @@ TEST(MsgBus, HandlerThatRemovesItselfKeepsItsStateUntilItReturns) {
   Probe p;
   auto payload = std::make_shared<std::string>(64, 'x');
   std::size_t seen = 0;
-  bus.regMsg(p, [&bus, &p, &seen, payload](const MsgEvent&) {
-    bus.unregMsg(p, "didPushAlert");
-    // The captured state must still be alive here although the registration is gone.
-    seen = payload->size();
-  }, "didPushAlert");
+  bus.regMsg(
+      p,
+      [&bus, &p, &seen, payload](const MsgEvent&) {
+        bus.unregMsg(p, "didPushAlert");
+        // The captured state must still be alive here although the registration is gone.
+        seen = payload->size();
+      },
+      "didPushAlert");
   payload.reset();
   bus.sendMsg("didPushAlert");
   EXPECT_EQ(seen, 64u);
@@ -313,15 +348,18 @@ TEST(MsgBus, RegistrationsAddedDuringDispatchWaitForTheNextSend) {
   Probe host;
   std::vector<std::unique_ptr<Probe>> late;
   int hostCalls = 0;
-  bus.regMsg(host, [&](const MsgEvent&) {
-    ++hostCalls;
-    if (!late.empty()) return;
-    // Enough registrations to make the handler storage grow while this handler runs.
-    for (int i = 0; i < 100; ++i) {
-      late.push_back(std::make_unique<Probe>());
-      late.back()->listen(bus, "onPublishChat");
-    }
-  }, "onPublishChat");
+  bus.regMsg(
+      host,
+      [&](const MsgEvent&) {
+        ++hostCalls;
+        if (!late.empty()) return;
+        // Enough registrations to make the handler storage grow while this handler runs.
+        for (int i = 0; i < 100; ++i) {
+          late.push_back(std::make_unique<Probe>());
+          late.back()->listen(bus, "onPublishChat");
+        }
+      },
+      "onPublishChat");
   bus.sendMsg("onPublishChat");
   EXPECT_EQ(hostCalls, 1);
   for (const auto& p : late) EXPECT_TRUE(p->heard.empty());
@@ -335,14 +373,17 @@ TEST(MsgBus, NamesFirstRegisteredDuringDispatchLeaveItWhole) {
   Probe first;
   Probe second;
   std::vector<std::unique_ptr<Probe>> late;
-  bus.regMsg(first, [&](const MsgEvent&) {
-    if (!late.empty()) return;
-    // Enough new names to make the bus's table of names grow while the dispatch runs.
-    for (int i = 0; i < 500; ++i) {
-      late.push_back(std::make_unique<Probe>());
-      late.back()->listen(bus, "onLate" + std::to_string(i));
-    }
-  }, "onPublishFlow");
+  bus.regMsg(
+      first,
+      [&](const MsgEvent&) {
+        if (!late.empty()) return;
+        // Enough new names to make the bus's table of names grow while the dispatch runs.
+        for (int i = 0; i < 500; ++i) {
+          late.push_back(std::make_unique<Probe>());
+          late.back()->listen(bus, "onLate" + std::to_string(i));
+        }
+      },
+      "onPublishFlow");
   second.listen(bus, "ONPUBLISHFLOW");
   bus.sendMsg("onPublishFlow");
   EXPECT_EQ(second.heard, std::vector<std::string>{"onPublishFlow"});
@@ -356,11 +397,22 @@ TEST(MsgBus, NamesFirstRegisteredDuringDispatchLeaveItWhole) {
 TEST(MsgBus, NestedSendCompletesBeforeTheOuterDispatchGoesOn) {
   MsgBus bus;
   std::vector<std::string> order;
-  struct L : MsgListener {} a, b, c;
-  bus.regMsg(a, [&](const MsgEvent&) { order.push_back("outer-a"); bus.sendMsg("inner"); order.push_back("outer-a-end"); }, "outer");
-  bus.regMsg(b, [&](const MsgEvent&) { order.push_back("outer-b"); }, "outer");
-  bus.regMsg(c, [&](const MsgEvent&) { order.push_back("inner-c"); }, "inner");
-  bus.regMsg(b, [&](const MsgEvent&) { order.push_back("inner-b"); }, "INNER");
+  struct L : MsgListener {
+  } a, b, c;
+  bus.regMsg(
+      a,
+      [&](const MsgEvent&) {
+        order.push_back("outer-a");
+        bus.sendMsg("inner");
+        order.push_back("outer-a-end");
+      },
+      "outer");
+  bus.regMsg(
+      b, [&](const MsgEvent&) { order.push_back("outer-b"); }, "outer");
+  bus.regMsg(
+      c, [&](const MsgEvent&) { order.push_back("inner-c"); }, "inner");
+  bus.regMsg(
+      b, [&](const MsgEvent&) { order.push_back("inner-b"); }, "INNER");
   bus.sendMsg("outer");
   const std::vector<std::string> expected{"outer-a", "inner-c", "inner-b", "outer-a-end", "outer-b"};
   EXPECT_EQ(order, expected);
@@ -370,13 +422,16 @@ TEST(MsgBus, NestedSendOfTheSameNameWithRemovalsStaysConsistent) {
   MsgBus bus;
   Probe a, b;
   int depth = 0;
-  bus.regMsg(a, [&](const MsgEvent&) {
-    a.heard.push_back("a");
-    if (depth++ == 0) {
-      bus.sendMsg("tick");   // b still registered: hears the inner send
-      bus.unregAllMsg(b);    // then removed: must not hear the rest of the outer send
-    }
-  }, "tick");
+  bus.regMsg(
+      a,
+      [&](const MsgEvent&) {
+        a.heard.push_back("a");
+        if (depth++ == 0) {
+          bus.sendMsg("tick");  // b still registered: hears the inner send
+          bus.unregAllMsg(b);   // then removed: must not hear the rest of the outer send
+        }
+      },
+      "tick");
   b.listen(bus, "tick", "b");
   bus.sendMsg("tick");
   EXPECT_EQ(a.heard.size(), 2u);
@@ -402,10 +457,13 @@ TEST(MsgBus, EmptyHandlerIsRefusedWithTheListenersName) {
 TEST(MsgBus, HandlerErrorLeavesTheDispatchAndTheBusStillWorks) {
   MsgBus bus;
   Probe thrower, after, removedMeanwhile;
-  bus.regMsg(thrower, [&](const MsgEvent&) {
-    bus.unregAllMsg(removedMeanwhile);
-    throw std::runtime_error("handler failed");
-  }, "didSeatEnd");
+  bus.regMsg(
+      thrower,
+      [&](const MsgEvent&) {
+        bus.unregAllMsg(removedMeanwhile);
+        throw std::runtime_error("handler failed");
+      },
+      "didSeatEnd");
   after.listen(bus, "didSeatEnd");
   removedMeanwhile.listen(bus, "didSeatEnd");
   EXPECT_THROW(bus.sendMsg("didSeatEnd"), std::runtime_error);
@@ -450,8 +508,10 @@ TEST(MsgBus, ListenerOutlivingItsBusGoesAwayCleanly) {
 TEST(MsgBus, AppAndLaunchBusesNeverExchangeEvents) {
   Probe p;
   int app = 0, launch = 0;
-  regMsg(p, [&](const MsgEvent&) { ++app; }, "shared_name");
-  regLaunchMsg(p, [&](const MsgEvent&) { ++launch; }, "shared_name");
+  regMsg(
+      p, [&](const MsgEvent&) { ++app; }, "shared_name");
+  regLaunchMsg(
+      p, [&](const MsgEvent&) { ++launch; }, "shared_name");
   EXPECT_EQ(p.msgRegistrationCount(), 2u);
 
   sendMsg("SHARED_NAME");
@@ -468,7 +528,8 @@ TEST(MsgBus, AppAndLaunchBusesNeverExchangeEvents) {
   EXPECT_EQ(launch, 1);
 
   unregMsg(p, "shared_name");
-  regLaunchMsg(p, [&](const MsgEvent&) { ++launch; }, "other");
+  regLaunchMsg(
+      p, [&](const MsgEvent&) { ++launch; }, "other");
   unregLaunchMsg(p, "other");
   unregAllMsg(p);
   sendMsg("shared_name");

@@ -1,11 +1,10 @@
-#include "app/utils/NetworkManager.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/configs/EventConfig.h"
 #include "app/utils/MsgBus.h"
+#include "app/utils/NetworkManager.h"
 #include "engine/base/Scheduler.h"
 
 namespace mj {
@@ -18,7 +17,8 @@ class NetworkManagerTest : public ::testing::Test {
   };
 
   void SetUp() override {
-    regMsg(listener, [this](const MsgEvent& e) { listener.posted.push_back(e.msg); }, EVENT_NETWORK_STATUS_CHANGE);
+    regMsg(
+        listener, [this](const MsgEvent& e) { listener.posted.push_back(e.msg); }, EVENT_NETWORK_STATUS_CHANGE);
   }
   // Runs the frame loop for `seconds` in frames of 0.5 s.
   void run(double seconds) {

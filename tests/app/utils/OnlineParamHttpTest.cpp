@@ -34,7 +34,8 @@ class OnlineParamHttp : public ::testing::Test {
   void SetUp() override {
     savedEndpoint_ = serverEndpoints().ParamHttpUrl;
     serverEndpoints().ParamHttpUrl = service.hostPort();
-    regMsg(events, [this](const MsgEvent&) { ++events.count; }, kEventResponseOnlineConfig);
+    regMsg(
+        events, [this](const MsgEvent&) { ++events.count; }, kEventResponseOnlineConfig);
     ASSERT_TRUE(GameState::create(store::kDataXXTEAKey, env.dir.file(std::string(store::kOnlineConfigFileName)),
                                   std::string(store::kDataSecretKey))
                     ->save(Value::map({{"time", 10}, {"params", kStoredParams}})));

@@ -1,5 +1,3 @@
-#include "app/utils/OnlineParamManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "UtilsTestSupport.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/utils/MsgBus.h"
+#include "app/utils/OnlineParamManager.h"
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
@@ -262,7 +261,7 @@ TEST_F(OnlineParamDebug, OverridesAnswerFirstInDebugBuildsOnly) {
            Value::map({{std::string(kConfigPayOpen), "-1"}, {std::string(kConfigPayQuickMinRmb), 30}}));
 
   OnlineParamManager& debug = manager(false);
-  EXPECT_FALSE(debug.getBoolValueWithVersionCode(kConfigPayOpen));  // override "-1" as a boolean text
+  EXPECT_FALSE(debug.getBoolValueWithVersionCode(kConfigPayOpen));    // override "-1" as a boolean text
   EXPECT_EQ(debug.getNormalValue(kConfigPayQuickMinRmb), Value(30));  // of the kind it was stored
   // On, but nothing stored for the key: its built-in default, not the server's value.
   EXPECT_FALSE(debug.getBoolValueWithVersionCode(kConfigAdOpen));

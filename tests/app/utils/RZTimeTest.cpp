@@ -1,8 +1,7 @@
-#include "app/utils/RZTime.h"
-
 #include <gtest/gtest.h>
 
 #include "UtilsTestSupport.h"
+#include "app/utils/RZTime.h"
 #include "app/utils/StoreSettings.h"
 
 namespace mj {
@@ -12,10 +11,10 @@ namespace {
 constexpr const char* kZones[] = {
     "UTC0",
     "PST8PDT,M3.2.0,M11.1.0",      // UTC-8 / -7
-    "<-11>11",                      // UTC-11
-    "<+14>-14",                     // UTC+14
+    "<-11>11",                     // UTC-11
+    "<+14>-14",                    // UTC+14
     "CET-1CEST,M3.5.0,M10.5.0/3",  // UTC+1 / +2
-    "CST-8",                        // UTC+8 itself
+    "CST-8",                       // UTC+8 itself
 };
 
 class RZTimeTest : public ::testing::Test {
@@ -29,7 +28,7 @@ TEST_F(RZTimeTest, DateTextsAreReadAsUtc8InEveryZone) {
     std::int64_t time;
   };
   const Case cases[] = {
-      {"2018-01-01", 1514736000},           // 2017-12-31 16:00:00 UTC
+      {"2018-01-01", 1514736000},  // 2017-12-31 16:00:00 UTC
       {"2018-01-01 00:00:00", 1514736000},
       {"2018-01-01 08", 1514764800},
       {"2018-01-01 08:30", 1514766600},
@@ -45,9 +44,7 @@ TEST_F(RZTimeTest, DateTextsAreReadAsUtc8InEveryZone) {
   for (const char* zone : kZones) {
     testing::ScopedTimeZone tz(zone);
     RZTime::resetForTests();
-    for (const Case& c : cases) {
-      EXPECT_EQ(RZTime::GetTimestamp(c.text), c.time) << zone << " " << c.text;
-    }
+    for (const Case& c : cases) { EXPECT_EQ(RZTime::GetTimestamp(c.text), c.time) << zone << " " << c.text; }
   }
 }
 

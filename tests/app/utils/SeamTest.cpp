@@ -18,7 +18,7 @@ struct Neighbours {
   Seam<bool()> isLogin{"Neighbours.isLogin", SeamOwner::kAccount};
   Seam<std::int64_t(std::int64_t)> doubled{"Neighbours.doubled", SeamOwner::kCore};
   Seam<std::optional<std::string>()> nickname{"Neighbours.nickname", SeamOwner::kDevice,
-                                               SeamUnbound{SeamWhy::kPhoneHost}};
+                                              SeamUnbound{SeamWhy::kPhoneHost}};
   Seam<int(std::int64_t)> priority{"Neighbours.priority", SeamOwner::kCommerce,
                                    SeamDefault<int(std::int64_t)>([](std::int64_t) { return 9999; })};
   Seam<void(std::string)> record{"Neighbours.record", SeamOwner::kStatistics};
@@ -127,16 +127,19 @@ TEST(SeamTest, TheUnboundListNamesEachSeamOnceWithItsOwnerAndReasonUntilEveryCop
   Neighbours stale = n;  // a copy taken before the binding: it still asks nobody
   n.isLogin = [] { return true; };
   const auto all = unboundSeams();
-  const auto line = std::find_if(all.begin(), all.end(), [](const UnboundSeam& s) { return s.seam == "Neighbours.isLogin"; });
+  const auto line =
+      std::find_if(all.begin(), all.end(), [](const UnboundSeam& s) { return s.seam == "Neighbours.isLogin"; });
   ASSERT_NE(line, all.end()) << "the stale copy is unbound";
-  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const UnboundSeam& s) { return s.seam == "Neighbours.isLogin"; }), 1);
+  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const UnboundSeam& s) { return s.seam == "Neighbours.isLogin"; }),
+            1);
   EXPECT_EQ(line->owner, "account");
   EXPECT_EQ(line->why, "");
   stale.isLogin = n.isLogin;
   EXPECT_FALSE(listed("Neighbours.isLogin"));
 
   const auto again = unboundSeams();
-  const auto host = std::find_if(again.begin(), again.end(), [](const UnboundSeam& s) { return s.seam == "Neighbours.nickname"; });
+  const auto host =
+      std::find_if(again.begin(), again.end(), [](const UnboundSeam& s) { return s.seam == "Neighbours.nickname"; });
   ASSERT_NE(host, again.end());
   EXPECT_EQ(host->why, "phone host");
   EXPECT_TRUE(std::is_sorted(again.begin(), again.end(),
@@ -154,9 +157,9 @@ TEST(SeamTest, OnlyThePhoneHostAndANamedUnbuiltViewAreAllowedReasons) {
     std::string_view why;
     bool allowed;
   };
-  for (const Case& c : {Case{"phone host", true}, Case{"view not built yet: 商城", true},
-                        Case{"view not built yet: ", false}, Case{"", false}, Case{"later", false},
-                        Case{"Phone host", false}}) {
+  for (const Case& c :
+       {Case{"phone host", true}, Case{"view not built yet: 商城", true}, Case{"view not built yet: ", false},
+        Case{"", false}, Case{"later", false}, Case{"Phone host", false}}) {
     EXPECT_EQ(isAllowedUnboundReason(c.why), c.allowed) << c.why;
   }
 }
@@ -170,7 +173,8 @@ TEST(SeamTest, TheFirstUnboundCallLogsOneWarningNamingTheSeam) {
   log::logger().close();
   std::string all;
   for (const auto& entry : std::filesystem::directory_iterator(env.dir.path())) {
-    if (entry.path().filename().string().rfind("app_", 0) == 0) all += testing::readFile(entry.path().string()).value_or("");
+    if (entry.path().filename().string().rfind("app_", 0) == 0)
+      all += testing::readFile(entry.path().string()).value_or("");
   }
   const std::string warning = "seam Neighbours.isLogin called unbound (answered by account)";
   const auto first = all.find(warning);

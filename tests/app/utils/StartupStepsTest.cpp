@@ -1,5 +1,3 @@
-#include "app/startup/StartupSteps.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "app/StartupOrder.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/UserData.h"
+#include "app/startup/StartupSteps.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/DebugTrace.h"
 #include "app/utils/DelayScheduler.h"
@@ -32,12 +31,12 @@ TEST(StartupSteps, CoreServicesTakeTheirFixedPlaces) {
   AppStartup startup{GameAppHooks{}};
   installCoreServiceSteps(startup.sequence());
   const std::vector<std::string_view> expected{
-      StartupStep::kManagerRegistry, StartupStep::kLauncherSeam,   StartupStep::kCatalogues,
-      StartupStep::kStoreConfig,     StartupStep::kLogging,        StartupStep::kEventBus,
-      StartupStep::kCryptoClockUtils, StartupStep::kStoreManagers, StartupStep::kAudioManager,
-      StartupStep::kNetworkStatus,   StartupStep::kNetworkClient,  StartupStep::kParamsManager,
-      StartupStep::kAccessors,
-      StartupStep::kPublishListeners, StartupStep::kCreateApp,     StartupStep::kRunApp,
+      StartupStep::kManagerRegistry,  StartupStep::kLauncherSeam,     StartupStep::kCatalogues,
+      StartupStep::kStoreConfig,      StartupStep::kLogging,          StartupStep::kEventBus,
+      StartupStep::kCryptoClockUtils, StartupStep::kStoreManagers,    StartupStep::kAudioManager,
+      StartupStep::kNetworkStatus,    StartupStep::kNetworkClient,    StartupStep::kParamsManager,
+      StartupStep::kAccessors,        StartupStep::kPublishListeners, StartupStep::kCreateApp,
+      StartupStep::kRunApp,
   };
   EXPECT_EQ(startup.sequence().names(), expected);
 }
@@ -56,7 +55,8 @@ class StartupRun : public ::testing::Test {
     options.userDataFolder = [this] { return dir.path(); };
     options.deviceClock = [] { return std::int64_t{1700000000}; };
     options.playerStoreHooks.deviceName = [] { return std::string("Desk"); };
-    regMsg(heard, [this](const MsgEvent& e) { heard.debug.push_back(e.msg); }, kOnDebugEvent);
+    regMsg(
+        heard, [this](const MsgEvent& e) { heard.debug.push_back(e.msg); }, kOnDebugEvent);
   }
   void TearDown() override {
     gNetworkManager().stopLinstener();

@@ -1,11 +1,10 @@
 // The notice of a store that could not be restored: kept until start-up binds the screen hooks,
 // told once on a screen that is still showing at the next check, for every file lost until then.
-#include "app/utils/StoreLossNotice.h"
-
 #include <gtest/gtest.h>
 
 #include "UtilsTestSupport.h"
 #include "app/utils/GameState.h"
+#include "app/utils/StoreLossNotice.h"
 #include "app/utils/StoreSettings.h"
 
 namespace mj {
@@ -42,7 +41,7 @@ TEST_F(StoreLossNoticeTest, LossesWaitForTheScreensThenAreToldOnceOnAScreenThatS
   advance(StoreLossNotice::kCheckPeriod);  // no screen yet
   screen = &login;
   advance(StoreLossNotice::kCheckPeriod);  // the login screen, seen once
-  screen = &home;                           // ... and passed on at once
+  screen = &home;                          // ... and passed on at once
   advance(StoreLossNotice::kCheckPeriod);
   EXPECT_TRUE(toasts.empty());
   EXPECT_TRUE(notice().isPending());

@@ -1,8 +1,6 @@
 // The uid read back from the main store: older stores wrote it as its digits, newer ones as a
 // number; a text that is no number is no uid rather than a made-up one, and a store without one
 // reads its first-run value, 0.
-#include "app/utils/StoredUid.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "app/configs/SettingKeyConfig.h"
+#include "app/utils/StoredUid.h"
 #include "app/utils/Stores.h"
 
 namespace mj {
@@ -38,14 +37,14 @@ TEST_P(StoredUidTest, ReadsTheStoredUid) {
   EXPECT_EQ(storedUid(), GetParam().uid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, StoredUidTest,
-    ::testing::Values(StoredUidCase{"Number", Value(10086), 10086}, StoredUidCase{"Digits", Value("20017"), 20017},
-                      StoredUidCase{"EmptyText", Value(""), std::nullopt},
-                      StoredUidCase{"NotANumber", Value("guest"), std::nullopt},
-                      StoredUidCase{"Unset", Value(), 0},
-                      StoredUidCase{"TooLong", Value("99999999999999999999999"), std::nullopt}),
-    [](const ::testing::TestParamInfo<StoredUidCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Forms, StoredUidTest,
+                         ::testing::Values(StoredUidCase{"Number", Value(10086), 10086},
+                                           StoredUidCase{"Digits", Value("20017"), 20017},
+                                           StoredUidCase{"EmptyText", Value(""), std::nullopt},
+                                           StoredUidCase{"NotANumber", Value("guest"), std::nullopt},
+                                           StoredUidCase{"Unset", Value(), 0},
+                                           StoredUidCase{"TooLong", Value("99999999999999999999999"), std::nullopt}),
+                         [](const ::testing::TestParamInfo<StoredUidCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace mj

@@ -19,8 +19,8 @@ class StoresTest : public ::testing::Test {
 
   // What a previous run left: the player store saved with `values`.
   void previousRun(const Value& values) {
-    ASSERT_TRUE(GameState::create(store::kDataXXTEAKey, userDefaultPath(), std::string(store::kDataSecretKey))
-                    ->save(values));
+    ASSERT_TRUE(
+        GameState::create(store::kDataXXTEAKey, userDefaultPath(), std::string(store::kDataSecretKey))->save(values));
   }
   Value fileValues(const std::string& path) const {
     auto loaded = GameState::create(store::kDataXXTEAKey, path, std::string(store::kDataSecretKey))->load();
@@ -49,10 +49,23 @@ TEST_F(StoresTest, FirstRunWritesTheFirstRunValuesAfterATenthOfASecond) {
     auto mgr = openPlayerStore(hooks);
 
     Value expected = Value::map({
-        {"ip", ""}, {"port", 0}, {"uid", 0}, {"password", ""}, {"token", ""},
-        {"soundState", release}, {"clickDiscard", false}, {"chatState", true}, {"bgMusicState", release},
-        {"isShowFPS", false}, {"kAutoPay", true}, {"loginHttpIp", "login.example.test"}, {"nickname", "Pixel 7"},
-        {"sex", 0}, {"tutorialIds", Value::map()}, {"isGuideFinish", false}, {"guideProgress", Value::map()},
+        {"ip", ""},
+        {"port", 0},
+        {"uid", 0},
+        {"password", ""},
+        {"token", ""},
+        {"soundState", release},
+        {"clickDiscard", false},
+        {"chatState", true},
+        {"bgMusicState", release},
+        {"isShowFPS", false},
+        {"kAutoPay", true},
+        {"loginHttpIp", "login.example.test"},
+        {"nickname", "Pixel 7"},
+        {"sex", 0},
+        {"tutorialIds", Value::map()},
+        {"isGuideFinish", false},
+        {"guideProgress", Value::map()},
         {"userProperty", ""},
     });
     EXPECT_EQ(*mgr->data(), expected);
@@ -64,8 +77,12 @@ TEST_F(StoresTest, FirstRunWritesTheFirstRunValuesAfterATenthOfASecond) {
 }
 
 TEST_F(StoresTest, ALaterRunAppliesTheSavedEndpointsOnly) {
-  previousRun(Value::map({{"kLogHttpIp", "10.0.0.5"}, {"kPayBaseUrl", "http://pay.test"}, {"uid", 42},
-                          {"loginHttpIp", "old.login"}, {"tutorialIds", "broken"}, {"guideProgress", 7}}));
+  previousRun(Value::map({{"kLogHttpIp", "10.0.0.5"},
+                          {"kPayBaseUrl", "http://pay.test"},
+                          {"uid", 42},
+                          {"loginHttpIp", "old.login"},
+                          {"tutorialIds", "broken"},
+                          {"guideProgress", 7}}));
   std::map<std::string, Value> applied;
   UserDefaultManager::Hooks hooks;
   hooks.applyEndpoint = [&](std::string_view k, const Value& v) { applied[std::string(k)] = v; };
@@ -266,9 +283,7 @@ TEST_F(StoresTest, DamagedOrEmptyPlayerStoreIsKeptAsideAndReplacedByFirstRunValu
     auto mgr = openPlayerStore(hooks);
     EXPECT_EQ(mgr->getValueForKey(kNickname), Value("device"));
     EXPECT_EQ(std::filesystem::exists(userDefaultPath() + ".damaged"), c.keptAside);
-    if (c.keptAside) {
-      EXPECT_EQ(readFile(userDefaultPath() + ".damaged"), c.bytes);
-    }
+    if (c.keptAside) { EXPECT_EQ(readFile(userDefaultPath() + ".damaged"), c.bytes); }
     env.scheduler->advance(0.1);
     EXPECT_EQ(fileValues(userDefaultPath())[kNickname], Value("device"));
   }
@@ -349,7 +364,8 @@ TEST_F(TodayStoreTest, AWriteReplacesOrRemovesTheKeyAndStampsItsTime) {
       {kMidnight + 200, Value(2), Value::map({{"a", 2}, {"b", "keep"}, {"lastTime", kMidnight + 200}})},
       // unchanged: neither the value nor the time of the last write moves
       {kMidnight + 300, Value(2), Value::map({{"a", 2}, {"b", "keep"}, {"lastTime", kMidnight + 200}})},
-      {kMidnight + 400, Value::list({7}), Value::map({{"a", Value::list({7})}, {"b", "keep"}, {"lastTime", kMidnight + 400}})},
+      {kMidnight + 400, Value::list({7}),
+       Value::map({{"a", Value::list({7})}, {"b", "keep"}, {"lastTime", kMidnight + 400}})},
       {kMidnight + 500, Value(), Value::map({{"b", "keep"}, {"lastTime", kMidnight + 500}})},
       {kMidnight + 600, Value(3), Value::map({{"a", 3}, {"b", "keep"}, {"lastTime", kMidnight + 600}})},
   };
@@ -405,9 +421,7 @@ TEST_F(TodayStoreTest, ADamagedDayFileIsKeptAsideAndStartsFromItsCopyOrEmpty) {
     auto reopened = std::make_shared<TodayManager>();
     reopened->init();
     EXPECT_EQ(reopened->getValueForKey("v"), copyDamaged ? Value() : Value(1));
-    if (copyDamaged) {
-      EXPECT_EQ(*reopened->data(), Value::map());
-    }
+    if (copyDamaged) { EXPECT_EQ(*reopened->data(), Value::map()); }
     EXPECT_EQ(readFile(todayPath() + ".damaged"), bytes);
     env.scheduler->advance(0.1);
     EXPECT_EQ(fileValues(todayPath()).has("v"), !copyDamaged);

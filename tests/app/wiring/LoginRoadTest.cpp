@@ -2,8 +2,6 @@
 // starts the features' requests, the pushed system information fills the live-operation managers,
 // a rebate won in the activity centre reaches the shop, a table's gold error asks for the player's
 // information again, and a change of account empties what the previous account left.
-#include "app/wiring/RealClientSupport.h"
-
 #include <algorithm>
 
 #include "app/configs/EventConfig.h"
@@ -22,14 +20,15 @@
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/sign/SignManager.h"
-#include "app/models/store/StoreManager.h"
 #include "app/models/st/STManager.h"
+#include "app/models/store/StoreManager.h"
 #include "app/models/treasure/TreasureManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/NetCode.h"
 #include "app/uikit/MarqueeBox.h"
 #include "app/uikit/ProfileNode.h"
 #include "app/utils/Stores.h"
+#include "app/wiring/RealClientSupport.h"
 
 namespace mj::wiringtest {
 namespace {
@@ -56,7 +55,8 @@ TEST_F(LoginRoadTest, ThePlayersOwnInformationStartsTheFeaturesRequests) {
   logIn(4242);
   // The gift packages ask 0.1 s after the profile, the others at once.
   ASSERT_TRUE(pump([this] { return sent(REQUEST_GET_PACKAGE_CONDITIONS); }));
-  for (std::string_view name : {REQUEST_RECHARGE_CARNIVAL_INFO, REQUEST_SURPASS_GET_INFO, TreasureManager::kMsgGetInfo}) {
+  for (std::string_view name :
+       {REQUEST_RECHARGE_CARNIVAL_INFO, REQUEST_SURPASS_GET_INFO, TreasureManager::kMsgGetInfo}) {
     ASSERT_TRUE(pump([this, name] { return sent(name); })) << name;
   }
   // Statistics now know the player: the gold and the login of every record.
@@ -146,10 +146,12 @@ TEST_F(LoginRoadTest, ARebateWonInTheActivityCentreReachesTheShop) {
   });
   ASSERT_EQ(gMgr().getStoreManager().getRebateValue(), 0.0);
   gameServer_->push("on_activity_rebate_update", Value::map({{"activityInfo", Value::map({{"buffTimes", 3}})}}));
-  ASSERT_TRUE(pump([] { return gMgr().getStoreManager().getRebateValue() == 3.0; })) << "the shop's prices know the rebate";
+  ASSERT_TRUE(pump([] { return gMgr().getStoreManager().getRebateValue() == 3.0; }))
+      << "the shop's prices know the rebate";
   ASSERT_TRUE(pump([this] { return sent("shopping_rebate_get_info"); })) << "the shop asks for its rebate";
   const auto asked = gameServer_->received();
-  const auto it = std::find_if(asked.begin(), asked.end(), [](const auto& r) { return r.name == "shopping_rebate_get_info"; });
+  const auto it =
+      std::find_if(asked.begin(), asked.end(), [](const auto& r) { return r.name == "shopping_rebate_get_info"; });
   ASSERT_NE(it, asked.end());
   EXPECT_EQ(it->body["uid"].asInt(), 4242);
 }
@@ -166,7 +168,8 @@ TEST_F(LoginRoadTest, ATablesGoldErrorAsksForThePlayersInformationAgain) {
     gMgr().getSeatManager().handleError(code);
     ASSERT_TRUE(pump([&] { return gameServer_->count(std::string(REQUEST_USER_INFO)) == before + 1; }));
     const auto asked = gameServer_->received();
-    const auto it = std::find_if(asked.rbegin(), asked.rend(), [](const auto& r) { return r.name == REQUEST_USER_INFO; });
+    const auto it =
+        std::find_if(asked.rbegin(), asked.rend(), [](const auto& r) { return r.name == REQUEST_USER_INFO; });
     ASSERT_NE(it, asked.rend());
     EXPECT_EQ(it->body["uid"].asInt(), 4242) << "the player's own uid, read at the time of the error";
   }

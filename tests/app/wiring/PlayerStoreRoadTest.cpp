@@ -1,12 +1,11 @@
 // The player store as the real start-up opens it on a fresh install: the first-run nickname is
 // the device's name, and the debug setting that shows player ids reaches the records built from
 // the server's tables.
-#include "app/wiring/RealClientSupport.h"
-
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/DataBase.h"
 #include "app/utils/Stores.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
+#include "app/wiring/RealClientSupport.h"
 
 namespace mj::wiringtest {
 namespace {

@@ -37,7 +37,12 @@ class HeardOnBus : public MsgListener {
  public:
   explicit HeardOnBus(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
-      regMsg(*this, [this](const MsgEvent& e) { events.push_back({std::string(e.name), e.msg}); }, name);
+      regMsg(
+          *this,
+          [this](const MsgEvent& e) {
+            events.push_back({std::string(e.name), e.msg});
+          },
+          name);
     }
   }
   struct Heard {
@@ -107,7 +112,8 @@ class RealClientTest : public engtest::EngineTest {
     gameServer_->respond("usr_auth_token", [](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}});
     });
-    if (user.isAbsent()) user = Value::map({{"uid", uid}, {"nickname", "阿明"}, {"lv", 3}, {"gold", 5000}, {"vipLevel", 2}});
+    if (user.isAbsent())
+      user = Value::map({{"uid", uid}, {"nickname", "阿明"}, {"lv", 3}, {"gold", 5000}, {"vipLevel", 2}});
     gameServer_->respond("user_self_info", [user](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}, {"user", user}, {"gameId", 0}, {"roomId", 0}});
     });
@@ -116,7 +122,8 @@ class RealClientTest : public engtest::EngineTest {
   // Frames of 1/60 s (the HTTP and socket polls run on them) until `done` holds, bounded in
   // real time.
   bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000)) {
-    return testing::untilPeer(done, [&] { frames(1); }, limit);
+    return testing::untilPeer(
+        done, [&] { frames(1); }, limit);
   }
 
   std::unique_ptr<AppStartup> startup_;

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "app/GlobalMgr.h"
-#include "app/startup/StartupStepsAccount.h"
-#include "app/startup/StartupStepsCommerce.h"
-#include "app/startup/StartupStepsGameModes.h"
-#include "app/startup/StartupStepsLiveOps.h"
 #include "app/models/activity/LiveOpsServices.h"
 #include "app/models/daily/DailyLinks.h"
 #include "app/models/item/CommerceServices.h"
 #include "app/models/user/UserManager.h"
+#include "app/startup/StartupStepsAccount.h"
+#include "app/startup/StartupStepsCommerce.h"
+#include "app/startup/StartupStepsGameModes.h"
+#include "app/startup/StartupStepsLiveOps.h"
 
 namespace mj {
 namespace {

@@ -3,12 +3,11 @@
 // writes its statistics records and tells the mini-game; the app going to the background and
 // coming back pauses and resumes the hand; the launch stage's update dialogs wait for its end; a
 // broke robot's relief and recharge come from the VIP and goods tables.
-#include "app/wiring/RealClientSupport.h"
-
 #include "app/configs/EventConfig.h"
 #include "app/configs/OrderStatusConfig.h"
 #include "app/configs/RZEventKeyConfig.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/controllers/ControllerBase.h"
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/cadence/manager_k.h"
 #include "app/mahjong-zn/lib_zn.h"
@@ -18,22 +17,22 @@
 #include "app/models/pay/PayManager.h"
 #include "app/models/robot/RobotManager.h"
 #include "app/models/room/RoomManager.h"
-#include "app/models/seat/SeatServices.h"
-#include "app/models/vip/VipManager.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/seat/SeatServices.h"
 #include "app/models/seat/SeatSettleData.h"
 #include "app/models/seat/ai/AiKParamsManager.h"
 #include "app/models/seat/ai/AiManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/st/StLabel.h"
-#include "app/controllers/ControllerBase.h"
+#include "app/models/vip/VipManager.h"
 #include "app/scenes/root/ToastRootLayer.h"
-#include "app/utils/Stores.h"
-#include "engine/Director.h"
-#include "fakes/ScriptedHost.h"
 #include "app/utils/AppToLaunch.h"
 #include "app/utils/LaunchMsgBus.h"
 #include "app/utils/LaunchToApp.h"
+#include "app/utils/Stores.h"
+#include "app/wiring/RealClientSupport.h"
+#include "engine/Director.h"
+#include "fakes/ScriptedHost.h"
 
 namespace mj::wiringtest {
 namespace {
@@ -137,8 +136,11 @@ TEST_F(TableRoadTest, TheStartAndLocalSettlementRecordsNameEachPlayersEngineLeve
       const std::vector<std::string>& fields;
       std::size_t at;
       const char* key;
-    } printed[] = {{startSeat, 3, "dealId"},     {startSeat, 6, "dealCount"},  {startSeat, 7, "dealControlType"},
-                   {settleSeat, 10, "zhuojiPro"}, {settleSeat, 11, "isZhuoji"}};
+    } printed[] = {{startSeat, 3, "dealId"},
+                   {startSeat, 6, "dealCount"},
+                   {startSeat, 7, "dealControlType"},
+                   {settleSeat, 10, "zhuojiPro"},
+                   {settleSeat, 11, "isZhuoji"}};
     for (const auto& p : printed) EXPECT_EQ(p.fields[p.at], st::fieldText((*params)[p.key])) << p.key;
     EXPECT_EQ(settleSeat[5], st::fieldText(Value(seat->getIsXiaJiaoWithUid(cards->getUid()))));
     ++compared;
@@ -152,9 +154,9 @@ TEST_F(TableRoadTest, APurchaseTiltsTheTableAddsTheMarqueeLineWritesTheRecordsAn
   serverEndpoints().PayBaseUrl = payServer.url("");
   setValue(kUid, 1000007);
   const std::string orderId = "ORDER-E2E-000001";
-  payServer.setRawAnswer(Value::map({{"code", 200},
-                                     {"order", Value::map({{"orderId", orderId}, {"status", 1}, {"payname", "alipay"}})}})
-                             .toJson());
+  payServer.setRawAnswer(
+      Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}, {"payname", "alipay"}})}})
+          .toJson());
   gMgr().getMiniGamesManager().setGame202Info(Value::map());
 
   auto seat = startHand(false);
@@ -166,16 +168,16 @@ TEST_F(TableRoadTest, APurchaseTiltsTheTableAddsTheMarqueeLineWritesTheRecordsAn
   // The host reports the submitted payment of 85000 gold (30 yuan, a marquee-worthy amount); the
   // pay server, asked 5 s later, says it is paid.
   ASSERT_TRUE(fakes::ScriptedHost::sendPay({"200", "msg", "1000007", "204", "3000", "2", orderId, "", "", ""}));
-  ASSERT_TRUE(pump([&] {
-    auto order = gMgr().getPayManager().getProperOrderData(orderId);
-    return order && order->getStatus() == OrderStatus::kPaySucceeded;
-  }, std::chrono::milliseconds(15000)));
+  ASSERT_TRUE(pump(
+      [&] {
+        auto order = gMgr().getPayManager().getProperOrderData(orderId);
+        return order && order->getStatus() == OrderStatus::kPaySucceeded;
+      },
+      std::chrono::milliseconds(15000)));
 
   EXPECT_TRUE(seat->getIsChargeProtect()) << "the table in play favours the player";
   for (const auto& cards : seat->getPlayerCardsDataArr()) {
-    if (cards->getRobot()) {
-      EXPECT_FALSE(cards->getDealCards()) << "no robot keeps a prepared hand";
-    }
+    if (cards->getRobot()) { EXPECT_FALSE(cards->getDealCards()) << "no robot keeps a prepared hand"; }
   }
   EXPECT_GT(gMgr().getMarqueeManager().getMessageCount(), marqueeLines);
   EXPECT_EQ(recordsOf(kLEPayResult), results + 1);
@@ -210,7 +212,8 @@ TEST_F(TableRoadTest, TheLaunchersUpdateDialogWaitsForTheEndOfAHandAndItsToastsR
   struct LaunchHeard : MsgListener {
     int shows = 0;
   } launch;
-  regLaunchMsg(launch, [&launch](const MsgEvent&) { ++launch.shows; }, kLaunchAutoShowAlertEvent);
+  regLaunchMsg(
+      launch, [&launch](const MsgEvent&) { ++launch.shows; }, kLaunchAutoShowAlertEvent);
 
   auto seat = startHand(false);
   ASSERT_TRUE(seat);

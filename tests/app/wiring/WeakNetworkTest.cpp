@@ -3,20 +3,19 @@
 // with "seat_weak_user_settle", and a restored hand is caught up behind its guard and the
 // overlay "正在回到牌局..."; leaving the app during the hand and coming back soon asks for the
 // table again, coming back after more than 30 s counts as a lost connection.
-#include "app/wiring/RealClientSupport.h"
-
 #include "app/configs/EventConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/SeatManager.h"
-#include "app/utils/RZTime.h"
-#include "engine/Director.h"
 #include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
 #include "app/models/user/UserManager.h"
 #include "app/scenes/root/LoadingRootLayer.h"
+#include "app/utils/RZTime.h"
+#include "app/wiring/RealClientSupport.h"
+#include "engine/Director.h"
 
 namespace mj::wiringtest {
 namespace {
@@ -47,11 +46,12 @@ class WeakNetworkTest : public RealClientTest {
       players.push(Value::map({{"uid", uid}, {"nickname", "n" + std::to_string(uid)}, {"gold", 50000}}));
       cards.push(Value::map({{"uid", uid}}));
     }
-    return Value::map({{"gameId", 1699999000},
-                       {"status", 2},
-                       {"room", Value::map({{"hall", kXueLiuOnlineHall}, {"room", room ? room->roomId : 0}, {"base", 20}})},
-                       {"players", players},
-                       {"playerCards", cards}});
+    return Value::map(
+        {{"gameId", 1699999000},
+         {"status", 2},
+         {"room", Value::map({{"hall", kXueLiuOnlineHall}, {"room", room ? room->roomId : 0}, {"base", 20}})},
+         {"players", players},
+         {"playerCards", cards}});
   }
 
   std::shared_ptr<RaVaravSeatData> startWeakHand() {
@@ -74,7 +74,8 @@ TEST_F(WeakNetworkTest, APlayerWhoGivesUpWhileTheOthersPlayOnIsSettledAlone) {
   seat->confirmLose(kPlayer, true, std::nullopt);
   ASSERT_TRUE(pump([this] { return gameServer_->count("seat_weak_user_settle") > 0; }));
   const auto sent = gameServer_->received();
-  const auto settle = std::find_if(sent.begin(), sent.end(), [](const auto& r) { return r.name == "seat_weak_user_settle"; });
+  const auto settle =
+      std::find_if(sent.begin(), sent.end(), [](const auto& r) { return r.name == "seat_weak_user_settle"; });
   ASSERT_NE(settle, sent.end());
   EXPECT_EQ(settle->body["gameId"].asInt(), 1699999000);
   EXPECT_EQ(settle->body["settle"]["uid"].asInt(), kPlayer);

@@ -213,7 +213,9 @@ class Parser {
           case 'n': c = '\n'; break;
           case 't': c = '\t'; break;
           case 'r': c = '\r'; break;
-          case '"': case '\\': case '\'': c = e; break;
+          case '"':
+          case '\\':
+          case '\'': c = e; break;
           default: return bad("unknown escape in a text");
         }
       }
@@ -424,7 +426,8 @@ std::optional<HandTable> readHandTable(const Value& root, std::string_view where
   t.width = r.number("width");
   t.height = r.number("height");
   if (r.ok() && (t.width < 0 || t.height < 0)) r.problem("the box has a negative size");
-  const bool framesOk = readFrames(r, root, where, problems, [&](excel::RowReader& f) { t.frames.push_back(readHandFrame(f)); });
+  const bool framesOk =
+      readFrames(r, root, where, problems, [&](excel::RowReader& f) { t.frames.push_back(readHandFrame(f)); });
   if (!r.ok() || !framesOk) return std::nullopt;
   return t;
 }
@@ -479,7 +482,8 @@ std::optional<AdornTable> readAdornTable(const Value& root, std::string_view whe
   AdornTable t;
   t.plistName = readSheet(r);
   t.delay = readDelay(r);
-  const bool framesOk = readFrames(r, root, where, problems, [&](excel::RowReader& f) { t.frames.push_back(readHandFrame(f)); });
+  const bool framesOk =
+      readFrames(r, root, where, problems, [&](excel::RowReader& f) { t.frames.push_back(readHandFrame(f)); });
   if (!r.ok() || !framesOk) return std::nullopt;
   return t;
 }

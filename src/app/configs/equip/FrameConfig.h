@@ -23,8 +23,8 @@
 //   return root
 // Every line ends with a line feed but the last; numbers other than the frame indexes, looks and
 // columns are written "%.2f". Fields are taken by name, so their order and the number of
-// decimals do not matter to the reader. Positions are points from the centre of the hand's box, x right and y up; rotations in
-// degrees, clockwise; frames count from 1.
+// decimals do not matter to the reader. Positions are points from the centre of the hand's box, x right and y up;
+// rotations in degrees, clockwise; frames count from 1.
 
 #include <cstdint>
 #include <optional>

@@ -12,8 +12,8 @@ FrameConfigStore& FrameConfigStore::shared() {
 }
 
 template <class Table, class Read>
-std::shared_ptr<const Table> FrameConfigStore::load(std::map<std::string, std::shared_ptr<const Table>, std::less<>>& cache,
-                                                    std::string_view moduleName, Read read) {
+std::shared_ptr<const Table> FrameConfigStore::load(
+    std::map<std::string, std::shared_ptr<const Table>, std::less<>>& cache, std::string_view moduleName, Read read) {
   if (auto it = cache.find(moduleName); it != cache.end()) return it->second;
   std::shared_ptr<const Table> table;
   const auto file = frameConfigFile(moduleName);
@@ -62,7 +62,8 @@ void FrameConfigStore::dropAll() {
   problems_.clear();
 }
 
-bool FrameConfigStore::saveText(std::string_view moduleName, const std::string& text, const std::string& resourceFolder) {
+bool FrameConfigStore::saveText(std::string_view moduleName, const std::string& text,
+                                const std::string& resourceFolder) {
   const auto file = frameConfigFile(moduleName);
   if (!file || resourceFolder.empty()) {
     printError("[equip] cannot save table '" + std::string(moduleName) + "'");

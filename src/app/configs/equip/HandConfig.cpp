@@ -120,7 +120,8 @@ std::vector<AdornConfigRowPtr> readAdornConfig(const Value& rows, excel::Problem
       r.problem("`name` '" + row.name + "' is not a table folder name");
       return;
     }
-    if (row.type != kAdornJZ && row.type != kAdornWS) r.note("`type` " + std::to_string(row.type) + " is neither ring nor tattoo");
+    if (row.type != kAdornJZ && row.type != kAdornWS)
+      r.note("`type` " + std::to_string(row.type) + " is neither ring nor tattoo");
     out.push_back(std::make_shared<const AdornConfigRow>(std::move(row)));
   });
   return out;

@@ -64,8 +64,8 @@ struct AdornTrack {
 // One frame of a gesture. A null picture pointer where the gesture has that part means the
 // sheet lacks the frame's picture: the sprite keeps its previous picture and placement.
 struct FrameStep {
-  int index = 1;      // 1-based
-  double time = 0;    // seconds after the start of the gesture
+  int index = 1;    // 1-based
+  double time = 0;  // seconds after the start of the gesture
   const HandFrame* hand = nullptr;
   std::vector<const HandFrame*> adorns;  // one per AdornTrack, same order
   const CardFrame* card = nullptr;

@@ -65,8 +65,8 @@ std::optional<std::string> frameNameOf(std::string_view pattern, int number) {
   return out;
 }
 
-std::optional<HandTable> newHandTable(std::string_view sheet, std::string_view pattern, int first, int last, double width,
-                                      double height) {
+std::optional<HandTable> newHandTable(std::string_view sheet, std::string_view pattern, int first, int last,
+                                      double width, double height) {
   auto frames = restFrames(pattern, first, last);
   if (!frames || sheet.empty()) return std::nullopt;
   HandTable t;

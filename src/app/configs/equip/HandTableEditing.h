@@ -30,8 +30,8 @@ std::optional<std::string> frameNameOf(std::string_view pattern, int number);
 
 // New tables for the frames first..last of an entry, every frame at (0, 0), rotation 0, scale 1,
 // named by `pattern`. Nothing when the range is empty or the pattern has no single number.
-std::optional<HandTable> newHandTable(std::string_view sheet, std::string_view pattern, int first, int last, double width,
-                                      double height);
+std::optional<HandTable> newHandTable(std::string_view sheet, std::string_view pattern, int first, int last,
+                                      double width, double height);
 std::optional<AdornTable> newAdornTable(std::string_view sheet, std::string_view pattern, int first, int last);
 // A card table of `frameCount` frames: at (0, 0), "BOTTOM", standing face up (17), column 4,
 // landing and resting in the first frame. Nothing for no frames.

@@ -81,7 +81,8 @@ GuestLimitTable::GuestLimitTable(const Value& rows) {
   });
 }
 
-bool GuestLimitTable::isBarred(std::int64_t guestType, std::int64_t limitId, std::int64_t registerDay, bool guestPayEnabled) const {
+bool GuestLimitTable::isBarred(std::int64_t guestType, std::int64_t limitId, std::int64_t registerDay,
+                               bool guestPayEnabled) const {
   constexpr std::int64_t kLimitPay = 2;
   if (limitId == kLimitPay && guestPayEnabled) return false;
   for (const auto& row : rows_) {

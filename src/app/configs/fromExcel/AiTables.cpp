@@ -111,7 +111,8 @@ PlayerKRow PlayerKRow::neutral() {
 }
 
 std::int64_t PlayerKRow::getRandomDealId(Random& rng) const {
-  auto picked = pickWeightedBy(dealIdWeight, [](const auto& entry) { return entry.second; }, rng);
+  auto picked = pickWeightedBy(
+      dealIdWeight, [](const auto& entry) { return entry.second; }, rng);
   return picked ? dealIdWeight[*picked].first : 0;
 }
 
@@ -164,9 +165,11 @@ void readRow(RowReader& r, PlayerKRow& row) {
   std::int64_t deal = 0;
   for (const auto& [id, w] : row.dealIdWeight) {
     deal += w;
-    if (id != 0 && !(id >= 10 && id <= 29)) r.problem("deal id " + std::to_string(id) + " is neither a robot's nor the user's");
+    if (id != 0 && !(id >= 10 && id <= 29))
+      r.problem("deal id " + std::to_string(id) + " is neither a robot's nor the user's");
   }
-  if (!row.dealIdWeight.empty() && deal != 10000) r.problem("deal-id weights sum to " + std::to_string(deal) + ", not 10000");
+  if (!row.dealIdWeight.empty() && deal != 10000)
+    r.problem("deal-id weights sum to " + std::to_string(deal) + ", not 10000");
 }
 
 void readRow(RowReader& r, RobotKRow& row) {
@@ -209,7 +212,8 @@ template class KTable<PlayerKRow>;
 template class KTable<RobotKRow>;
 
 AiTableSet::AiTableSet(HallAiTable halls, Log log) : halls_(std::move(halls)), log_(std::move(log)) {
-  if (!log_) log_ = [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); };
+  if (!log_)
+    log_ = [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); };
 }
 
 void AiTableSet::setHallId(std::int64_t hallId) {
@@ -255,8 +259,9 @@ const CardLevelTable& AiTableSet::cardLevels() {
 const PlayerKTable& AiTableSet::playerK(bool afterReady) {
   static const PlayerKTable kNone;
   if (!names_) {
-    complainOnce(afterReady ? kPlayerKTing : kPlayerK, afterReady ? "Error: AiKParamsManager:getPlayerKParamsDict no ting config"
-                                                                  : "Error: AiKParamsManager:getPlayerKParamsDict no config");
+    complainOnce(afterReady ? kPlayerKTing : kPlayerK,
+                 afterReady ? "Error: AiKParamsManager:getPlayerKParamsDict no ting config"
+                            : "Error: AiKParamsManager:getPlayerKParamsDict no config");
     return kNone;
   }
   return afterReady ? loadNamed(playerKTing_, names_->playerKTingDict) : loadNamed(playerK_, names_->playerKDict);
@@ -265,8 +270,9 @@ const PlayerKTable& AiTableSet::playerK(bool afterReady) {
 const RobotKTable& AiTableSet::robotK(bool afterReady) {
   static const RobotKTable kNone;
   if (!names_) {
-    complainOnce(afterReady ? kRobotKTing : kRobotK, afterReady ? "Error: AiKParamsManager:getRobotKParamsDict no ting config"
-                                                                : "Error: AiKParamsManager:getRobotKParamsDict not config");
+    complainOnce(afterReady ? kRobotKTing : kRobotK, afterReady
+                                                         ? "Error: AiKParamsManager:getRobotKParamsDict no ting config"
+                                                         : "Error: AiKParamsManager:getRobotKParamsDict not config");
     return kNone;
   }
   return afterReady ? loadNamed(robotKTing_, names_->robotKTingDict) : loadNamed(robotK_, names_->robotKDict);

@@ -7,7 +7,8 @@
 
 namespace mj::excel {
 
-TemplateRowTable::TemplateRowTable(std::string_view module, Value rows, std::string_view textColumn, std::string_view templateColumn)
+TemplateRowTable::TemplateRowTable(std::string_view module, Value rows, std::string_view textColumn,
+                                   std::string_view templateColumn)
     : rows_(std::move(rows)), textColumn_(textColumn), templateColumn_(templateColumn) {
   Value kept = Value::list();
   forEachRow(module, rows_, problems_, [&](RowReader& r, std::size_t n) {

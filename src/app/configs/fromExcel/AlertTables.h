@@ -46,7 +46,7 @@ struct AlertText {
   std::string title;  // empty: no title
   std::string msg = "您有一条消息";
   std::string alignment = "居中";  // "左对齐" left, "右对齐" right, anything else centred
-  std::string leftBtnTitle;  // empty: no left button
+  std::string leftBtnTitle;        // empty: no left button
   std::string rightBtnTitle;
   std::int64_t leftBtnType = 0;
   std::int64_t rightBtnType = 0;

@@ -74,7 +74,9 @@ void TitleTable::removeAchievement(Value& rows, std::int64_t achievementId) {
   for (auto& row : rows.mutableItems()) {
     if (!row.isMap() || !row["achievements"].isList()) continue;
     auto& list = row.slot("achievements").mutableItems();
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Value& v) { return v.isInt() && v.asInt() == achievementId; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const Value& v) { return v.isInt() && v.asInt() == achievementId; }),
+               list.end());
   }
 }
 

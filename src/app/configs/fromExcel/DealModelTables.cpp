@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::array<std::int64_t, 6> kDealIds = {11, 12, 13, 21, 22, 23};
 
-
 bool contains(const std::vector<std::int64_t>& list, std::int64_t v) {
   return std::find(list.begin(), list.end(), v) != list.end();
 }
@@ -32,7 +31,8 @@ std::vector<int> candidates(const DealGroupRow& row, const SuitMap& suits, bool 
   for (int t : tiles) {
     const std::int64_t key = numbersAreIds ? t : tileRank(t);
     bool keep = contains(row.numbers, key);
-    if (!keep && forRun && !numbersAreIds && tileRank(t) == 7) keep = contains(row.numbers, 8) || contains(row.numbers, 9);
+    if (!keep && forRun && !numbersAreIds && tileRank(t) == 7)
+      keep = contains(row.numbers, 8) || contains(row.numbers, 9);
     if (keep) kept.push_back(t);
   }
   return kept;
@@ -184,7 +184,8 @@ DealModelTable::DealModelTable(const Value& rows, std::string_view module) {
     if (opensModel) {
       // A missing deal id weighs 0 for this model and for no other, so the model stays usable.
       for (auto id : kDealIds) {
-        if (!head.dealIdWeight.contains(id)) r.note("model " + std::to_string(head.id) + " lists no weight for deal id " + std::to_string(id));
+        if (!head.dealIdWeight.contains(id))
+          r.note("model " + std::to_string(head.id) + " lists no weight for deal id " + std::to_string(id));
       }
       if (findModel(head.id)) r.problem("model id " + std::to_string(head.id) + " appears twice");
     } else if (models_.empty()) {
@@ -202,7 +203,8 @@ const DealModel* DealModelTable::findModel(std::int64_t id) const {
 }
 
 bool DealModelTable::hasDealId(std::int64_t dealId) const {
-  return std::any_of(models_.begin(), models_.end(), [&](const DealModel& m) { return m.dealIdWeight.contains(dealId); });
+  return std::any_of(models_.begin(), models_.end(),
+                     [&](const DealModel& m) { return m.dealIdWeight.contains(dealId); });
 }
 
 const DealModel* DealModelTable::pickModel(std::int64_t dealId, Random& rng) const {

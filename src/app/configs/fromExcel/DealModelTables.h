@@ -39,9 +39,9 @@ inline int tileRank(int tile) { return (tile - 1) % 9 + 1; }
 
 struct DealGroupRow {
   enum Kind : std::int64_t { kCopiesOrRun = 0, kCopies = 1, kRun = 2 };
-  std::int64_t count = 0;        // tiles in one group
-  std::int64_t pairType = 0;     // Kind
-  std::int64_t repeatTimes = 0;  // groups this row adds
+  std::int64_t count = 0;               // tiles in one group
+  std::int64_t pairType = 0;            // Kind
+  std::int64_t repeatTimes = 0;         // groups this row adds
   std::vector<std::int64_t> cardTypes;  // tile classes 1-7; empty means 1-4
   std::vector<std::int64_t> numbers;    // allowed ranks (tile ids under class 7); empty means any
 };

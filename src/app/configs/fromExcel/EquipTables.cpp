@@ -36,7 +36,8 @@ const EquipPartRow* EquipPartTable::partOfType(std::int64_t itemType) const {
   return best;
 }
 
-std::optional<std::int64_t> EquipPartTable::partToEquip(std::int64_t itemType, const std::function<bool(std::int64_t)>& isFree) const {
+std::optional<std::int64_t> EquipPartTable::partToEquip(std::int64_t itemType,
+                                                        const std::function<bool(std::int64_t)>& isFree) const {
   const EquipPartRow* low = nullptr;
   const EquipPartRow* high = nullptr;
   for (const auto& p : rows_) {
@@ -61,8 +62,8 @@ EquipBuffTable::EquipBuffTable(const Value& rows) {
     b.addMaxDoubleTimes = r.integerOr("addMaxDoubleTimes", 0);
     b.enableShowWinHint = r.booleanOr("enableShowWinHint", false);
     if (!r.ok()) return;
-    const int effects = (b.settleExpAddPer != 0) + (b.settleWinGoldAddPer != 0) + (b.seatDiamondPer != 0) + (b.drawWinPer != 0) +
-                        (b.addMaxDoubleTimes != 0) + (b.enableShowWinHint ? 1 : 0);
+    const int effects = (b.settleExpAddPer != 0) + (b.settleWinGoldAddPer != 0) + (b.seatDiamondPer != 0) +
+                        (b.drawWinPer != 0) + (b.addMaxDoubleTimes != 0) + (b.enableShowWinHint ? 1 : 0);
     if (effects != 1) r.note("states " + std::to_string(effects) + " effects, not one");
     if (byId_.contains(b.id)) {
       r.problem("item " + std::to_string(b.id) + " appears twice");
@@ -183,14 +184,14 @@ EquipTables EquipTables::load() {
   return t;
 }
 
-EquipTables::EquipTables(const Value& parts, const Value& buffs, const Value& evaluations, const Value& desks, const Value& backs,
-                         const Value& merges)
+EquipTables::EquipTables(const Value& parts, const Value& buffs, const Value& evaluations, const Value& desks,
+                         const Value& backs, const Value& merges)
     : parts_(parts), buffs_(buffs), evaluations_(evaluations), desks_(desks), backs_(backs), merges_(merges) {}
 
 Problems EquipTables::problems() const {
   Problems p;
-  for (const Problems* from : {&parts_.problems(), &buffs_.problems(), &evaluations_.problems(), &desks_.problems(), &backs_.problems(),
-                               &merges_.problems()}) {
+  for (const Problems* from : {&parts_.problems(), &buffs_.problems(), &evaluations_.problems(), &desks_.problems(),
+                               &backs_.problems(), &merges_.problems()}) {
     p.insert(p.end(), from->begin(), from->end());
   }
   return p;

@@ -36,7 +36,8 @@ class EquipPartTable {
   const EquipPartRow* partOfType(std::int64_t itemType) const;
   // The part an item of `itemType` goes on when equipped: of two parts taking the type, the
   // higher while it is free, else the lower.
-  std::optional<std::int64_t> partToEquip(std::int64_t itemType, const std::function<bool(std::int64_t partId)>& isFree) const;
+  std::optional<std::int64_t> partToEquip(std::int64_t itemType,
+                                          const std::function<bool(std::int64_t partId)>& isFree) const;
   const std::vector<EquipPartRow>& rows() const { return rows_; }
   const Problems& problems() const { return problems_; }
 

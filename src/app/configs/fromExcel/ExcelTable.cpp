@@ -82,7 +82,8 @@ std::optional<std::int64_t> parseIdKey(std::string_view key) {
   std::string_view digits = key;
   const bool negative = digits.starts_with('-');
   if (negative) digits.remove_prefix(1);
-  if (digits.empty() || (digits.size() > 1 && digits.front() == '0') || (negative && digits == "0")) return std::nullopt;
+  if (digits.empty() || (digits.size() > 1 && digits.front() == '0') || (negative && digits == "0"))
+    return std::nullopt;
   std::int64_t id = 0;
   auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
   if (ec != std::errc() || end != key.data() + key.size()) return std::nullopt;

@@ -62,7 +62,9 @@ GameToastTable::GameToastTable(const Value& rows) {
     h.returnUserTimes = r.integerOr("returnUserTimes", 0);
     if (r.has("modeTypeList")) h.modeTypeList = r.integers("modeTypeList");
     if (r.has("gameTypeList")) h.gameTypeList = r.integers("gameTypeList");
-    if (!readConditions(r, "showConditionList", h.showConditionList) || !readConditions(r, "hideConditionList", h.hideConditionList)) return;
+    if (!readConditions(r, "showConditionList", h.showConditionList) ||
+        !readConditions(r, "hideConditionList", h.hideConditionList))
+      return;
     if (!r.ok()) return;
     if (times.size() != 2 || times[0] > times[1]) {
       r.problem("`showTime` is not [minimum, maximum]");
@@ -90,11 +92,13 @@ std::vector<const HintRow*> GameToastTable::hintsFor(std::int64_t modeType, std:
   for (const auto& h : rows_) {
     if (h.offeredIn(modeType, gameType)) out.push_back(&h);
   }
-  std::sort(out.begin(), out.end(), [](const HintRow* a, const HintRow* b) { return a->seq != b->seq ? a->seq < b->seq : a->id < b->id; });
+  std::sort(out.begin(), out.end(),
+            [](const HintRow* a, const HintRow* b) { return a->seq != b->seq ? a->seq < b->seq : a->id < b->id; });
   return out;
 }
 
-std::int64_t GameToastTable::lifetimeCount(const HintRow& row, std::optional<std::int64_t> stored, bool returningPlayer) {
+std::int64_t GameToastTable::lifetimeCount(const HintRow& row, std::optional<std::int64_t> stored,
+                                           bool returningPlayer) {
   const std::int64_t left = stored ? *stored : row.newUserTimes;
   return returningPlayer ? std::max(left, row.returnUserTimes) : left;
 }

@@ -70,11 +70,21 @@ class GameToastConditionTable {
  public:
   static constexpr std::string_view kModule = "GameToastConditionConfig";
   // The tests the condition checker knows, in condition-id order.
-  static constexpr std::array<std::string_view, 15> kKnownTests = {
-      "isEnableControlHandCard", "isEnableOperateWithType", "lastActionIsOperateWithType", "hasLack", "isShangWithType",
-      "isXiajiao", "lastActionIsPopChongFengJi", "lastActionIsPopYaoJi", "lastActionIsBeShangChongFengJi",
-      "lastActionIsBeShangYaoJi", "lastActionIsShangChongFengJi", "lastActionIsShangYaoJi", "handCardHasYaoJi",
-      "outCardHasYaoJi", "lastActionIsWaitWinCard"};
+  static constexpr std::array<std::string_view, 15> kKnownTests = {"isEnableControlHandCard",
+                                                                   "isEnableOperateWithType",
+                                                                   "lastActionIsOperateWithType",
+                                                                   "hasLack",
+                                                                   "isShangWithType",
+                                                                   "isXiajiao",
+                                                                   "lastActionIsPopChongFengJi",
+                                                                   "lastActionIsPopYaoJi",
+                                                                   "lastActionIsBeShangChongFengJi",
+                                                                   "lastActionIsBeShangYaoJi",
+                                                                   "lastActionIsShangChongFengJi",
+                                                                   "lastActionIsShangYaoJi",
+                                                                   "handCardHasYaoJi",
+                                                                   "outCardHasYaoJi",
+                                                                   "lastActionIsWaitWinCard"};
 
   static GameToastConditionTable load();
   explicit GameToastConditionTable(const Value& rows);

@@ -192,7 +192,8 @@ PayErrorScores::PayErrorScores(const Value& rows) {
 }
 
 std::int64_t PayErrorScores::scoreOf(std::string_view payname, std::string_view errorCode) const {
-  const std::string key = payname.empty() ? std::string(errorCode) : std::string(payname) + "_" + std::string(errorCode);
+  const std::string key =
+      payname.empty() ? std::string(errorCode) : std::string(payname) + "_" + std::string(errorCode);
   auto it = scores_.find(key);
   return it == scores_.end() ? 0 : it->second;
 }

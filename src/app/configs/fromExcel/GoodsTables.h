@@ -142,8 +142,8 @@ class PayTypeTable {
   static constexpr std::int64_t kOtherPayType = 16;
 
   struct OtherPayNames {
-    std::optional<std::string> name;  // "payOtherName"
-    std::optional<std::string> icon;  // "payOtherIcon"
+    std::optional<std::string> name;       // "payOtherName"
+    std::optional<std::string> icon;       // "payOtherIcon"
     std::optional<std::string> smallIcon;  // "payOtherIconSmall"
   };
 

@@ -60,7 +60,8 @@ std::vector<const HallRow*> HallTable::shownHalls(std::int64_t modeType) const {
   for (const auto& h : rows_) {
     if (h.modeType == modeType && h.isShow) out.push_back(&h);
   }
-  std::stable_sort(out.begin(), out.end(), [](const HallRow* a, const HallRow* b) { return a->priority < b->priority; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const HallRow* a, const HallRow* b) { return a->priority < b->priority; });
   return out;
 }
 
@@ -112,7 +113,8 @@ void RoomCatalogue::take(const Value& rows, std::string_view module) {
   });
 }
 
-RoomCatalogue RoomCatalogue::merge(const Value& shippedRows, const Value& storedRows, std::int64_t ab, bool* replacedStored) {
+RoomCatalogue RoomCatalogue::merge(const Value& shippedRows, const Value& storedRows, std::int64_t ab,
+                                   bool* replacedStored) {
   RoomCatalogue shipped(shippedRows, ab);
   RoomCatalogue stored;
   stored.ab_ = ab;

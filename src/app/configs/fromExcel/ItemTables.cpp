@@ -275,7 +275,8 @@ std::optional<std::size_t> CouponTable::bestCouponFor(std::span<const BagCoupon>
   for (std::size_t i = 0; i < bag.size(); ++i) {
     const CouponRow* c = getCouponDataWithId(bag[i].itemId);
     if (!c || !c->appliesTo(priceFen)) continue;
-    if (!best || c->deductible > bestDeductible || (c->deductible == bestDeductible && bag[i].endTime < bag[*best].endTime)) {
+    if (!best || c->deductible > bestDeductible ||
+        (c->deductible == bestDeductible && bag[i].endTime < bag[*best].endTime)) {
       best = i;
       bestDeductible = c->deductible;
     }

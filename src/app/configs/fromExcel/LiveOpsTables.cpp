@@ -86,7 +86,9 @@ std::int64_t LocalActivityTable::placeOf(const LocalActivityRow& row, bool hasSo
 }
 
 void LocalActivityTable::sortTabs(std::vector<ActivityTab>& tabs) {
-  std::sort(tabs.begin(), tabs.end(), [](const ActivityTab& a, const ActivityTab& b) { return a.place != b.place ? a.place < b.place : a.id < b.id; });
+  std::sort(tabs.begin(), tabs.end(), [](const ActivityTab& a, const ActivityTab& b) {
+    return a.place != b.place ? a.place < b.place : a.id < b.id;
+  });
 }
 
 SignRedTable SignRedTable::load() {
@@ -112,7 +114,8 @@ SignRedTable::SignRedTable(const Value& rows) {
     }
     days_.push_back(std::move(d));
   });
-  if (days_.size() < static_cast<std::size_t>(kDays)) problems_.push_back(std::string(kModule) + ": fewer than seven days");
+  if (days_.size() < static_cast<std::size_t>(kDays))
+    problems_.push_back(std::string(kModule) + ": fewer than seven days");
 }
 
 const SignRedDay* SignRedTable::day(std::int64_t n) const {
@@ -159,12 +162,14 @@ ReliefSingleTable::ReliefSingleTable(const Value& rows) {
 }
 
 std::int64_t ReliefSingleTable::drawAward(Random& rng) const {
-  auto i = pickWeightedBy(rows_, [](const ReliefAmount& a) { return a.weight; }, rng);
+  auto i = pickWeightedBy(
+      rows_, [](const ReliefAmount& a) { return a.weight; }, rng);
   return i ? rows_[*i].goldCount : 0;
 }
 
 std::int64_t ReliefSingleTable::drawShown(Random& rng) const {
-  auto i = pickWeightedBy(rows_, [](const ReliefAmount& a) { return a.showWeight; }, rng);
+  auto i = pickWeightedBy(
+      rows_, [](const ReliefAmount& a) { return a.showWeight; }, rng);
   return i ? rows_[*i].goldCount : 0;
 }
 

@@ -60,10 +60,10 @@ MiniGameParamTable::MiniGameParamTable(const Value& map) {
     }
     p.valueType = type->second;
     // A date's default is a time stamp; a table's is a table or none.
-    const bool defaultFits = p.valueType == Type::kBool    ? p.defaultValue.isBool()
-                             : p.valueType == Type::kTable ? p.defaultValue.isAbsent() || p.defaultValue.isMap() ||
-                                                                 p.defaultValue.isList()
-                                                           : p.defaultValue.isNumber();
+    const bool defaultFits = p.valueType == Type::kBool ? p.defaultValue.isBool()
+                             : p.valueType == Type::kTable
+                                 ? p.defaultValue.isAbsent() || p.defaultValue.isMap() || p.defaultValue.isList()
+                                 : p.defaultValue.isNumber();
     if (!defaultFits) {
       r.problem("`default` is not a " + valueType);
       continue;
@@ -89,7 +89,8 @@ MiniGameActionTable MiniGameActionTable::load() {
 
 MiniGameActionTable::MiniGameActionTable(const Value& map) {
   static const std::map<std::string_view, std::string_view> kOperations = {
-      {"=", "equal"}, {"+", "add"}, {"-", "subtract"}, {"max", "max"}, {"min", "min"}, {"weightNum", "weightNum"}, {"weight", "weight"}};
+      {"=", "equal"},      {"+", "add"}, {"-", "subtract"}, {"max", "max"}, {"min", "min"}, {"weightNum", "weightNum"},
+      {"weight", "weight"}};
   if (!map.isMap()) {
     problems_.push_back(std::string(kModule) + ": not a map keyed by operator");
     return;
@@ -121,7 +122,8 @@ double numberOrZero(const Value& v) {
 
 }  // namespace
 
-std::optional<Value> MiniGameActionTable::apply(std::string_view op, const Value& current, const Value& operand, Random& rng) const {
+std::optional<Value> MiniGameActionTable::apply(std::string_view op, const Value& current, const Value& operand,
+                                                Random& rng) const {
   auto it = funs_.find(op);
   if (it == funs_.end()) return std::nullopt;
   const std::string& fun = it->second;
@@ -133,7 +135,8 @@ std::optional<Value> MiniGameActionTable::apply(std::string_view op, const Value
   // The two draws: a key of the operand map, chosen with chance weight / sum.
   std::vector<std::pair<const std::string*, std::int64_t>> keys;
   for (const auto& [k, w] : operand.entries()) keys.emplace_back(&k, w.isInt() ? w.asInt() : 0);
-  auto picked = pickWeightedBy(keys, [](const auto& kw) { return kw.second; }, rng);
+  auto picked = pickWeightedBy(
+      keys, [](const auto& kw) { return kw.second; }, rng);
   if (fun == "weight") return picked ? Value(*keys[*picked].first) : Value();
   if (!picked) return Value(0);
   const auto number = Value(*keys[*picked].first).toNumber();
@@ -185,7 +188,8 @@ CadenceRuleTable CadenceRuleTable::load() {
 
 CadenceRuleTable::CadenceRuleTable(const Value& rows) {
   // Reading works on joined lists: rows that were not prepared are joined on a copy.
-  const bool prepared = std::all_of(rows.items().begin(), rows.items().end(), [](const Value& row) { return row.has("conditionList"); });
+  const bool prepared =
+      std::all_of(rows.items().begin(), rows.items().end(), [](const Value& row) { return row.has("conditionList"); });
   Value copy;
   if (!prepared) {
     copy = rows;
@@ -220,8 +224,9 @@ CadenceRuleTable::CadenceRuleTable(const Value& rows) {
     }
     rules_.push_back(std::move(rule));
   });
-  std::stable_sort(rules_.begin(), rules_.end(),
-                   [](const CadenceRule& a, const CadenceRule& b) { return a.seq != b.seq ? a.seq < b.seq : a.id < b.id; });
+  std::stable_sort(rules_.begin(), rules_.end(), [](const CadenceRule& a, const CadenceRule& b) {
+    return a.seq != b.seq ? a.seq < b.seq : a.id < b.id;
+  });
 }
 
 std::vector<const CadenceRule*> CadenceRuleTable::rulesFor(std::int64_t eventId) const {

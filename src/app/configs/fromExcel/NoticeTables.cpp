@@ -143,7 +143,8 @@ bool MarqueeTable::conditionsHold(const Value& row, const Value& fields) {
   }
   for (const auto& [field, list] : row["lists"].entries()) {
     const Value& v = fields[field];
-    if (std::none_of(list.items().begin(), list.items().end(), [&](const Value& e) { return looselyEqual(v, e); })) return false;
+    if (std::none_of(list.items().begin(), list.items().end(), [&](const Value& e) { return looselyEqual(v, e); }))
+      return false;
   }
   for (const auto& [field, expected] : row["values"].entries()) {
     if (!looselyEqual(fields[field], expected)) return false;
@@ -248,13 +249,14 @@ std::vector<PlannedNotification> PushTable::plan(std::int64_t todayStart, std::i
   return out;
 }
 
-std::vector<PlannedNotification> PushTable::toSchedule(std::vector<PlannedNotification> planned, std::int64_t now, bool redPacketDone,
-                                                       bool phoneCreditDone) {
+std::vector<PlannedNotification> PushTable::toSchedule(std::vector<PlannedNotification> planned, std::int64_t now,
+                                                       bool redPacketDone, bool phoneCreditDone) {
   std::vector<PlannedNotification> kept;
   for (auto& n : planned) {
     if (n.fireTime <= now) continue;
     if (n.dayOffset == 0 && ((n.style == 1 && redPacketDone) || (n.style == 2 && phoneCreditDone))) continue;
-    auto same = std::find_if(kept.begin(), kept.end(), [&](const PlannedNotification& k) { return k.fireTime == n.fireTime; });
+    auto same =
+        std::find_if(kept.begin(), kept.end(), [&](const PlannedNotification& k) { return k.fireTime == n.fireTime; });
     if (same == kept.end()) {
       kept.push_back(std::move(n));
     } else if (n.priority <= same->priority) {
@@ -283,7 +285,8 @@ ExchangeCodeTable::ExchangeCodeTable(const Value& rows) {
   });
 }
 
-std::optional<ExchangeCodeHelp> ExchangeCodeTable::helpFor(const Value& activityId, std::string_view companyName) const {
+std::optional<ExchangeCodeHelp> ExchangeCodeTable::helpFor(const Value& activityId,
+                                                           std::string_view companyName) const {
   const auto id = activityId.toNumber();
   if (!id) return std::nullopt;
   auto it = byId_.find(static_cast<std::int64_t>(*id));

@@ -101,7 +101,7 @@ struct PlannedNotification {
   std::int64_t priority = 0;
   std::string title;
   std::string content;
-  std::int64_t fireTime = 0;  // seconds, on the same clock as the caller's times
+  std::int64_t fireTime = 0;   // seconds, on the same clock as the caller's times
   std::int64_t dayOffset = 0;  // days after today
 };
 

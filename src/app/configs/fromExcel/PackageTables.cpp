@@ -40,7 +40,8 @@ const TriggerPackageRow* TriggerPackageTable::find(std::int64_t packageId) const
 }
 
 bool TriggerPackageTable::keepsInBox(std::int64_t packageId) const {
-  constexpr std::array<std::int64_t, 17> kOfferedToBox = {5, 10, 13, 18, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 36, 37};
+  constexpr std::array<std::int64_t, 17> kOfferedToBox = {5,  10, 13, 18, 22, 23, 24, 25, 26,
+                                                          27, 28, 29, 30, 31, 33, 36, 37};
   if (std::find(kOfferedToBox.begin(), kOfferedToBox.end(), packageId) == kOfferedToBox.end()) return false;
   const TriggerPackageRow* p = find(packageId);
   return p && p->isIntoBox;
@@ -73,7 +74,8 @@ RechargePackageTable::RechargePackageTable(const Value& rows, double payMinRmb, 
   });
 }
 
-const RechargePackageRow* RechargePackageTable::current(const RechargeContext& c, const SpecialPackageTable& special) const {
+const RechargePackageRow* RechargePackageTable::current(const RechargeContext& c,
+                                                        const SpecialPackageTable& special) const {
   if (!c.hasPaid) return nullptr;
   for (const auto& p : rows_) {
     const std::int64_t gid = p.goods.id;
@@ -88,11 +90,13 @@ const RechargePackageRow* RechargePackageTable::current(const RechargeContext& c
   return nullptr;
 }
 
-std::string TemplateLadder::moduleFor(std::int64_t packageId) { return "Package" + std::to_string(packageId) + "ClientConfig"; }
+std::string TemplateLadder::moduleFor(std::int64_t packageId) {
+  return "Package" + std::to_string(packageId) + "ClientConfig";
+}
 
 std::string_view TemplateLadder::logName(std::int64_t packageId) {
-  static constexpr std::array<std::string_view, 9> kNames = {"全民放", "超值礼包", "幸运宝箱", "雀神礼包", "超值购",
-                                                              "王者盛宴", "洪福宝袋", "招财进宝", "幸运摇一摇"};
+  static constexpr std::array<std::string_view, 9> kNames = {"全民放",   "超值礼包", "幸运宝箱", "雀神礼包",  "超值购",
+                                                             "王者盛宴", "洪福宝袋", "招财进宝", "幸运摇一摇"};
   if (packageId < kFirstPackage || packageId > kLastPackage) return {};
   return kNames[static_cast<std::size_t>(packageId - kFirstPackage)];
 }
@@ -139,9 +143,12 @@ const LadderRow* TemplateLadder::rowOfGoods(std::int64_t gid) const {
   return nullptr;
 }
 
-std::string TriggerConditions::moduleFor(std::int64_t packageId) { return "Package" + std::to_string(packageId) + "TriggerConditions"; }
+std::string TriggerConditions::moduleFor(std::int64_t packageId) {
+  return "Package" + std::to_string(packageId) + "TriggerConditions";
+}
 
-std::optional<TriggerConditions> TriggerConditions::from(const Value& record, std::string_view module, Problems& problems) {
+std::optional<TriggerConditions> TriggerConditions::from(const Value& record, std::string_view module,
+                                                         Problems& problems) {
   RowReader r(std::string(module), record, problems);
   TriggerConditions c;
   c.delayCheckTime = r.numberOr("delayCheckTime", kDefaultDelay);

@@ -27,7 +27,7 @@ struct TriggerPackageRow {
   std::int64_t id = 0;  // package number
   std::string title;
   std::string iconUrl;
-  bool isIntoBox = false;  // column `isIntoBox` 1
+  bool isIntoBox = false;                  // column `isIntoBox` 1
   std::optional<std::int64_t> triggeRate;  // percent; absent or negative: always
   // The home-screen tip's form of the name.
   std::string bracketTitle() const { return "【" + title + "】"; }

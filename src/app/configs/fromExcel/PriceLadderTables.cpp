@@ -42,7 +42,8 @@ DiscountLadderTable::DiscountLadderTable(const Value& condition, const Value& ro
   });
 }
 
-std::vector<DiscountStep> DiscountLadderTable::ladder(const std::function<std::optional<double>(std::int64_t)>& priceOf) const {
+std::vector<DiscountStep> DiscountLadderTable::ladder(
+    const std::function<std::optional<double>(std::int64_t)>& priceOf) const {
   std::vector<DiscountStep> out;
   for (auto s : rows_) {
     auto price = priceOf(s.gid);
@@ -50,7 +51,8 @@ std::vector<DiscountStep> DiscountLadderTable::ladder(const std::function<std::o
     s.price = *price;
     out.push_back(s);
   }
-  std::stable_sort(out.begin(), out.end(), [](const DiscountStep& a, const DiscountStep& b) { return a.price < b.price; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const DiscountStep& a, const DiscountStep& b) { return a.price < b.price; });
   return out;
 }
 
@@ -64,7 +66,8 @@ std::optional<std::size_t> DiscountLadderTable::chooseFirstOffer(const std::vect
   return ladder.size() - 1;
 }
 
-std::optional<std::size_t> DiscountLadderTable::currentForServerPrice(const std::vector<DiscountStep>& ladder, double serverPrice) {
+std::optional<std::size_t> DiscountLadderTable::currentForServerPrice(const std::vector<DiscountStep>& ladder,
+                                                                      double serverPrice) {
   if (ladder.empty()) return std::nullopt;
   std::optional<std::size_t> best;
   for (std::size_t i = 0; i < ladder.size(); ++i) {
@@ -76,14 +79,17 @@ std::optional<std::size_t> DiscountLadderTable::currentForServerPrice(const std:
 std::vector<ShownStep> DiscountLadderTable::shownSteps(const std::vector<DiscountStep>& ladder, std::size_t current,
                                                        const std::function<bool(std::int64_t)>& bought) {
   std::vector<ShownStep> shown;
-  auto listed = [&](std::size_t i) { return std::any_of(shown.begin(), shown.end(), [&](const ShownStep& s) { return s.index == i; }); };
+  auto listed = [&](std::size_t i) {
+    return std::any_of(shown.begin(), shown.end(), [&](const ShownStep& s) { return s.index == i; });
+  };
   for (std::size_t i = current; i < ladder.size() && shown.size() < 3; ++i) {
     if (!bought(ladder[i].gid)) shown.push_back({i, false});
   }
   for (std::size_t i = ladder.size(); i-- > 0 && shown.size() < 3;) {
     if (!listed(i)) shown.push_back({i, bought(ladder[i].gid)});
   }
-  std::sort(shown.begin(), shown.end(), [&](const ShownStep& a, const ShownStep& b) { return ladder[a.index].price < ladder[b.index].price; });
+  std::sort(shown.begin(), shown.end(),
+            [&](const ShownStep& a, const ShownStep& b) { return ladder[a.index].price < ladder[b.index].price; });
   return shown;
 }
 
@@ -215,7 +221,8 @@ SpecialOfferGiftTable::SpecialOfferGiftTable(const Value& rows) {
   });
 }
 
-std::vector<Value> SpecialOfferGiftTable::packageRecords(const std::function<const Value*(std::int64_t)>& goodsRow) const {
+std::vector<Value> SpecialOfferGiftTable::packageRecords(
+    const std::function<const Value*(std::int64_t)>& goodsRow) const {
   std::vector<Value> out;
   for (const auto& row : rows_) {
     const Value* goods = goodsRow(row["id"].asInt());

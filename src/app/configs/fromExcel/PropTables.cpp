@@ -90,7 +90,8 @@ void BuffTable::sortForSettlement(std::vector<SettledBuff>& buffs) const {
     auto p = getShowPriorityByBuffId(b.buffId);
     return std::pair{b.inEffect ? 0 : 1, p ? *p : INT64_MAX};
   };
-  std::stable_sort(buffs.begin(), buffs.end(), [&](const SettledBuff& a, const SettledBuff& b) { return rank(a) < rank(b); });
+  std::stable_sort(buffs.begin(), buffs.end(),
+                   [&](const SettledBuff& a, const SettledBuff& b) { return rank(a) < rank(b); });
 }
 
 BuffPropsTable::BuffPropsTable(const Value& rows) {

@@ -27,7 +27,8 @@ void DialogFrame::markAlertId(std::string_view module, std::int64_t alertId) {
 }
 
 bool checkIsRefusedRechargeAndReliefOver(const RefusalFlags& f, const RefusalState& s) {
-  const bool refused = (f.isNeedRefusedBrokeRecharge && s.refusedBrokeRecharge) || (f.isNeedRefusedDownRecharge && s.refusedDownRecharge);
+  const bool refused = (f.isNeedRefusedBrokeRecharge && s.refusedBrokeRecharge) ||
+                       (f.isNeedRefusedDownRecharge && s.refusedDownRecharge);
   if (!refused) return false;
   return !(f.isNeedReliefOver && s.onlineReliefAvailable);
 }
@@ -43,7 +44,9 @@ RefusalFlags readRefusal(RowReader& r) {
 }
 
 // The register day lies from `from` up to the day before `until` (-1: no end).
-bool inDayWindow(std::int64_t day, std::int64_t from, std::int64_t until) { return day >= from && (until == -1 || day < until); }
+bool inDayWindow(std::int64_t day, std::int64_t from, std::int64_t until) {
+  return day >= from && (until == -1 || day < until);
+}
 
 }  // namespace
 
@@ -334,14 +337,16 @@ bool FirstRechargeTable::applies(const FirstRechargeRow& row, const FirstRecharg
   return versionMatches(c.registerVersion, row.showVersion);
 }
 
-const FirstRechargeRow* FirstRechargeTable::choose(const FirstRechargeContext& c, const std::function<bool(std::int64_t)>& goodsExists) const {
+const FirstRechargeRow* FirstRechargeTable::choose(const FirstRechargeContext& c,
+                                                   const std::function<bool(std::int64_t)>& goodsExists) const {
   for (const auto& row : rows_) {
     if (applies(row, c) && goodsExists && goodsExists(row.gid)) return &row;
   }
   return nullptr;
 }
 
-bool FirstRechargeTable::showsByItself(const FirstRechargeRow& row, std::int64_t registerDay, const RefusalState& state) {
+bool FirstRechargeTable::showsByItself(const FirstRechargeRow& row, std::int64_t registerDay,
+                                       const RefusalState& state) {
   if (inDayWindow(registerDay, row.loginOpenStartDays, row.loginOpenEndDays)) return true;
   return checkIsRefusedRechargeAndReliefOver(row.refusal, state);
 }
@@ -435,7 +440,8 @@ BeanPackageTables::BeanPackageTables(const Value& rows, const Value& alert) {
   frame_ = DialogFrame::read(r);
 }
 
-std::vector<const BeanPackageRow*> BeanPackageTables::shown(const std::function<bool(std::int64_t)>& goodsExists) const {
+std::vector<const BeanPackageRow*> BeanPackageTables::shown(
+    const std::function<bool(std::int64_t)>& goodsExists) const {
   std::vector<const BeanPackageRow*> out;
   for (const auto& row : rows_) {
     if (goodsExists && goodsExists(row.gid)) out.push_back(&row);
@@ -443,12 +449,13 @@ std::vector<const BeanPackageRow*> BeanPackageTables::shown(const std::function<
   return out;
 }
 
-std::string BeanPackageTables::infoText(const BeanPackageRow& row, std::int64_t boughtToday, std::string_view payTypesMarkup) {
+std::string BeanPackageTables::infoText(const BeanPackageRow& row, std::int64_t boughtToday,
+                                        std::string_view payTypesMarkup) {
   std::string limit;
   if (row.maxBuyCount) {
     const auto left = std::max<std::int64_t>(*row.maxBuyCount - boughtToday, 0);
-    limit = "每天限购<div fontcolor=#d40000> " + std::to_string(*row.maxBuyCount) + " </div>次，今天剩余<div fontcolor=#d40000> " +
-            std::to_string(left) + " </div>次";
+    limit = "每天限购<div fontcolor=#d40000> " + std::to_string(*row.maxBuyCount) +
+            " </div>次，今天剩余<div fontcolor=#d40000> " + std::to_string(left) + " </div>次";
   }
   if (row.infoModel == 1) return limit;
   std::string out(payTypesMarkup);

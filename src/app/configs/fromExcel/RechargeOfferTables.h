@@ -226,7 +226,8 @@ class FirstRechargeTable {
   explicit FirstRechargeTable(const Value& rows);
   static bool applies(const FirstRechargeRow& row, const FirstRechargeContext& context);
   // The first row that applies and whose goods exists.
-  const FirstRechargeRow* choose(const FirstRechargeContext& context, const std::function<bool(std::int64_t gid)>& goodsExists) const;
+  const FirstRechargeRow* choose(const FirstRechargeContext& context,
+                                 const std::function<bool(std::int64_t gid)>& goodsExists) const;
   // Whether the home screen shows the dialog by itself on `registerDay`: inside the row's login
   // window always, outside it only when the refusal and relief conditions pass.
   static bool showsByItself(const FirstRechargeRow& row, std::int64_t registerDay, const RefusalState& state);

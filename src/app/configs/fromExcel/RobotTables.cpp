@@ -69,7 +69,8 @@ double drawDelayBetween(double low, double high, Random& rng) {
 }
 
 double drawDelay(const std::vector<DelayRange>& ranges, Random& rng) {
-  auto picked = pickWeightedBy(ranges, [](const DelayRange& r) { return r.weight; }, rng);
+  auto picked = pickWeightedBy(
+      ranges, [](const DelayRange& r) { return r.weight; }, rng);
   if (!picked) return 0;
   const DelayRange& range = ranges[*picked];
   return static_cast<double>(uniformInt(range.lowSteps, range.highSteps - 1, rng)) / 100.0;
@@ -91,7 +92,8 @@ std::vector<DelayRange> readRanges(RowReader& r, std::string_view column) {
       continue;
     }
     DelayRange d{range[0].asDouble(), range[1].asDouble(), e["weight"].asInt()};
-    if (d.high <= d.low) r.problem("column `" + std::string(column) + "` holds a range whose high is not above its low");
+    if (d.high <= d.low)
+      r.problem("column `" + std::string(column) + "` holds a range whose high is not above its low");
     out.push_back(d);
   }
   return out;
@@ -115,7 +117,8 @@ RobotOperateTimeTable::RobotOperateTimeTable(const Value& rows, std::string_view
     row.quickPopTimeWeight = readRanges(r, "quickPopTimeWeight");
     row.otherTimeWeight = readRanges(r, "otherTimeWeight");
     // Readers index the rows by game type.
-    if (row.gameType != static_cast<std::int64_t>(n)) r.problem("row of game type " + std::to_string(row.gameType) + " out of place");
+    if (row.gameType != static_cast<std::int64_t>(n))
+      r.problem("row of game type " + std::to_string(row.gameType) + " out of place");
     rows_.push_back(std::move(row));
   });
 }
@@ -167,7 +170,8 @@ const ConfirmLoseRow* RobotConfirmLoseTable::pick(std::int64_t roomLevel, bool r
 
 std::string Face::frameName(std::int64_t frame) const {
   char name[48];
-  std::snprintf(name, sizeof name, "chat_face_%02lld_%02lld", static_cast<long long>(id), static_cast<long long>(frame));
+  std::snprintf(name, sizeof name, "chat_face_%02lld_%02lld", static_cast<long long>(id),
+                static_cast<long long>(frame));
   return name;
 }
 
@@ -189,7 +193,8 @@ ChatTables::ChatTables(const Value& situations, const Value& phrases, const Valu
   });
   forEachRow(kFaceModule, faces, problems_, [&](RowReader& r, std::size_t n) {
     Face f{r.integer("id"), r.integerOr("first", 1), r.integerOr("last", 2), r.integerOr("typedef", 1)};
-    if (f.id != static_cast<std::int64_t>(n)) r.problem("face " + std::to_string(f.id) + " out of place: faces are read by position");
+    if (f.id != static_cast<std::int64_t>(n))
+      r.problem("face " + std::to_string(f.id) + " out of place: faces are read by position");
     faces_.push_back(f);
   });
   forEachRow(kSituationModule, situations, problems_, [&](RowReader& r, std::size_t) {

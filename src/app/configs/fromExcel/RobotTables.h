@@ -74,7 +74,10 @@ class SingleRoomRobotTable {
 struct DelayRange {
   DelayRange() = default;
   DelayRange(double lowSeconds, double highSeconds, std::int64_t w)
-      : low(lowSeconds), high(highSeconds), weight(w), lowSteps(std::llround(lowSeconds * 100)),
+      : low(lowSeconds),
+        high(highSeconds),
+        weight(w),
+        lowSteps(std::llround(lowSeconds * 100)),
         highSteps(std::llround(highSeconds * 100)) {}
 
   double low = 0;

@@ -68,9 +68,7 @@ std::int64_t RowReader::integerOr(std::string_view name, std::int64_t def) {
   return v->asInt();
 }
 
-std::int64_t RowReader::integer(std::string_view name) {
-  return column(name, true) ? integerOr(name, 0) : 0;
-}
+std::int64_t RowReader::integer(std::string_view name) { return column(name, true) ? integerOr(name, 0) : 0; }
 
 double RowReader::numberOr(std::string_view name, double def) {
   const Value* v = column(name, false);

@@ -46,7 +46,8 @@ RuleTabTables::RuleTabTables(const Value& tabs, const Value& contentTabs) {
     if (r.ok()) content_.push_back(std::move(t));
   });
   std::stable_sort(tabs_.begin(), tabs_.end(), [](const RuleTab& a, const RuleTab& b) { return a.seq < b.seq; });
-  std::stable_sort(content_.begin(), content_.end(), [](const ContentTab& a, const ContentTab& b) { return a.seq < b.seq; });
+  std::stable_sort(content_.begin(), content_.end(),
+                   [](const ContentTab& a, const ContentTab& b) { return a.seq < b.seq; });
 }
 
 const RuleTab* RuleTabTables::find(std::int64_t tid) const {
@@ -65,7 +66,8 @@ std::vector<const ContentTab*> RuleTabTables::contentTabs(bool hasPicturePages) 
   return out;
 }
 
-std::int64_t RuleTabTables::openingTab(std::optional<std::int64_t> requested, std::optional<std::int64_t> lastShown) const {
+std::int64_t RuleTabTables::openingTab(std::optional<std::int64_t> requested,
+                                       std::optional<std::int64_t> lastShown) const {
   if (requested && find(*requested)) return *requested;
   if (lastShown && find(*lastShown)) return *lastShown;
   return 1;

@@ -74,7 +74,7 @@ class RuleFormatTable {
 
   struct StyledLine {
     const RuleLineStyle* style = nullptr;  // nothing when the table has no "text" row either
-    std::string text;  // the line, trimmed, without its tag
+    std::string text;                      // the line, trimmed, without its tag
   };
   // A line takes the style of the first row whose tag it holds, else the "text" style.
   StyledLine styleLine(std::string_view line) const;

@@ -53,20 +53,23 @@ void checkRooms(Problems& p, const HallTable& halls) {
         continue;
       }
       const bool tutorial = hall->modeType == HallTable::kTutorialMode;
-      const std::int64_t expectedId = tutorial ? hall->id * 100 + 99 : hall->id * 100 + (ab == 1 ? 10 : 0) + room.roomLevel;
+      const std::int64_t expectedId =
+          tutorial ? hall->id * 100 + 99 : hall->id * 100 + (ab == 1 ? 10 : 0) + room.roomLevel;
       if (room.roomId != expectedId) p.push_back(where + str(room.roomId) + " should be " + str(expectedId));
       if (room.modeType != hall->modeType || room.gameType != hall->gameType || room.isSingle != hall->isSingle) {
         p.push_back(where + str(room.roomId) + " differs from its hall in mode, game type or isSingle");
       }
       const std::int64_t seats = hall->gameType == 1 ? 2 : 4;
-      if (room.playerCount != seats) p.push_back(where + str(room.roomId) + " seats " + str(room.playerCount) + ", not " + str(seats));
+      if (room.playerCount != seats)
+        p.push_back(where + str(room.roomId) + " seats " + str(room.playerCount) + ", not " + str(seats));
       if (room.max != -1 && room.max < room.min) p.push_back(where + str(room.roomId) + " has a max below its min");
     }
     for (const auto& hall : halls.rows()) {
       auto list = rooms.rooms(hall.id);
       if (list.empty()) p.push_back(where + "none for hall " + str(hall.id));
       for (std::size_t i = 1; i < list.size(); ++i) {
-        if (list[i]->roomLevel <= list[i - 1]->roomLevel) p.push_back(where + str(list[i]->roomId) + " is not above the room before it");
+        if (list[i]->roomLevel <= list[i - 1]->roomLevel)
+          p.push_back(where + str(list[i]->roomId) + " is not above the room before it");
       }
     }
   }
@@ -77,7 +80,8 @@ void checkHalls(Problems& p, const HallTable& halls) {
     if (hall.tutorialHallId == 0) continue;
     const HallRow* tutorial = halls.find(hall.tutorialHallId);
     if (!tutorial || tutorial->modeType != HallTable::kTutorialMode || tutorial->gameType != hall.gameType) {
-      p.push_back("HallConfig: hall " + str(hall.id) + " names tutorial hall " + str(hall.tutorialHallId) + ", not a tutorial hall of its game");
+      p.push_back("HallConfig: hall " + str(hall.id) + " names tutorial hall " + str(hall.tutorialHallId) +
+                  ", not a tutorial hall of its game");
     }
   }
 }
@@ -90,7 +94,8 @@ void checkAi(Problems& p, const HallTable& halls) {
     const HallRow* hall = halls.find(hallId);
     if (!hall) p.push_back(where + ": no such hall in HallConfig");
     // The after-ready card-level tables are named but no draw reads them.
-    for (const auto* name : {&row.cardLevelWeightList, &row.playerKDict, &row.playerKTingDict, &row.robotKDict, &row.robotKTingDict}) {
+    for (const auto* name :
+         {&row.cardLevelWeightList, &row.playerKDict, &row.playerKTingDict, &row.robotKDict, &row.robotKTingDict}) {
       if (!exists(*name)) p.push_back(where + ": names the table " + *name + ", which does not exist");
     }
     take(p, CardLevelTable(table(row.cardLevelWeightList), row.cardLevelWeightList).problems());
@@ -108,7 +113,9 @@ void checkAi(Problems& p, const HallTable& halls) {
         if (dealId == 0 || weight <= 0) continue;
         std::int64_t sum = 0;
         for (const auto& m : deals.models()) sum += m.weightFor(dealId);
-        if (sum <= 0) p.push_back(row.playerKDict + " k " + str(k) + ": deal id " + str(dealId) + " has no model in " + std::string(dealModule));
+        if (sum <= 0)
+          p.push_back(row.playerKDict + " k " + str(k) + ": deal id " + str(dealId) + " has no model in " +
+                      std::string(dealModule));
       }
     }
   }
@@ -120,7 +127,8 @@ void checkAi(Problems& p, const HallTable& halls) {
   for (const auto& [roomId, c] : rooms.rows()) {
     if (!seen.insert(roomId).second) p.push_back("AiRoomConfig: room " + str(roomId) + " appears twice");
     if (!ai.find(roomId / 100)) p.push_back("AiRoomConfig: room " + str(roomId) + " lies in a hall without an AI row");
-    if (!set0.find(roomId) && !set1.find(roomId)) p.push_back("AiRoomConfig: room " + str(roomId) + " is not in RoomClientConfig");
+    if (!set0.find(roomId) && !set1.find(roomId))
+      p.push_back("AiRoomConfig: room " + str(roomId) + " is not in RoomClientConfig");
   }
   for (const auto& [hallId, row] : ai.rows()) {
     for (std::int64_t n : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16}) {
@@ -142,8 +150,8 @@ void checkDeals(Problems& p) {
         const SuitMap suits = gameType == 1 ? kSameSuits : DealModelTable::randomSuits(rng);
         const auto tiles = model.buildTiles(copies, suits, rng);
         if (tiles.size() != 13 && tiles.size() != 14) {
-          p.push_back(std::string(module) + " model " + str(model.id) + ": built " + str(static_cast<std::int64_t>(tiles.size())) +
-                      " tiles from a full wall");
+          p.push_back(std::string(module) + " model " + str(model.id) + ": built " +
+                      str(static_cast<std::int64_t>(tiles.size())) + " tiles from a full wall");
           break;
         }
       }
@@ -169,14 +177,18 @@ void checkRobots(Problems& p) {
     }
   }
   for (bool single : {false, true}) {
-    take(p, RobotOperateTimeTable(table(single ? RobotOperateTimeTable::kSingleModule : RobotOperateTimeTable::kOnlineModule),
-                                  single ? RobotOperateTimeTable::kSingleModule : RobotOperateTimeTable::kOnlineModule)
+    take(p, RobotOperateTimeTable(
+                table(single ? RobotOperateTimeTable::kSingleModule : RobotOperateTimeTable::kOnlineModule),
+                single ? RobotOperateTimeTable::kSingleModule : RobotOperateTimeTable::kOnlineModule)
                 .problems());
-    take(p, RobotConfirmLoseTable(table(single ? RobotConfirmLoseTable::kSingleModule : RobotConfirmLoseTable::kOnlineModule),
-                                  single ? RobotConfirmLoseTable::kSingleModule : RobotConfirmLoseTable::kOnlineModule)
+    take(p, RobotConfirmLoseTable(
+                table(single ? RobotConfirmLoseTable::kSingleModule : RobotConfirmLoseTable::kOnlineModule),
+                single ? RobotConfirmLoseTable::kSingleModule : RobotConfirmLoseTable::kOnlineModule)
                 .problems());
   }
-  take(p, ChatTables(table(ChatTables::kSituationModule), table(ChatTables::kPhraseModule), table(ChatTables::kFaceModule)).problems());
+  take(p,
+       ChatTables(table(ChatTables::kSituationModule), table(ChatTables::kPhraseModule), table(ChatTables::kFaceModule))
+           .problems());
 }
 
 void checkTutorials(Problems& p, const HallTable& halls) {
@@ -211,8 +223,10 @@ void checkTutorials(Problems& p, const HallTable& halls) {
       for (int t : *hand) ++used[t];
     }
     for (const auto& step : script.rows()) {
-      if (!seated.contains(step.uid)) p.push_back(module + " step " + str(step.id) + ": uid " + str(step.uid) + " is not seated in " + where);
-      if (!kScriptActions.contains(step.actionId)) p.push_back(module + " step " + str(step.id) + ": action " + str(step.actionId) + " is not a scripted move");
+      if (!seated.contains(step.uid))
+        p.push_back(module + " step " + str(step.id) + ": uid " + str(step.uid) + " is not seated in " + where);
+      if (!kScriptActions.contains(step.actionId))
+        p.push_back(module + " step " + str(step.id) + ": action " + str(step.actionId) + " is not a scripted move");
       if (step.actionId == 2 || step.actionId == 3) ++used[static_cast<int>(step.cardId)];
     }
     for (const auto& [tile, count] : used) {
@@ -243,12 +257,30 @@ Problems checkShippedTables() {
 }
 
 std::vector<std::string> checkedModules() {
-  std::vector<std::string> names = {
-      "GameParamsConfig", "MaJiaParamsConfig", "ActionConfig", "HallConfig", "RoomClientConfig", "HallAiConfig", "AiRoomConfig",
-      std::string(DealModelTable::kGuobiaoTwo), std::string(DealModelTable::kGuobiaoFour), std::string(DealModelTable::kRavarav),
-      std::string(DealModelTable::kGuiYang), "SingleRobotInfoConfig", "SingleRoomRobotConfig", "RobotOperateTimeConfig",
-      "RobotOperateTimeSingleConfig", "RobotConfirmLoseConfig", "RobotConfirmLoseSingleConfig", "RobotChatConfig", "PhraseConfig",
-      "FaceConfig", "GameTutorialSeatConfig", "GuideConfig", "GuideFontConfig", "GameTypeGuideConfig"};
+  std::vector<std::string> names = {"GameParamsConfig",
+                                    "MaJiaParamsConfig",
+                                    "ActionConfig",
+                                    "HallConfig",
+                                    "RoomClientConfig",
+                                    "HallAiConfig",
+                                    "AiRoomConfig",
+                                    std::string(DealModelTable::kGuobiaoTwo),
+                                    std::string(DealModelTable::kGuobiaoFour),
+                                    std::string(DealModelTable::kRavarav),
+                                    std::string(DealModelTable::kGuiYang),
+                                    "SingleRobotInfoConfig",
+                                    "SingleRoomRobotConfig",
+                                    "RobotOperateTimeConfig",
+                                    "RobotOperateTimeSingleConfig",
+                                    "RobotConfirmLoseConfig",
+                                    "RobotConfirmLoseSingleConfig",
+                                    "RobotChatConfig",
+                                    "PhraseConfig",
+                                    "FaceConfig",
+                                    "GameTutorialSeatConfig",
+                                    "GuideConfig",
+                                    "GuideFontConfig",
+                                    "GameTypeGuideConfig"};
   for (std::int64_t gameType = 1; gameType <= 6; ++gameType) {
     names.push_back(tutorialActionModule(gameType));
     names.push_back(tutorialGuideModule(gameType));
@@ -256,7 +288,8 @@ std::vector<std::string> checkedModules() {
   for (auto& name : contentModules()) names.push_back(std::move(name));
   HallAiTable ai(table(HallAiTable::kModule));
   for (const auto& [hallId, row] : ai.rows()) {
-    for (const auto* name : {&row.cardLevelWeightList, &row.playerKDict, &row.playerKTingDict, &row.robotKDict, &row.robotKTingDict}) {
+    for (const auto* name :
+         {&row.cardLevelWeightList, &row.playerKDict, &row.playerKTingDict, &row.robotKDict, &row.robotKTingDict}) {
       if (std::find(names.begin(), names.end(), *name) == names.end()) names.push_back(*name);
     }
   }

@@ -73,7 +73,8 @@ std::optional<Rgb> parseRgb(std::string_view text) {
 void sortRowsBySeq(Value& rows) {
   if (!rows.isList()) return;
   auto& list = rows.mutableItems();
-  std::stable_sort(list.begin(), list.end(), [](const Value& a, const Value& b) { return a["seq"].asInt() < b["seq"].asInt(); });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const Value& a, const Value& b) { return a["seq"].asInt() < b["seq"].asInt(); });
 }
 
 bool looselyEqual(const Value& value, const Value& expected) {

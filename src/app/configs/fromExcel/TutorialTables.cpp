@@ -12,11 +12,13 @@ namespace {
 std::vector<int> readTiles(RowReader& r, std::string_view column, std::size_t expected) {
   std::vector<int> tiles;
   for (auto t : r.integers(column)) {
-    if (t < 1 || t > 34) r.problem("column `" + std::string(column) + "` holds " + std::to_string(t) + ", not a tile id");
+    if (t < 1 || t > 34)
+      r.problem("column `" + std::string(column) + "` holds " + std::to_string(t) + ", not a tile id");
     tiles.push_back(static_cast<int>(t));
   }
   if (r.ok() && tiles.size() != expected) {
-    r.problem("column `" + std::string(column) + "` holds " + std::to_string(tiles.size()) + " tiles, not " + std::to_string(expected));
+    r.problem("column `" + std::string(column) + "` holds " + std::to_string(tiles.size()) + " tiles, not " +
+              std::to_string(expected));
   }
   return tiles;
 }
@@ -85,7 +87,8 @@ std::string tutorialGuideModule(std::int64_t gameType) {
 
 TutorialActionScript TutorialActionScript::load(std::int64_t gameType) {
   const std::string module = tutorialActionModule(gameType);
-  TutorialActionScript s(module.empty() ? Value::absent() : table(module), module.empty() ? "tutorial actions" : module);
+  TutorialActionScript s(module.empty() ? Value::absent() : table(module),
+                         module.empty() ? "tutorial actions" : module);
   logProblems(s.problems());
   return s;
 }

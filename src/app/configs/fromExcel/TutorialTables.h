@@ -22,7 +22,7 @@ class RowReader;
 struct TutorialSeatRow {
   std::int64_t hallId = 0;
   std::array<std::int64_t, 4> playerGolds{};  // bottom (the player), right, top, left
-  std::vector<int> bottomCards;                // 14 tiles: the player deals
+  std::vector<int> bottomCards;               // 14 tiles: the player deals
   std::vector<int> rightCards;
   std::vector<int> topCards;
   std::vector<int> leftCards;
@@ -54,7 +54,7 @@ struct TutorialActionRow {
   std::int64_t uid = 0;       // -1000 the player, else a robot of the tutorial room
   std::int64_t actionId = 0;  // an action code: draw, kong draw, discard, kongs, wins
   std::int64_t cardId = 0;
-  bool autoPlay = false;      // column `auto`: the client plays the move itself
+  bool autoPlay = false;  // column `auto`: the client plays the move itself
 };
 
 class TutorialActionScript {

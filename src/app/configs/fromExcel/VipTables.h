@@ -19,7 +19,7 @@ struct VipRecord {
   std::int64_t id = 0;  // the crown type (the joined crown row's id)
   std::int64_t level = 0;
   std::string icon;
-  std::string floor;  // the crown's glow
+  std::string floor;          // the crown's glow
   std::int64_t integral = 0;  // the player's points, set at run time
   std::int64_t maxIntegral = 0;
   std::string leftDesc;

@@ -1,10 +1,5 @@
 #include "app/controllers/game/GameControllerBase.h"
 
-#include "app/views/game/ui/ChatAlertLayer.h"
-
-#include "app/controllers/protocals/EquipProtocals.h"
-#include "app/controllers/protocals/PackageAlertProtocal.h"
-
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventActionConfig.h"
@@ -15,6 +10,8 @@
 #include "app/configs/ToastIdConfig.h"
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/protocals/BaseProtocals.h"
+#include "app/controllers/protocals/EquipProtocals.h"
+#include "app/controllers/protocals/PackageAlertProtocal.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/gameToast/GameToastManager.h"
@@ -31,6 +28,7 @@
 #include "app/utils/Log.h"
 #include "app/utils/Stores.h"
 #include "app/views/game/GameRootLayerBase.h"
+#include "app/views/game/ui/ChatAlertLayer.h"
 #include "app/views/game/ui/GameUiLayerBase.h"
 #include "engine/actions/Actions.h"
 
@@ -430,7 +428,8 @@ bool GameControllerBase::cancelPayAtTable(const Value& goods, bool atTable) {
     if (alerts && alerts->getAlertLayerWithId(AlertId::kPackage39AlertLayer)) return true;
     if (atTable) {
       if (auto root = getRootLayer()) root->checkChargeStatus();
-      if (goods["packageId"].asInt(0) == PackageIdConfig::kPoChanKuaiChong) gMgr().getPackageManager().didRefusedBrokeRecharge();
+      if (goods["packageId"].asInt(0) == PackageIdConfig::kPoChanKuaiChong)
+        gMgr().getPackageManager().didRefusedBrokeRecharge();
       return true;
     }
   }

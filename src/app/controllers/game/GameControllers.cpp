@@ -17,9 +17,9 @@
 #include "app/models/hall/HallManager.h"
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
-#include "app/models/seat/SeatManager.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/room/RoomManager.h"
+#include "app/models/seat/SeatManager.h"
 #include "app/models/st/STManager.h"
 #include "app/network/NetCode.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -59,9 +59,10 @@ void moveAfterRefusedPay(GameControllerBase& controller, const std::function<boo
   root->downRoom(lowest);
   std::weak_ptr<GameRootLayerBase> weakRoot = root;
   std::shared_ptr<const RoomData> left = room;
-  controller.runAction(eng::Sequence::create({eng::DelayTime::create(1.0), eng::CallFunc::create([weakRoot, left, lowest] {
-                                                if (auto r = weakRoot.lock()) r->dealwithBroke(left, lowest);
-                                              })}));
+  controller.runAction(
+      eng::Sequence::create({eng::DelayTime::create(1.0), eng::CallFunc::create([weakRoot, left, lowest] {
+                               if (auto r = weakRoot.lock()) r->dealwithBroke(left, lowest);
+                             })}));
 }
 
 }  // namespace
@@ -148,7 +149,8 @@ void GameOnlineController::handleOnStart(const Value& msg) {
 void GameOnlineController::handleSeatError(const Value& msg) {
   GameControllerBase::handleSeatError(msg);
   const std::int64_t code = msg["code"].asInt(0);
-  if (code == NetCode::SEAT::LACK_OF_GOLD || code == NetCode::SEAT::TOO_MUCH_GOLD || code == NetCode::SEAT::GOLD_MISMATCHING) {
+  if (code == NetCode::SEAT::LACK_OF_GOLD || code == NetCode::SEAT::TOO_MUCH_GOLD ||
+      code == NetCode::SEAT::GOLD_MISMATCHING) {
     if (auto toasts = getToastRootLayer()) toasts->addToast(std::string("金币异常"));
     doEventAction(EventActionId::kShowHomeScene);
   }

@@ -51,8 +51,11 @@ void enterOfflineTableWhenReady(std::int64_t hallId, bool autoStart, double seco
         eng::Director& director = eng::Director::instance();
         const TableEntry entry = director.isInTransition() ? TableEntry::kNotYet : enterOfflineTable(hallId, autoStart);
         if (entry == TableEntry::kNotYet && director.getTotalTime() < deadline) return;
-        if (entry == TableEntry::kNoRoom) printError("--enter-table: hall %lld has no offline room", static_cast<long long>(hallId));
-        if (entry == TableEntry::kNotYet) printError("--enter-table: the table of hall %lld could not be entered in time", static_cast<long long>(hallId));
+        if (entry == TableEntry::kNoRoom)
+          printError("--enter-table: hall %lld has no offline room", static_cast<long long>(hallId));
+        if (entry == TableEntry::kNotYet)
+          printError("--enter-table: the table of hall %lld could not be entered in time",
+                     static_cast<long long>(hallId));
         director.scheduler().unschedule(*id);
       },
       0.0);

@@ -12,9 +12,9 @@
 namespace mj {
 
 enum class TableEntry {
-  kEntered,    // the offline table scene is on its way
-  kNoRoom,     // the hall is not an offline hall with rooms
-  kNotYet,     // the running scene is still within its transition: ask again later
+  kEntered,  // the offline table scene is on its way
+  kNoRoom,   // the hall is not an offline hall with rooms
+  kNotYet,   // the running scene is still within its transition: ask again later
 };
 
 TableEntry enterOfflineTable(std::int64_t hallId, bool autoStart = true);

@@ -1,7 +1,5 @@
 #include "app/controllers/home/HomeController.h"
 
-#include "app/controllers/protocals/PackageAlertProtocal.h"
-
 #include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
@@ -10,6 +8,7 @@
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/home/HomeDialogProtocals.h"
 #include "app/controllers/protocals/BaseProtocals.h"
+#include "app/controllers/protocals/PackageAlertProtocal.h"
 #include "app/network/NetCode.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/GuideRootLayer.h"
@@ -173,7 +172,8 @@ Value HomeController::packageButtonData() const {
   HomeServices& s = homeServices();
   Value info = Value::list();
   for (const Value& row : s.storageInfo()) info.push(row);
-  return Value::map({{"info", info}, {"totalRedPoint", s.storageTotalRedPoint()}, {"redPointData", s.storageRedPointData()}});
+  return Value::map(
+      {{"info", info}, {"totalRedPoint", s.storageTotalRedPoint()}, {"redPointData", s.storageRedPointData()}});
 }
 
 void HomeController::reloadPackageBtn() {
@@ -296,9 +296,10 @@ void HomeController::handleRankmatchGetInfoConfig(const Value&) {
 void HomeController::handleCommonGetInfo(const Value&) { reloadPackageBtn(); }
 
 void HomeController::handleUiDidPushAlert(const Value& msg) {
-  const std::string className = msg[kAlertLayerKey]["className"].isString() ? msg[kAlertLayerKey]["className"].str() : "";
-  const bool quiet = className == "MessageAlertLayer" || className == "TaskAlertLayer" || className == "TitleAlertLayer" ||
-                     className == "VipAlertLayer";
+  const std::string className =
+      msg[kAlertLayerKey]["className"].isString() ? msg[kAlertLayerKey]["className"].str() : "";
+  const bool quiet = className == "MessageAlertLayer" || className == "TaskAlertLayer" ||
+                     className == "TitleAlertLayer" || className == "VipAlertLayer";
   if (quiet && !guideUp()) {
     homeServices().startPackageDelayTriggerTimer();
   } else {
@@ -394,8 +395,8 @@ void HomeController::handleEnterForegroundHome(const Value& msg) {
 
 void HomeController::handleSelfInfoHome(const Value& msg) {
   handleDidResponseSelfInfo(msg);
-  if (auto dialog = getAlertRootLayer() ? getAlertRootLayer()->getAlertLayerWithId(AlertId::kDetailedInfoAlertLayer)
-                                        : nullptr) {
+  if (auto dialog =
+          getAlertRootLayer() ? getAlertRootLayer()->getAlertLayerWithId(AlertId::kDetailedInfoAlertLayer) : nullptr) {
     if (auto* view = dynamic_cast<DialogViewReload*>(dialog.get())) view->reloadView();
     return;
   }

@@ -195,7 +195,8 @@ class HomeController : public ControllerBase,
                                     const std::string& newPassword) override;
   void cancelOriginalPasswordClicked(AlertLayerBase& form) override;
   void confirmOriginalPasswordClicked(AlertLayerBase& form, const std::string& newPassword) override;
-  void switchAccountConfirmClicked(AlertLayerBase& form, const std::string& account, const std::string& password) override;
+  void switchAccountConfirmClicked(AlertLayerBase& form, const std::string& account,
+                                   const std::string& password) override;
   void switchAccountCancelClicked(AlertLayerBase& form) override;
   void messageAlertDidClickedDeleteAll(AlertLayerBase& box) override;
   void messageAlertDidClickedDelete(AlertLayerBase& box, const Value& message) override;
@@ -244,13 +245,15 @@ class HomeController : public ControllerBase,
   void showHomeToast(const std::string& text, double seconds = 1.0);
   bool guideUp() const;
   // The menu statistic with the button's red point.
-  void menuStatistic(const std::string& name, const std::shared_ptr<RedPointNode>& point, const std::string& extra = {});
+  void menuStatistic(const std::string& name, const std::shared_ptr<RedPointNode>& point,
+                     const std::string& extra = {});
   // Opens the activity centre (animated or not, automatic or not, on a tab when given).
   void openActivityCentre(bool animated, bool isAuto, std::optional<std::int64_t> tabId);
   std::shared_ptr<AlertLayerBase> openView(const std::string& path, const Value& args);
   std::shared_ptr<AlertLayerBase> openDialog(std::int64_t id, const Value& args);
   bool isDialogOpen(std::int64_t id) const;
-  void showAwardFromAnswer(const Value& msg, const std::function<std::optional<std::string>(std::int64_t)>& failureText);
+  void showAwardFromAnswer(const Value& msg,
+                           const std::function<std::optional<std::string>(std::int64_t)>& failureText);
   Value packageButtonData() const;
 
   std::optional<std::int64_t> failedCode_;

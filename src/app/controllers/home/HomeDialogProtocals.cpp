@@ -12,9 +12,9 @@
 #include "app/models/login/LoginManager.h"
 #include "app/models/message/MessageManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/network/HttpClient.h"
 #include "app/network/NetCode.h"
 #include "app/network/Network.h"
-#include "app/network/HttpClient.h"
 #include "app/network/RequestBase.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/LoadingRootLayer.h"
@@ -33,7 +33,10 @@ LobbyDialogServices defaultLobbyDialogServices() {
   s.sendFeedback = [](const Value& fields, std::function<void(bool answered)> done) {
     // Any answer means the server has the text; a transport failure completes without one.
     auto request = std::make_shared<RequestBase>(
-        fields, [done](RequestBase& r) { if (done) done(r.getFailReason().empty()); },
+        fields,
+        [done](RequestBase& r) {
+          if (done) done(r.getFailReason().empty());
+        },
         std::string(HttpClient::kSelfLoggedMessage));
     // The HTTP client leaves this message's data to us: the player's words go in quoted, so a
     // line break typed into them stays inside this one line of the log.
@@ -158,7 +161,8 @@ void LoginAlertProtocal::switchAccountConfirmClicked(AlertLayerBase& form, const
   if (!lobbyDialogServices().switchAccount(account, password)) {
     // Nothing was sent (what was typed is no account number, or the login could not go out):
     // no answer will come to end a wait, so the form shows the refusal at once and stays open.
-    if (auto* receiver = dynamic_cast<LoginFailReceiver*>(&form)) receiver->loginFail(Value(NetCode::USR::USER_NOT_EXIST));
+    if (auto* receiver = dynamic_cast<LoginFailReceiver*>(&form))
+      receiver->loginFail(Value(NetCode::USR::USER_NOT_EXIST));
     return;
   }
   if (auto controller = getTarget(); controller && controller->getLoadingRootLayer())

@@ -87,7 +87,9 @@ class ChangePasswordAlertProtocal : public ControllerComponent,
   void confirmOriginalPasswordClicked(AlertLayerBase& form, const std::string& newPassword) override;
 };
 
-class LoginAlertProtocal : public ControllerComponent, public SwitchAccountConfirmClicked, public SwitchAccountCancelClicked {
+class LoginAlertProtocal : public ControllerComponent,
+                           public SwitchAccountConfirmClicked,
+                           public SwitchAccountCancelClicked {
  public:
   std::string_view getName() const override { return "LoginAlertProtocal"; }
   std::vector<std::string_view> exportMethods() const override {
@@ -95,7 +97,8 @@ class LoginAlertProtocal : public ControllerComponent, public SwitchAccountConfi
   }
   // Logs in with that account (no registration), with the account-switch overlay; the form
   // stays open for the outcome.
-  void switchAccountConfirmClicked(AlertLayerBase& form, const std::string& account, const std::string& password) override;
+  void switchAccountConfirmClicked(AlertLayerBase& form, const std::string& account,
+                                   const std::string& password) override;
   void switchAccountCancelClicked(AlertLayerBase& form) override { form.hide(true); }
 };
 

@@ -5,8 +5,8 @@
 
 #include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
-#include "app/configs/IdConfig.h"
 #include "app/configs/EventActionConfig.h"
+#include "app/configs/IdConfig.h"
 #include "app/configs/PackageIdConfig.h"
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/home/HomeController.h"
@@ -138,8 +138,8 @@ void HomeController::homeMenuPackageOnClicked(HomeMenuNode& menu, RZButton& clic
   if (!root) return;
   const eng::Vec2 at = root->convertToNodeSpace(world);
   const eng::Vec2 pos{at.x + size.width / 2.0f, at.y - size.height / 2.0f - 40.0f};
-  root->showPackageBoardLayer(
-      Value::map({{"pos", Value::map({{"x", pos.x}, {"y", pos.y}})}, {"storageList", list}, {"redPointData", redPoints}}));
+  root->showPackageBoardLayer(Value::map(
+      {{"pos", Value::map({{"x", pos.x}, {"y", pos.y}})}, {"storageList", list}, {"redPointData", redPoints}}));
 }
 
 void HomeController::homeMenuDidClickedPackage20(HomeMenuNode& menu, RZButton&) {
@@ -300,7 +300,8 @@ void HomeController::customizedSignAlertDidClickedGoto(AlertLayerBase& dialog) {
   HomeServices& s = homeServices();
   if (s.isLimitGetCustomizedSignAward()) {
     if (getAlertRootLayer())
-      getAlertRootLayer()->showGuestLoginHint(Value(kLimitGetCustomizedSignAward), "领取<div1 fontcolor=#ff0000>奖励</div1>");
+      getAlertRootLayer()->showGuestLoginHint(Value(kLimitGetCustomizedSignAward),
+                                              "领取<div1 fontcolor=#ff0000>奖励</div1>");
     return;
   }
   if (s.openGameCenter()) {
@@ -311,7 +312,9 @@ void HomeController::customizedSignAlertDidClickedGoto(AlertLayerBase& dialog) {
   if (!toast.empty()) showHomeToast(toast);
 }
 
-void HomeController::customizedSignAlertDidClickedRule(AlertLayerBase&) { openView("CustomizedSignHelpLayer", Value::map()); }
+void HomeController::customizedSignAlertDidClickedRule(AlertLayerBase&) {
+  openView("CustomizedSignHelpLayer", Value::map());
+}
 
 void HomeController::gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) {
   alert.hide(true);
@@ -345,9 +348,9 @@ void HomeController::backOnClicked() {
 
 // ---- the home dialog components' answers
 
-#define MJ_FORWARD(Report, method, params, args)                \
-  void HomeController::method params {                          \
-    if (auto* c = exported<Report>(#method)) c->method args;    \
+#define MJ_FORWARD(Report, method, params, args)             \
+  void HomeController::method params {                       \
+    if (auto* c = exported<Report>(#method)) c->method args; \
   }
 MJ_FORWARD(ChangePasswordCancelClicked, changePasswordCancelClicked, (AlertLayerBase & form), (form))
 MJ_FORWARD(ChangePasswordConfirmClicked, changePasswordConfirmClicked,

@@ -287,8 +287,9 @@ void HomeController::checkStartAlertByTimer() {
 void HomeController::autoShowRankNoticeInfo() {
   const Value notice = homeServices().rankmatchHomeNotice();
   if (!notice["show"].truthy() || notice["model"].isAbsent() || notice["round"].isAbsent()) return;
-  openDialog(AlertId::kRankmatchNoticeAlertLayer,
-             Value::map({{"signUpFlag", notice["signedUp"]}, {"modelData", notice["model"]}, {"roundData", notice["round"]}}));
+  openDialog(
+      AlertId::kRankmatchNoticeAlertLayer,
+      Value::map({{"signUpFlag", notice["signedUp"]}, {"modelData", notice["model"]}, {"roundData", notice["round"]}}));
 }
 
 // ---- the game-centre sign-in dialog

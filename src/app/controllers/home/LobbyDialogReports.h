@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "app/uikit/AlertLayerBase.h"
 #include "app/controllers/protocals/PurchaseReports.h"  // the real-name form's reports
+#include "app/uikit/AlertLayerBase.h"
 #include "app/views/public/notice/FeedbackAlertLayer.h"
 #include "platform/value/Value.h"
 

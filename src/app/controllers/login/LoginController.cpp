@@ -151,7 +151,8 @@ void LoginController::handleNetworkStatus(const Value&) { didLoginFailed(7); }
 void LoginController::didLoginFailed(int code) {
   outcome_ = code;
   const bool single = sceneServices().onlineSwitch(kConfigSingleOpen);
-  finish(Value::map({{"failedCode", code}, {"toast", std::string(single ? kToastOfflineOnlySingle : kToastOfflineOnly)}}));
+  finish(
+      Value::map({{"failedCode", code}, {"toast", std::string(single ? kToastOfflineOnlySingle : kToastOfflineOnly)}}));
 }
 
 void LoginController::didLoginSuccessful() {

@@ -32,9 +32,7 @@ void ActionProtocal::doEventAction(const Value& actionId, const Value& given) co
   };
   namespace A = EventActionId;
   switch (actionId.asInt()) {
-    case A::kShowHomeScene:
-      s.enterScene("HomeScene", Value(), false);
-      break;
+    case A::kShowHomeScene: s.enterScene("HomeScene", Value(), false); break;
     case A::kQuickStart: {
       const Value& hall = params["hallId"];
       if (!hall.isNumber() || !s.hallExists(hall.asInt())) {
@@ -50,42 +48,28 @@ void ActionProtocal::doEventAction(const Value& actionId, const Value& given) co
                    Value::map({{"isSingle", true}, {"hallIdList", s.singleHallIds()}, {"hallId", params["hallId"]}}),
                    false);
       break;
-    case A::kShowBagScene:
-      s.enterScene("BagScene", Value(), false);
-      break;
+    case A::kShowBagScene: s.enterScene("BagScene", Value(), false); break;
     case A::kShowStoreScene:
       s.enterScene("StoreScene", Value::map({{"tabId", params["tabId"]}, {"subTabId", params["subTabId"]}}), false);
       break;
-    case A::kShowDetailedInfoAlertLayer:
-      dialog(AlertId::kDetailedInfoAlertLayer, Value::map());
-      break;
+    case A::kShowDetailedInfoAlertLayer: dialog(AlertId::kDetailedInfoAlertLayer, Value::map()); break;
     case A::kShowHomeOnlineRoomListScene:
-      s.enterScene("ChooseMjModeScene",
-                   Value::map({{"isRoomPick", true},
-                               {"hallId", params["hallId"]},
-                               {"enterRoomData", params["enterRoomData"]}}),
-                   false);
+      s.enterScene(
+          "ChooseMjModeScene",
+          Value::map({{"isRoomPick", true}, {"hallId", params["hallId"]}, {"enterRoomData", params["enterRoomData"]}}),
+          false);
       break;
-    case A::kShowChooseMjModeScene:
-      s.enterScene("ChooseMjModeScene", Value(), false);
-      break;
-    case A::kShowVipAlertLayer:
-      dialog(AlertId::kVipAlertLayer, Value::map());
-      break;
-    case A::kShowTitleAlertLayer:
-      dialog(AlertId::kTitleAlertLayer, Value::map({{"tabId", params["tabId"]}}));
-      break;
-    case A::kShowTaskAlertLayer:
-      dialog(AlertId::kTaskAlertLayer, Value::map());
-      break;
+    case A::kShowChooseMjModeScene: s.enterScene("ChooseMjModeScene", Value(), false); break;
+    case A::kShowVipAlertLayer: dialog(AlertId::kVipAlertLayer, Value::map()); break;
+    case A::kShowTitleAlertLayer: dialog(AlertId::kTitleAlertLayer, Value::map({{"tabId", params["tabId"]}})); break;
+    case A::kShowTaskAlertLayer: dialog(AlertId::kTaskAlertLayer, Value::map()); break;
     case A::kShowActivityAlertLayer: {
       auto open = alerts ? alerts->getAlertLayerWithId(AlertId::kActivity) : nullptr;
       if (auto* centre = dynamic_cast<ActivityTabReceiver*>(open.get())) {
         centre->setSelectedTabId(params["tabId"]);
         centre->reloadView();
       } else if (!open) {
-        dialog(AlertId::kActivity,
-               Value::map({{"animate", false}, {"isAuto", true}, {"tabId", params["tabId"]}}));
+        dialog(AlertId::kActivity, Value::map({{"animate", false}, {"isAuto", true}, {"tabId", params["tabId"]}}));
       }
       break;
     }

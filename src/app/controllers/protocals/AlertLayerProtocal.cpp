@@ -8,9 +8,9 @@
 #include "app/configs/EventActionConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/ItemIdConfig.h"
-#include "app/configs/StoreTabIdConfig.h"
 #include "app/configs/PackageIdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/configs/StoreTabIdConfig.h"
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/protocals/AlertRouting.h"
 #include "app/controllers/protocals/BaseProtocals.h"
@@ -98,7 +98,7 @@ struct Refusal {
   std::int64_t id = 0;
   Cancel onClose = Cancel::kNone;
   Cancel onLeft = Cancel::kNone;
-  bool marksDownRoom = false;      // the lower-room offer is not made again at this table
+  bool marksDownRoom = false;       // the lower-room offer is not made again at this table
   bool refusesBrokeCharge = false;  // the broke recharge counts as refused
   bool leftEntersFitRoom = false;   // the left button then enters the room the player's gold fits
 };
@@ -138,12 +138,9 @@ class Route {
       if (const Refusal* refusal = refusalOf(id)) return refuse(*refusal);
     }
     switch (press_) {
-      case Press::Close:
-        return close(id);
-      case Press::Left:
-        return left(id);
-      case Press::Right:
-        return right(id);
+      case Press::Close: return close(id);
+      case Press::Left: return left(id);
+      case Press::Right: return right(id);
     }
     return After::Hide;
   }
@@ -263,23 +260,19 @@ class Route {
         break;
       case A::kForceExit:
       case A::kSurpassForceExit:
-      case A::kSingleForceExit:
-        st.stLESeatForceExitMenuClicked(label("关闭", "取消", "确定"));
-        break;
-      case A::kExistGame:
-        st.stLESeatRestoreMenuClicked(label("关闭", "取消", "确定"));
-        break;
+      case A::kSingleForceExit: st.stLESeatForceExitMenuClicked(label("关闭", "取消", "确定")); break;
+      case A::kExistGame: st.stLESeatRestoreMenuClicked(label("关闭", "取消", "确定")); break;
       case A::kBrokePackageCloseWarning:
         if (press_ != Press::Close) {
           const auto& room = gMgr().getSeatManager().getRoomData();
-          st.stLEBrokePackageAlertButtonClicked(room ? Value(room->roomId) : Value(), label("", "确定放弃", "抓住机会"));
+          st.stLEBrokePackageAlertButtonClicked(room ? Value(room->roomId) : Value(),
+                                                label("", "确定放弃", "抓住机会"));
         }
         break;
       case A::kMiniGameGoldNotEnough:
         if (press_ != Press::Close) st.stLEMiniGameGoldNotEnoughAlertClick(label("", "下次再说", "前往商城"));
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -304,9 +297,7 @@ class Route {
 
   After close(std::int64_t id) {
     switch (id) {
-      case A::kGuestLoginHint:
-        gRZSTMgr().stLEGuestLimitAlertButtonClicked(extra(alert_, "limitId"), "关闭");
-        break;
+      case A::kGuestLoginHint: gRZSTMgr().stLEGuestLimitAlertButtonClicked(extra(alert_, "limitId"), "关闭"); break;
       case A::kGoldRelief:
       case A::kBeanRelief: {
         if (auto* root = rootOffers<ReliefClosing>()) root->closeRelief();
@@ -315,24 +306,18 @@ class Route {
         break;
       }
       case A::kItemTimeOver:
-      case A::kNotice:
-        return startChain();
+      case A::kNotice: return startChain();
       case A::kAdAlertLayer:
         alert_.hide(false);
         if (auto* chain = offeredBy<StartAlertChain>(controller_, "showStartAlert")) chain->showStartAlert();
         return After::Stay;
-      case A::kQianyiTipUpdate:
-        gMgr().getCustomizedManager().stQianyiTipUpdateAlertClicked("关闭");
-        break;
-      case A::kQianyiForceUpdate:
-        gMgr().getCustomizedManager().stQianyiForceUpdateAlertClicked("关闭");
-        break;
+      case A::kQianyiTipUpdate: gMgr().getCustomizedManager().stQianyiTipUpdateAlertClicked("关闭"); break;
+      case A::kQianyiForceUpdate: gMgr().getCustomizedManager().stQianyiForceUpdateAlertClicked("关闭"); break;
       case A::kDiamondBuySuccessGoSeat:
       case A::kDiamondBuySuccessGoUse:
         gRZSTMgr().stLEBuySuccAlertButtonClicked(soldItemId(goodsOf(alert_)), "关闭");
         break;
-      default:
-        break;
+      default: break;
     }
     return After::Hide;
   }
@@ -345,8 +330,7 @@ class Route {
       case A::kExit2:
       case A::kExit3:
       case A::kExit4:
-      case A::kExit5:
-        return exitApp();
+      case A::kExit5: return exitApp();
       case A::kBrokePackage: {
         if (auto alerts = controller_.getAlertRootLayer()) {
           if (auto warning = alerts->addAlertLayerWithConfig(A::kBrokePackageCloseWarning))
@@ -372,12 +356,8 @@ class Route {
         break;
       }
       case A::kNetworkError:
-      case A::kLoginAgain:
-        enterOfflineRooms();
-        break;
-      case A::kNetworkErrorNoHome:
-        action(EventActionId::kShowHomeScene);
-        break;
+      case A::kLoginAgain: enterOfflineRooms(); break;
+      case A::kNetworkErrorNoHome: action(EventActionId::kShowHomeScene); break;
       case A::kForceUpRoom:
         clearAllScene();
         action(gMgr().getSeatManager().getIsSingle() ? EventActionId::kShowSingleHall : EventActionId::kShowHomeScene);
@@ -385,31 +365,20 @@ class Route {
       case A::kSeatUpRoomHint:
         if (auto* root = rootOffers<UpRoomOffer>()) root->keepUpRoomOffer(contextRoom(&AlertContext::upRoomData));
         break;
-      case A::kExchangeRealConfirm:
-        showRegisteredView("ExchangeRealLayer", item());
-        break;
-      case A::kExchangeHongBaoKaConfirm:
-        showRegisteredView("ExchangeHongBaoKaLayer", item());
-        break;
+      case A::kExchangeRealConfirm: showRegisteredView("ExchangeRealLayer", item()); break;
+      case A::kExchangeHongBaoKaConfirm: showRegisteredView("ExchangeHongBaoKaLayer", item()); break;
       case A::kUseItemLevelNotEnough:
         enter("StoreScene", Value::map({{"tabId", StoreTabId::kItem}, {"subTabId", 303}}));
         break;
       case A::kGetVipPoint:
-      case A::kItemTimeOver:
-        enter("BagScene");
-        break;
-      case A::kQianyiGetAwardFailed:
-        return startChain();
+      case A::kItemTimeOver: enter("BagScene"); break;
+      case A::kQianyiGetAwardFailed: return startChain();
       case A::kNewPlayerGift:
         if (!networkCheck() || !profileCheck()) return After::Stay;
         enter("RoomScene", Value::map({{"isSingle", false}, {"hallIdList", fourPlayerHalls()}}));
         break;
-      case A::kSingleNewPlayerGift:
-        grantOfflineGift();
-        break;
-      case A::kMiniGameClosed:
-        enter("HomeScene");
-        break;
+      case A::kSingleNewPlayerGift: grantOfflineGift(); break;
+      case A::kMiniGameClosed: enter("HomeScene"); break;
       case A::kMiniGameExitConform: {
         const Value& base = extra(alert_, "curBase");
         const Value& hitRate = extra(alert_, "hitRate");
@@ -423,8 +392,7 @@ class Route {
         gMgr().getAdvertisementManager().refuseAdvertisement(extra(alert_, "positionId").asInt());
         alert_.hide(false);
         return After::Stay;
-      default:
-        break;
+      default: break;
     }
     return After::Hide;
   }
@@ -460,51 +428,23 @@ class Route {
         if (!networkCheck()) return After::Stay;
         buy("退出礼包");
         break;
-      case A::kGoldNotEnough:
-        buy(offerReason("金币不足"));
-        break;
-      case A::kBeanNotEnough:
-        buy("金豆不足");
-        break;
-      case A::kDiamondNotEnough:
-        buy(offerReason("钻石不足"));
-        break;
-      case A::kRechargeCarnivalBackupPackage:
-        buy("购买-补领礼包");
-        break;
+      case A::kGoldNotEnough: buy(offerReason("金币不足")); break;
+      case A::kBeanNotEnough: buy("金豆不足"); break;
+      case A::kDiamondNotEnough: buy(offerReason("钻石不足")); break;
+      case A::kRechargeCarnivalBackupPackage: buy("购买-补领礼包"); break;
       case A::kOnlineDownRoom:
-      case A::kSurpassDownRoom:
-        buy("常规-联机降场快充");
-        break;
-      case A::kSingleDownRoom:
-        buy("常规-单机降场快充");
-        break;
+      case A::kSurpassDownRoom: buy("常规-联机降场快充"); break;
+      case A::kSingleDownRoom: buy("常规-单机降场快充"); break;
       case A::kOnlineBroke:
-      case A::kSurpassBroke:
-        buy("常规-联机破产快充");
-        break;
-      case A::kSingleBroke:
-        buy("常规-单机破产快充");
-        break;
+      case A::kSurpassBroke: buy("常规-联机破产快充"); break;
+      case A::kSingleBroke: buy("常规-单机破产快充"); break;
       case A::kXueZhanBroke:
-      case A::kSurpassXueZhanBroke:
-        buy("联机-认输");
-        return After::Stay;
-      case A::kSingleXueZhanBroke:
-        buy("单机-认输");
-        return After::Stay;
-      case A::kQuickChargeGold:
-        buy("快速购买-加金币");
-        break;
-      case A::kQuickChargeDiamond:
-        buy("快速购买-加钻石");
-        break;
-      case A::kQuickChargeBean:
-        buy("快速购买-加金豆");
-        break;
-      case A::kPayAlert:
-        buy("商城");
-        break;
+      case A::kSurpassXueZhanBroke: buy("联机-认输"); return After::Stay;
+      case A::kSingleXueZhanBroke: buy("单机-认输"); return After::Stay;
+      case A::kQuickChargeGold: buy("快速购买-加金币"); break;
+      case A::kQuickChargeDiamond: buy("快速购买-加钻石"); break;
+      case A::kQuickChargeBean: buy("快速购买-加金豆"); break;
+      case A::kPayAlert: buy("商城"); break;
       case A::kBuyFailed:
         if (auto goods = goodsOf(alert_)) gMgr().getStoreManager().requestBuyGoods(playerUid(), goods->getId());
         break;
@@ -522,19 +462,14 @@ class Route {
       }
       case A::kNetworkError:
       case A::kNetworkErrorNoSingle:
-      case A::kNetworkErrorNoHome:
-        controller_.loginAgain();
-        break;
+      case A::kNetworkErrorNoHome: controller_.loginAgain(); break;
       case A::kLoginAgain:
-      case A::kLoginAgainNoSingle:
-        return enterAuthorize();
+      case A::kLoginAgainNoSingle: return enterAuthorize();
       case A::kGuestLoginHint:
         gRZSTMgr().stLEGuestLimitAlertButtonClicked(extra(alert_, "limitId"), "账号登录");
         return enterAuthorize();
       case A::kExistGame:
-      case A::kMiniGameReturnToSeat:
-        returnToTable();
-        break;
+      case A::kMiniGameReturnToSeat: returnToTable(); break;
       case A::kForceExit:
       case A::kSurpassForceExit:
       case A::kSingleForceExit:
@@ -574,16 +509,10 @@ class Route {
         if (config) showRegisteredView(config->isHongBaoKa() ? "ExchangeHongBaoKaLayer" : "ExchangeRealLayer", entry);
         break;
       }
-      case A::kExchangeHuafeiFailed:
-        showRegisteredView("ExchangeHuafeiLayer", item());
-        break;
-      case A::kUseItemLevelNotEnough:
-        enter("ChooseMjModeScene");
-        break;
+      case A::kExchangeHuafeiFailed: showRegisteredView("ExchangeHuafeiLayer", item()); break;
+      case A::kUseItemLevelNotEnough: enter("ChooseMjModeScene"); break;
       case A::kGetVipPoint:
-      case A::kMiniGameGoldNotEnough:
-        enter("StoreScene");
-        break;
+      case A::kMiniGameGoldNotEnough: enter("StoreScene"); break;
       case A::kQianyiTipUpdate:
       case A::kQianyiForceUpdate: {
         CustomizedManager& customized = gMgr().getCustomizedManager();
@@ -596,9 +525,7 @@ class Route {
         return After::Stay;
       }
       case A::kQianyiGetAward:
-      case A::kQianyiGetAwardFailed:
-        gMgr().getCustomizedManager().requestQianyiGetAward(playerUid());
-        break;
+      case A::kQianyiGetAwardFailed: gMgr().getCustomizedManager().requestQianyiGetAward(playerUid()); break;
       case A::kCallService:
         if (!gAppMiddleMgr().device_callService(playerUid(), sceneServices().onlineText(kConfigServiceCall))) {
           toast(AlertLayerProtocal::kCannotCallToast);
@@ -611,9 +538,7 @@ class Route {
           gMgr().getMessageManager().deleteMessageDataWithId(context->messageData->getId());
         break;
       }
-      case A::kDeleteAllMessage:
-        gMgr().getMessageManager().deleteAllMessage();
-        break;
+      case A::kDeleteAllMessage: gMgr().getMessageManager().deleteAllMessage(); break;
       case A::kRankmatchDidSignup:
         if (auto* signup = offeredBy<RankmatchSignup>(controller_, "signupRankmatch"))
           signup->signupRankmatch(extra(alert_, "rankmatchId_"), extra(alert_, "modelId_"), extra(alert_, "roundId_"));
@@ -636,11 +561,8 @@ class Route {
         gRZSTMgr().stLEBuySuccAlertButtonClicked(soldItemId(goodsOf(alert_)), "前往使用");
         action(EventActionId::kShowMatchrankAlertLayer);
         break;
-      case A::kNewPlayerGift:
-        enter("BagScene");
-        break;
-      default:
-        break;
+      case A::kNewPlayerGift: enter("BagScene"); break;
+      default: break;
     }
     return After::Hide;
   }
@@ -683,14 +605,15 @@ void answer(const std::shared_ptr<ControllerBase>& controller, AlertLayerBase& a
     case After::Hide:
       if (!alert.getHiding()) alert.hide(true);
       break;
-    case After::Stay:
-      break;
+    case After::Stay: break;
   }
 }
 
 }  // namespace
 
-void AlertLayerProtocal::alertDidClickedClose(AlertLayerBase& alert) { answer(getTarget(), alert, Press::Close, nullptr); }
+void AlertLayerProtocal::alertDidClickedClose(AlertLayerBase& alert) {
+  answer(getTarget(), alert, Press::Close, nullptr);
+}
 
 void AlertLayerProtocal::alertDidClickedLeft(AlertLayerBase& alert, RZButton& button) {
   answer(getTarget(), alert, Press::Left, &button);

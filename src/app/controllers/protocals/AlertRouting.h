@@ -121,13 +121,13 @@ class ReliefDialog {
 
 // What the opener of a configured dialog attached for the answer (an attachment of the dialog).
 struct AlertContext {
-  std::shared_ptr<GoodsData> goodsData{};       // kExit4, kBuyFailed, kBrokePackageCloseWarning
-  BagItemPtr item{};                       // "data_": the exchange confirmations and failures
-  RoomDataPtr roomData{};                       // kForceUpRoom, kUpRoom
-  RoomDataPtr currRoomData{};                   // kSeatUpRoomHint
-  RoomDataPtr upRoomData{};                     // kSeatUpRoomHint
+  std::shared_ptr<GoodsData> goodsData{};        // kExit4, kBuyFailed, kBrokePackageCloseWarning
+  BagItemPtr item{};                             // "data_": the exchange confirmations and failures
+  RoomDataPtr roomData{};                        // kForceUpRoom, kUpRoom
+  RoomDataPtr currRoomData{};                    // kSeatUpRoomHint
+  RoomDataPtr upRoomData{};                      // kSeatUpRoomHint
   std::weak_ptr<AlertLayerBase> packageAlert{};  // kTirggerPackageSecondConfirm
-  std::shared_ptr<MessageData> messageData{};   // kDeleteMessage
+  std::shared_ptr<MessageData> messageData{};    // kDeleteMessage
 };
 AlertContext& alertContext(AlertLayerBase& alert);
 // The attached context, or nothing.

@@ -40,7 +40,8 @@ void ExchangeHuafeiProtocal::exchangeHuafeiLayerClickedConfirm(ExchangeHuafeiLay
   if (const auto& entry = form.getData()) {
     if (!gMgr().getBagManager().requestExchangeHuafei(playerUidNumber(), entry, phone)) {
       auto controller = getTarget();
-      if (controller && controller->getAlertRootLayer()) controller->getAlertRootLayer()->showExchangeHuafeiFailed(entry, kExchangeNotSent);
+      if (controller && controller->getAlertRootLayer())
+        controller->getAlertRootLayer()->showExchangeHuafeiFailed(entry, kExchangeNotSent);
     }
   }
   form.hide(true);

@@ -1,17 +1,16 @@
 #include "app/controllers/protocals/BaseProtocals.h"
 
-#include "app/controllers/protocals/AchievementCompleteProtocal.h"
-#include "app/controllers/protocals/ActionProtocal.h"
-#include "app/controllers/protocals/AlertLayerProtocal.h"
-#include "app/controllers/protocals/GoodsBuyAlertProtocal.h"
-#include "app/controllers/protocals/PayProtocal.h"
-
 #include <algorithm>
 
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
+#include "app/controllers/protocals/AchievementCompleteProtocal.h"
+#include "app/controllers/protocals/ActionProtocal.h"
+#include "app/controllers/protocals/AlertLayerProtocal.h"
+#include "app/controllers/protocals/GoodsBuyAlertProtocal.h"
+#include "app/controllers/protocals/PayProtocal.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/GuideRootLayer.h"

@@ -182,9 +182,8 @@ class ConnectProtocal : public ControllerComponent, public ConnectionChecker {
 
   std::string_view getName() const override { return "ConnectProtocal"; }
   std::vector<std::string_view> exportMethods() const override {
-    return {"getIsLogin",         "checkConnectStatus", "connectAgain",     "autoConnectAgain",
-            "socketClosed",       "socketConnectFailed", "httpRequestFailed", "reconnectTimeout",
-            "networkStatusChanged"};
+    return {"getIsLogin",          "checkConnectStatus", "connectAgain",     "autoConnectAgain",    "socketClosed",
+            "socketConnectFailed", "httpRequestFailed",  "reconnectTimeout", "networkStatusChanged"};
   }
 
   bool getIsLogin() const;

@@ -5,8 +5,8 @@
 #include "app/models/bag/BagManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/item/ItemManager.h"
-#include "app/views/pay/PayDialogArgs.h"
 #include "app/uikit/UiKit.h"
+#include "app/views/pay/PayDialogArgs.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -18,7 +18,8 @@ CouponButtonProtocal& CouponButtonProtocal::of(RZButton& button) {
   if (!component.listening_) {
     component.listening_ = true;
     // A coupon gained, used or run out changes the badge and the prices that follow it.
-    regMsg(component, [&component](const MsgEvent&) { component.updateCoupon(); }, "onPublishUserItems");
+    regMsg(
+        component, [&component](const MsgEvent&) { component.updateCoupon(); }, "onPublishUserItems");
   }
   return component;
 }
@@ -39,7 +40,9 @@ void CouponButtonProtocal::resetGoodsDataForCoupon(const GoodsDataPtr& goods, co
   apply(std::move(chosen));
 }
 
-void CouponButtonProtocal::updateGoodsDataForCoupon(const GoodsDataPtr& goods) { resetGoodsDataForCoupon(goods, layout_); }
+void CouponButtonProtocal::updateGoodsDataForCoupon(const GoodsDataPtr& goods) {
+  resetGoodsDataForCoupon(goods, layout_);
+}
 
 void CouponButtonProtocal::updateCoupon() { resetGoodsDataForCoupon(goods_, layout_); }
 

@@ -28,7 +28,8 @@ void PackageAlertProtocal::packageBtnSTEvent(const std::string& reason, const st
 }
 
 void PackageAlertProtocal::packageAlertDidClickedConfirm(AlertLayerBase& dialog, const BagItemPtr& coupon) {
-  if (auto controller = getTarget()) controller->buyGoods(goodsOfDialog(dialog), true, std::string(kPackageReason), coupon);
+  if (auto controller = getTarget())
+    controller->buyGoods(goodsOfDialog(dialog), true, std::string(kPackageReason), coupon);
   dialog.hide(true);
 }
 
@@ -49,8 +50,7 @@ void PackageAlertProtocal::package07FrameNodeDidClickedClose(AlertLayerBase& dia
   if (auto confirmation = alerts->addAlertLayerWithConfig(id)) {
     alertContext(*confirmation).packageAlert = std::static_pointer_cast<AlertLayerBase>(dialog.shared_from_this());
   }
-  if (const GoodsDataPtr goods = goodsOfDialog(dialog))
-    packageBtnSTEvent(std::string(kPackage07Reason), "关闭", goods);
+  if (const GoodsDataPtr goods = goodsOfDialog(dialog)) packageBtnSTEvent(std::string(kPackage07Reason), "关闭", goods);
 }
 
 }  // namespace mj

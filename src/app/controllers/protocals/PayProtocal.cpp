@@ -176,11 +176,10 @@ std::shared_ptr<AlertLayerBase> PayProtocal::showPayConfirmAlert(const PayReques
   std::int64_t fen = pay::priceFen(*request.goods);
   if (request.coupon) fen -= gMgr().getBagManager().getCouponDeductible(request.coupon->id);
   const auto record = gMgr().getPayManager().getPayTypeDataWithId(request.payType);
-  auto dialog = alerts->addAlertLayerWithConfig(
-      AlertId::kRechargeSecondaryConfirmation,
-      Value::map({{"payType", record ? record->getName() : std::string()},
-                  {"price", pay::yuanText(static_cast<double>(fen)) + "元"},
-                  {"goodsName", request.goods->getName()}}));
+  auto dialog = alerts->addAlertLayerWithConfig(AlertId::kRechargeSecondaryConfirmation,
+                                                Value::map({{"payType", record ? record->getName() : std::string()},
+                                                            {"price", pay::yuanText(static_cast<double>(fen)) + "元"},
+                                                            {"goodsName", request.goods->getName()}}));
   if (!dialog) return nullptr;
   Value& kept = alertExtras(*dialog);
   kept.set("goodsData", pay::goodsArg(request.goods));
@@ -229,7 +228,8 @@ void PayProtocal::couponPay(const GoodsDataPtr& goods, std::int64_t payType, con
   const std::string orderId = gMgr().getPayManager().newOrderId(uid, goods->getId());
   if (!listeningForLocks_) {
     listeningForLocks_ = true;
-    regMsg(*this, [this](const MsgEvent& e) { didAnswerCouponLock(e.msg); }, "responseCouponLockOrderId");
+    regMsg(
+        *this, [this](const MsgEvent& e) { didAnswerCouponLock(e.msg); }, "responseCouponLockOrderId");
   }
   pendingLocks_[orderId] = PendingLock{goods, payType, reason, orderId, coupon};
   const CommerceSend sent = gMgr().getBagManager().requestCouponLockOrderId(uid, coupon, orderId);
@@ -322,18 +322,12 @@ std::shared_ptr<AlertLayerBase> PayProtocal::showPayFailed(const OrderDataPtr& o
 
 std::int64_t PayProtocal::channelCodeOf(std::int64_t payType) {
   switch (payType) {
-    case PayType::kSms:
-      return 21;
-    case PayType::kAlipay:
-      return 22;
-    case PayType::kWeixinPay:
-      return 23;
-    case PayType::kBankPay:
-      return 24;
-    case PayType::kOtherPay:
-      return 25;
-    default:
-      return 26;
+    case PayType::kSms: return 21;
+    case PayType::kAlipay: return 22;
+    case PayType::kWeixinPay: return 23;
+    case PayType::kBankPay: return 24;
+    case PayType::kOtherPay: return 25;
+    default: return 26;
   }
 }
 
@@ -396,8 +390,8 @@ void PayProtocal::payFailDidSelectedPayType(AlertLayerBase& dialog, const PayTyp
   if (!payType) return;
   auto* failed = dynamic_cast<OrderDialog*>(&dialog);
   const OrderDataPtr order = failed ? failed->getOrderData() : nullptr;
-  const std::string reason = reasonOr(order ? order->getReason() : std::string(), pay::kUnknownReason) +
-                             std::string(kRetrySuffix);
+  const std::string reason =
+      reasonOr(order ? order->getReason() : std::string(), pay::kUnknownReason) + std::string(kRetrySuffix);
   if (!gMgr().getPayManager().enablePayType(payType->getId())) {
     toast(std::string(kNotSupported) + payType->getName());
     return;

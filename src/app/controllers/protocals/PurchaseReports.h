@@ -36,7 +36,7 @@ struct PayRequest {
   std::string reason{};                   // where the purchase began, carried into the order
   bool confirmed = false;                 // the player accepted the confirmation
   BagItemPtr coupon{};
-  bool certificationShown = false;        // the real-name form was offered in this purchase
+  bool certificationShown = false;  // the real-name form was offered in this purchase
 };
 
 // ---- what the answers read of the dialogs (besides GoodsDialog, OfferDialog and
@@ -89,7 +89,8 @@ class PackagePayTypePickerDidSelectedPayType {
 class PayFailDidSelectedPayType {
  public:
   virtual ~PayFailDidSelectedPayType() = default;
-  virtual void payFailDidSelectedPayType(AlertLayerBase& dialog, const PayTypePtr& payType, const BagItemPtr& coupon) = 0;
+  virtual void payFailDidSelectedPayType(AlertLayerBase& dialog, const PayTypePtr& payType,
+                                         const BagItemPtr& coupon) = 0;
 };
 class PayFailDidClosed {
  public:

@@ -18,7 +18,8 @@ void TestGameProtocal::initGame() {
   zn::setDebugZnAuto(true);
   beans_ = gMgr().getUserManager().getBean();
   unregAllMsg(*this);
-  regMsg(*this, [this](const MsgEvent&) { didShowSettle(); }, kTestDidShowSettle);
+  regMsg(
+      *this, [this](const MsgEvent&) { didShowSettle(); }, kTestDidShowSettle);
 }
 
 void TestGameProtocal::exitGame() {

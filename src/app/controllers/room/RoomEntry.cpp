@@ -1,6 +1,8 @@
 // The road from any screen into a game: the operations of ControllerBase that enter a room or a
 // hall, switch to the search or table scene and divert a first visit into the tutorial.
 
+#include "app/controllers/room/RoomEntry.h"
+
 #include <algorithm>
 
 #include "app/GlobalMgr.h"
@@ -10,7 +12,6 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
 #include "app/controllers/protocals/AlertRouting.h"
-#include "app/controllers/room/RoomEntry.h"
 #include "app/models/game/GameModes.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
 #include "app/models/gameSingle/GameSingleManager.h"

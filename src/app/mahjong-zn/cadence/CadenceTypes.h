@@ -32,7 +32,7 @@ struct ZnParamRow {
   std::string key;
   std::string keyTypeText;  // as the table writes it ("终生数据", ...)
   ParamKeyType keyType = ParamKeyType::kUnknown;
-  std::string valueType;    // "bool", "number", "date", "table" or anything else (text)
+  std::string valueType;  // "bool", "number", "date", "table" or anything else (text)
   ParamBounds bounds;
 };
 

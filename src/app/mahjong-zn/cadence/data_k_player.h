@@ -27,8 +27,8 @@ struct EvSection {
 class data_k_player {
  public:
   struct DrawLevelPick {
-    int level = 0;                           // 1-5, 0 when every weight is 0
-    std::array<std::int64_t, 5> weights{};   // the effective weights, for the draw log
+    int level = 0;                          // 1-5, 0 when every weight is 0
+    std::array<std::int64_t, 5> weights{};  // the effective weights, for the draw log
   };
 
   data_k_player() = default;

@@ -73,7 +73,8 @@ std::vector<double> readCardWeights(const Value& rows, const std::string& module
   const excel::CardLevelTable table(rows, module);
   excel::logProblems(table.problems());
   const auto& sums = table.sums();
-  for (std::size_t level = 1; level < sums.size(); ++level) out.push_back(static_cast<double>(sums[level] - sums[level - 1]));
+  for (std::size_t level = 1; level < sums.size(); ++level)
+    out.push_back(static_cast<double>(sums[level] - sums[level - 1]));
   return out;
 }
 
@@ -241,9 +242,15 @@ void manager_k::didTouchUserDeal(Value& data, Value& paramMap) {
 }
 
 HandSettleNotice manager_k::settleNoticeOf(const Value& params) {
-  return HandSettleNotice{params["base"],   params["deltaGold"], params["gold"],
-                          params["hallId"], params["oldGold"],   params["roomId"],
-                          params["wfId"],   params["isRobotDeal"].truthy(), params["isUserDeal"].truthy()};
+  return HandSettleNotice{params["base"],
+                          params["deltaGold"],
+                          params["gold"],
+                          params["hallId"],
+                          params["oldGold"],
+                          params["roomId"],
+                          params["wfId"],
+                          params["isRobotDeal"].truthy(),
+                          params["isUserDeal"].truthy()};
 }
 
 ZnLogLines manager_k::didSettleGame(const Value& params) { return didSettleGame(settleNoticeOf(params)); }
@@ -441,7 +448,9 @@ const manager_k::KTables* manager_k::tablesFor(std::int64_t wfId) {
   // Sections serve only the smart engine's own set, card weights only the older set.
   const std::string_view own = GetZnConfigPath();
   auto file = [&](std::string_view suffix) { return ZnConfig::numberedFile(*kId, suffix); };
-  auto path = [&](std::string_view folder, std::string_view suffix) { return ZnConfig::modulePath(folder, file(suffix)); };
+  auto path = [&](std::string_view folder, std::string_view suffix) {
+    return ZnConfig::modulePath(folder, file(suffix));
+  };
   const std::string key = file("_k") + "|" + std::string(set) + "|" + std::string(own);
   slot = config.sharedTable<KTables>(key, [&] {
     KTables tables;
@@ -454,14 +463,17 @@ const manager_k::KTables* manager_k::tablesFor(std::int64_t wfId) {
       if (r.ok()) tables.k[row.getK()] = std::move(row);  // a later row of the same K replaces it
     });
     excel::logProblems(problems);
-    tables.normalUser = readPlayerRows(config.module(set, file("_k_normal_user_config")), path(set, "_k_normal_user_config"));
+    tables.normalUser =
+        readPlayerRows(config.module(set, file("_k_normal_user_config")), path(set, "_k_normal_user_config"));
     tables.tingUser = readPlayerRows(config.module(set, file("_k_ting_user_config")), path(set, "_k_ting_user_config"));
-    tables.normalRobot = readPlayerRows(config.module(set, file("_k_normal_robot_config")), path(set, "_k_normal_robot_config"));
-    tables.tingRobot = readPlayerRows(config.module(set, file("_k_ting_robot_config")), path(set, "_k_ting_robot_config"));
-    tables.normalSections = readSections(config.module(own, file("_k_normal_ev_section_config")),
-                                         path(own, "_k_normal_ev_section_config"));
-    tables.tingSections = readSections(config.module(own, file("_k_ting_ev_section_config")),
-                                       path(own, "_k_ting_ev_section_config"));
+    tables.normalRobot =
+        readPlayerRows(config.module(set, file("_k_normal_robot_config")), path(set, "_k_normal_robot_config"));
+    tables.tingRobot =
+        readPlayerRows(config.module(set, file("_k_ting_robot_config")), path(set, "_k_ting_robot_config"));
+    tables.normalSections =
+        readSections(config.module(own, file("_k_normal_ev_section_config")), path(own, "_k_normal_ev_section_config"));
+    tables.tingSections =
+        readSections(config.module(own, file("_k_ting_ev_section_config")), path(own, "_k_ting_ev_section_config"));
     tables.normalCardWeights = readCardWeights(config.module(kConfigFolderOld, file("_k_normal_card_config")),
                                                path(kConfigFolderOld, "_k_normal_card_config"));
     tables.tingCardWeights = readCardWeights(config.module(kConfigFolderOld, file("_k_ting_card_config")),
@@ -481,14 +493,14 @@ const data_k* manager_k::getKDataWithWfIdAndK(std::int64_t wfId, std::int64_t k)
   return dict ? findIn(*dict, k) : nullptr;
 }
 
-#define MJ_ZN_PLAYER_TABLE(Getter, RowGetter, member)                                                  \
-  const std::map<std::int64_t, data_k_player>* manager_k::Getter(std::int64_t wfId) {                  \
-    const KTables* t = tablesFor(wfId);                                                                \
-    return t ? &t->member : nullptr;                                                                   \
-  }                                                                                                    \
-  const data_k_player* manager_k::RowGetter(std::int64_t wfId, std::int64_t k) {                       \
-    const auto* dict = Getter(wfId);                                                                   \
-    return dict ? findIn(*dict, k) : nullptr;                                                          \
+#define MJ_ZN_PLAYER_TABLE(Getter, RowGetter, member)                                 \
+  const std::map<std::int64_t, data_k_player>* manager_k::Getter(std::int64_t wfId) { \
+    const KTables* t = tablesFor(wfId);                                               \
+    return t ? &t->member : nullptr;                                                  \
+  }                                                                                   \
+  const data_k_player* manager_k::RowGetter(std::int64_t wfId, std::int64_t k) {      \
+    const auto* dict = Getter(wfId);                                                  \
+    return dict ? findIn(*dict, k) : nullptr;                                         \
   }
 MJ_ZN_PLAYER_TABLE(getNormalKUserDataDictWithWfId, getNormalKUserDataWithWfIdAndK, normalUser)
 MJ_ZN_PLAYER_TABLE(getTingKUserDataDictWithWfId, getTingKUserDataWithWfIdAndK, tingUser)

@@ -127,7 +127,8 @@ std::optional<std::int64_t> manager_k::calculateDealId(std::vector<ZnSeatEntry>&
   if (checkIsRobotDealId(chosen)) {
     // A robot deal with no robot at the table deals nobody.
     if (robots.empty()) return chosen;
-    ZnSeatEntry* robot = robots[static_cast<std::size_t>(excel::uniformInt(0, static_cast<std::int64_t>(robots.size()) - 1, rng))];
+    ZnSeatEntry* robot =
+        robots[static_cast<std::size_t>(excel::uniformInt(0, static_cast<std::int64_t>(robots.size()) - 1, rng))];
     robot->dealId = *chosen;
     ZnSeatEntry* source = nullptr;
     for (ZnSeatEntry* c : candidates) {
@@ -164,8 +165,8 @@ std::optional<std::int64_t> manager_k::calculateDealId(std::vector<ZnSeatEntry>&
     for (ZnSeatEntry* c : candidates) {
       if (c->k == lowest) lowestOnes.push_back(c);
     }
-    ZnSeatEntry* user =
-        lowestOnes[static_cast<std::size_t>(excel::uniformInt(0, static_cast<std::int64_t>(lowestOnes.size()) - 1, rng))];
+    ZnSeatEntry* user = lowestOnes[static_cast<std::size_t>(
+        excel::uniformInt(0, static_cast<std::int64_t>(lowestOnes.size()) - 1, rng))];
     user->dealId = *chosen;
     const data_k* row = user->kData;
     user->dealCount = row ? optionalToValue(row->getUserDealCount()) : Value();
@@ -181,7 +182,8 @@ std::optional<std::int64_t> manager_k::calculateDealId(std::vector<ZnSeatEntry>&
   return chosen;
 }
 
-Value manager_k::randomZnParams(const ZnSeatEntry& entry, std::int64_t wfId, std::int64_t humanLevel, bool robotDealFlag) {
+Value manager_k::randomZnParams(const ZnSeatEntry& entry, std::int64_t wfId, std::int64_t humanLevel,
+                                bool robotDealFlag) {
   ZnRandom& rng = engine_.random();
   const bool smart = aiModeSwitches().kAiMode3 == 1;
   // The game type's tables, found once for the seat's K row, both draw rows and their lists.
@@ -207,8 +209,12 @@ Value manager_k::randomZnParams(const ZnSeatEntry& entry, std::int64_t wfId, std
 
   auto attach = [&](const data_k_player* base, bool afterTing) {
     if (!base) return Value();
-    const std::vector<EvSection>* sections = !smart ? nullptr : afterTing ? &tables->tingSections : &tables->normalSections;
-    const std::vector<double>* weights = smart ? nullptr : afterTing ? &tables->tingCardWeights : &tables->normalCardWeights;
+    const std::vector<EvSection>* sections = !smart      ? nullptr
+                                             : afterTing ? &tables->tingSections
+                                                         : &tables->normalSections;
+    const std::vector<double>* weights = smart       ? nullptr
+                                         : afterTing ? &tables->tingCardWeights
+                                                     : &tables->normalCardWeights;
     // The row and the list live in the game type's tables, kept for the manager's life: the same
     // three always make the same map, and most seats of a hand (the robots share one K) ask again.
     auto [it, fresh] = attachedRows_.try_emplace(AttachedRowKey{base, sections, weights});
@@ -255,10 +261,12 @@ void manager_k::initGameZnParams(Value& players, std::int64_t wfId, const Value&
   for (const auto& seat : players.items()) seats.push_back({seat["uid"], seat["robot"].truthy()});
   std::vector<Value> params = initGameZnParams(seats, wfId, debugIn);
   auto& entries = players.mutableItems();
-  for (std::size_t i = 0; i < params.size() && i < entries.size(); ++i) entries[i].set("znParams", std::move(params[i]));
+  for (std::size_t i = 0; i < params.size() && i < entries.size(); ++i)
+    entries[i].set("znParams", std::move(params[i]));
 }
 
-std::vector<Value> manager_k::initGameZnParams(std::span<const HandSeat> seats, std::int64_t wfId, const Value& debugIn) {
+std::vector<Value> manager_k::initGameZnParams(std::span<const HandSeat> seats, std::int64_t wfId,
+                                               const Value& debugIn) {
   ZnRandom& rng = engine_.random();
   const Value& debug = ISDEBUGZN() ? debugIn : Value::absent();
   std::vector<ZnSeatEntry> entries;
@@ -299,7 +307,8 @@ std::vector<Value> manager_k::initGameZnParams(std::span<const HandSeat> seats, 
 
   const auto chosen = calculateDealId(entries, wfId, debug);
   const bool robotDealFlag = checkIsRobotDealId(chosen);
-  const std::int64_t humanLevel = debug["debugAutoZnLevel"].isNumber() ? debug["debugAutoZnLevel"].asInt() : kDefaultHumanLevel;
+  const std::int64_t humanLevel =
+      debug["debugAutoZnLevel"].isNumber() ? debug["debugAutoZnLevel"].asInt() : kDefaultHumanLevel;
 
   Value list = Value::list();
   std::vector<Value> made;

@@ -17,8 +17,8 @@ const std::vector<CadenceRule>& util_cadence::getZnCadenceConfig() {
   rules_ = config.sharedTable<std::vector<CadenceRule>>(set, [&] {
     std::vector<CadenceRule> rules;
     excel::Problems problems;
-    excel::forEachRow(ZnConfig::modulePath(set, "zn_cadence_config"), config.module(set, "zn_cadence_config"),
-                      problems, [&](excel::RowReader& r, std::size_t) {
+    excel::forEachRow(ZnConfig::modulePath(set, "zn_cadence_config"), config.module(set, "zn_cadence_config"), problems,
+                      [&](excel::RowReader& r, std::size_t) {
                         CadenceRule rule;
                         rule.id = r.integer("id");
                         rule.seq = r.integerOr("seq", 0);

@@ -78,7 +78,8 @@ std::optional<std::string_view> util_cadence_action::getZnAction(std::string_vie
   return std::string_view(it->second);
 }
 
-Value util_cadence_action::doAction(const Value& current, std::string_view op, const Value& value, const Value& userData) {
+Value util_cadence_action::doAction(const Value& current, std::string_view op, const Value& value,
+                                    const Value& userData) {
   getZnActionConfig();  // reads the table on first use
   if (auto it = operations_.find(op); it != operations_.end()) return (this->*it->second)(current, value, userData);
   print_zn("bug: util_cadence_action do_action: " + std::string(op));

@@ -120,9 +120,7 @@ const util_cadence_params::Tables& util_cadence_params::loadTables() {
   return *tables_;
 }
 
-const std::map<ParamId, ZnParamRow>& util_cadence_params::getZnParamsConfig() {
-  return loadTables().rows;
-}
+const std::map<ParamId, ZnParamRow>& util_cadence_params::getZnParamsConfig() { return loadTables().rows; }
 
 const ZnParamRow* util_cadence_params::getZnParam(ParamId id) {
   const auto& rows = getZnParamsConfig();
@@ -130,7 +128,8 @@ const ZnParamRow* util_cadence_params::getZnParam(ParamId id) {
   return it == rows.end() ? nullptr : &it->second;
 }
 
-const std::map<std::int64_t, std::map<std::string, ParamBounds, std::less<>>>& util_cadence_params::getZnParamsWfConfig() {
+const std::map<std::int64_t, std::map<std::string, ParamBounds, std::less<>>>&
+util_cadence_params::getZnParamsWfConfig() {
   return loadTables().wfRows;
 }
 
@@ -236,9 +235,7 @@ Value util_cadence_params::storeValue(const ZnParamRow& row, Value value, Value&
     case ParamKeyType::kLifetime: return setValue(userData, row.key, std::move(stored));
     case ParamKeyType::kToday: return setTodayValue(userData, row.key, std::move(stored));
     case ParamKeyType::kWf: return setWfValue(userData, row.key, std::move(stored), wfId);
-    case ParamKeyType::kLive:
-      print_zn("bug: util_cadence_params set_params 实时数据 " + row.key);
-      return Value();
+    case ParamKeyType::kLive: print_zn("bug: util_cadence_params set_params 实时数据 " + row.key); return Value();
     case ParamKeyType::kUnknown: break;
   }
   print_zn("bug: util_cadence_params set_params keyType" + row.keyTypeText);
@@ -306,8 +303,8 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
     if (!logged) return;
     std::string line = "        " + row->name;
     if (wfId) line += "【玩法" + std::to_string(*wfId) + "】";
-    line += "(" + b.def.toString() + ", [" + b.min.toString() + ", " + b.max.toString() + "])：" + tostring(old) + "  " +
-            action.op + tostring(action.value) + " => " + tostring(stored);
+    line += "(" + b.def.toString() + ", [" + b.min.toString() + ", " + b.max.toString() + "])：" + tostring(old) +
+            "  " + action.op + tostring(action.value) + " => " + tostring(stored);
     if (print) print_zn(line);
     if constexpr (kKeepCadenceLog) engine_.utils().addLog(std::move(line));
   };
@@ -323,7 +320,7 @@ void util_cadence_params::doAction(const CadenceAction& action, Value& userData,
 }
 
 std::optional<bool> util_cadence_params::checkCondition(const CadenceCondition& condition, const Value& userData,
-                                                         Value& paramMap) {
+                                                        Value& paramMap) {
   const ZnParamRow* row = getZnParam(condition.id);
   if (!row) return std::nullopt;
   if (!paramMap.isMap()) paramMap = Value::map();
@@ -336,8 +333,8 @@ std::optional<bool> util_cadence_params::checkCondition(const CadenceCondition& 
   if (value.isNumber()) value = Value(std::floor(value.asDouble() + 0.5));
   const bool holds = util_cadence_condition::checkCondition(value, condition.min, condition.max);
   if constexpr (!kKeepCadenceLog) return holds;
-  engine_.utils().addLog("        " + row->name + "：" + tostring(value) + " 是否包含在 [" + condition.min.toString() + ", " +
-                         condition.max.toString() + "] => " + (holds ? "true" : "false"));
+  engine_.utils().addLog("        " + row->name + "：" + tostring(value) + " 是否包含在 [" + condition.min.toString() +
+                         ", " + condition.max.toString() + "] => " + (holds ? "true" : "false"));
   return holds;
 }
 

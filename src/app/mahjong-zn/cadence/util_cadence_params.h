@@ -47,7 +47,8 @@ class util_cadence_params {
   static double boundedOperand(const Value* value, const ParamBounds* bounds);
 
   // The bounded value; nothing for an unknown id.
-  Value getParams(ParamId id, const Value& userData, const Value& paramMap, std::optional<std::int64_t> wfId = std::nullopt);
+  Value getParams(ParamId id, const Value& userData, const Value& paramMap,
+                  std::optional<std::int64_t> wfId = std::nullopt);
   // Stores the value bounded by the param's own row (writing nothing stores the default; no
   // default removes the field) and returns what was stored; nothing for an unknown id or a live
   // param.

@@ -27,9 +27,9 @@ inline constexpr std::string_view WAN_GANG = "WAN_GANG";
 inline constexpr std::string_view XIANG_LIAN = "XIANG_LIAN";
 inline constexpr std::string_view ZI_MO = "ZI_MO";
 
-inline constexpr std::array<std::string_view, 14> kAll = {AN_GANG,     BIAN_ZHANG,  CHENG_DUI, CHENG_KE, CHENG_SHUN1,
-                                                          CHENG_SHUN2, KAN_ZHANG,   LACK,      LUO_TING, OTHER,
-                                                          TONG_HUA,    WAN_GANG,    XIANG_LIAN, ZI_MO};
+inline constexpr std::array<std::string_view, 14> kAll = {AN_GANG,     BIAN_ZHANG, CHENG_DUI,  CHENG_KE, CHENG_SHUN1,
+                                                          CHENG_SHUN2, KAN_ZHANG,  LACK,       LUO_TING, OTHER,
+                                                          TONG_HUA,    WAN_GANG,   XIANG_LIAN, ZI_MO};
 
 }  // namespace mj::zn::CARD_EV_TYPE
 

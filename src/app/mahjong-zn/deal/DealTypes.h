@@ -45,9 +45,9 @@ struct DealInput {
 };
 
 struct SeatDeal {
-  int cardCount = 13;              // 14 for the dealer
-  std::vector<int> handCardList;   // the starting hand
-  std::optional<int> drawCard;     // the hand's 14th tile (the dealer's first draw)
+  int cardCount = 13;             // 14 for the dealer
+  std::vector<int> handCardList;  // the starting hand
+  std::optional<int> drawCard;    // the hand's 14th tile (the dealer's first draw)
   // The prepared seat only.
   bool isDealSeat = false;
   std::optional<std::int64_t> dealModelId;

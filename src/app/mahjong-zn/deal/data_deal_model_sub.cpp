@@ -8,7 +8,6 @@
 namespace mj::zn {
 namespace {
 
-
 constexpr int kMaxRunEntries = 4;
 
 }  // namespace
@@ -91,8 +90,8 @@ std::vector<std::pair<int, int>> data_deal_model_sub::filterCardListWithCardCoun
   return out;
 }
 
-std::vector<int> data_deal_model_sub::getCardList(CardCountMap& counts, const std::optional<SuitPermutation>& permutation,
-                                                  ZnRandom& rng) {
+std::vector<int> data_deal_model_sub::getCardList(CardCountMap& counts,
+                                                  const std::optional<SuitPermutation>& permutation, ZnRandom& rng) {
   transformCardTypes_ = cardTypes_;
   if (permutation) {
     for (auto& c : transformCardTypes_) {
@@ -114,9 +113,10 @@ std::vector<int> data_deal_model_sub::getCardList(CardCountMap& counts, const st
     const bool run = sameAllowed && runAllowed ? excel::uniformInt(1, 2, rng) == 2 : runAllowed;
     auto& filtered = run ? runCandidates : sameCandidates;
     if (!filtered) {
-      filtered = run ? (idMode ? filterShunziCardListWithNumberEx(candidates) : filterShunziCardListWithNumber(candidates))
-                     : (idMode ? filterTongzhangCardListWithNumberEx(candidates)
-                               : filterTongzhangCardListWithNumber(candidates));
+      filtered =
+          run ? (idMode ? filterShunziCardListWithNumberEx(candidates) : filterShunziCardListWithNumber(candidates))
+              : (idMode ? filterTongzhangCardListWithNumberEx(candidates)
+                        : filterTongzhangCardListWithNumber(candidates));
     }
     const auto entries = filterCardListWithCardCountMap(*filtered, counts, run);
     if (entries.empty()) {

@@ -110,7 +110,8 @@ manager_deal::ModelPick manager_deal::getRandomDealModelData(std::int64_t wfId, 
 }
 
 manager_deal::ModelCards manager_deal::getRandomDealCardList(CardCountMap& counts, std::int64_t wfId,
-                                                            std::int64_t dealId, std::optional<std::int64_t> debugModelId) {
+                                                             std::int64_t dealId,
+                                                             std::optional<std::int64_t> debugModelId) {
   ModelPick pick;
   if (ISDEBUGZN() && debugModelId) {
     for (auto& m : config(wfId).models) {
@@ -198,8 +199,8 @@ DealResult manager_deal::getDealCard(const DealInput& input) {
     CardCountMap counts = countMapOf(input.allCard);
     ModelCards model = getRandomDealCardList(counts, input.wfId, control->dealId, input.debugDealModelId);
     const std::int64_t reserve = control->dealWinCardCount ? *control->dealWinCardCount : excel::uniformInt(2, 5, rng);
-    DealWinCards cards = getDealWinCard({control->winFun, control->tingFun, &counts,
-                                         model.cards.value_or(std::vector<int>{}), reserve});
+    DealWinCards cards =
+        getDealWinCard({control->winFun, control->tingFun, &counts, model.cards.value_or(std::vector<int>{}), reserve});
     for (int t : cards.dealCardList) takeOne(pool, t);
     for (int t : cards.dealWinCardList) takeOne(pool, t);
     std::vector<int> hand;

@@ -68,8 +68,11 @@ class manager_deal {
 
   const DealConfig& loadDealConfig(std::int64_t wfId);
   const DealConfig& getDealConfigWithWfId(std::int64_t wfId) { return loadDealConfig(wfId); }
-  const std::vector<data_deal_model>& getDealModelDataArrWithWfId(std::int64_t wfId) { return loadDealConfig(wfId).models; }
-  const std::map<std::int64_t, std::vector<std::pair<std::int64_t, std::int64_t>>>& getDealIdWeightMapWithWfId(std::int64_t wfId) {
+  const std::vector<data_deal_model>& getDealModelDataArrWithWfId(std::int64_t wfId) {
+    return loadDealConfig(wfId).models;
+  }
+  const std::map<std::int64_t, std::vector<std::pair<std::int64_t, std::int64_t>>>& getDealIdWeightMapWithWfId(
+      std::int64_t wfId) {
     return loadDealConfig(wfId).dealIdWeightMap;
   }
 

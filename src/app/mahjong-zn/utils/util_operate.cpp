@@ -10,7 +10,9 @@ StatusSet util_operate::addOperate(StatusSet set, StatusSet code) {
   return containOperate(set, code) ? set : (set | code);
 }
 
-bool util_operate::containOperate(StatusSet set, StatusSet code) { return code > 0 && set >= 0 && (set & code) == code; }
+bool util_operate::containOperate(StatusSet set, StatusSet code) {
+  return code > 0 && set >= 0 && (set & code) == code;
+}
 
 std::pair<bool, StatusSet> util_operate::removeOperate(StatusSet set, StatusSet code) {
   if (!containOperate(set, code)) return {false, set};

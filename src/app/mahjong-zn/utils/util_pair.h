@@ -105,7 +105,8 @@ class util_pair {
   static std::optional<bool> isReversible(const PairRecord& r);
   // Takes the meld's getAllNeedRemoveCard tiles out of the list, all or nothing, and gives the
   // removed tiles; nothing when the list is absent or empty.
-  static std::optional<std::vector<int>> removeAllNeedRemoveCardFromCardList(const PairRecord& r, std::vector<int>* list);
+  static std::optional<std::vector<int>> removeAllNeedRemoveCardFromCardList(const PairRecord& r,
+                                                                             std::vector<int>* list);
 
  private:
   static void refreshName(PairRecord& r);

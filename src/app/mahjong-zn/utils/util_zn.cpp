@@ -70,9 +70,10 @@ util_zn::KeyPick util_zn::randomWithWeightMap(const Value& weights, ZnRandom& rn
   return {it->first, pick.total};
 }
 
-std::optional<std::int64_t> util_zn::randomWithWeightEntries(std::span<const std::pair<std::int64_t, std::int64_t>> entries,
-                                                             ZnRandom& rng) {
-  auto picked = excel::pickWeightedBy(entries, [](const auto& e) { return e.second; }, rng);
+std::optional<std::int64_t> util_zn::randomWithWeightEntries(
+    std::span<const std::pair<std::int64_t, std::int64_t>> entries, ZnRandom& rng) {
+  auto picked = excel::pickWeightedBy(
+      entries, [](const auto& e) { return e.second; }, rng);
   if (!picked) return std::nullopt;
   return entries[*picked].first;
 }
@@ -106,7 +107,8 @@ bool util_zn::isSameDay(std::optional<std::int64_t> t1, std::optional<std::int64
   return getDay(t1) == getDay(t2);
 }
 
-eng::TimerId util_zn::async(eng::Scheduler& scheduler, ZnResumableTask task, ZnAsyncCallback callback, double interval) {
+eng::TimerId util_zn::async(eng::Scheduler& scheduler, ZnResumableTask task, ZnAsyncCallback callback,
+                            double interval) {
   auto handle = std::make_shared<eng::TimerId>(eng::kInvalidTimer);
   auto tick = [&scheduler, handle, task = std::move(task), callback = std::move(callback)](float) {
     Value results = Value::list();

@@ -73,8 +73,8 @@ class util_zn {
   // A key of a weight map (keys in the map's order; the order changes no key's chance).
   static KeyPick randomWithWeightMap(const Value& weights, ZnRandom& rng);
   // The same over typed (key, weight) entries.
-  static std::optional<std::int64_t> randomWithWeightEntries(std::span<const std::pair<std::int64_t, std::int64_t>> entries,
-                                                             ZnRandom& rng);
+  static std::optional<std::int64_t> randomWithWeightEntries(
+      std::span<const std::pair<std::int64_t, std::int64_t>> entries, ZnRandom& rng);
 
   // -- lists of tiles
   // Removes n copies of `card`, the last occurrences first; false (list unchanged) when fewer

@@ -119,7 +119,9 @@ bool util_zn_game::isDoPph(const ZnSpecialPointRow* row, const SeatPlayerCardsDa
   return static_cast<double>(util_zn_player::getCountForPph(player)) <= *row->pph;
 }
 
-bool util_zn_game::isWinCard(SeatData&, SeatPlayerCardsData& player, int id) { return player.getEnableWinMask().test(id); }
+bool util_zn_game::isWinCard(SeatData&, SeatPlayerCardsData& player, int id) {
+  return player.getEnableWinMask().test(id);
+}
 
 int util_zn_game::getDidWinPlayerCount(const SeatData& seat) {
   int n = 0;
@@ -164,12 +166,24 @@ const std::vector<std::shared_ptr<SeatPlayerCardsData>>& util_zn_game::getPlayer
 Value util_zn_game::getRoom(SeatData& seat) {
   const excel::RoomRow* r = seat.getRoomData();
   if (!r) return Value::map();
-  return Value::map({{"hallId", r->hallId},   {"roomId", r->roomId},         {"name", r->name},
-                     {"hallName", r->hallName}, {"modeType", r->modeType},   {"gameType", r->gameType},
-                     {"playerCount", r->playerCount}, {"isSingle", r->isSingle}, {"min", r->min},
-                     {"max", r->max},         {"base", r->base},             {"minPoint", r->minPoint},
-                     {"bean", r->bean},       {"fee", r->fee},               {"actionTime", r->actionTime},
-                     {"roomLevel", r->roomLevel}, {"ver", r->ver},           {"ab", r->ab}});
+  return Value::map({{"hallId", r->hallId},
+                     {"roomId", r->roomId},
+                     {"name", r->name},
+                     {"hallName", r->hallName},
+                     {"modeType", r->modeType},
+                     {"gameType", r->gameType},
+                     {"playerCount", r->playerCount},
+                     {"isSingle", r->isSingle},
+                     {"min", r->min},
+                     {"max", r->max},
+                     {"base", r->base},
+                     {"minPoint", r->minPoint},
+                     {"bean", r->bean},
+                     {"fee", r->fee},
+                     {"actionTime", r->actionTime},
+                     {"roomLevel", r->roomLevel},
+                     {"ver", r->ver},
+                     {"ab", r->ab}});
 }
 
 int util_zn_game::getWfId(SeatData& seat) { return seat.getGameType().value_or(0); }

@@ -42,7 +42,8 @@ int util_zn_player::getZnLackCardType(const SeatPlayerCardsData& player, ZnRando
     }
   } else {
     const TileCounts& hand = player.getCardCountDict();
-    for (int id = 1; id <= 27; ++id) counts[static_cast<std::size_t>(tile::typeOf(id))] += hand[static_cast<std::size_t>(id)];
+    for (int id = 1; id <= 27; ++id)
+      counts[static_cast<std::size_t>(tile::typeOf(id))] += hand[static_cast<std::size_t>(id)];
   }
   const int fewest = std::min({counts[1], counts[2], counts[3]});
   std::array<int, 3> ties{};
@@ -121,9 +122,13 @@ bool util_zn_player::isLackCard(const SeatPlayerCardsData& player, int id) {
   return isLackTile(getLackCardType(player), id);
 }
 
-bool util_zn_player::isAnGangCard(const SeatPlayerCardsData& player, int id) { return getHandCardAmount(player, id) == 3; }
+bool util_zn_player::isAnGangCard(const SeatPlayerCardsData& player, int id) {
+  return getHandCardAmount(player, id) == 3;
+}
 bool util_zn_player::isKeCard(const SeatPlayerCardsData& player, int id) { return getHandCardAmount(player, id) == 2; }
-bool util_zn_player::isPairCard(const SeatPlayerCardsData& player, int id) { return getHandCardAmount(player, id) == 1; }
+bool util_zn_player::isPairCard(const SeatPlayerCardsData& player, int id) {
+  return getHandCardAmount(player, id) == 1;
+}
 
 bool util_zn_player::isWanGangCard(const SeatPlayerCardsData& player, int id) {
   for (const PairData& p : getPairDataList(player)) {
@@ -247,7 +252,9 @@ ZnHandList util_zn_player::getHandCardList(const SeatPlayerCardsData& player) {
   return out;
 }
 
-const TileCounts& util_zn_player::getHandCardCounts(const SeatPlayerCardsData& player) { return player.getCardCountDict(); }
+const TileCounts& util_zn_player::getHandCardCounts(const SeatPlayerCardsData& player) {
+  return player.getCardCountDict();
+}
 
 std::span<const PairData> util_zn_player::getPairDataList(const SeatPlayerCardsData& player) {
   const auto& pairs = player.getPairDataArr();
@@ -269,7 +276,9 @@ std::vector<int> util_zn_player::getDidWinCardList(const SeatPlayerCardsData& pl
 }
 
 bool util_zn_player::getIsXiajiao(SeatPlayerCardsData& player) { return player.getIsXiaJiao(); }
-bool util_zn_player::getEnableControlHandCard(const SeatPlayerCardsData& player) { return player.getEnableControlHandCard(); }
+bool util_zn_player::getEnableControlHandCard(const SeatPlayerCardsData& player) {
+  return player.getEnableControlHandCard();
+}
 std::int64_t util_zn_player::getUid(const SeatPlayerCardsData& player) { return player.getUid(); }
 int util_zn_player::getDirection(const SeatPlayerCardsData& player) { return player.getDirection(); }
 bool util_zn_player::getIsRobot(const SeatPlayerCardsData& player) { return player.getRobot(); }
@@ -278,7 +287,9 @@ bool util_zn_player::getIsPlaying(const SeatPlayerCardsData& player) { return pl
 int util_zn_player::getLackCardType(const SeatPlayerCardsData& player) { return player.getLack().value_or(0); }
 int util_zn_player::getDoubleCount(const SeatPlayerCardsData& player) { return player.getDouble(); }
 bool util_zn_player::getDealEnableShang(const SeatPlayerCardsData& player) { return player.getDealEnableShang(); }
-int util_zn_player::getHandCardAmount(const SeatPlayerCardsData& player, int id) { return player.getCardCountWithId(id); }
+int util_zn_player::getHandCardAmount(const SeatPlayerCardsData& player, int id) {
+  return player.getCardCountWithId(id);
+}
 TileMask util_zn_player::getEnableWinCardList(SeatPlayerCardsData& player) { return player.getEnableWinMask(); }
 
 MjTingDict util_zn_player::getTingMap(const SeatPlayerCardsData& player, const TileCounts& hand) {

@@ -15,10 +15,10 @@ namespace {
 template <template <class> class GameType>
 void registerGameType(std::int64_t wfId) {
   auto make = [wfId]<class Level>(std::string_view fileName) {
-    util_zn::registerZnDataClass(wfId, fileName,
-                                 [](ZnEngine& engine, std::shared_ptr<const data_zn_params> params) -> std::shared_ptr<data_zn> {
-                                   return std::make_shared<GameType<Level>>(engine, std::move(params));
-                                 });
+    util_zn::registerZnDataClass(
+        wfId, fileName, [](ZnEngine& engine, std::shared_ptr<const data_zn_params> params) -> std::shared_ptr<data_zn> {
+          return std::make_shared<GameType<Level>>(engine, std::move(params));
+        });
   };
   make.template operator()<data_zn_best>(util_zn::levelToFileName(1));
   make.template operator()<data_zn_good>(util_zn::levelToFileName(2));

@@ -39,7 +39,8 @@ std::shared_ptr<const data_zn_params> manager_zn::paramsFor(SeatData& seat, Seat
   return slot->params;
 }
 
-void manager_zn::setParamsFor(SeatData& seat, SeatPlayerCardsData& player, std::shared_ptr<const data_zn_params> params) {
+void manager_zn::setParamsFor(SeatData& seat, SeatPlayerCardsData& player,
+                              std::shared_ptr<const data_zn_params> params) {
   if (Slot* slot = slotFor(seat, player, true)) slot->params = std::move(params);
 }
 

@@ -10,6 +10,7 @@
 namespace mj {
 namespace {
 
+// clang-format off
 #define MJ_ACCOUNT_LINK_MEMBERS(X)                                                                         \
   X(http) X(socket) X(endpoints) X(scheduler) X(deviceUdid) X(channelId) X(appVersion) X(deviceName)       \
   X(osPlatformType) X(paramSwitch) X(paramValue) X(weakGameId) X(minGold) X(unsettledGold)                 \
@@ -26,6 +27,7 @@ namespace {
   X(achievementExists) X(achievementIsReward)                                                               \
   X(achievementHasRewardRedPoint) X(clearOtherAccountData) X(requestPackagesAfterSelfInfo)                  \
   X(bagDidReceiveSelfInfo) X(requestTreasureInfo) X(requestSurpassInfo) X(didLogin) X(olderKDailyInit)
+// clang-format on
 
 AccountLinks appDefaults() {
   AccountLinks l;
@@ -64,10 +66,12 @@ const AccountLinks& accountLinks() { return installed(); }
 
 void setAccountLinks(AccountLinks links) {
   AccountLinks& to = installed();
+// clang-format off
 #define MJ_TAKE_LINK(name) \
   if (links.name) to.name = std::move(links.name);
   MJ_ACCOUNT_LINK_MEMBERS(MJ_TAKE_LINK)
 #undef MJ_TAKE_LINK
+  // clang-format on
   to.releaseBuild = links.releaseBuild;
 }
 

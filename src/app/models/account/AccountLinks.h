@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "app/configs/BuildConfig.h"
-#include "platform/value/Value.h"
 #include "app/utils/Seam.h"
+#include "platform/value/Value.h"
 
 namespace eng {
 class Scheduler;
@@ -95,8 +95,8 @@ struct AccountLinks {
   Seam<void()> requestSurpassInfo{"AccountLinks.requestSurpassInfo", SeamOwner::kLiveOps};
 
   // ---- what the system-information push hands on, in the order it is handed on
-  Seam<void(const Value& achievements)> updateAchievementInfo{
-      "AccountLinks.updateAchievementInfo", SeamOwner::kLiveOps};
+  Seam<void(const Value& achievements)> updateAchievementInfo{"AccountLinks.updateAchievementInfo",
+                                                              SeamOwner::kLiveOps};
   Seam<void(const Value& tasks)> updateTaskInfo{"AccountLinks.updateTaskInfo", SeamOwner::kLiveOps};
   Seam<void(const Value& relief)> updateReliefInfo{"AccountLinks.updateReliefInfo", SeamOwner::kLiveOps};
   Seam<void(const Value& contents)> updateMarqueeInfo{"AccountLinks.updateMarqueeInfo", SeamOwner::kLiveOps};
@@ -126,8 +126,8 @@ struct AccountLinks {
   // ---- achievements (titles are made of them)
   Seam<bool(std::int64_t id)> achievementExists{"AccountLinks.achievementExists", SeamOwner::kLiveOps};
   Seam<bool(std::int64_t id)> achievementIsReward{"AccountLinks.achievementIsReward", SeamOwner::kLiveOps};
-  Seam<bool(std::int64_t id)> achievementHasRewardRedPoint{
-      "AccountLinks.achievementHasRewardRedPoint", SeamOwner::kLiveOps};
+  Seam<bool(std::int64_t id)> achievementHasRewardRedPoint{"AccountLinks.achievementHasRewardRedPoint",
+                                                           SeamOwner::kLiveOps};
 
   // ---- the K engines, told of every successful login (with the reply's registration time, 0
   // when it gave none)

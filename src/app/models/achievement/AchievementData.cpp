@@ -6,9 +6,8 @@
 namespace mj {
 
 const Schema& AchievementData::schema() {
-  static const Schema s = Schema(GoalRecord::schema())
-                              .number("type", &AchievementData::type_, 0)
-                              .text("name", &AchievementData::name_);
+  static const Schema s =
+      Schema(GoalRecord::schema()).number("type", &AchievementData::type_, 0).text("name", &AchievementData::name_);
   return s;
 }
 

@@ -24,7 +24,9 @@ void AchievementManager::init() {
   // Through the registry, so the login road and the titles never hold on to a released manager.
   AccountLinks links;
   links.updateAchievementInfo = [](const Value& list) { gMgr().getAchievementManager().updateAchievementInfo(list); };
-  links.achievementExists = [](std::int64_t id) { return gMgr().getAchievementManager().getAchievementDataWithId(id) != nullptr; };
+  links.achievementExists = [](std::int64_t id) {
+    return gMgr().getAchievementManager().getAchievementDataWithId(id) != nullptr;
+  };
   links.achievementIsReward = [](std::int64_t id) {
     auto record = gMgr().getAchievementManager().getAchievementDataWithId(id);
     return record && record->isReward();
@@ -48,7 +50,8 @@ void AchievementManager::initPublishListener() {
 void AchievementManager::buildConfig() {
   if (configBuilt_) return;
   configBuilt_ = true;
-  const excel::AchievementTable table = rows_.isAbsent() ? excel::AchievementTable::load() : excel::AchievementTable(rows_);
+  const excel::AchievementTable table =
+      rows_.isAbsent() ? excel::AchievementTable::load() : excel::AchievementTable(rows_);
   if (!rows_.isAbsent()) excel::logProblems(table.problems());
   for (const excel::AchievementRow& row : table.rows()) config_[row.id] = AchievementData::fromRow(row);
 }
@@ -99,7 +102,8 @@ void AchievementManager::clearLocalData() {
 
 void AchievementManager::apply(const Value& list) {
   for (const Value& entry : list.items()) {
-    auto record = getAchievementDataWithId(entry["id"].isNumber() ? std::optional<std::int64_t>(entry["id"].asInt()) : std::nullopt);
+    auto record = getAchievementDataWithId(entry["id"].isNumber() ? std::optional<std::int64_t>(entry["id"].asInt())
+                                                                  : std::nullopt);
     if (!record) continue;
     record->setDone(entry["done"].truthy());
     record->setProgress(entry["progress"].asInt(0));
@@ -145,9 +149,12 @@ void AchievementManager::updateAchievementInfo(const Value& achievements) {
 
 SendAnswer AchievementManager::requestAchievementInfo(std::optional<std::int64_t> uid) {
   if (!uid) return SendAnswer::refused(kReasonBadArgument);
-  auto request = std::make_shared<RequestBase>(Value::map({{"uid", *uid}}), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseAchievementInfo(done);
-  }, std::string(REQUEST_ACHIEVEMENT_INFO));
+  auto request = std::make_shared<RequestBase>(
+      Value::map({{"uid", *uid}}),
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseAchievementInfo(done);
+      },
+      std::string(REQUEST_ACHIEVEMENT_INFO));
   return sendDailyRequest(request, kClassName, "requestAchievementInfo");
 }
 
@@ -167,14 +174,16 @@ void AchievementManager::responseAchievementInfo(RequestBase& request) {
   bus().sendMsg(kEventResponseAchievementInfo, Value::map({{"data", listTable(list)}, {"code", request.getCode()}}));
 }
 
-SendAnswer AchievementManager::requestAchievementAward(std::optional<std::int64_t> uid, std::optional<std::int64_t> id) {
+SendAnswer AchievementManager::requestAchievementAward(std::optional<std::int64_t> uid,
+                                                       std::optional<std::int64_t> id) {
   if (!uid || !id) return SendAnswer::refused(kReasonBadArgument);
   const std::int64_t achievementId = *id;
-  auto request = std::make_shared<RequestBase>(Value::map({{"uid", *uid}, {"id", achievementId}}),
-                                               [weak = weak_from_this(), achievementId](RequestBase& done) {
-                                                 if (auto self = weak.lock()) self->responseAchievementAward(done, achievementId);
-                                               },
-                                               std::string(REQUEST_ACHIEVEMENT_AWARD));
+  auto request = std::make_shared<RequestBase>(
+      Value::map({{"uid", *uid}, {"id", achievementId}}),
+      [weak = weak_from_this(), achievementId](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseAchievementAward(done, achievementId);
+      },
+      std::string(REQUEST_ACHIEVEMENT_AWARD));
   request->extra().set("id", achievementId);
   return sendDailyRequest(request, kClassName, "requestAchievementAward");
 }
@@ -196,7 +205,8 @@ void AchievementManager::responseAchievementAward(RequestBase& request, std::int
 void AchievementManager::onPublishAchievement(const Value& push) {
   logPushArrived(kClassName, "onPublishAchievement");
   Value data;
-  auto record = getAchievementDataWithId(push["id"].isNumber() ? std::optional<std::int64_t>(push["id"].asInt()) : std::nullopt);
+  auto record =
+      getAchievementDataWithId(push["id"].isNumber() ? std::optional<std::int64_t>(push["id"].asInt()) : std::nullopt);
   if (record) {
     record->setProgress(record->getMaxProgress());
     const std::int64_t id = record->getAchievementId();

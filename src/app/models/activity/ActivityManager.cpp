@@ -64,8 +64,10 @@ void ActivityManager::clear() {
 void ActivityManager::initEventListener() {
   ManagerBase::initEventListener();
   MsgBus& b = bus();
-  b.regMsg(*this, [this](const MsgEvent& e) { onDeductActivityCount(e.msg); }, kDeductEvent);
-  b.regMsg(*this, [this](const MsgEvent& e) { onResponseAddActivityCount(e.msg); }, kBuyCountEvent);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { onDeductActivityCount(e.msg); }, kDeductEvent);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { onResponseAddActivityCount(e.msg); }, kBuyCountEvent);
 }
 
 void ActivityManager::initPublishListener() {
@@ -340,7 +342,8 @@ std::shared_ptr<ActivityData> ActivityManager::getPackage19ActivityData() {
     tab->setRedPoint(true, 1);
   } else {
     tab->setRedPoint(false, 0);
-    const std::int64_t boughtToday = liveops::intOf(liveOpsServices().packageBuyItem(PackageIdConfig::kPackage19)["dayTimes"]);
+    const std::int64_t boughtToday =
+        liveops::intOf(liveOpsServices().packageBuyItem(PackageIdConfig::kPackage19)["dayTimes"]);
     tab->setCurrentSeq(boughtToday < liveops::intOf(data["buyNum"]) ? tab->getSeq() : tab->getReverseSeq());
   }
   return tab;
@@ -392,7 +395,8 @@ std::shared_ptr<ActivityData> ActivityManager::getShouqiHongbaoInfoData() {
   if (!end || *end < RZTime::GetCurrentTime()) return nullptr;
   std::int64_t count = 0;
   if (tab->getIsNeedRedPoint()) {
-    for (const HongBaoData& day : hongbao.getSevenDayHongBaoSignData()) count += day.status == HongBaoData::kToday ? 1 : 0;
+    for (const HongBaoData& day : hongbao.getSevenDayHongBaoSignData())
+      count += day.status == HongBaoData::kToday ? 1 : 0;
   }
   if (count > 0) {
     tab->setRedPoint(true, count);
@@ -478,14 +482,10 @@ bool ActivityManager::getIsHasUnread() {
     if (!tab->getHasRedPoint()) continue;
     any = true;
     switch (tab->getId()) {
-      case kShouqiHongbao:
-        redPacket = true;
-        break;
+      case kShouqiHongbao: redPacket = true; break;
       case kQaId:
       case kUserWelfare:
-      case kCommentGuide:
-        gold = true;
-        break;
+      case kCommentGuide: gold = true; break;
       case kRebateId:
         if (!rebateTitle && tab->getHasRebateTitle()) rebateTitle = tab->getHasRebateTitle();
         break;
@@ -496,11 +496,8 @@ bool ActivityManager::getIsHasUnread() {
         offer = true;
         if (tab->hideLookedFlag() == false) gold = true;
         break;
-      case kHongBaoTiXian:
-        cashOut = true;
-        break;
-      default:
-        break;
+      case kHongBaoTiXian: cashOut = true; break;
+      default: break;
     }
   }
   if (!any) return false;

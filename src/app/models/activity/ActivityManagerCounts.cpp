@@ -104,9 +104,9 @@ RequestResult ActivityManager::requestExchangeCode(const Value& uid, const Value
 
 void ActivityManager::responseExchangeCode(RequestBase& request) {
   liveops::logAnswer(kOwner, "responseExchangeCode");
-  liveops::broadcastAnswer(kOwner, "responseExchangeCode", "兑换码", "responseExchangeCode",
-                           Value::map({{"data", liveops::awardTable(request.getResponseModel())},
-                                       {"code", request.getCode()}}));
+  liveops::broadcastAnswer(
+      kOwner, "responseExchangeCode", "兑换码", "responseExchangeCode",
+      Value::map({{"data", liveops::awardTable(request.getResponseModel())}, {"code", request.getCode()}}));
 }
 
 // ---- server-activity awards ------------------------------------------------------------------

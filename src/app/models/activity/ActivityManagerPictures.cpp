@@ -59,8 +59,9 @@ void ActivityManager::responsePicActionsInfo(RequestBase& request) {
   const Value& a = request.getResponseModel();
   if (request.getCode() == NetCode::OK) {
     const Value& list = a["activityList"];
-    const bool wellFormed = list.isAbsent() || (list.isList() && std::all_of(list.items().begin(), list.items().end(),
-                                                                               [](const Value& r) { return r["tabId"].isNumber(); }));
+    const bool wellFormed =
+        list.isAbsent() || (list.isList() && std::all_of(list.items().begin(), list.items().end(),
+                                                         [](const Value& r) { return r["tabId"].isNumber(); }));
     if (wellFormed) {
       setPicActionsInfo(list);
     } else {
@@ -181,8 +182,8 @@ RequestResult ActivityManager::requestGoldenEggsGetInfo(const Value& uid) {
 void ActivityManager::responseGoldenEggsGetInfo(RequestBase& request) {
   liveops::logAnswer(kOwner, "responseGoldenEggsGetInfo");
   didGetGoldenEggs_ = true;
-  goldenEggs_ = request.getCode() == NetCode::OK && request.getResponseModel().isMap() ? request.getResponseModel()
-                                                                                        : Value();
+  goldenEggs_ =
+      request.getCode() == NetCode::OK && request.getResponseModel().isMap() ? request.getResponseModel() : Value();
   liveops::broadcastAnswer(kOwner, "responseGoldenEggsGetInfo", "金蛋", "responseGoldenEggsGetInfo",
                            Value::map({{"data", request.getResponseModel()}, {"code", request.getCode()}}));
 }
@@ -246,8 +247,8 @@ std::string ActivityManager::rebateStartKey(const Value& uid) { return uid.toStr
 
 RequestResult ActivityManager::requestActivityRebateGetInfo(const Value& uid) {
   if (uid.isAbsent()) return RequestResult::refused(liveops::kParamError);
-  return liveops::sendGame(self_, kOwner, "requestActivityRebateGetInfo", kRebateInfoMessage, Value::map({{"uid", uid}}),
-                           &ActivityManager::responseActivityRebateGetInfo);
+  return liveops::sendGame(self_, kOwner, "requestActivityRebateGetInfo", kRebateInfoMessage,
+                           Value::map({{"uid", uid}}), &ActivityManager::responseActivityRebateGetInfo);
 }
 
 void ActivityManager::responseActivityRebateGetInfo(RequestBase& request) {
@@ -287,8 +288,9 @@ void ActivityManager::responseActivityRebateUpdate(RequestBase& request) {
     liveOpsServices().setRebateValue(buff);
     liveOpsServices().requestShopRebateGetInfo(liveops::uid());
   }
-  liveops::broadcastAnswer(kOwner, "responseActivityRebateUpdate", "大返利抽奖", "responseActivityRebateUpdate",
-                           Value::map({{"data", a["activityInfo"]}, {"endIndex", endIndex}, {"code", request.getCode()}}));
+  liveops::broadcastAnswer(
+      kOwner, "responseActivityRebateUpdate", "大返利抽奖", "responseActivityRebateUpdate",
+      Value::map({{"data", a["activityInfo"]}, {"endIndex", endIndex}, {"code", request.getCode()}}));
 }
 
 void ActivityManager::onPublishActivityRebateUpdate(const Value& push) {

@@ -54,7 +54,9 @@ void removeFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string ActivityManager::templateName(std::int64_t tplId) { return std::string(kNamePrefix) + std::to_string(tplId); }
+std::string ActivityManager::templateName(std::int64_t tplId) {
+  return std::string(kNamePrefix) + std::to_string(tplId);
+}
 
 std::string ActivityManager::templateFolder(std::int64_t tplId) {
   std::string root = eng::FileUtils::instance().getWritablePath();
@@ -90,7 +92,8 @@ std::optional<std::int64_t> ActivityManager::getActivityTplVer(std::string_view 
   if (auto it = versionCache_.find(name); it != versionCache_.end()) return it->second;
   auto version = ActivityTplUpdater::installedVersion(templateFolder(*tplId), name);
   // A shipped template counts unless a newer one was downloaded.
-  if (const auto shipped = shippedTemplateVersion(*tplId); shipped && (!version || *version < *shipped)) version = shipped;
+  if (const auto shipped = shippedTemplateVersion(*tplId); shipped && (!version || *version < *shipped))
+    version = shipped;
   versionCache_[std::string(name)] = version;
   return version;
 }
@@ -141,7 +144,8 @@ void ActivityManager::updateActivityTpl(std::int64_t tplId, std::int64_t aid, st
     updaters_.erase(tplId);
   }
   HttpService& service = http_ ? *http_ : HttpService::shared();
-  auto updater = ActivityTplUpdater::create(localManifestPath(tplId), templateFolder(tplId), templateName(tplId), service);
+  auto updater =
+      ActivityTplUpdater::create(localManifestPath(tplId), templateFolder(tplId), templateName(tplId), service);
   updaters_[tplId] = updater;
   if (!updater->isLocalManifestLoaded()) {
     activityTplUpdateFialed(tplId, aid, ver, oldVer, templateFolder(tplId), ActivityTplUpdater::kErrorNoLocalManifest);

@@ -78,9 +78,9 @@ RequestResult ActivityManager::requestVoteMatchSupportItem(const Value& itemId) 
 void ActivityManager::responseVoteMatchSupportItem(RequestBase& request) {
   liveops::logAnswer(kOwner, "responseVoteMatchSupportItem");
   if (request.getCode() == NetCode::OK) requestVoteMatchGetRankInfo();
-  liveops::broadcastAnswer(kOwner, "responseVoteMatchSupportItem", "投票", "responseVoteMatchSupportItem",
-                           Value::map({{"data", Value::map({{"voteId", request.extra()["voteId"]}})},
-                                       {"code", request.getCode()}}));
+  liveops::broadcastAnswer(
+      kOwner, "responseVoteMatchSupportItem", "投票", "responseVoteMatchSupportItem",
+      Value::map({{"data", Value::map({{"voteId", request.extra()["voteId"]}})}, {"code", request.getCode()}}));
 }
 
 RequestResult ActivityManager::requestVoteMatchGetRankInfo() {

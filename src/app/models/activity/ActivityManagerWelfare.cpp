@@ -82,8 +82,9 @@ void ActivityManager::responseGetUserWelfare(RequestBase& request) {
   liveops::logAnswer(kOwner, "responseGetUserWelfare");
   const Value day = request.extra()["day"];
   if (request.getCode() == NetCode::OK) updateStatusOfTheDay(liveops::intOf(day), kReceived);
-  liveops::broadcastAnswer(kOwner, "responseGetUserWelfare", "领取用户福利", "responseGetUserWelfare",
-                           Value::map({{"data", request.getResponseModel()}, {"day", day}, {"code", request.getCode()}}));
+  liveops::broadcastAnswer(
+      kOwner, "responseGetUserWelfare", "领取用户福利", "responseGetUserWelfare",
+      Value::map({{"data", request.getResponseModel()}, {"day", day}, {"code", request.getCode()}}));
 }
 
 std::int64_t ActivityManager::getUserWelfareCurrentDay() const {
@@ -192,11 +193,10 @@ void ActivityManager::responseRechargeCarnivalAward(RequestBase& request) {
     }
     award = liveops::awardTable(a);
   }
-  liveops::broadcastAnswer(kOwner, "responseRechargeCarnivalAward", "充值狂欢奖励", EVENT_RESPONSE_RECHARGE_CARNIVAL_AWARD,
-                           Value::map({{"awardId", request.extra()["awardId"]},
-                                       {"data", a},
-                                       {"awardData", award},
-                                       {"code", request.getCode()}}));
+  liveops::broadcastAnswer(
+      kOwner, "responseRechargeCarnivalAward", "充值狂欢奖励", EVENT_RESPONSE_RECHARGE_CARNIVAL_AWARD,
+      Value::map(
+          {{"awardId", request.extra()["awardId"]}, {"data", a}, {"awardData", award}, {"code", request.getCode()}}));
 }
 
 void ActivityManager::onPublishRechargeCarnivalStatus(const Value& push) {
@@ -305,16 +305,16 @@ void ActivityManager::responseMoneyPoolRank(RequestBase& request) {
       rankCount_ = a["rankCount"];
     }
   }
-  liveops::broadcastAnswer(kOwner, "responseMoneyPoolRank", "储钱罐排行", EVENT_RESPONSE_MONEY_POOL_RANK,
-                           Value::map({{"id", extra["id"]},
-                                       {"startRank", extra["startRank"]},
-                                       {"data", a},
-                                       {"code", request.getCode()}}));
+  liveops::broadcastAnswer(
+      kOwner, "responseMoneyPoolRank", "储钱罐排行", EVENT_RESPONSE_MONEY_POOL_RANK,
+      Value::map({{"id", extra["id"]}, {"startRank", extra["startRank"]}, {"data", a}, {"code", request.getCode()}}));
 }
 
 Value ActivityManager::getMyMoneyPollRankList(std::string_view poolKey) const { return rankPages_[poolKey]["list"]; }
 Value ActivityManager::getMyMoneyPollRankInfo(std::string_view poolKey) const { return rankPages_[poolKey]["myRank"]; }
-Value ActivityManager::getMoneyPoolRankHasMore(std::string_view poolKey) const { return rankPages_[poolKey]["hasMore"]; }
+Value ActivityManager::getMoneyPoolRankHasMore(std::string_view poolKey) const {
+  return rankPages_[poolKey]["hasMore"];
+}
 
 void ActivityManager::setMyMoneyPollRankInfo(std::string_view poolKey, const Value& row) {
   if (!rankPages_.isMap()) rankPages_ = Value::map();

@@ -111,7 +111,8 @@ void ActivityTplUpdater::update() {
 void ActivityTplUpdater::onManifest(HttpRequest& done) {
   request_.reset();
   if (!done.succeeded()) {
-    finishFailure(kErrorDownloadManifest, {}, "manifest download failed (status " + std::to_string(done.status()) + ")");
+    finishFailure(kErrorDownloadManifest, {},
+                  "manifest download failed (status " + std::to_string(done.status()) + ")");
     return;
   }
   manifestBytes_ = done.responseBytes();
@@ -123,7 +124,8 @@ void ActivityTplUpdater::onManifest(HttpRequest& done) {
 void ActivityTplUpdater::onSignature(HttpRequest& done) {
   request_.reset();
   if (!done.succeeded()) {
-    finishFailure(kErrorVerifyManifest, {}, "the manifest is not signed (status " + std::to_string(done.status()) + ")");
+    finishFailure(kErrorVerifyManifest, {},
+                  "the manifest is not signed (status " + std::to_string(done.status()) + ")");
     return;
   }
   signature_ = done.responseBytes();
@@ -149,7 +151,8 @@ void ActivityTplUpdater::useManifest() {
   manifest_ = std::move(parsed.manifest);
   const auto installed = installedVersion(folder_, templateName_);
   if (installed && *installed == manifest_.resVersion) {
-    const auto record = parseRegengInfo(readWholeFile(fs::path(folder_) / std::string(kRegengInfoFileName)).value_or(""));
+    const auto record =
+        parseRegengInfo(readWholeFile(fs::path(folder_) / std::string(kRegengInfoFileName)).value_or(""));
     if (record && record->files == manifest_.files) {
       finishSuccess(kAlreadyUpToDate);
       return;
@@ -217,8 +220,11 @@ void ActivityTplUpdater::onFile(HttpRequest& done) {
     return;
   }
   ++index_;
-  report({kUpdateProgression, Stage::kFiles,
-          static_cast<int>(index_ * 100 / std::max<std::size_t>(manifest_.files.size(), 1)), {}, {}});
+  report({kUpdateProgression,
+          Stage::kFiles,
+          static_cast<int>(index_ * 100 / std::max<std::size_t>(manifest_.files.size(), 1)),
+          {},
+          {}});
   if (running_) nextFile();
 }
 

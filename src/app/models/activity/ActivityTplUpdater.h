@@ -61,7 +61,6 @@ class ActivityTplUpdater : public std::enable_shared_from_this<ActivityTplUpdate
   };
   using Listener = std::function<void(const Event& event)>;
 
-
   // `folder` ends in "/"; `templateName` is what the remote manifest's appVersion must say.
   static std::shared_ptr<ActivityTplUpdater> create(std::string localManifestPath, std::string folder,
                                                     std::string templateName, HttpService& service);
@@ -89,7 +88,8 @@ class ActivityTplUpdater : public std::enable_shared_from_this<ActivityTplUpdate
   void onManifest(HttpRequest& done);
   void onSignature(HttpRequest& done);
   void useManifest();
-  bool get(const std::string& url, std::chrono::milliseconds timeout, void (ActivityTplUpdater::*handler)(HttpRequest&));
+  bool get(const std::string& url, std::chrono::milliseconds timeout,
+           void (ActivityTplUpdater::*handler)(HttpRequest&));
   void nextFile();
   void onFile(HttpRequest& done);
   void finishSuccess(EventCode code);

@@ -16,14 +16,14 @@ void logSend(std::string_view owner, std::string_view operation) { print_manager
 void logAnswer(std::string_view owner, std::string_view operation) { print_manager("<---- %s:%s", owner, operation); }
 void logPush(std::string_view owner, std::string_view operation) { print_manager("<~~~~ %s:%s", owner, operation); }
 
-void broadcastAnswer(std::string_view owner, std::string_view operation, std::string_view what,
-                     std::string_view event, const Value& payload) {
+void broadcastAnswer(std::string_view owner, std::string_view operation, std::string_view what, std::string_view event,
+                     const Value& payload) {
   print_manager("~~~~> %s:%s 广播已收到请求［%s］的回复", owner, operation, what);
   sendMsg(event, payload);
 }
 
-void broadcastPush(std::string_view owner, std::string_view operation, std::string_view what,
-                   std::string_view event, const Value& payload) {
+void broadcastPush(std::string_view owner, std::string_view operation, std::string_view what, std::string_view event,
+                   const Value& payload) {
   print_manager("~~~~> %s:%s 广播收到［%s］的消息", owner, operation, what);
   sendMsg(event, payload);
 }

@@ -44,8 +44,7 @@ RequestResult sendToGameServer(const std::shared_ptr<RequestBase>& request);
 // `handler` of the manager behind `self`. `extra` fields ride along with the request.
 template <class M>
 RequestResult sendGame(const SelfToken<M>& self, std::string_view owner, std::string_view operation,
-                       std::string_view name, Value data, void (M::*handler)(RequestBase&),
-                       Value extra = Value::map());
+                       std::string_view name, Value data, void (M::*handler)(RequestBase&), Value extra = Value::map());
 
 // "----> <owner>:<operation>" before a request goes out.
 void logSend(std::string_view owner, std::string_view operation);
@@ -53,11 +52,11 @@ void logSend(std::string_view owner, std::string_view operation);
 void logAnswer(std::string_view owner, std::string_view operation);
 void logPush(std::string_view owner, std::string_view operation);
 // "~~~~> <owner>:<operation> 广播已收到请求［<what>］的回复" and then the event posted.
-void broadcastAnswer(std::string_view owner, std::string_view operation, std::string_view what,
-                     std::string_view event, const Value& payload);
+void broadcastAnswer(std::string_view owner, std::string_view operation, std::string_view what, std::string_view event,
+                     const Value& payload);
 // "~~~~> <owner>:<operation> 广播收到［<what>］的消息" and then the event posted.
-void broadcastPush(std::string_view owner, std::string_view operation, std::string_view what,
-                   std::string_view event, const Value& payload);
+void broadcastPush(std::string_view owner, std::string_view operation, std::string_view what, std::string_view event,
+                   const Value& payload);
 
 // The award of a reply in the form AwardData is built from: {items, vipItems, firstItems} of
 // the reply; absent when all three are missing or empty.

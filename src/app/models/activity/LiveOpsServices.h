@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/value/Value.h"
 #include "app/utils/Seam.h"
+#include "platform/value/Value.h"
 
 namespace mj {
 
@@ -65,8 +65,8 @@ struct LiveOpsServices {
   Seam<Value(std::int64_t fragmentId)> mergeData{"LiveOpsServices.mergeData", SeamOwner::kCommerce};
   // StoreManager setRebateValue / requestShopRebateGetInfo. Default: nothing.
   Seam<void(const Value& buffTimes)> setRebateValue{"LiveOpsServices.setRebateValue", SeamOwner::kCommerce};
-  Seam<void(const Value& uid)> requestShopRebateGetInfo{
-      "LiveOpsServices.requestShopRebateGetInfo", SeamOwner::kCommerce};
+  Seam<void(const Value& uid)> requestShopRebateGetInfo{"LiveOpsServices.requestShopRebateGetInfo",
+                                                        SeamOwner::kCommerce};
 
   // ---- gift packages (PackageManager)
   // getPackageAlertData; absent

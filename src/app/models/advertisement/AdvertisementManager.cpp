@@ -40,9 +40,7 @@ bool listOfMaps(const Value& v) {
   return true;
 }
 
-bool withinClosedRange(const Value& range, double v) {
-  return v >= range[0].asDouble() && v <= range[1].asDouble();
-}
+bool withinClosedRange(const Value& range, double v) { return v >= range[0].asDouble() && v <= range[1].asDouble(); }
 
 Value frameRow(const excel::AdFrameRow& f) {
   return Value::map({{"id", f.id},
@@ -68,11 +66,16 @@ void AdvertisementManager::init() {
 void AdvertisementManager::initEventListener() {
   ManagerBase::initEventListener();
   MsgBus& b = bus();
-  b.regMsg(*this, [this](const MsgEvent& e) { handleAdShowed(e.msg); }, kMiddleAdShowed);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleAdLoaded(e.msg); }, kMiddleAdLoaded);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleAdClicked(e.msg); }, kMiddleAdClicked);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleAdClosed(e.msg); }, kMiddleAdClosed);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleAdPlayEnd(e.msg); }, kMiddleAdPlayEnd);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleAdShowed(e.msg); }, kMiddleAdShowed);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleAdLoaded(e.msg); }, kMiddleAdLoaded);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleAdClicked(e.msg); }, kMiddleAdClicked);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleAdClosed(e.msg); }, kMiddleAdClosed);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleAdPlayEnd(e.msg); }, kMiddleAdPlayEnd);
 }
 
 // ---- information -------------------------------------------------------------------------------
@@ -93,9 +96,10 @@ void AdvertisementManager::responseAdvertisementGetInfo(RequestBase& request) {
   liveops::logAnswer(kOwner, "responseAdvertisementGetInfo");
   const Value& a = request.getResponseModel();
   if (request.getCode() == NetCode::OK) {
-    bool wellFormed = listOfMaps(a["posList"]) && listOfMaps(a["adInfoList"]) &&
-                      (a["reliefs"].isAbsent() || a["reliefs"].isNumber());
-    for (const Value& p : a["posList"].items()) wellFormed = wellFormed && p["positionId"].isNumber() && listOfMaps(p["infoList"]);
+    bool wellFormed =
+        listOfMaps(a["posList"]) && listOfMaps(a["adInfoList"]) && (a["reliefs"].isAbsent() || a["reliefs"].isNumber());
+    for (const Value& p : a["posList"].items())
+      wellFormed = wellFormed && p["positionId"].isNumber() && listOfMaps(p["infoList"]);
     for (const Value& u : a["adInfoList"].items()) wellFormed = wellFormed && u["adNo"].isNumber();
     if (wellFormed) {
       setAdsInfo(a);
@@ -223,14 +227,11 @@ bool AdvertisementManager::checkAdAllowShowByPositionId(std::int64_t positionId,
       resetAdAwardGold(*record, value);
       break;
     }
-    case 11:
-      resetAdAwardGold(*record, value);
-      break;
+    case 11: resetAdAwardGold(*record, value); break;
     case 13:
       if (value.isNumber()) record->set("awardGold", value);
       break;
-    default:
-      break;
+    default: break;
   }
   const Value& games = (*record)["dayGameTimeRange"];
   if (games.size() >= 2) {
@@ -290,23 +291,18 @@ bool AdvertisementManager::showAdView(std::int64_t positionId, double x, double 
   AppMiddleMgr& bridge = gAppMiddleMgr();
   switch (liveops::intOf((*record)["adType"])) {
     case AdType::kNative:
-      bridge.ad_loadAndShowNative(adId, positionId, width / W, height / H, x / W, y / H, getAdStyleByPosition(positionId),
-                                  needClose, showLast);
+      bridge.ad_loadAndShowNative(adId, positionId, width / W, height / H, x / W, y / H,
+                                  getAdStyleByPosition(positionId), needClose, showLast);
       break;
-    case AdType::kInterstitial:
-      bridge.ad_loadAndShowInterstitial(adId, positionId);
-      break;
+    case AdType::kInterstitial: bridge.ad_loadAndShowInterstitial(adId, positionId); break;
     case AdType::kBanner:
       bridge.ad_loadAndShowBanner(adId, positionId, width / W, height / H, x / W, y / H, needClose);
       break;
     case AdType::kNativeExpress:
       bridge.ad_loadAndShowNativeExpress(adId, positionId, width / W, height / H, x / W, y / H, needClose, showLast);
       break;
-    case AdType::kVideo:
-      bridge.ad_loadAndShowVideo(adId, positionId);
-      break;
-    default:
-      return false;
+    case AdType::kVideo: bridge.ad_loadAndShowVideo(adId, positionId); break;
+    default: return false;
   }
   return true;
 }
@@ -427,10 +423,9 @@ RequestResult AdvertisementManager::requestAdvertisementGetAward(std::int64_t po
   const Value* record = getAdInfoByPositionId(positionId);
   const Value uid = liveops::uid();
   if (uid.isAbsent()) return RequestResult::refused(liveops::kParamError);
-  return liveops::sendGame(self_, kOwner, "requestAdvertisementGetAward", kAwardMessage,
-                           Value::map({{"uid", uid}, {"id", (*record)["id"]}}),
-                           &AdvertisementManager::responseAdvertisementGetAward,
-                           Value::map({{"positionId", positionId}}));
+  return liveops::sendGame(
+      self_, kOwner, "requestAdvertisementGetAward", kAwardMessage, Value::map({{"uid", uid}, {"id", (*record)["id"]}}),
+      &AdvertisementManager::responseAdvertisementGetAward, Value::map({{"positionId", positionId}}));
 }
 
 void AdvertisementManager::responseAdvertisementGetAward(RequestBase& request) {
@@ -506,9 +501,8 @@ void AdvertisementManager::handleAdClosed(const Value& e) {
   const std::int64_t adType = liveops::intOf(e["adType"]);
   const Value msg = e["msg"];
   // After the close event reached all its listeners.
-  liveops::runLater(kCloseDeferSeconds, self_, [this, positionId, adType, msg] {
-    didAdCloseSuccess(positionId, adType, msg);
-  });
+  liveops::runLater(kCloseDeferSeconds, self_,
+                    [this, positionId, adType, msg] { didAdCloseSuccess(positionId, adType, msg); });
 }
 
 void AdvertisementManager::handleAdLoaded(const Value& e) {

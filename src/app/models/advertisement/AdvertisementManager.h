@@ -56,11 +56,21 @@ class AdvertisementManager : public ManagerBase {
   static constexpr std::string_view kCloseAction = "关闭";
   static constexpr double kCloseDeferSeconds = 1.0 / 60.0;
   static constexpr std::array<AdUiScheme, 15> kUiSchemes = {{
-      {1, 1, true, false, true},  {1, 3, true, false, true},  {1, 4, true, false, true},
-      {1, 5, true, true, true},   {2, 1, true, false, true},  {2, 2, false, true, true},
-      {2, 4, true, false, true},  {2, 5, true, true, true},   {3, 1, false, true, false},
-      {3, 3, false, true, false}, {3, 4, false, true, false}, {4, 1, true, true, false},
-      {4, 2, true, true, false},  {4, 4, true, true, false},  {4, 5, false, true, false},
+      {1, 1, true, false, true},
+      {1, 3, true, false, true},
+      {1, 4, true, false, true},
+      {1, 5, true, true, true},
+      {2, 1, true, false, true},
+      {2, 2, false, true, true},
+      {2, 4, true, false, true},
+      {2, 5, true, true, true},
+      {3, 1, false, true, false},
+      {3, 3, false, true, false},
+      {3, 4, false, true, false},
+      {4, 1, true, true, false},
+      {4, 2, true, true, false},
+      {4, 4, true, true, false},
+      {4, 5, false, true, false},
   }};
 
   AdvertisementManager();

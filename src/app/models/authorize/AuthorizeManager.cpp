@@ -160,7 +160,9 @@ bool AuthorizeManager::showLogin() {
   if (debugAuthOpen()) {
     if (getNeedAuthorize()) {
       accountLinks().scheduler().scheduleOnce(
-          [] { callLink(accountLinks().enterScene, std::string_view("AuthorizeScene"), Value::map({{"mode", 0}})); },
+          [] {
+            callLink(accountLinks().enterScene, std::string_view("AuthorizeScene"), Value::map({{"mode", 0}}));
+          },
           0.0);
     }
     return true;

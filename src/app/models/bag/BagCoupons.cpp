@@ -28,8 +28,8 @@ const std::map<std::int64_t, std::shared_ptr<CouponData>>& BagManager::getCoupon
     const excel::CouponTable table = excel::CouponTable::load();
     for (const auto& [id, row] : table.all()) {
       if (id == 0) continue;
-      (*coupons_)[id] =
-          CouponData::create(Value::map({{"itemId", row.itemId}, {"deductible", row.deductible}, {"limit", row.limit}}));
+      (*coupons_)[id] = CouponData::create(
+          Value::map({{"itemId", row.itemId}, {"deductible", row.deductible}, {"limit", row.limit}}));
     }
   }
   return *coupons_;
@@ -64,24 +64,26 @@ BagItemPtr BagManager::getCouponItemDataWithPrice(std::int64_t priceFen) {
   return best;
 }
 
-CommerceSend BagManager::requestCouponLockOrderId(std::int64_t uid, const BagItemPtr& coupon, const std::string& orderId) {
+CommerceSend BagManager::requestCouponLockOrderId(std::int64_t uid, const BagItemPtr& coupon,
+                                                  const std::string& orderId) {
   if (!coupon || orderId.empty()) return CommerceSend::refused("参数错误");
   Value data = Value::map({{"uid", uid}, {"id", coupon->id}, {"orderId", orderId}});
   if (coupon->bid) data.set("bid", *coupon->bid);
-  return sendCommerceRequest(REQUEST_BAG_COUPON_LOCK_ORDER, std::move(data), alive_,
-                             [this, coupon, orderId](RequestBase& answered) {
-    const int code = answered.getCode();
-    if (code == NetCode::OK) {
-      // The coupon leaves the bag with the order: it must not be reported as run out.
-      removeWillOverItem(coupon->id, coupon->bid);
-    } else if (code == NetCode::USR::COUPON_NOT_EXISTS || code == NetCode::USR::COUPON_USING) {
-      updateItemCount(coupon->id, 0, coupon->bid, 0);
-      needUpdate_ = true;
-      updateBagInfo();
-    }
-    // The order names the purchase waiting for this lock: the answer may come after another began.
-    post("responseCouponLockOrderId", Value::map({{"code", code}, {"data", coupon->totable()}, {"orderId", orderId}}));
-  });
+  return sendCommerceRequest(
+      REQUEST_BAG_COUPON_LOCK_ORDER, std::move(data), alive_, [this, coupon, orderId](RequestBase& answered) {
+        const int code = answered.getCode();
+        if (code == NetCode::OK) {
+          // The coupon leaves the bag with the order: it must not be reported as run out.
+          removeWillOverItem(coupon->id, coupon->bid);
+        } else if (code == NetCode::USR::COUPON_NOT_EXISTS || code == NetCode::USR::COUPON_USING) {
+          updateItemCount(coupon->id, 0, coupon->bid, 0);
+          needUpdate_ = true;
+          updateBagInfo();
+        }
+        // The order names the purchase waiting for this lock: the answer may come after another began.
+        post("responseCouponLockOrderId",
+             Value::map({{"code", code}, {"data", coupon->totable()}, {"orderId", orderId}}));
+      });
 }
 
 std::string BagManager::couponLockFailText(int code, const std::string& couponName) {

@@ -57,7 +57,8 @@ CommerceSend BagManager::requestUninstallEquip(std::int64_t uid, std::int64_t pa
       Value::map({{"uid", uid}, {"equip", Value::map({{"partId", partId}, {"itemId", entry->id}})}}), alive_,
       [this, partId](RequestBase& answered) {
         if (answered.getCode() == NetCode::OK) uninstallEquipWithPartId(partId);
-        post("responseUninstallEquip", Value::map({{"data", answered.getResponseModel()}, {"code", answered.getCode()}}));
+        post("responseUninstallEquip",
+             Value::map({{"data", answered.getResponseModel()}, {"code", answered.getCode()}}));
       });
 }
 
@@ -108,8 +109,8 @@ const std::map<std::int64_t, std::shared_ptr<EquipPartData>>& BagManager::getEqu
   if (!parts_) {
     parts_.emplace();
     for (const excel::EquipPartRow& row : sharedEquipTables().parts().rows()) {
-      (*parts_)[row.id] = EquipPartData::make(
-          Value::map({{"id", row.id}, {"type", row.type}, {"name", row.name}, {"icon", row.icon}}));
+      (*parts_)[row.id] =
+          EquipPartData::make(Value::map({{"id", row.id}, {"type", row.type}, {"name", row.name}, {"icon", row.icon}}));
     }
   }
   return *parts_;

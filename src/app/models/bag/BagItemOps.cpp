@@ -28,8 +28,10 @@ const std::map<std::int64_t, std::shared_ptr<MergeData>>& BagManager::getMergeDa
     merges_.emplace();
     for (const auto& [id, rule] : sharedEquipTables().merges().all()) {
       if (id == 0) continue;
-      (*merges_)[id] = MergeData::make(Value::map(
-          {{"fragmentId", rule.fragmentId}, {"count", rule.count}, {"mergeId", rule.mergeId}, {"mergeCount", rule.mergeCount}}));
+      (*merges_)[id] = MergeData::make(Value::map({{"fragmentId", rule.fragmentId},
+                                                   {"count", rule.count},
+                                                   {"mergeId", rule.mergeId},
+                                                   {"mergeCount", rule.mergeCount}}));
     }
   }
   return *merges_;
@@ -113,7 +115,8 @@ CommerceSend BagManager::requestSaleTimeItem(std::int64_t uid, std::optional<std
                              [this, id, total, bid](RequestBase& answered) {
                                if (answered.getCode() == NetCode::OK) {
                                  // A sold time-limited item that was installed leaves its part too.
-                                 if (const auto equip = getEquipWithItemId(id)) uninstallEquipWithPartId(equip->getPartId());
+                                 if (const auto equip = getEquipWithItemId(id))
+                                   uninstallEquipWithPartId(equip->getPartId());
                                  removeWillOverItem(id, bid);
                                  if (visit_.open) visit_.sold.push_back(id);
                                }
@@ -146,27 +149,26 @@ BagItemPtr BagManager::getEnableUseItemData() {
 CommerceSend BagManager::requestUseItem(std::int64_t uid, std::optional<std::int64_t> itemId, std::int64_t count) {
   if (!itemId) return CommerceSend::refused("没有物品信息");
   const std::int64_t id = *itemId;
-  return sendCommerceRequest(REQUEST_BAG_USE_ITEM, Value::map({{"uid", uid}, {"id", id}, {"count", count}}), alive_,
-                             [this, id](RequestBase& answered) {
-                               const AwardDataPtr award = AwardData::create(answered.getResponseModel());
-                               if (answered.getCode() == NetCode::OK && id == ItemId::kNewPlayerPackage) {
-                                 newPlayerAward_ = award;
-                               }
-                               post("responseUseItem", Value::map({{"data", awardValue(award)},
-                                                                   {"code", answered.getCode()},
-                                                                   {"itemId", id}}));
-                             });
+  return sendCommerceRequest(
+      REQUEST_BAG_USE_ITEM, Value::map({{"uid", uid}, {"id", id}, {"count", count}}), alive_,
+      [this, id](RequestBase& answered) {
+        const AwardDataPtr award = AwardData::create(answered.getResponseModel());
+        if (answered.getCode() == NetCode::OK && id == ItemId::kNewPlayerPackage) { newPlayerAward_ = award; }
+        post("responseUseItem",
+             Value::map({{"data", awardValue(award)}, {"code", answered.getCode()}, {"itemId", id}}));
+      });
 }
 
 CommerceSend BagManager::requestExchangeHuafei(std::int64_t uid, const BagItemPtr& entry, const std::string& phone) {
   if (!entry) return CommerceSend::refused("没有物品信息");
   Value data = Value::map({{"uid", uid}, {"id", entry->id}, {"phone", phone}});
   if (entry->bid) data.set("bid", *entry->bid);
-  return sendCommerceRequest(REQUEST_BAG_EXCHANGE_HUAFEI, std::move(data), alive_, [this, entry](RequestBase& answered) {
-    post("responseExchangeHuafei", Value::map({{"code", answered.getCode()},
-                                               {"data", entry->totable()},
-                                               {"errorMsg", answerMessage(answered.getResponseModel())}}));
-  });
+  return sendCommerceRequest(
+      REQUEST_BAG_EXCHANGE_HUAFEI, std::move(data), alive_, [this, entry](RequestBase& answered) {
+        post("responseExchangeHuafei", Value::map({{"code", answered.getCode()},
+                                                   {"data", entry->totable()},
+                                                   {"errorMsg", answerMessage(answered.getResponseModel())}}));
+      });
 }
 
 CommerceSend BagManager::requestExchangeReal(std::int64_t uid, const BagItemPtr& entry, const std::string& phone,

@@ -32,7 +32,9 @@ BagManager::~BagManager() {
 
 std::int64_t BagManager::uid() const { return commerceServices().uid(); }
 
-ItemDataPtr BagManager::catalogue(std::int64_t itemId) { return gMgr().getItemManager().getItemConfigDataWithId(itemId); }
+ItemDataPtr BagManager::catalogue(std::int64_t itemId) {
+  return gMgr().getItemManager().getItemConfigDataWithId(itemId);
+}
 
 void BagManager::post(std::string_view event, const Value& data) { bus().sendMsg(event, data); }
 
@@ -53,8 +55,8 @@ void BagManager::init() {
 
 void BagManager::initPublishListener() {
   clearPublishListener();
-  publisherArr_.push_back(std::make_shared<PublishUserItems>([this](PublishBase& push) { onPublishUserItems(push.getResponseModel()); },
-                                                            bus()));
+  publisherArr_.push_back(std::make_shared<PublishUserItems>(
+      [this](PublishBase& push) { onPublishUserItems(push.getResponseModel()); }, bus()));
 }
 
 void BagManager::saveBagDataLater() {
@@ -172,29 +174,19 @@ void BagManager::applyWaitingRows() {
   waitingRows_ = Value::list();
   for (const Value& row : rows.items()) {
     const std::int64_t id = row["id"].asInt();
-    const std::optional<std::int64_t> count = row["count"].isNumber() ? std::optional(row["count"].asInt()) : std::nullopt;
+    const std::optional<std::int64_t> count =
+        row["count"].isNumber() ? std::optional(row["count"].asInt()) : std::nullopt;
     const std::optional<std::int64_t> endTime =
         row["endTime"].isNumber() ? std::optional(row["endTime"].asInt()) : std::nullopt;
     updateItemCount(id, count, bidOf(row["bid"]), endTime);
     switch (id) {
-      case ItemId::kGold:
-        flags.didAddGold = row["add"].asDouble() > 0;
-        break;
-      case ItemId::kDiamond:
-        flags.didAddDiamond = row["add"].asDouble() > 0;
-        break;
+      case ItemId::kGold: flags.didAddGold = row["add"].asDouble() > 0; break;
+      case ItemId::kDiamond: flags.didAddDiamond = row["add"].asDouble() > 0; break;
       case ItemId::kVip:
-      case ItemId::kBean:
-        break;
-      case ItemId::kExp:
-        profile = true;
-        break;
-      case ItemId::kHeart:
-        flags.isHeart = true;
-        break;
-      case ItemId::kHongBao:
-        hongBao = true;
-        break;
+      case ItemId::kBean: break;
+      case ItemId::kExp: profile = true; break;
+      case ItemId::kHeart: flags.isHeart = true; break;
+      case ItemId::kHongBao: hongBao = true; break;
       default:
         recount = true;
         stale = true;
@@ -212,7 +204,8 @@ void BagManager::applyWaitingRows() {
   }
   resetEndTimeTimer();
   post("onPublishUserItems",
-       Value::map({{"didAddGold", flags.didAddGold}, {"didAddDiamond", flags.didAddDiamond}, {"isHeart", flags.isHeart}}));
+       Value::map(
+           {{"didAddGold", flags.didAddGold}, {"didAddDiamond", flags.didAddDiamond}, {"isHeart", flags.isHeart}}));
 }
 
 void BagManager::resetEndTimeTimer() {
@@ -331,11 +324,10 @@ CommerceSend BagManager::requestAddItems(std::int64_t uid, const Value& rows) {
     post("kDidAddBean");
     return {true, {}};
   }
-  return sendCommerceRequest(REQUEST_BAG_ADD_ITEMS, Value::map({{"uid", uid}, {"items", rest}}), alive_,
-                             [this](RequestBase& answered) {
-                               post("responseAddItems",
-                                    Value::map({{"data", answered.getResponseModel()}, {"code", answered.getCode()}}));
-                             });
+  return sendCommerceRequest(
+      REQUEST_BAG_ADD_ITEMS, Value::map({{"uid", uid}, {"items", rest}}), alive_, [this](RequestBase& answered) {
+        post("responseAddItems", Value::map({{"data", answered.getResponseModel()}, {"code", answered.getCode()}}));
+      });
 }
 
 CommerceSend BagManager::requestItemConfig(std::int64_t uid) {
@@ -344,14 +336,14 @@ CommerceSend BagManager::requestItemConfig(std::int64_t uid) {
   ++itemConfigRequests_;
   const std::int64_t ver = gMgr().getItemManager().getItemConfigVer();
   itemConfigRequesting_ = true;
-  CommerceSend sent = sendCommerceRequest(REQUEST_BAG_GET_CONFIG, Value::map({{"uid", uid}, {"ver", ver}}), alive_,
-                                          [this](RequestBase& answered) {
-                                            itemConfigRequesting_ = false;
-                                            if (answered.getCode() == NetCode::OK) {
-                                              gMgr().getItemManager().updateItemConfig(answered.getResponseModel()["list"]);
-                                            }
-                                            post("responseItemConfig", Value::map({{"code", answered.getCode()}}));
-                                          });
+  CommerceSend sent = sendCommerceRequest(
+      REQUEST_BAG_GET_CONFIG, Value::map({{"uid", uid}, {"ver", ver}}), alive_, [this](RequestBase& answered) {
+        itemConfigRequesting_ = false;
+        if (answered.getCode() == NetCode::OK) {
+          gMgr().getItemManager().updateItemConfig(answered.getResponseModel()["list"]);
+        }
+        post("responseItemConfig", Value::map({{"code", answered.getCode()}}));
+      });
   if (!sent) itemConfigRequesting_ = false;
   return sent;
 }
@@ -363,10 +355,11 @@ std::vector<std::shared_ptr<BagTabData>> BagManager::getBagTabDataArr() {
     for (const excel::BagTabRow& row : tabTable.getBagTabDataArr()) {
       Value types = Value::list();
       for (std::int64_t t : row.typeList) types.push(t);
-      tabs_->push_back(BagTabData::make(
-          Value::map({{"tid", row.tid}, {"seq", row.seq}, {"name", row.name}, {"typeList", types}, {"image", row.image}})));
+      tabs_->push_back(BagTabData::make(Value::map(
+          {{"tid", row.tid}, {"seq", row.seq}, {"name", row.name}, {"typeList", types}, {"image", row.image}})));
     }
-    std::stable_sort(tabs_->begin(), tabs_->end(), [](const auto& a, const auto& b) { return a->getSeq() < b->getSeq(); });
+    std::stable_sort(tabs_->begin(), tabs_->end(),
+                     [](const auto& a, const auto& b) { return a->getSeq() < b->getSeq(); });
   }
   return *tabs_;
 }

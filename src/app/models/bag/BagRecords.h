@@ -71,10 +71,9 @@ struct BagItemData {
   std::int64_t count = 0;
   std::optional<std::int64_t> bid;
   std::optional<std::int64_t> endTime;
-  static constexpr auto kProperties = data::properties(data::prop("id", &BagItemData::id),
-                                                       data::prop("count", &BagItemData::count),
-                                                       data::prop("bid", &BagItemData::bid),
-                                                       data::prop("endTime", &BagItemData::endTime));
+  static constexpr auto kProperties =
+      data::properties(data::prop("id", &BagItemData::id), data::prop("count", &BagItemData::count),
+                       data::prop("bid", &BagItemData::bid), data::prop("endTime", &BagItemData::endTime));
 
   // Nothing unless a table is given.
   static std::shared_ptr<BagItemData> create(const Value& table);
@@ -163,9 +162,9 @@ struct CouponData {
   std::int64_t itemId = 0;
   std::int64_t deductible = 0;
   std::int64_t limit = 0;
-  static constexpr auto kProperties = data::properties(data::prop("itemId", &CouponData::itemId),
-                                                       data::prop("deductible", &CouponData::deductible),
-                                                       data::prop("limit", &CouponData::limit));
+  static constexpr auto kProperties =
+      data::properties(data::prop("itemId", &CouponData::itemId), data::prop("deductible", &CouponData::deductible),
+                       data::prop("limit", &CouponData::limit));
   static std::shared_ptr<CouponData> create(const Value& table);
   std::int64_t getItemId() const { return itemId; }
   std::int64_t getDeductible() const { return deductible; }

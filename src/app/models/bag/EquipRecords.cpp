@@ -17,7 +17,9 @@ const Schema& EquipPartData::schema() {
                               .text("icon", &EquipPartData::icon_);
   return s;
 }
-Value EquipPartData::toTable() const { return Value::map({{"id", id_}, {"type", type_}, {"name", name_}, {"icon", icon_}}); }
+Value EquipPartData::toTable() const {
+  return Value::map({{"id", id_}, {"type", type_}, {"name", name_}, {"icon", icon_}});
+}
 
 const Schema& EquipData::schema() {
   static const Schema s =

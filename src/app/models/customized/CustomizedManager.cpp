@@ -35,7 +35,10 @@ Value colorOf(const Value& text) {
     int v = 0;
     for (int k = 0; k < 2; ++k) {
       const char c = s[static_cast<std::size_t>(1 + i * 2 + k)];
-      const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      const int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
       if (d < 0) return Value();
       v = v * 16 + d;
     }
@@ -66,7 +69,8 @@ void CustomizedManager::saveFile() {
 bool CustomizedManager::requestQianyiInfo(std::int64_t uid) {
   const AccountLinks& links = accountLinks();
   auto request = std::make_shared<RequestBase>(
-      Value::map({{"uid", uid}, {"channel", askLink(links.channelId, std::int64_t{0})},
+      Value::map({{"uid", uid},
+                  {"channel", askLink(links.channelId, std::int64_t{0})},
                   {"udid", askLink(links.deviceUdid, std::string())}}),
       [weak = weak_from_this(), uid](RequestBase& done) {
         if (auto self = weak.lock()) self->responseQianyiInfo(done, uid);
@@ -103,8 +107,8 @@ std::string CustomizedManager::getQianyiGetAwardMsg() const { return answerField
 std::optional<int> CustomizedManager::getNeedShowAlert() const {
   if (!askLink(accountLinks().paramSwitch, false, kConfigQianyiOpen) || !getQianyiMatch()) return std::nullopt;
   const Value& channel = info()["award"]["qianyiChannel"];
-  const bool onNewChannel =
-      channel.toNumber() && static_cast<std::int64_t>(*channel.toNumber()) == askLink(accountLinks().channelId, std::int64_t{0});
+  const bool onNewChannel = channel.toNumber() && static_cast<std::int64_t>(*channel.toNumber()) ==
+                                                      askLink(accountLinks().channelId, std::int64_t{0});
   const bool taken = getDidGetQianyi();
   if (onNewChannel) return taken ? std::nullopt : std::optional<int>(3);
   return taken ? 2 : 1;
@@ -113,7 +117,8 @@ std::optional<int> CustomizedManager::getNeedShowAlert() const {
 bool CustomizedManager::requestQianyiGetAward(std::int64_t uid) {
   const AccountLinks& links = accountLinks();
   auto request = std::make_shared<RequestBase>(
-      Value::map({{"uid", uid}, {"channel", askLink(links.channelId, std::int64_t{0})},
+      Value::map({{"uid", uid},
+                  {"channel", askLink(links.channelId, std::int64_t{0})},
                   {"udid", askLink(links.deviceUdid, std::string())}}),
       [weak = weak_from_this()](RequestBase& done) {
         if (auto self = weak.lock()) self->responseQianyiGetAward(done);
@@ -154,7 +159,9 @@ void CustomizedManager::stQianyiForceUpdateAlertShow() { stEvent(kStQianyiForceS
 void CustomizedManager::stQianyiTipUpdateAlertClicked(const std::string& label) {
   stEvent(kStQianyiTipClicked, label + ";" + flagText(getQianyiIsForce()));
 }
-void CustomizedManager::stQianyiForceUpdateAlertClicked(const std::string& label) { stEvent(kStQianyiForceClicked, label); }
+void CustomizedManager::stQianyiForceUpdateAlertClicked(const std::string& label) {
+  stEvent(kStQianyiForceClicked, label);
+}
 
 const Value& CustomizedManager::getConfig() {
   if (!configBuilt_) {
@@ -243,6 +250,8 @@ void CustomizedManager::stShowedCustomizedSignAlert(bool received, bool isAuto) 
   stEvent(kStAlertShowed, flagText(received) + ";" + flagText(isAuto) + ";" + flagText(getIsLaunchFromCenter()));
 }
 
-void CustomizedManager::stClickedButtonAtCustomizedSignAlert(const std::string& label) { stEvent(kStAlertMenuClicked, label); }
+void CustomizedManager::stClickedButtonAtCustomizedSignAlert(const std::string& label) {
+  stEvent(kStAlertMenuClicked, label);
+}
 
 }  // namespace mj

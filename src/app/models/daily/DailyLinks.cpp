@@ -16,10 +16,12 @@
 namespace mj {
 namespace {
 
+// clang-format off
 #define MJ_DAILY_LINK_MEMBERS(X)                                                                       \
   X(socket) X(isLogin) X(hasGameRoom) X(onlineRoom) X(selfGold) X(roomLevelForGold) X(addSurpassMarquee) \
   X(showToast) X(speechStartRecord) X(speechStopRecord) X(deviceSeconds) X(writablePath) X(playEffect)   \
   X(scheduleOnce)
+// clang-format on
 
 DailyLinks appDefaults() {
   DailyLinks l;
@@ -51,10 +53,12 @@ const DailyLinks& dailyLinks() { return installed(); }
 
 void setDailyLinks(DailyLinks links) {
   DailyLinks& to = installed();
+// clang-format off
 #define MJ_TAKE_LINK(name) \
   if (links.name) to.name = std::move(links.name);
   MJ_DAILY_LINK_MEMBERS(MJ_TAKE_LINK)
 #undef MJ_TAKE_LINK
+  // clang-format on
 }
 
 void resetDailyLinks() { installed() = appDefaults(); }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include "app/utils/Seam.h"
 
 namespace mj {

@@ -90,7 +90,8 @@ GameManagerBase::EnterResult GameManagerBase::quickEnterRoomWithHallId(std::int6
   return enterRoomWithData(room, stopOnMismatch);
 }
 
-GameManagerBase::EnterResult GameManagerBase::quickEnterRoomWithMinRoomLevel(std::int64_t hallId, std::int64_t minLevel) {
+GameManagerBase::EnterResult GameManagerBase::quickEnterRoomWithMinRoomLevel(std::int64_t hallId,
+                                                                             std::int64_t minLevel) {
   RoomManager& rooms = gMgr().getRoomManager();
   RoomDataPtr room = rooms.getRoomWithHallIdAndGold(hallId, getSelfGold());
   if (!room) room = rooms.getMinRoomWithHallId(hallId);

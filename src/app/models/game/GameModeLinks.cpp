@@ -16,12 +16,14 @@
 namespace mj {
 namespace {
 
+// clang-format off
 #define MJ_GAME_MODE_LINK_MEMBERS(X)                                                                      \
   X(sendGameServer) X(paramSwitch) X(paramValue) X(scheduler) X(userGold) X(setUserGold) X(requestUserInfo) \
   X(userData) X(isRestoreLoadingShown) X(showRestoreLoading) X(loginEnterBgTime) X(miniGameDidSettle)      \
   X(treasureCheckForChangeDay) X(turnOfLuckPackageId) X(userSettleFlag) X(didUserSettle)                   \
   X(chargingChickenFromUid) X(lastLogoutTime) X(updateLocalPush) X(updatePlayerMoreInfo) X(channelId)       \
   X(resVersion) X(rankmatchCoversHall) X(reportSeatRestore) X(reportEnterTutorial) X(reportHomeShowHallId) X(reportRankmatchSignup)
+// clang-format on
 
 GameModeLinks appDefaults() {
   GameModeLinks l;
@@ -55,10 +57,12 @@ const GameModeLinks& gameModeLinks() { return installed(); }
 
 void setGameModeLinks(GameModeLinks links) {
   GameModeLinks& to = installed();
+// clang-format off
 #define MJ_TAKE_LINK(name) \
   if (links.name) to.name = std::move(links.name);
   MJ_GAME_MODE_LINK_MEMBERS(MJ_TAKE_LINK)
 #undef MJ_TAKE_LINK
+  // clang-format on
 }
 
 void resetGameModeLinks() { installed() = appDefaults(); }

@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/value/Value.h"
 #include "app/utils/Seam.h"
+#include "platform/value/Value.h"
 
 namespace eng {
 class Scheduler;
@@ -39,8 +39,8 @@ struct RequestSent {
 
 struct GameModeLinks {
   // ---- network, parameters, time
-  Seam<RequestSent(const std::shared_ptr<RequestBase>& request)> sendGameServer{
-      "GameModeLinks.sendGameServer", SeamOwner::kNetwork};
+  Seam<RequestSent(const std::shared_ptr<RequestBase>& request)> sendGameServer{"GameModeLinks.sendGameServer",
+                                                                                SeamOwner::kNetwork};
   // Online switches read by version code, and plain parameter values.
   Seam<bool(std::string_view key)> paramSwitch{"GameModeLinks.paramSwitch", SeamOwner::kParams};
   Seam<Value(std::string_view key)> paramValue{"GameModeLinks.paramValue", SeamOwner::kParams};
@@ -61,8 +61,8 @@ struct GameModeLinks {
 
   // ---- other subsystems
   // The mini-game's bookkeeping of a settled hand (the table, or nothing).
-  Seam<void(const std::shared_ptr<SeatData>& seat)> miniGameDidSettle{
-      "GameModeLinks.miniGameDidSettle", SeamOwner::kMiniGame};
+  Seam<void(const std::shared_ptr<SeatData>& seat)> miniGameDidSettle{"GameModeLinks.miniGameDidSettle",
+                                                                      SeamOwner::kMiniGame};
   // The treasure box asks for today's information when it has none yet.
   Seam<void()> treasureCheckForChangeDay{"GameModeLinks.treasureCheckForChangeDay", SeamOwner::kLiveOps};
   // The turn-of-luck gift package's id (nothing without its configuration).
@@ -71,8 +71,8 @@ struct GameModeLinks {
   Seam<bool(SeatData& seat, std::int64_t uid)> userSettleFlag{"GameModeLinks.userSettleFlag", SeamOwner::kVariants};
   Seam<void(SeatData& seat, std::int64_t uid)> didUserSettle{"GameModeLinks.didUserSettle", SeamOwner::kVariants};
   // The GuiYang record's player from whom the charging chicken was claimed (0: not claimed).
-  Seam<std::int64_t(const SeatPlayerCardsData& cards)> chargingChickenFromUid{
-      "GameModeLinks.chargingChickenFromUid", SeamOwner::kVariants};
+  Seam<std::int64_t(const SeatPlayerCardsData& cards)> chargingChickenFromUid{"GameModeLinks.chargingChickenFromUid",
+                                                                              SeamOwner::kVariants};
   // The player's last logout time from the gift packages' condition data (0: unknown).
   Seam<std::int64_t()> lastLogoutTime{"GameModeLinks.lastLogoutTime", SeamOwner::kPackages};
   // The push manager re-plans the local notifications.
@@ -87,13 +87,13 @@ struct GameModeLinks {
   Seam<bool(std::int64_t hallId)> rankmatchCoversHall{"GameModeLinks.rankmatchCoversHall", SeamOwner::kRankings};
 
   // ---- statistics
-  Seam<void(std::int64_t gameId, std::int64_t roomId)> reportSeatRestore{
-      "GameModeLinks.reportSeatRestore", SeamOwner::kStatistics};
-  Seam<void(std::int64_t hallId, const std::string& reason)> reportEnterTutorial{
-      "GameModeLinks.reportEnterTutorial", SeamOwner::kStatistics};
+  Seam<void(std::int64_t gameId, std::int64_t roomId)> reportSeatRestore{"GameModeLinks.reportSeatRestore",
+                                                                         SeamOwner::kStatistics};
+  Seam<void(std::int64_t hallId, const std::string& reason)> reportEnterTutorial{"GameModeLinks.reportEnterTutorial",
+                                                                                 SeamOwner::kStatistics};
   Seam<void(std::int64_t hallId)> reportHomeShowHallId{"GameModeLinks.reportHomeShowHallId", SeamOwner::kStatistics};
-  Seam<void(std::int64_t roundId, int code)> reportRankmatchSignup{
-      "GameModeLinks.reportRankmatchSignup", SeamOwner::kStatistics};
+  Seam<void(std::int64_t roundId, int code)> reportRankmatchSignup{"GameModeLinks.reportRankmatchSignup",
+                                                                   SeamOwner::kStatistics};
 };
 
 // The links in force.

@@ -19,14 +19,10 @@ namespace mj {
 
 GameManagerBase* gameManagerOfMode(int mode) {
   switch (mode) {
-    case kGameSingleMode:
-      return &gMgr().getGameSingleManager();
-    case kGameOnlineMode:
-      return &gMgr().getGameOnlineManager();
-    case kGameTutorialMode:
-      return &gMgr().getGameTutorialManager();
-    default:
-      return nullptr;
+    case kGameSingleMode: return &gMgr().getGameSingleManager();
+    case kGameOnlineMode: return &gMgr().getGameOnlineManager();
+    case kGameTutorialMode: return &gMgr().getGameTutorialManager();
+    default: return nullptr;
   }
 }
 

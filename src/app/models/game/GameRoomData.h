@@ -24,7 +24,8 @@ class GameRoomData {
   using PlayerPtr = std::shared_ptr<SeatPlayerData>;
 
   GameRoomData() = default;
-  GameRoomData(RoomDataPtr room, std::vector<Value> players) : roomData_(std::move(room)), players_(std::move(players)) {}
+  GameRoomData(RoomDataPtr room, std::vector<Value> players)
+      : roomData_(std::move(room)), players_(std::move(players)) {}
   // The game room of a running table: its room record and its own player records.
   static std::shared_ptr<GameRoomData> fromSeat(SeatData& seat);
 
@@ -65,9 +66,9 @@ struct ChatData {
   std::int64_t type = 0;
   std::int64_t tagId = 0;
   Value content = Value(0);
-  static constexpr auto kProperties = data::properties(data::prop("type", &ChatData::type),
-                                                       data::prop("tagId", &ChatData::tagId),
-                                                       data::prop("content", &ChatData::content));
+  static constexpr auto kProperties =
+      data::properties(data::prop("type", &ChatData::type), data::prop("tagId", &ChatData::tagId),
+                       data::prop("content", &ChatData::content));
 
   static std::optional<ChatData> create(const Value& t) { return data::create<ChatData>(t); }
   Value totable() const { return data::totable(*this); }

@@ -65,8 +65,8 @@ void GameOnlineManager::initPublishListener() {
   auto leave = std::make_shared<PublishLeave>([this](PublishBase& p) { onPublishLeave(p.getResponseModel()); }, bus());
   leave->setHandleDelay(kLeaveHandleDelay, &gameModeLinks().scheduler());
   publisherArr_.push_back(std::move(leave));
-  publisherArr_.push_back(
-      std::make_shared<PublishForceLeave>([this](PublishBase& p) { onPublishForceLeave(p.getResponseModel()); }, bus()));
+  publisherArr_.push_back(std::make_shared<PublishForceLeave>(
+      [this](PublishBase& p) { onPublishForceLeave(p.getResponseModel()); }, bus()));
   publisherArr_.push_back(std::make_shared<PublishSettle>([this](PublishBase& p) { onPublishSettle(p); }, bus()));
   publisherArr_.push_back(
       std::make_shared<PublishChat>([this](PublishBase& p) { onPublishChat(p.getResponseModel()); }, bus()));
@@ -94,17 +94,14 @@ void GameOnlineManager::beforeSeatRequest() {
 RequestSent GameOnlineManager::requestSeat(std::string_view name, std::int64_t uid, std::int64_t hallId,
                                            std::int64_t roomId) {
   beforeSeatRequest();
-  Value data = Value::map({{"ai", 0},
-                           {"net", 0},
-                           {"uid", uid},
-                           {"hall", hallId},
-                           {"room", roomId},
-                           {"ab", aiModeSwitches().kAiMode2}});
-  auto request = std::make_shared<RequestBase>(std::move(data),
-                                               [weak = weak_from_this()](RequestBase& done) {
-                                                 if (auto self = weak.lock()) self->responseSeat(done);
-                                               },
-                                               std::string(name));
+  Value data = Value::map(
+      {{"ai", 0}, {"net", 0}, {"uid", uid}, {"hall", hallId}, {"room", roomId}, {"ab", aiModeSwitches().kAiMode2}});
+  auto request = std::make_shared<RequestBase>(
+      std::move(data),
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseSeat(done);
+      },
+      std::string(name));
   request->extra().set("hall", hallId);
   request->extra().set("room", roomId);
   return gameModeLinks().sendGameServer(request);
@@ -137,16 +134,18 @@ void GameOnlineManager::responseSeat(RequestBase& request) {
   } else {
     handleError(code, {isEnter, isReady});
   }
-  const std::string_view event = isEnter ? EVENT_RESPONSE_ENTER : (isReady ? EVENT_RESPONSE_READY : EVENT_RESPONSE_CHANGE);
+  const std::string_view event =
+      isEnter ? EVENT_RESPONSE_ENTER : (isReady ? EVENT_RESPONSE_READY : EVENT_RESPONSE_CHANGE);
   bus().sendMsg(event, Value::map({{"code", code}, {"data", answer}}));
 }
 
 RequestSent GameOnlineManager::requestLeave(std::int64_t uid) { return sendLeave(uid, false); }
 
 RequestSent GameOnlineManager::sendLeave(std::int64_t uid, bool searchCalledOff) {
-  auto request = std::make_shared<RequestLeave>(Value::map({{"uid", uid}}), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseLeave(done, false);
-  });
+  auto request =
+      std::make_shared<RequestLeave>(Value::map({{"uid", uid}}), [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseLeave(done, false);
+      });
   if (searchCalledOff) request->extra().set("searchCalledOff", true);
   return gameModeLinks().sendGameServer(request);
 }
@@ -196,7 +195,8 @@ std::optional<RequestSent> GameOnlineManager::requestChat(std::int64_t uid, cons
   }
   auto request = std::make_shared<RequestChat>(message, [weak = weak_from_this()](RequestBase& done) {
     if (auto self = weak.lock()) {
-      self->bus().sendMsg(EVENT_RESPONSE_CHAT, Value::map({{"code", done.getCode()}, {"data", done.getResponseModel()}}));
+      self->bus().sendMsg(EVENT_RESPONSE_CHAT,
+                          Value::map({{"code", done.getCode()}, {"data", done.getResponseModel()}}));
     }
   });
   return gameModeLinks().sendGameServer(request);
@@ -264,8 +264,8 @@ bool GameOnlineManager::startGame() {
   if (!gameRoomData_ || !gameRoomData_->getRoomData()) return false;
   const RoomDataPtr room = gameRoomData_->getRoomData();
   const std::int64_t uid = ownUid();
-  const RequestSent sent = getIsWaitReady() ? requestReady(uid, room->hallId, room->roomId)
-                                            : requestEnter(uid, room->hallId, room->roomId);
+  const RequestSent sent =
+      getIsWaitReady() ? requestReady(uid, room->hallId, room->roomId) : requestEnter(uid, room->hallId, room->roomId);
   return sent.sent;
 }
 
@@ -428,11 +428,12 @@ void GameOnlineManager::responseSettle(RequestBase& request) {
 }
 
 RequestSent GameOnlineManager::requestUserSettle(const Value& data) {
-  auto request = std::make_shared<RequestBase>(data,
-                                               [weak = weak_from_this()](RequestBase& done) {
-                                                 if (auto self = weak.lock()) self->responseUserSettle(done);
-                                               },
-                                               std::string(kRequestUserSettle));
+  auto request = std::make_shared<RequestBase>(
+      data,
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseUserSettle(done);
+      },
+      std::string(kRequestUserSettle));
   return gameModeLinks().sendGameServer(request);
 }
 
@@ -517,16 +518,11 @@ void GameOnlineManager::handleError(int code, ErrorMarks marks) {
       }
       break;
     case seat::SEAT_START:
-    case seat::SEAT_NOT_START:
-      gMgr().getSeatManager().requestRestore(uid);
-      break;
+    case seat::SEAT_NOT_START: gMgr().getSeatManager().requestRestore(uid); break;
     case seat::LACK_OF_GOLD:
     case seat::TOO_MUCH_GOLD:
-    case seat::GOLD_MISMATCHING:
-      gameModeLinks().requestUserInfo(uid);
-      break;
-    default:
-      break;
+    case seat::GOLD_MISMATCHING: gameModeLinks().requestUserInfo(uid); break;
+    default: break;
   }
   Value data = Value::map();
   if (marks.isEnter) data.set("isEnter", true);

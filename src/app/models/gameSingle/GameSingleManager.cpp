@@ -84,8 +84,8 @@ void GameSingleManager::keepRunningHand(SeatData& seat) {
     return;
   }
   const RoomData* room = seat.getRoomData();
-  saveRunningHand(Value::map(
-      {{"gameId", seat.getGameId()}, {"roomId", room->roomId}, {"penalty", leavePenalty(room)}}));
+  saveRunningHand(
+      Value::map({{"gameId", seat.getGameId()}, {"roomId", room->roomId}, {"penalty", leavePenalty(room)}}));
 }
 
 std::int64_t GameSingleManager::chargeInterruptedHand() {
@@ -99,7 +99,8 @@ std::int64_t GameSingleManager::chargeInterruptedHand() {
   robots.addBean(-penalty);
   const auto beansAfter = robots.getRobotData(RobotManager::kSelfRobotId);
   // A balance never goes below 0: what is told is what was taken, not the whole charge.
-  const std::int64_t taken = beansBefore && beansAfter ? std::max<std::int64_t>(0, beansBefore->gold - beansAfter->gold) : 0;
+  const std::int64_t taken =
+      beansBefore && beansAfter ? std::max<std::int64_t>(0, beansBefore->gold - beansAfter->gold) : 0;
   // The charge and the dropped hand go out in one write: a kill between them can neither charge
   // the hand twice nor leave the charge untold.
   if (taken > 0) file_->set(kUntoldChargeKey, std::max<std::int64_t>(0, (*file_)[kUntoldChargeKey].asInt(0)) + taken);

@@ -62,14 +62,10 @@ constexpr std::array<ShangKinds, 6> kShangKinds = {{
 
 const char* whoText(std::int64_t who) {
   switch (who) {
-    case excel::HintCondition::kSelf:
-      return "自己";
-    case excel::HintCondition::kAnyOther:
-      return "非自己的任意一个玩家";
-    case excel::HintCondition::kAnyPlayer:
-      return "任意一个玩家";
-    default:
-      return "不限玩家";
+    case excel::HintCondition::kSelf: return "自己";
+    case excel::HintCondition::kAnyOther: return "非自己的任意一个玩家";
+    case excel::HintCondition::kAnyPlayer: return "任意一个玩家";
+    default: return "不限玩家";
   }
 }
 
@@ -127,7 +123,8 @@ bool GameToastConditionUtil::checkConfigForShow(const excel::HintRow& hint, cons
                 hint.name.c_str());
   log(line);
   const bool ok = checkList(hint.showConditionList, context, evaluateAll);
-  std::snprintf(line, sizeof line, "== ToastId【%lld】 结果：%s\n", static_cast<long long>(hint.id), ok ? "true" : "false");
+  std::snprintf(line, sizeof line, "== ToastId【%lld】 结果：%s\n", static_cast<long long>(hint.id),
+                ok ? "true" : "false");
   log(line);
   return ok;
 }
@@ -169,7 +166,8 @@ bool GameToastConditionUtil::checkCondition(const excel::HintCondition& conditio
 bool GameToastConditionUtil::offeredMoveMade(const excel::HintRow& hint, const GameToastContext& context) {
   if (!conditions_) conditions_.emplace(excel::GameToastConditionTable::load());
   for (const auto& offer : hint.showConditionList) {
-    if (offer.who != excel::HintCondition::kSelf || !offer.expected || !offer.argument || *offer.argument == kDiscardOperate)
+    if (offer.who != excel::HintCondition::kSelf || !offer.expected || !offer.argument ||
+        *offer.argument == kDiscardOperate)
       continue;
     if (conditions_->testOf(offer.conditionId) != std::optional<std::string_view>("isEnableOperateWithType")) continue;
     const bool made = checkWho(context.seatData.get(), excel::HintCondition::kSelf, [&](SeatPlayerCardsData& cards) {
@@ -200,8 +198,7 @@ bool GameToastConditionUtil::checkWho(SeatData* seat, std::int64_t who, const Te
       }
       return false;
     }
-    default:
-      return true;
+    default: return true;
   }
 }
 

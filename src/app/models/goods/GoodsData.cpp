@@ -221,9 +221,7 @@ std::vector<std::int64_t> GoodsData::getBestPayTayList() const {
     const auto record = pay.getPayTypeDataWithId(t);
     if (!record) continue;
     bool take = !recommended;
-    if (recommended) {
-      take = t == *recommended || (*recommended == PayType::kSms && record->getDiscount() < 100);
-    }
+    if (recommended) { take = t == *recommended || (*recommended == PayType::kSms && record->getDiscount() < 100); }
     if (take && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
   }
   return out;

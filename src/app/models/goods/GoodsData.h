@@ -100,10 +100,10 @@ class GoodsData : public SchemaRecord<GoodsData> {
   static std::int64_t obscure(std::int64_t fen);
   double gain(int slot, std::int64_t itemId, bool withVip) const;
 
-  Value id_, jfid_, itemId_, name_, desc_, giftDesc_, icon_, rmb_, diamond_, voucher_, oldRmb_, oldDiamond_, oldVoucher_,
-      isDisableDiscount_, enableSms_, onlySms_, items_, vipItems_, firstGiftDesc_, priceRatioDesc_, firstItems_,
-      platform_, enableCoupon_, packageId_, payAlertType_, paySuccessType_, storeCellFlagType_, specialDesc_, isRebate_,
-      storeSubTitle_;
+  Value id_, jfid_, itemId_, name_, desc_, giftDesc_, icon_, rmb_, diamond_, voucher_, oldRmb_, oldDiamond_,
+      oldVoucher_, isDisableDiscount_, enableSms_, onlySms_, items_, vipItems_, firstGiftDesc_, priceRatioDesc_,
+      firstItems_, platform_, enableCoupon_, packageId_, payAlertType_, paySuccessType_, storeCellFlagType_,
+      specialDesc_, isRebate_, storeSubTitle_;
   Value adInfo_;
 
   mutable std::optional<std::string> iconUrl_;

@@ -139,8 +139,9 @@ GoodsDataPtr GoodsManager::pickCurrency(std::int64_t itemId, std::optional<doubl
   const double floor = getQuickMinRmb();
   const bool vip = commerceServices().vipLevel() > 0;
   const auto amount = [&](const GoodsData& g) {
-    return itemId == ItemId::kGold ? g.getGainGoldCount(vip)
-                                   : itemId == ItemId::kDiamond ? g.getGainDiamondCount(vip) : g.getGainBeanCount(vip);
+    return itemId == ItemId::kGold      ? g.getGainGoldCount(vip)
+           : itemId == ItemId::kDiamond ? g.getGainDiamondCount(vip)
+                                        : g.getGainBeanCount(vip);
   };
   const auto better = [&](const GoodsData& c, const GoodsData& p) {
     const bool cFloor = c.getRmb() >= floor, pFloor = p.getRmb() >= floor;
@@ -175,7 +176,8 @@ GoodsDataPtr GoodsManager::getGoodsWithDeltaHeart(std::optional<double> shortfal
   for (const auto& [id, goods] : getGoodsDataDict()) {
     if (goods->getItemId() != ItemId::kHeart || goods->getItems().empty()) continue;
     const double a = goods->getItems().at(0)["count"].asDouble();
-    const bool replace = !pick || (a >= need && pickAmount < need) || (a >= need && pickAmount >= need && a <= pickAmount) ||
+    const bool replace = !pick || (a >= need && pickAmount < need) ||
+                         (a >= need && pickAmount >= need && a <= pickAmount) ||
                          (a < need && pickAmount < need && a > pickAmount);
     if (replace) {
       pick = goods;

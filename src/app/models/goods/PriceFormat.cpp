@@ -76,9 +76,7 @@ std::string formatPrice(std::string_view format, double value) {
   return fillFirst(format, [value](const Spec& spec, std::string& out) {
     char buf[128];
     switch (spec.conversion) {
-      case 's':
-        out += shortestNumberText(value);
-        return true;
+      case 's': out += shortestNumberText(value); return true;
       case 'f':
       case 'F':
       case 'e':
@@ -93,8 +91,7 @@ std::string formatPrice(std::string_view format, double value) {
         std::snprintf(buf, sizeof buf, (spec.printfSpec + "lld").c_str(), static_cast<long long>(std::llround(value)));
         out += buf;
         return true;
-      default:
-        return false;
+      default: return false;
     }
   });
 }

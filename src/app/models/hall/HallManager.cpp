@@ -96,9 +96,10 @@ RequestSent HallManager::requestHallOnlineNum(std::int64_t uid, bool onlyRefresh
     bus().sendMsg(EVENT_RESPONSE_HALL_ONLINE_NUM, Value::map());
     return {};
   }
-  auto request = std::make_shared<RequestHallOnlineNum>(Value::map({{"uid", uid}}), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseHallOnlineNum(done);
-  });
+  auto request =
+      std::make_shared<RequestHallOnlineNum>(Value::map({{"uid", uid}}), [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseHallOnlineNum(done);
+      });
   return gameModeLinks().sendGameServer(request);
 }
 
@@ -113,7 +114,9 @@ void HallManager::responseHallOnlineNum(RequestBase& request) {
     }
     const auto& order = getShowOnlineHallIdList();
     const std::size_t lead = std::min(kLeadingHallCount, order.size());
-    auto leads = [&](std::int64_t hall) { return std::find(order.begin(), order.begin() + lead, hall) != order.begin() + lead; };
+    auto leads = [&](std::int64_t hall) {
+      return std::find(order.begin(), order.begin() + lead, hall) != order.begin() + lead;
+    };
     std::stable_sort(onlineCounts_.begin(), onlineCounts_.end(), [&](const OnlineCount& a, const OnlineCount& b) {
       const bool la = leads(a.hall);
       const bool lb = leads(b.hall);
@@ -211,9 +214,7 @@ std::vector<std::string> HallManager::getHallGuideWordArr() {
   for (std::size_t i = 0; i < count; ++i) {
     const HallData& hall = *home[i];
     std::string word = hall.guideWord;
-    if (hall.needYHFGuide && gameModeLinks().rankmatchCoversHall(hall.id)) {
-      word = kRankmatchGuideWord;
-    }
+    if (hall.needYHFGuide && gameModeLinks().rankmatchCoversHall(hall.id)) { word = kRankmatchGuideWord; }
     words.push_back(std::move(word));
   }
   return words;

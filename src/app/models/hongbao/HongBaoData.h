@@ -30,12 +30,12 @@ struct HongBaoData {
   bool isDouble = false;  // column `double`
   int status = kToCome;
 
-  static constexpr auto kProperties = data::properties(
-      data::prop("day", &HongBaoData::day), data::prop("name", &HongBaoData::name),
-      data::prop("items", &HongBaoData::items), data::prop("vipItems", &HongBaoData::vipItems),
-      data::prop("isVipDouble", &HongBaoData::isVipDouble), data::prop("bgName", &HongBaoData::bgName),
-      data::prop("hasRed", &HongBaoData::hasRed), data::prop("double", &HongBaoData::isDouble),
-      data::prop("status", &HongBaoData::status));
+  static constexpr auto kProperties =
+      data::properties(data::prop("day", &HongBaoData::day), data::prop("name", &HongBaoData::name),
+                       data::prop("items", &HongBaoData::items), data::prop("vipItems", &HongBaoData::vipItems),
+                       data::prop("isVipDouble", &HongBaoData::isVipDouble), data::prop("bgName", &HongBaoData::bgName),
+                       data::prop("hasRed", &HongBaoData::hasRed), data::prop("double", &HongBaoData::isDouble),
+                       data::prop("status", &HongBaoData::status));
 
   // The day's items as item rows: a red packet {id 401} first when the day gives one, then
   // `items`.

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/value/Value.h"
 #include "app/utils/Seam.h"
+#include "platform/value/Value.h"
 
 namespace mj {
 
@@ -32,12 +32,12 @@ struct CommerceServices {
   Seam<std::int64_t()> uid{"CommerceServices.uid", SeamOwner::kAccount};  // default: the player store's kUid
   Seam<bool()> isLogin{"CommerceServices.isLogin", SeamOwner::kAccount};  // default: the game socket is connected
   Seam<std::int64_t()> daysOfRegisterAfter{"CommerceServices.daysOfRegisterAfter", SeamOwner::kAccount};  // default: 1
-  Seam<std::int64_t()> vipLevel{"CommerceServices.vipLevel", SeamOwner::kAccount};  // default: 0
+  Seam<std::int64_t()> vipLevel{"CommerceServices.vipLevel", SeamOwner::kAccount};                        // default: 0
   // default: nothing (level 0)
   Seam<std::optional<std::int64_t>()> newLevel{"CommerceServices.newLevel", SeamOwner::kAccount};
-  Seam<void(std::int64_t)> setGold{"CommerceServices.setGold", SeamOwner::kAccount};  // default: logged only
+  Seam<void(std::int64_t)> setGold{"CommerceServices.setGold", SeamOwner::kAccount};        // default: logged only
   Seam<void(std::int64_t)> setDiamond{"CommerceServices.setDiamond", SeamOwner::kAccount};  // default: logged only
-  Seam<void(std::int64_t)> addBean{"CommerceServices.addBean", SeamOwner::kAccount};  // default: logged only
+  Seam<void(std::int64_t)> addBean{"CommerceServices.addBean", SeamOwner::kAccount};        // default: logged only
   // default: nothing
   Seam<void(std::int64_t uid)> requestUserInfo{"CommerceServices.requestUserInfo", SeamOwner::kAccount};
 
@@ -48,12 +48,12 @@ struct CommerceServices {
   Seam<bool(std::string_view key)> paramSwitch{"CommerceServices.paramSwitch", SeamOwner::kParams};
   // default: getParamValue
   Seam<Value(std::string_view key, const Value& def)> gameParam{"CommerceServices.gameParam", SeamOwner::kTables};
-  bool releaseBuild = false;                                   // default: kIsRelease
+  bool releaseBuild = false;  // default: kIsRelease
 
   // ---- transport
   // default: gSocketClient()
-  Seam<bool(const std::shared_ptr<RequestBase>&)> sendGameServer{
-      "CommerceServices.sendGameServer", SeamOwner::kNetwork};
+  Seam<bool(const std::shared_ptr<RequestBase>&)> sendGameServer{"CommerceServices.sendGameServer",
+                                                                 SeamOwner::kNetwork};
   // the reason of a false send
   Seam<std::string()> lastSendRefusal{"CommerceServices.lastSendRefusal", SeamOwner::kNetwork};
   // default: request->send()
@@ -79,9 +79,9 @@ struct CommerceServices {
   Seam<void(const GoodsData&)> marqueeRecharge{"CommerceServices.marqueeRecharge", SeamOwner::kLiveOps};
   // default: nothing
   Seam<void(const GoodsData&)> marqueeBuyGoods{"CommerceServices.marqueeBuyGoods", SeamOwner::kLiveOps};
-  Seam<void()> requestHongBaoInfo{"CommerceServices.requestHongBaoInfo", SeamOwner::kLiveOps};  // default: nothing
+  Seam<void()> requestHongBaoInfo{"CommerceServices.requestHongBaoInfo", SeamOwner::kLiveOps};     // default: nothing
   Seam<bool(std::int64_t position)> adAllowed{"CommerceServices.adAllowed", SeamOwner::kLiveOps};  // default: false
-  Seam<Value(std::int64_t position)> adInfo{"CommerceServices.adInfo", SeamOwner::kLiveOps};  // default: absent
+  Seam<Value(std::int64_t position)> adInfo{"CommerceServices.adInfo", SeamOwner::kLiveOps};       // default: absent
   // default: logged only
   Seam<void(std::string_view text)> showToast{"CommerceServices.showToast", SeamOwner::kScenes};
   // default: the download cache

@@ -75,8 +75,10 @@ std::string itemKindIcon(std::int64_t type) {
     case 1: kind = "gold"; break;
     case 5: kind = "gold_unlimited"; break;
     case 2: kind = "diamond"; break;
-    case 3: case 12: kind = "vip"; break;
-    case ItemType::kHongBao: case ItemType::kHongBaoKa: kind = "hongbao"; break;
+    case 3:
+    case 12: kind = "vip"; break;
+    case ItemType::kHongBao:
+    case ItemType::kHongBaoKa: kind = "hongbao"; break;
     case 9: kind = "bean"; break;
     case 10: kind = "exp"; break;
     case 11: kind = "badge"; break;
@@ -133,7 +135,8 @@ ItemDataList itemDataListOf(const Value& rows) {
 }
 
 const Schema& ItemTypeData::schema() {
-  static const Schema s = Schema(ModelBase::schema()).number("id", &ItemTypeData::id_, 0).text("name", &ItemTypeData::name_);
+  static const Schema s =
+      Schema(ModelBase::schema()).number("id", &ItemTypeData::id_, 0).text("name", &ItemTypeData::name_);
   return s;
 }
 Value ItemTypeData::toTable() const { return Value::map({{"id", id_}, {"name", name_}}); }

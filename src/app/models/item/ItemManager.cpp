@@ -40,8 +40,8 @@ void ItemManager::loadTables() {
   qualities_.clear();
   const excel::QualityTable qualityTable = excel::QualityTable::load();
   for (const excel::QualityRow& q : qualityTable.rows()) {
-    qualities_[q.id] =
-        ItemQualityData::make(Value::map({{"id", q.id}, {"name", q.name}, {"color", q.color}, {"fontColor", q.fontColor}}));
+    qualities_[q.id] = ItemQualityData::make(
+        Value::map({{"id", q.id}, {"name", q.name}, {"color", q.color}, {"fontColor", q.fontColor}}));
   }
   const excel::ItemCatalogue shipped = excel::ItemCatalogue::load();
   const std::int64_t shippedMax = shipped.getItemConfigVer();

@@ -152,9 +152,9 @@ void MarqueeManager::responseMarqueeInfo(RequestBase& request) {
   const Value& answer = request.getResponseModel();
   if (request.getCode() == NetCode::OK) {
     const Value& contents = answer["contents"];
-    const bool wellFormed = contents.isAbsent() ||
-                            (contents.isList() && std::all_of(contents.items().begin(), contents.items().end(),
-                                                              [](const Value& v) { return v.isString(); }));
+    const bool wellFormed =
+        contents.isAbsent() || (contents.isList() && std::all_of(contents.items().begin(), contents.items().end(),
+                                                                 [](const Value& v) { return v.isString(); }));
     if (!wellFormed) {
       print_manager("MarqueeManager: refused marquee lines that are not a list of texts: %s", contents.toJson());
     } else if (!contents.isAbsent()) {
@@ -268,9 +268,9 @@ void MarqueeManager::addWinGoldInfo(std::string_view hallName, std::int64_t gold
 }
 
 void MarqueeManager::addWinCountInfo(std::string_view hallName, std::int64_t winCount) {
-  queueTemplate(kTplWinCount, Value::map({{"nickname", liveOpsServices().nickname()},
-                                          {"hallName", hallName},
-                                          {"winCount", winCount}}));
+  queueTemplate(
+      kTplWinCount,
+      Value::map({{"nickname", liveOpsServices().nickname()}, {"hallName", hallName}, {"winCount", winCount}}));
 }
 
 void MarqueeManager::addSurpassInfo(std::string_view nickname, std::string_view itemName) {

@@ -70,7 +70,8 @@ void MessageManager::init() {
 
 void MessageManager::initEventListener() {
   ManagerBase::initEventListener();
-  bus().regMsg(*this, [this](const MsgEvent&) { onSelfInfo(); }, kSelfInfoEvent);
+  bus().regMsg(
+      *this, [this](const MsgEvent&) { onSelfInfo(); }, kSelfInfoEvent);
 }
 
 void MessageManager::onSelfInfo() {
@@ -251,8 +252,8 @@ void MessageManager::addMessageDataArr(std::vector<std::shared_ptr<MessageData>>
     std::erase_if(mails_, [](const auto& m) { return m->isTimeout(); });
   } else {
     for (auto& stored : mails_) {
-      auto same = std::find_if(incoming.begin(), incoming.end(),
-                               [&](const auto& m) { return m->getId() == stored->getId(); });
+      auto same =
+          std::find_if(incoming.begin(), incoming.end(), [&](const auto& m) { return m->getId() == stored->getId(); });
       if (same == incoming.end()) continue;
       stored = *same;
       incoming.erase(same);
@@ -348,9 +349,9 @@ void MessageManager::responseMessageGetAllAward(RequestBase& request) {
   } else {
     print_manager("Error 消息领取失败code=%d", request.getCode());
   }
-  liveops::broadcastAnswer(kOwner, "responseMessageGetAllAward", "一键领取邮件奖励", kAllAwardEvent,
-                           Value::map({{"data", liveops::awardTable(Value::map({{"items", merged}}))},
-                                       {"code", request.getCode()}}));
+  liveops::broadcastAnswer(
+      kOwner, "responseMessageGetAllAward", "一键领取邮件奖励", kAllAwardEvent,
+      Value::map({{"data", liveops::awardTable(Value::map({{"items", merged}}))}, {"code", request.getCode()}}));
 }
 
 RequestResult MessageManager::requestSendSystemMessage(const Value& uids, const Value& content) {

@@ -7,12 +7,13 @@ Value MiniGameOperateRecord::toValue() const {
 }
 
 std::optional<MiniGameOperateRecord> MiniGameOperateRecord::fromValue(const Value& record) {
-  if (!record.isMap() || !record["seq"].isInt() || !record["base"].isInt() || !record["getStar"].isInt()) return std::nullopt;
+  if (!record.isMap() || !record["seq"].isInt() || !record["base"].isInt() || !record["getStar"].isInt())
+    return std::nullopt;
   const Value& awardId = record["awardId"];
   const Value& time = record["time"];
   if ((!awardId.isAbsent() && !awardId.isInt()) || (!time.isAbsent() && !time.isInt())) return std::nullopt;
-  return MiniGameOperateRecord{record["seq"].asInt(), awardId.asInt(), record["base"].asInt(), record["getStar"].asInt(),
-                               time.asInt()};
+  return MiniGameOperateRecord{record["seq"].asInt(), awardId.asInt(), record["base"].asInt(),
+                               record["getStar"].asInt(), time.asInt()};
 }
 
 std::optional<MiniGameOperateRecords> parseOperateRecords(const Value& list, std::string* reason) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+
 #include "app/utils/Seam.h"
 
 namespace mj {
@@ -25,8 +26,8 @@ struct MiniGameServices {
   Seam<bool()> miniGamesOpen{"MiniGameServices.miniGamesOpen", SeamOwner::kParams};
   // Hands a request to the game socket (gSocketClient().sendGameServer); false when refused.
   // Empty: every request is refused.
-  Seam<bool(const std::shared_ptr<RequestBase>& request)> sendGameServer{
-      "MiniGameServices.sendGameServer", SeamOwner::kNetwork};
+  Seam<bool(const std::shared_ptr<RequestBase>& request)> sendGameServer{"MiniGameServices.sendGameServer",
+                                                                         SeamOwner::kNetwork};
   // Puts a folder in front of the engine's file search paths; empty: nothing.
   Seam<void(const std::string& folder)> addSearchPathFront{"MiniGameServices.addSearchPathFront", SeamOwner::kEngine};
   // Server-synchronised seconds (RZTime::GetCurrentTime); empty: RZTime::GetCurrentTime.

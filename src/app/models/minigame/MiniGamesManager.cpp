@@ -4,6 +4,7 @@
 
 #include "app/GlobalMgr.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/configs/fromExcel/RowReader.h"
 #include "app/models/minigame/game202/GAME202_KeyCode.h"
 #include "app/models/minigame/game202/Game202Engine.h"
 #include "app/models/minigame/game202/lib_minigame202.h"
@@ -18,7 +19,6 @@
 #include "app/utils/StoreSettings.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
-#include "app/configs/fromExcel/RowReader.h"
 #include "engine/files/FileUtils.h"
 
 namespace mj {
@@ -38,7 +38,9 @@ std::string operateRecordsKey(std::int64_t gameId) {
 MiniGameServices MiniGameServices::appServices() {
   MiniGameServices s;
   s.miniGamesOpen = [] { return gParamsManager().getBoolValueWithVersionCode(kConfigMiniGamesOpen); };
-  s.sendGameServer = [](const std::shared_ptr<RequestBase>& request) { return gSocketClient().sendGameServer(request); };
+  s.sendGameServer = [](const std::shared_ptr<RequestBase>& request) {
+    return gSocketClient().sendGameServer(request);
+  };
   s.addSearchPathFront = [](const std::string& folder) { eng::FileUtils::instance().addSearchPath(folder, true); };
   s.currentTime = [] { return RZTime::GetCurrentTime(); };
   s.openState = [] { return createUserDataState(store::kMiniGamesFileName); };
@@ -265,7 +267,9 @@ void MiniGamesManager::reloadGameStar() {
 
 // ---- the shots of game 202 --------------------------------------------------------------------
 
-void MiniGamesManager::store202Records() { setValueForKey(kOperateRecords202Key, operateRecordsToValue(operateRecord202_)); }
+void MiniGamesManager::store202Records() {
+  setValueForKey(kOperateRecords202Key, operateRecordsToValue(operateRecord202_));
+}
 
 void MiniGamesManager::holdShot(std::int64_t cost) { heldShots_ += std::max<std::int64_t>(cost, 0); }
 
@@ -303,8 +307,8 @@ bool MiniGamesManager::rebase202OperateRecords(std::int64_t seq) {
     follows = follows && operateRecord202_[i].seq == seq + 1 + static_cast<std::int64_t>(i);
   }
   if (follows) return false;
-  print_manager("MiniGamesManager: the server has booked up to %d; %d unsettled shots (%d to %d) renumbered after it", seq,
-                operateRecord202_.size(), operateRecord202_.front().seq, operateRecord202_.back().seq);
+  print_manager("MiniGamesManager: the server has booked up to %d; %d unsettled shots (%d to %d) renumbered after it",
+                seq, operateRecord202_.size(), operateRecord202_.front().seq, operateRecord202_.back().seq);
   std::int64_t next = seq;
   for (MiniGameOperateRecord& record : operateRecord202_) record.seq = ++next;
   lastSeq202_ = next;
@@ -364,7 +368,8 @@ bool MiniGamesManager::requestGame202Settle() {
                            {"seq", operateRecord202_.back().seq},
                            {"minigame202Info", std::move(info)}});
   requestingGameSettle_ = true;
-  const bool sent = sendGameServer(makeRequest(kRequestGame202Settle, std::move(data), &MiniGamesManager::responseGame202Settle));
+  const bool sent =
+      sendGameServer(makeRequest(kRequestGame202Settle, std::move(data), &MiniGamesManager::responseGame202Settle));
   if (!sent) requestingGameSettle_ = false;
   return sent;
 }
@@ -432,8 +437,12 @@ Value MiniGamesManager::requestExitGame(std::int64_t gameId) const { return Valu
 
 // ---- rules engine hooks -----------------------------------------------------------------------
 
-game202::TraceLines MiniGamesManager::cadenceDidCharge(const Value& payment) { return cadence().cadenceDidCharge(payment); }
+game202::TraceLines MiniGamesManager::cadenceDidCharge(const Value& payment) {
+  return cadence().cadenceDidCharge(payment);
+}
 
-game202::TraceLines MiniGamesManager::cadenceDidMJSettle(const Value& table) { return cadence().cadenceDidMjSettle(table); }
+game202::TraceLines MiniGamesManager::cadenceDidMJSettle(const Value& table) {
+  return cadence().cadenceDidMjSettle(table);
+}
 
 }  // namespace mj

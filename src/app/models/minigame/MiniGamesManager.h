@@ -195,7 +195,9 @@ class MiniGamesManager : public ManagerBase {
   // Stores and saves 0.1 s later, unless a value other than a table equals the stored one; an
   // absent value removes the key.
   void setValueForKey(std::string_view key, Value value);
-  void setValueForKey(std::int64_t key, Value value) { setValueForKey(std::string_view(std::to_string(key)), std::move(value)); }
+  void setValueForKey(std::int64_t key, Value value) {
+    setValueForKey(std::string_view(std::to_string(key)), std::move(value));
+  }
   // Forgets everything of the previous account: the file table, the records, the versions, the
   // numbering and the balance; a settlement in flight is forgotten with them.
   void clearLocalData();

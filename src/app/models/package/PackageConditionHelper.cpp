@@ -140,7 +140,8 @@ std::int64_t PackageConditionHelper::getPackageTriggeTimes(std::int64_t pid) con
 }
 
 void PackageConditionHelper::addPackageTriggerTimes(std::int64_t pid) {
-  if (const auto row = getTriggerPackageBuyTimesById(pid)) row->set("dayTriggeTimes", (*row)["dayTriggeTimes"].asInt(0) + 1);
+  if (const auto row = getTriggerPackageBuyTimesById(pid))
+    row->set("dayTriggeTimes", (*row)["dayTriggeTimes"].asInt(0) + 1);
 }
 
 std::optional<std::int64_t> PackageConditionHelper::getPackageTriggeRate(std::int64_t pid) const {

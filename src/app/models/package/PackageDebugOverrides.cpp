@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kDayRows = 30;
 constexpr std::array<std::string_view, 5> kStatementFields = {"date", "payTimes", "payCount", "gameTimes",
                                                               "settleTimes"};
-constexpr std::array<std::string_view, 6> kBuyFields = {"dayTimes",       "totalTimes",     "refuseDayTimes",
+constexpr std::array<std::string_view, 6> kBuyFields = {"dayTimes",         "totalTimes",     "refuseDayTimes",
                                                         "refuseTotalTimes", "dayTriggeTimes", "totalTriggeTimes"};
 
 Value mapOrEmpty(const Value& v) { return v.isMap() ? v : Value::map(); }

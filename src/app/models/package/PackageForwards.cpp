@@ -85,7 +85,8 @@ bool PackageManager::package38IsSeatShowed() {
   return h && h->isSeatShowedAlert();
 }
 
-std::pair<bool, std::optional<std::int64_t>> PackageManager::chekcEnableTriggerPackage(std::optional<std::int64_t> amount) {
+std::pair<bool, std::optional<std::int64_t>> PackageManager::chekcEnableTriggerPackage(
+    std::optional<std::int64_t> amount) {
   auto* h = helperOf<PackageHelper39>(*this, PackageIdConfig::kPackage39);
   if (!h) return {false, std::nullopt};
   return h->checkEnableTrigger(amount);

@@ -70,7 +70,8 @@ const std::vector<PackageHelperLooped::Grade>* PackageHelperLooped::getGroupGrad
       const GoodsDataPtr goods = packageutil::goods(row.gid);
       groupConfigs_.push_back({goods ? goods->getRmb() : 0.0, row});
     }
-    std::stable_sort(groupConfigs_.begin(), groupConfigs_.end(), [](const Grade& a, const Grade& b) { return a.rmb < b.rmb; });
+    std::stable_sort(groupConfigs_.begin(), groupConfigs_.end(),
+                     [](const Grade& a, const Grade& b) { return a.rmb < b.rmb; });
     hasGroupConfigs_ = true;
   }
   return &groupConfigs_;
@@ -159,7 +160,8 @@ std::optional<excel::LadderRow> PackageHelperLooped::getTriggerInfo() {
 
 PackageTriggerCheck PackageHelperLooped::checkTriggerConditions() {
   PackageTriggerCheck check;
-  check.lines.push_back("开始：检查礼包（" + std::to_string(member_) + "）" + std::string(excel::TemplateLadder::logName(member_)));
+  check.lines.push_back("开始：检查礼包（" + std::to_string(member_) + "）" +
+                        std::string(excel::TemplateLadder::logName(member_)));
   const excel::TriggerConditions& c = getTriggerConditions();
   auto fail = [&](std::string line) {
     check.lines.push_back(std::move(line));
@@ -168,26 +170,30 @@ PackageTriggerCheck PackageHelperLooped::checkTriggerConditions() {
   };
   if (c.launchTriggerCount > 0) {
     const std::int64_t times = getLaunchTriggerTimes();
-    check.lines.push_back("1、每次启动触发的次数上限：" + std::to_string(c.launchTriggerCount) + "。当前启动触发的次数：" +
-                          std::to_string(times));
+    check.lines.push_back("1、每次启动触发的次数上限：" + std::to_string(c.launchTriggerCount) +
+                          "。当前启动触发的次数：" + std::to_string(times));
     if (times >= c.launchTriggerCount) return fail("条件不符合：当前启动触发的次数 超配置上限");
   }
   if (c.maxTriggerCount > 0) {
     const std::int64_t today = getBuyItem()["dayTriggeTimes"].asInt(0);
-    check.lines.push_back("2、每天最大触发的次数：" + std::to_string(c.maxTriggerCount) + "。今天触发的次数：" + std::to_string(today));
+    check.lines.push_back("2、每天最大触发的次数：" + std::to_string(c.maxTriggerCount) + "。今天触发的次数：" +
+                          std::to_string(today));
     if (today >= c.maxTriggerCount) return fail("条件不符合：今天触发的次数 超配置上限");
   }
   if (c.isNeedReliefOver) {
     const bool reliefOver = !packageServices().checkNetRelief();
-    check.lines.push_back("3、是否需要领完救济：" + yesNo(c.isNeedReliefOver) + "。是否已领完救济：" + yesNo(reliefOver));
+    check.lines.push_back("3、是否需要领完救济：" + yesNo(c.isNeedReliefOver) + "。是否已领完救济：" +
+                          yesNo(reliefOver));
     if (!reliefOver) return fail("条件不符合：未领完救济");
   }
   if (c.remainGoldRange.size() >= 2) {
     const auto gold = packageServices().gold();
-    check.lines.push_back("4、触发时金币量范围：[" + std::to_string(c.remainGoldRange[0]) + ", " + std::to_string(c.remainGoldRange[1]) +
-                          "]。当前金币量：" + (gold ? std::to_string(*gold) : std::string("nil")));
+    check.lines.push_back("4、触发时金币量范围：[" + std::to_string(c.remainGoldRange[0]) + ", " +
+                          std::to_string(c.remainGoldRange[1]) + "]。当前金币量：" +
+                          (gold ? std::to_string(*gold) : std::string("nil")));
     // While the gold is not known the package is not offered.
-    if (!gold || *gold < c.remainGoldRange[0] || *gold > c.remainGoldRange[1]) return fail("条件不符合：金币量不在配置范围");
+    if (!gold || *gold < c.remainGoldRange[0] || *gold > c.remainGoldRange[1])
+      return fail("条件不符合：金币量不在配置范围");
   }
   check.lines.push_back("条件符合");
   check.passed = true;
@@ -274,7 +280,8 @@ std::optional<Value> PackageHelperLooped::getTestPickerDataSource() {
   for (const excel::LadderRow& row : getClientConfig().rows()) {
     const GoodsDataPtr goods = packageutil::goods(row.gid);
     if (!goods) continue;
-    list.push(Value::map({{"gids", Value::list({Value(row.gid)})}, {"price", goods->getRmb() * 100}, {"level", row.gradeId}}));
+    list.push(Value::map(
+        {{"gids", Value::list({Value(row.gid)})}, {"price", goods->getRmb() * 100}, {"level", row.gradeId}}));
   }
   return list;
 }

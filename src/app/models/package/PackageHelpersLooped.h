@@ -71,10 +71,10 @@ class PackageHelperLooped : public PackageHelperBase {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-#define MJ_LOOPED_PACKAGE_HELPER(N)                                 \
-  class PackageHelper##N : public PackageHelperLooped {             \
-   public:                                                          \
-    PackageHelper##N() : PackageHelperLooped(N) {}                  \
+#define MJ_LOOPED_PACKAGE_HELPER(N)                     \
+  class PackageHelper##N : public PackageHelperLooped { \
+   public:                                              \
+    PackageHelper##N() : PackageHelperLooped(N) {}      \
   };
 MJ_LOOPED_PACKAGE_HELPER(23)
 MJ_LOOPED_PACKAGE_HELPER(24)

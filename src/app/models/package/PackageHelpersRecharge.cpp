@@ -79,7 +79,8 @@ bool PackageHelper18::isOpen() { return packageutil::baseOpen() && packageutil::
 std::optional<std::int64_t> PackageHelper18::getGidByPlan(const Value& plan) {
   if (!plan.isNumber()) return std::nullopt;
   for (const Value& row : excel::table(excel::PlanGoodsTable::kUnlimitGoldModule).items()) {
-    if (row["plan"].asInt(-1) == plan.asInt()) return row["gid"].isNumber() ? std::optional(row["gid"].asInt()) : std::nullopt;
+    if (row["plan"].asInt(-1) == plan.asInt())
+      return row["gid"].isNumber() ? std::optional(row["gid"].asInt()) : std::nullopt;
   }
   return std::nullopt;
 }
@@ -198,7 +199,8 @@ std::optional<PackageAlertData> PackageHelper20::getAlertData(const Value&) {
     if (endDays != -1 && d >= endDays) continue;
     if (row["isPayDismiss"].truthy() && paid) continue;
     const Value& show = row["showVersion"];
-    if (!checkRegisterVersion(show.isAbsent() ? std::nullopt : std::optional(show.toString()), registerVersion)) continue;
+    if (!checkRegisterVersion(show.isAbsent() ? std::nullopt : std::optional(show.toString()), registerVersion))
+      continue;
     if (row["isShowCouponPackage"].truthy() && !packageServices().couponOpen()) continue;
     const GoodsDataPtr goods = packageutil::goods(row["gid"]);
     if (!goods) continue;
@@ -262,7 +264,8 @@ std::optional<PackageAlertData> PackageHelper22::getAlertData(const Value&) {
 std::optional<std::int64_t> PackageHelper22::getFitGidByMaxGold(const Value& maxGold) {
   const std::int64_t gold = maxGold.asInt(0);
   for (const Value& row : excel::table(excel::PeakTables::kLevelModule).items()) {
-    if (row["minLose"].asInt(0) <= gold && gold <= row["maxLose"].asInt(0) && row["gid"].isNumber()) return row["gid"].asInt();
+    if (row["minLose"].asInt(0) <= gold && gold <= row["maxLose"].asInt(0) && row["gid"].isNumber())
+      return row["gid"].asInt();
   }
   return std::nullopt;
 }

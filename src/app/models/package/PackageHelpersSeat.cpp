@@ -27,7 +27,9 @@ bool PackageHelper34::isOpen() { return packageutil::baseOpen() && packageutil::
 
 void PackageHelper34::getInfoSuccessful(const Value& info) { storeInfoAndAnnounce(info, "package34GetInfoSuccessful"); }
 
-void PackageHelper34::updateSuccessful(const Value& info) { storeInfoAndAnnounce(info, "package34UpdateInfoSuccessful"); }
+void PackageHelper34::updateSuccessful(const Value& info) {
+  storeInfoAndAnnounce(info, "package34UpdateInfoSuccessful");
+}
 
 void PackageHelper34::awardSuccessful(const AwardDataPtr& award) {
   packageBus().sendMsg("package34GetAwardSuccessful", Value::map({{"data", awardTable(award)}}));
@@ -55,8 +57,10 @@ std::optional<PackageAlertData> PackageHelper34::getAlertData(const Value& param
   goods->setPackageId(getPackageId());
   PackageAlertData data;
   data.goodsData = goods;
-  data.fields = Value::map({{"external", params}, {"name", getPackageTitle()}, {"gold", goods->getGainGoldCount(false)}});
-  for (std::string_view key : {"pid", "luckyId", "drawTimes", "progress", "maxProgress", "roulleteList", "drawPosition", "isDayEnd"}) {
+  data.fields =
+      Value::map({{"external", params}, {"name", getPackageTitle()}, {"gold", goods->getGainGoldCount(false)}});
+  for (std::string_view key :
+       {"pid", "luckyId", "drawTimes", "progress", "maxProgress", "roulleteList", "drawPosition", "isDayEnd"}) {
     data.fields.set(key, info[key]);
   }
   return data;
@@ -124,9 +128,9 @@ void PackageHelper37::updatePackageData(const Value& info) {
   setInfo(info);
   updatePackageStoreRedPoint();
   if (intoBox) {
-    packageStorageHelper().addStorageInfo(getPackageId(),
-                                          info["endTimestamp"].isNumber() ? std::optional(info["endTimestamp"].asInt()) : std::nullopt,
-                                          info["gid"].isNumber() ? std::optional(info["gid"].asInt()) : std::nullopt, true);
+    packageStorageHelper().addStorageInfo(
+        getPackageId(), info["endTimestamp"].isNumber() ? std::optional(info["endTimestamp"].asInt()) : std::nullopt,
+        info["gid"].isNumber() ? std::optional(info["gid"].asInt()) : std::nullopt, true);
   }
   packageBus().sendMsg("handle_update_package_37", Value::map({{"data", info}}));
 }
@@ -166,7 +170,9 @@ std::optional<PackageAlertData> PackageHelper37::getAlertData(const Value&) {
   return data;
 }
 
-void PackageHelper37::updateShowData(bool isOpened) { getParams().showData = Value::map({{"isShowInSeatEnd", isOpened}}); }
+void PackageHelper37::updateShowData(bool isOpened) {
+  getParams().showData = Value::map({{"isShowInSeatEnd", isOpened}});
+}
 
 bool PackageHelper37::isAlertLayerShowed() { return getParams().showData["isShowInSeatEnd"].truthy(); }
 
@@ -178,7 +184,9 @@ void PackageHelper37::awardSuccessful(const AwardDataPtr& award) {
 
 void PackageHelper38::getInfoSuccessful(const Value& info) { storeInfoAndAnnounce(info, "package38GetInfoSuccessful"); }
 
-void PackageHelper38::updateSuccessful(const Value& info) { storeInfoAndAnnounce(info, "package38UpdateInfoSuccessful"); }
+void PackageHelper38::updateSuccessful(const Value& info) {
+  storeInfoAndAnnounce(info, "package38UpdateInfoSuccessful");
+}
 
 void PackageHelper38::awardSuccessful(const AwardDataPtr& award) {
   packageBus().sendMsg("package38GetAwardSuccessful", Value::map({{"data", awardTable(award)}}));
@@ -214,7 +222,8 @@ bool PackageHelper39::isOpen() { return packageutil::baseOpen() && packageutil::
 void PackageHelper39::getInfoSuccessful(const Value& info) { setInfo(isOpen() && info.isMap() ? info : Value()); }
 
 std::optional<PackageAlertData> PackageHelper39::getAlertData(const Value& params) {
-  if (!isOpen() || !getInfo().isMap() || !getInfo()["isAble"].truthy() || !params["gid"].isNumber()) return std::nullopt;
+  if (!isOpen() || !getInfo().isMap() || !getInfo()["isAble"].truthy() || !params["gid"].isNumber())
+    return std::nullopt;
   PackageAlertData data;
   data.fields = getInfo();
   data.fields.set("name", getPackageTitle());

@@ -34,11 +34,15 @@ std::vector<std::int64_t> gidList(const Value& gids) {
 
 }  // namespace
 
-const Value& PackageHelperSpecialGold::condition() const { return excel::table(excel::DiscountLadderTable::conditionModule(member_)); }
+const Value& PackageHelperSpecialGold::condition() const {
+  return excel::table(excel::DiscountLadderTable::conditionModule(member_));
+}
 
 std::string_view PackageHelperSpecialGold::showKey() const { return is36() ? kNeedShowPackage36 : kNeedShowPackage33; }
 
-const Value* PackageHelperSpecialGold::getDayStatementList() const { return packageConditionHelper().getDayStatementList(); }
+const Value* PackageHelperSpecialGold::getDayStatementList() const {
+  return packageConditionHelper().getDayStatementList();
+}
 
 double PackageHelperSpecialGold::priceOf(std::int64_t gid) {
   const GoodsDataPtr goods = packageutil::goods(gid);
@@ -153,8 +157,9 @@ std::vector<PackageGoldStep> PackageHelperSpecialGold::getCurGoldArr() {
     if (listed(ladder[i]->getId())) continue;
     shown.push_back({ladder[i], contains(boughtGids_, ladder[i]->getId())});
   }
-  std::stable_sort(shown.begin(), shown.end(),
-                   [](const PackageGoldStep& a, const PackageGoldStep& b) { return a.goods->getRmb() < b.goods->getRmb(); });
+  std::stable_sort(shown.begin(), shown.end(), [](const PackageGoldStep& a, const PackageGoldStep& b) {
+    return a.goods->getRmb() < b.goods->getRmb();
+  });
   return shown;
 }
 
@@ -166,7 +171,8 @@ Value PackageHelperSpecialGold::getGidsList() {
 
 Value PackageHelperSpecialGold::displayTable() {
   Value list = Value::list();
-  for (const PackageGoldStep& step : getCurGoldArr()) list.push(Value::map({{"gid", step.goods->getId()}, {"isPay", step.isPay}}));
+  for (const PackageGoldStep& step : getCurGoldArr())
+    list.push(Value::map({{"gid", step.goods->getId()}, {"isPay", step.isPay}}));
   return list;
 }
 
@@ -260,14 +266,15 @@ void PackageHelperSpecialGold::requestPackageUpdate(std::optional<std::int64_t> 
   const GoodsDataPtr goods = gid ? packageutil::goods(*gid) : nullptr;
   const auto& ladder = getGoldData();
   const double price = goods ? goods->getRmb() : (ladder.empty() ? 0 : ladder.front()->getRmb());
-  gMgr().getPackageManager().requestPackageUpdate(packageServices().uid(),
-                                                  Value::map({{"price", price}, {"pid", member_}, {"gids", getGidsList()}}));
+  gMgr().getPackageManager().requestPackageUpdate(
+      packageServices().uid(), Value::map({{"price", price}, {"pid", member_}, {"gids", getGidsList()}}));
 }
 
 void PackageHelperSpecialGold::triggerSuccessful(const Value& info) {
   if (!info.isMap()) return;
-  packageStorageHelper().addStorageInfo(member_, info["endTimestamp"].isNumber() ? std::optional(info["endTimestamp"].asInt()) : std::nullopt,
-                                        std::nullopt, true);
+  packageStorageHelper().addStorageInfo(
+      member_, info["endTimestamp"].isNumber() ? std::optional(info["endTimestamp"].asInt()) : std::nullopt,
+      std::nullopt, true);
   curGid_ = getGidWithPrice(info["price"].asDouble(0));
   initShowData();
   setInfo(info);
@@ -283,7 +290,8 @@ void PackageHelperSpecialGold::updateSuccessful(const Value& info) {
     dropNextUpdateGoods_ = false;
   }
   if (is36()) {
-    packageStorageHelper().updateStorageRedPointData(data["status"].asInt(0) == 1, member_, PackageStorageHelper::Award, true);
+    packageStorageHelper().updateStorageRedPointData(data["status"].asInt(0) == 1, member_, PackageStorageHelper::Award,
+                                                     true);
   }
   setInfo(data);
   gMgr().getPackageManager().bus().sendMsg(is36() ? "event_on_package_gold_outlet" : "event_on_package_33_update",
@@ -295,8 +303,8 @@ std::optional<bool> PackageHelperSpecialGold::dealPackageDataByOrderData(const V
     const std::int64_t gid = order["goodsId"].asInt(0);
     addBoughtGids(gid);
     if (is36()) {
-      gMgr().getPackageManager().bus().sendMsg(EVENT_PACKAGE36_PAY_RESULT,
-                                               Value::map({{"orderData", order}, {"gid", gid}, {"displayArr", displayTable()}}));
+      gMgr().getPackageManager().bus().sendMsg(
+          EVENT_PACKAGE36_PAY_RESULT, Value::map({{"orderData", order}, {"gid", gid}, {"displayArr", displayTable()}}));
     } else {
       gMgr().getPackageManager().bus().sendMsg(EVENT_SPECIAL_OFFER_GOLD_PAY_RESULT,
                                                Value::map({{"orderData", order}, {"displayArr", displayTable()}}));
@@ -369,11 +377,13 @@ std::optional<Value> PackageHelperSpecialGold::getTestPickerDataSource() {
 
 void PackageHelper36::awardSuccessful(const AwardDataPtr& award) {
   const Value data = award ? award->getProperties({"items", "vipItems", "firstItems"}) : Value();
-  gMgr().getPackageManager().bus().sendMsg("event_on_package36_update_Award", Value::map({{"code", 200}, {"data", data}}));
+  gMgr().getPackageManager().bus().sendMsg("event_on_package36_update_Award",
+                                           Value::map({{"code", 200}, {"data", data}}));
 }
 
 void PackageHelper36::awardFailed(int code, const Value& request) {
-  gMgr().getPackageManager().bus().sendMsg("event_on_package36_update_Award", Value::map({{"code", code}, {"data", request}}));
+  gMgr().getPackageManager().bus().sendMsg("event_on_package36_update_Award",
+                                           Value::map({{"code", code}, {"data", request}}));
 }
 
 }  // namespace mj

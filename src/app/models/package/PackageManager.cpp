@@ -61,7 +61,8 @@ void PackageManager::clear() {
 
 void PackageManager::initEventListener() {
   ManagerBase::initEventListener();
-  regMsg(*this, [this](const MsgEvent& e) { handleDidUpdateOrderResult(e); }, "kDidUpdateOrderResult");
+  regMsg(
+      *this, [this](const MsgEvent& e) { handleDidUpdateOrderResult(e); }, "kDidUpdateOrderResult");
 }
 
 void PackageManager::initConfig() {
@@ -174,7 +175,8 @@ const Value& PackageManager::getAllPackageConfigVerList() {
   if (!configVerList_) {
     Value list = Value::list();
     walkAllPackageHelper([&](PackageHelperBase& helper) {
-      if (const auto ver = helper.getConfigVer()) list.push(Value::map({{"pid", helper.getPackageId()}, {"ver", *ver}}));
+      if (const auto ver = helper.getConfigVer())
+        list.push(Value::map({{"pid", helper.getPackageId()}, {"ver", *ver}}));
     });
     configVerList_ = std::move(list);
   }
@@ -238,7 +240,8 @@ void PackageManager::startPackageDelayTriggerTimer() {
   const std::vector<std::int64_t> list = *allowList_;
   for (std::int64_t pid : list) {
     PackageHelperBase& helper = getPackageHelper(pid);
-    if (helper.hasHomeDelayTriggerTimer() && !packageStorageHelper().isExistStorageInfo(pid)) helper.startHomeDelayTriggerTimer();
+    if (helper.hasHomeDelayTriggerTimer() && !packageStorageHelper().isExistStorageInfo(pid))
+      helper.startHomeDelayTriggerTimer();
   }
 }
 
@@ -263,7 +266,8 @@ void PackageManager::setHuiGuiInfo(std::optional<Value> info) {
     v.set("didBuy", v["chargeInfo"][0]["didBuy"].asInt(0));
     const std::int64_t rows = static_cast<std::int64_t>(v["awardList"].size());
     const std::int64_t today = std::min(v["today"].asInt(0), rows);
-    const bool signedToday = today >= 1 && v["awardList"][static_cast<std::size_t>(today - 1)]["didAward"].asInt(0) == 2;
+    const bool signedToday =
+        today >= 1 && v["awardList"][static_cast<std::size_t>(today - 1)]["didAward"].asInt(0) == 2;
     v.set("didSign", signedToday);
   }
   huiGuiInfo_ = std::move(info);
@@ -283,8 +287,8 @@ const Value& PackageManager::getHuiGuiChargeConfig() { return excel::table(excel
 // ---- requests
 
 bool PackageManager::send(std::string_view name, Value data, void (PackageManager::*answer)(RequestBase&)) {
-  return static_cast<bool>(sendCommerceRequest(name, std::move(data), alive_,
-                                               [this, answer](RequestBase& done) { (this->*answer)(done); }));
+  return static_cast<bool>(
+      sendCommerceRequest(name, std::move(data), alive_, [this, answer](RequestBase& done) { (this->*answer)(done); }));
 }
 
 std::vector<const Value*> PackageManager::entries(const Value& answer) {
@@ -439,7 +443,8 @@ void PackageManager::responseGetPackageConditions(RequestBase& r) {
 bool PackageManager::requestGetSeatPackageList() {
   if (isReviewMode()) return false;
   seatList_.reset();
-  return send(kGetSeatPackageList, Value::map({{"uid", packageServices().uid()}}), &PackageManager::responseGetSeatPackageList);
+  return send(kGetSeatPackageList, Value::map({{"uid", packageServices().uid()}}),
+              &PackageManager::responseGetSeatPackageList);
 }
 
 void PackageManager::responseGetSeatPackageList(RequestBase& r) {
@@ -533,8 +538,8 @@ void PackageManager::responseCommonTriggerEx(RequestBase& r) {
       info22.set("triggerTimestamp", RZTime::GetCurrentTime());
     }
     const Value& first = r.getRequestModel()["gids"][0];
-    packageStorageHelper().addStorageInfo(pid, end, first.isInt() ? std::optional<std::int64_t>(first.asInt()) : std::nullopt,
-                                          false);
+    packageStorageHelper().addStorageInfo(
+        pid, end, first.isInt() ? std::optional<std::int64_t>(first.asInt()) : std::nullopt, false);
   }
   Value event = codeData(r);
   event.set("pid", pid);
@@ -547,11 +552,14 @@ bool PackageManager::requestRefuseBuyPackage(std::int64_t pid) {
               &PackageManager::responseRefuseBuyPackage);
 }
 
-void PackageManager::responseRefuseBuyPackage(RequestBase& r) { bus().sendMsg(EVENT_RESPONSE_PACKAGE_REFUSE, codeData(r)); }
+void PackageManager::responseRefuseBuyPackage(RequestBase& r) {
+  bus().sendMsg(EVENT_RESPONSE_PACKAGE_REFUSE, codeData(r));
+}
 
 bool PackageManager::requestHuiGuiInfo() {
   if (!isOpenHuiGui()) return false;
-  return send(REQUEST_HUI_GUI_GET_INFO, Value::map({{"uid", packageServices().uid()}}), &PackageManager::responseHuiGuiInfo);
+  return send(REQUEST_HUI_GUI_GET_INFO, Value::map({{"uid", packageServices().uid()}}),
+              &PackageManager::responseHuiGuiInfo);
 }
 
 void PackageManager::responseHuiGuiInfo(RequestBase& r) {
@@ -563,7 +571,8 @@ void PackageManager::responseHuiGuiInfo(RequestBase& r) {
   if (r.getCode() == NetCode::OK && isHuiGuiRecord(answer)) {
     setHuiGuiInfo(answer);
     const Value& gid = answer["chargeInfo"][0]["gid"];
-    box.addStorageInfo(PackageIdConfig::kHuiGui, answer["endTimestamp"].isInt() ? std::optional(answer["endTimestamp"].asInt()) : std::nullopt,
+    box.addStorageInfo(PackageIdConfig::kHuiGui,
+                       answer["endTimestamp"].isInt() ? std::optional(answer["endTimestamp"].asInt()) : std::nullopt,
                        gid.isInt() ? std::optional(gid.asInt()) : std::nullopt, false);
     if (const std::vector<Value>* rows = box.getStorageInfo()) box.getStorageRedPointData(rows);
     if (answer["isTrigge"].asInt(0) == 1) box.resetPackageStorageTipByPid(PackageIdConfig::kHuiGui, true);
@@ -590,7 +599,8 @@ void PackageManager::responseHuiGuiGetSignAward(RequestBase& r) {
       info.slot("awardList").mutableItems()[static_cast<std::size_t>(today - 1)].set("didAward", 2);
       if (today == rows) info.set("didSign", true);
     }
-    if (info["didSign"].truthy() && info["didBuy"].asInt(0) == 1) packageStorageHelper().removeStorageInfo(PackageIdConfig::kHuiGui);
+    if (info["didSign"].truthy() && info["didBuy"].asInt(0) == 1)
+      packageStorageHelper().removeStorageInfo(PackageIdConfig::kHuiGui);
     packageStorageHelper().updateStorageRedPointData(false, PackageIdConfig::kHuiGui, Award, true);
   }
   bus().sendMsg(EVENT_RESPONSE_HUIGUI_GET_AWARD_INFO, codeData(r));
@@ -614,7 +624,8 @@ void PackageManager::responsePackage18Info(RequestBase& r) {
 bool PackageManager::requestPackage22GetInfo() {
   if (!isPackageOpen(PackageIdConfig::kPackage22)) return false;
   params_[PackageIdConfig::kPackage22].info = Value();
-  return send(kPeakednessGetInfo, Value::map({{"uid", packageServices().uid()}}), &PackageManager::reponsePackage22GetInfo);
+  return send(kPeakednessGetInfo, Value::map({{"uid", packageServices().uid()}}),
+              &PackageManager::reponsePackage22GetInfo);
 }
 
 void PackageManager::reponsePackage22GetInfo(RequestBase& r) {

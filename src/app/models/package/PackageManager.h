@@ -42,7 +42,7 @@ class RequestBase;
 // The state of one package number.
 struct PackageParams {
   PackageHelperPtr helper;
-  Value info;                     // absent: nothing known
+  Value info;                      // absent: nothing known
   std::shared_ptr<Value> buyItem;  // shared with the condition data's row
   std::int64_t launchTriggerTimes = 0;
   Value showData;
@@ -110,15 +110,25 @@ class PackageManager : public ManagerBase {
 
   // ---- calls passed to a package's helper
   void getPackageInfoSuccessful(std::int64_t pid, const Value& info) { getPackageHelper(pid).getInfoSuccessful(info); }
-  void getPackageInfoFailed(std::int64_t pid, int code, const Value& request) { getPackageHelper(pid).getInfoFailed(code, request); }
+  void getPackageInfoFailed(std::int64_t pid, int code, const Value& request) {
+    getPackageHelper(pid).getInfoFailed(code, request);
+  }
   void updatePackageSuccessful(std::int64_t pid, const Value& info) { getPackageHelper(pid).updateSuccessful(info); }
-  void updatePackageFailed(std::int64_t pid, int code, const Value& request) { getPackageHelper(pid).updateFailed(code, request); }
+  void updatePackageFailed(std::int64_t pid, int code, const Value& request) {
+    getPackageHelper(pid).updateFailed(code, request);
+  }
   void triggerPackageSuccessful(std::int64_t pid, const Value& info) { getPackageHelper(pid).triggerSuccessful(info); }
   void triggerPackageFailed(std::int64_t pid, int code, const Value& request);
-  void awardPackageSuccessful(std::int64_t pid, const AwardDataPtr& award) { getPackageHelper(pid).awardSuccessful(award); }
-  void awardPackageFailed(std::int64_t pid, int code, const Value& request) { getPackageHelper(pid).awardFailed(code, request); }
+  void awardPackageSuccessful(std::int64_t pid, const AwardDataPtr& award) {
+    getPackageHelper(pid).awardSuccessful(award);
+  }
+  void awardPackageFailed(std::int64_t pid, int code, const Value& request) {
+    getPackageHelper(pid).awardFailed(code, request);
+  }
   void pullPackageSuccessful(std::int64_t pid) { getPackageHelper(pid).pullSuccessful(); }
-  void pullPackageFailed(std::int64_t pid, int code, const Value& request) { getPackageHelper(pid).pullFailed(code, request); }
+  void pullPackageFailed(std::int64_t pid, int code, const Value& request) {
+    getPackageHelper(pid).pullFailed(code, request);
+  }
   std::optional<PackageAlertData> getPackageAlertData(std::int64_t pid, const Value& params = Value()) {
     return getPackageHelper(pid).getAlertData(params);
   }
@@ -256,9 +266,7 @@ class PackageManager : public ManagerBase {
 
   // ---- recharge package records
   const std::vector<std::shared_ptr<PackageData>>& getPackageDataArr();
-  void setPackageDataArr(std::vector<std::shared_ptr<PackageData>> list) {
-    packageDataArr_ = std::move(list);
-  }
+  void setPackageDataArr(std::vector<std::shared_ptr<PackageData>> list) { packageDataArr_ = std::move(list); }
   std::shared_ptr<PackageData> getPackageDataWithId(std::int64_t id);
   std::shared_ptr<PackageData> getCurrentPackageData();
   const std::map<std::int64_t, std::shared_ptr<SpecialPackageData>>& getSpecialPackageDataDict();

@@ -43,8 +43,10 @@ void PackageManager::handleDidUpdateOrderResult(const MsgEvent& event) {
     const std::string key = beanBuyCountKey(packageServices().uid(), goodsId);
     const std::int64_t count = getTodayValue(key, Value(0)).asInt(0) + 1;
     setTodayValue(key, count);
-    bus().sendMsg("kUpdateBeanPackageBuyCount",
-                  Value::map({{"data", Value::map({{"idx", static_cast<std::int64_t>(i + 1)}, {"gid", goodsId}, {"buyCount", count}})}}));
+    bus().sendMsg(
+        "kUpdateBeanPackageBuyCount",
+        Value::map({{"data",
+                     Value::map({{"idx", static_cast<std::int64_t>(i + 1)}, {"gid", goodsId}, {"buyCount", count}})}}));
     break;
   }
 }
@@ -91,12 +93,8 @@ void PackageManager::dealPackageDataByOrderData(const Value& order) {
       break;
     case PackageIdConfig::kPackage34:
     case PackageIdConfig::kPackage35:
-    case PackageIdConfig::kPackage38:
-      bus().sendMsg("package" + std::to_string(pid) + "PayResult", event);
-      break;
-    case PackageIdConfig::kPackage39:
-      getPackageHelper(pid).dealPackageDataByOrderData(order);
-      break;
+    case PackageIdConfig::kPackage38: bus().sendMsg("package" + std::to_string(pid) + "PayResult", event); break;
+    case PackageIdConfig::kPackage39: getPackageHelper(pid).dealPackageDataByOrderData(order); break;
     default:
       if (pid >= PackageIdConfig::kPackage23 && pid <= PackageIdConfig::kPackage31) {
         outOfBox = true;
@@ -203,7 +201,8 @@ bool PackageManager::checkRechargePackage() {
     toastPrint("首充礼包：玩家未登录");
     return false;
   }
-  if (condition["isNeedRefusedBrokeRecharge"].truthy() && !packageConditionHelper().getIsDidAtSeatRefusedBrokeRecharge()) {
+  if (condition["isNeedRefusedBrokeRecharge"].truthy() &&
+      !packageConditionHelper().getIsDidAtSeatRefusedBrokeRecharge()) {
     toastPrint("首充礼包：玩家没有在牌局拒绝过破产快充和破产礼包");
     return false;
   }
@@ -235,7 +234,9 @@ const excel::BeanPackageTables& PackageManager::getBeanPackageConfig() {
   return *beanTables_;
 }
 
-const Value& PackageManager::getBeanPackageAlertConfig() { return excel::table(excel::BeanPackageTables::kAlertModule); }
+const Value& PackageManager::getBeanPackageAlertConfig() {
+  return excel::table(excel::BeanPackageTables::kAlertModule);
+}
 
 const std::vector<std::shared_ptr<BeanPackageData>>& PackageManager::getBeanPackageDataArr() {
   const std::int64_t uid = packageServices().uid();
@@ -253,7 +254,8 @@ const std::vector<std::shared_ptr<BeanPackageData>>& PackageManager::getBeanPack
   if (pay.getIsSupportSmsPay()) {
     std::string images;
     for (std::int64_t type : pay.getOtherPayTypeIdList()) {
-      if (const auto data = pay.getPayTypeDataWithId(type)) images += "<img src='" + data->getSmallIcon() + "' scale=0.6 />";
+      if (const auto data = pay.getPayTypeDataWithId(type))
+        images += "<img src='" + data->getSmallIcon() + "' scale=0.6 />";
     }
     if (!images.empty()) payTypes = "仅限" + images + "购买";
   }
@@ -327,8 +329,8 @@ const std::map<std::int64_t, std::shared_ptr<SpecialPackageData>>& PackageManage
     specialDict_.emplace();
     const double minRmb = gMgr().getPayManager().getMinRmb();
     const std::string_view module = getIsShowTwoYuanPackage() ? excel::SpecialPackageTable::kTwoModule
-                                    : minRmb <= 0.1             ? excel::SpecialPackageTable::kModule
-                                                                : excel::SpecialPackageTable::kTwoModule;
+                                    : minRmb <= 0.1           ? excel::SpecialPackageTable::kModule
+                                                              : excel::SpecialPackageTable::kTwoModule;
     for (const Value& row : excel::table(module).items()) {
       if (auto record = SpecialPackageData::create(row)) (*specialDict_)[record->getId()] = std::move(record);
     }

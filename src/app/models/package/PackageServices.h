@@ -15,14 +15,14 @@
 #include <string_view>
 
 #include "app/models/item/CommerceServices.h"
-#include "platform/value/Value.h"
 #include "app/utils/Seam.h"
+#include "platform/value/Value.h"
 
 namespace mj {
 
 struct PackageServices {
   // ---- the player (account subsystem)
-  Seam<std::int64_t()> uid{"PackageServices.uid", SeamOwner::kStores};  // default: the player store's kUid
+  Seam<std::int64_t()> uid{"PackageServices.uid", SeamOwner::kStores};   // default: the player store's kUid
   Seam<bool()> isLogin{"PackageServices.isLogin", SeamOwner::kAccount};  // default: LoginManager::getIsLogin
   // default: LoginManager
   Seam<std::int64_t()> daysOfRegisterAfter{"PackageServices.daysOfRegisterAfter", SeamOwner::kAccount};
@@ -49,7 +49,7 @@ struct PackageServices {
   Seam<bool(std::string_view key)> paramSwitch{"PackageServices.paramSwitch", SeamOwner::kParams};
   // default: getParamValue
   Seam<Value(std::string_view key, const Value& def)> gameParam{"PackageServices.gameParam", SeamOwner::kTables};
-  bool releaseBuild = false;                                      // default: kIsRelease
+  bool releaseBuild = false;  // default: kIsRelease
 
   // ---- views: a toast of `seconds` on the current controller's toast layer
   // default: logged only

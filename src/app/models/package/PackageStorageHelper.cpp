@@ -130,10 +130,13 @@ const std::vector<Value>* PackageStorageHelper::getStorageInfo() {
   return box_ ? &*box_ : nullptr;
 }
 
-bool PackageStorageHelper::isExistStorageInfo(std::int64_t pid) const { return rowIndex(pid) != static_cast<std::size_t>(-1); }
+bool PackageStorageHelper::isExistStorageInfo(std::int64_t pid) const {
+  return rowIndex(pid) != static_cast<std::size_t>(-1);
+}
 
 void PackageStorageHelper::decorate(Value& row) {
-  if (const excel::TriggerPackageRow* config = getTriggerPackageIdConfig(row["pid"].asInt(0))) row.set("iconUrl", config->iconUrl);
+  if (const excel::TriggerPackageRow* config = getTriggerPackageIdConfig(row["pid"].asInt(0)))
+    row.set("iconUrl", config->iconUrl);
   row.set("isForever", !row["endTimestamp"].isNumber());
 }
 
@@ -278,7 +281,8 @@ const Value& PackageStorageHelper::getStorageRedPointData(const std::vector<Valu
   bool changed = false;
   if (!(*file_)[kRedPointData].isMap() || (needReloadPackageData_ && firstReloadPackageData_)) {
     Value map = Value::map();
-    for (const std::string& key : configuredKeys()) map.set(key, Value::map({{kindKey(Goods), 0}, {kindKey(Award), 0}}));
+    for (const std::string& key : configuredKeys())
+      map.set(key, Value::map({{kindKey(Goods), 0}, {kindKey(Award), 0}}));
     file_->set(kRedPointData, std::move(map));
     firstReloadPackageData_ = false;
     changed = true;
@@ -296,7 +300,8 @@ const Value& PackageStorageHelper::getStorageRedPointData(const std::vector<Valu
         award = rule.second;
         break;
       }
-      file_->slot(kRedPointData).set(key, Value::map({{kindKey(Goods), goods ? 1 : 0}, {kindKey(Award), award ? 1 : 0}}));
+      file_->slot(kRedPointData)
+          .set(key, Value::map({{kindKey(Goods), goods ? 1 : 0}, {kindKey(Award), award ? 1 : 0}}));
     }
     changed = true;
   }

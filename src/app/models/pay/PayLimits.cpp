@@ -102,7 +102,8 @@ bool PayManager::checkPayLimit(std::int64_t payType) {
                        count >= static_cast<double>(param("dayLimitCount", 0));
   if (!refused) {
     auto& items = limited.mutableItems();
-    auto it = std::find_if(items.begin(), items.end(), [&](const Value& v) { return v.isNumber() && v.asInt() == payType; });
+    auto it =
+        std::find_if(items.begin(), items.end(), [&](const Value& v) { return v.isNumber() && v.asInt() == payType; });
     if (it != items.end()) items.erase(it);
     setValue(kLimitPayTypes, limited);
   }

@@ -10,8 +10,8 @@
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/configs/fromExcel/GoodsTables.h"
-#include "app/models/bag/BagManager.h"
 #include "app/models/account/AccountNames.h"
+#include "app/models/bag/BagManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/network/NetCode.h"
 #include "app/network/Publishes.h"
@@ -97,8 +97,11 @@ void PayManager::initConfig() {
   payTypes_.emplace();
   for (const auto& [id, row] : table.all()) {
     if (id == 0) continue;
-    (*payTypes_)[id] = PayTypeData::make(Value::map(
-        {{"id", row.id}, {"name", row.name}, {"icon", row.icon}, {"smallIcon", row.smallIcon}, {"discount", row.discount}}));
+    (*payTypes_)[id] = PayTypeData::make(Value::map({{"id", row.id},
+                                                     {"name", row.name},
+                                                     {"icon", row.icon},
+                                                     {"smallIcon", row.smallIcon},
+                                                     {"discount", row.discount}}));
   }
   getPayErrorCodeMap();
 }
@@ -177,8 +180,8 @@ std::vector<std::int64_t> PayManager::parsePayTypeList(std::string_view key) {
     const std::string piece = text.substr(start, comma - start);
     start = comma + 1;
     const auto n = numberOf(piece);
-    const std::int64_t id = n && *n == static_cast<double>(static_cast<std::int64_t>(*n)) ? static_cast<std::int64_t>(*n)
-                                                                                           : PayType::kSms;
+    const std::int64_t id =
+        n && *n == static_cast<double>(static_cast<std::int64_t>(*n)) ? static_cast<std::int64_t>(*n) : PayType::kSms;
     const bool repeated = std::find(seen.begin(), seen.end(), piece) != seen.end();
     seen.push_back(piece);
     if (id == PayType::kSms || repeated || !getPayTypeDataWithId(id)) continue;
@@ -279,7 +282,8 @@ void PayManager::reportEnterPay(const std::string& reason, std::int64_t goodsId,
   commerceServices().report("stLEEnterPay", fields);
 }
 
-void PayManager::sendTestPay(const std::string& orderId, std::int64_t payType, const std::string& text, double amountYuan) {
+void PayManager::sendTestPay(const std::string& orderId, std::int64_t payType, const std::string& text,
+                             double amountYuan) {
   const Value data = Value::map({{"orderId", orderId},
                                  {"payname", "testPay" + std::to_string(payType)},
                                  {"status", payType == kTestPaySuccess},
@@ -385,8 +389,8 @@ PayStart PayManager::payGoods(const GoodsDataPtr& goods, std::int64_t payType, c
 
   AppMiddleMgr& bridge = gAppMiddleMgr();
   bridge.pay_setWechat(s.paramText(kConfigPayWechat));
-  const std::string started = bridge.pay_pay(uid, goodsId, std::llround(amountFen), static_cast<int>(payType), productName,
-                                             productDesc, getOrderRandNum(), 0, givenOrderId.value_or(""));
+  const std::string started = bridge.pay_pay(uid, goodsId, std::llround(amountFen), static_cast<int>(payType),
+                                             productName, productDesc, getOrderRandNum(), 0, givenOrderId.value_or(""));
   const bool ok = !started.empty();
   std::string errMsg;
   if (!ok) {

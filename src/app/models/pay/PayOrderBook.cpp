@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view kOrdersKey = "orders";
 // The order's fields a later run needs; the goods come back from the goods table by their id.
-constexpr std::string_view kKeptFields[] = {"orderId", "status", "payType", "price", "reason", "couponItemData", "extData"};
+constexpr std::string_view kKeptFields[] = {"orderId", "status",         "payType", "price",
+                                            "reason",  "couponItemData", "extData"};
 
 bool wellFormed(const Value& entry) {
   return entry.isMap() && entry["uid"].isNumber() && entry["goodsId"].isNumber() && entry["order"].isMap() &&

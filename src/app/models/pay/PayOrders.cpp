@@ -9,8 +9,8 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/pay/PayManager.h"
-#include "app/network/Network.h"
 #include "app/network/NetCode.h"
+#include "app/network/Network.h"
 #include "app/utils/Log.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/Stores.h"
@@ -191,7 +191,8 @@ OrderDataPtr PayManager::updateOrderData(const OrderDataPtr& update) {
     }
     reportOrder("stLEPayOrderStatus", *kept);
   }
-  if ((status == OrderStatus::kSubmitOrderSucceeded || status == OrderStatus::kPaySucceeded) && update->getPayType() > 0) {
+  if ((status == OrderStatus::kSubmitOrderSucceeded || status == OrderStatus::kPaySucceeded) &&
+      update->getPayType() > 0) {
     setDefaultPayType(update->getPayType());
   }
   if (status == OrderStatus::kPayFailed || status == OrderStatus::kPaySucceeded) {
@@ -216,7 +217,9 @@ bool PayManager::getDidConfirmedOrderByGoodsId(std::int64_t goodsId) const {
   return it != confirmedGoods_.end() && it->second;
 }
 
-void PayManager::setDidConfirmedOrderByGoodsId(std::int64_t goodsId, bool confirmed) { confirmedGoods_[goodsId] = confirmed; }
+void PayManager::setDidConfirmedOrderByGoodsId(std::int64_t goodsId, bool confirmed) {
+  confirmedGoods_[goodsId] = confirmed;
+}
 
 std::string PayManager::payCountKey(std::int64_t goodsId) const {
   char buf[64];
@@ -346,7 +349,8 @@ bool PayManager::requestOrderResultJson(const OrderDataPtr& order) {
         int code = 0;
         OrderDataPtr answer;
         try {
-          const bool exchanged = done.readyState() == HttpRequest::kDone && done.status() >= 200 && done.status() <= 206;
+          const bool exchanged =
+              done.readyState() == HttpRequest::kDone && done.status() >= 200 && done.status() <= 206;
           const auto json = exchanged ? Value::parseJson(done.responseText()) : std::nullopt;
           if (json && json->isMap() && (*json)["code"].isNumber()) {
             code = static_cast<int>((*json)["code"].asInt());

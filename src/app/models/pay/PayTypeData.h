@@ -41,7 +41,8 @@ class PayTypeData : public SchemaRecord<PayTypeData> {
     return *smallIconUrl_;
   }
   Value toTable() const override {
-    return Value::map({{"id", id_}, {"name", name_}, {"icon", icon_}, {"smallIcon", smallIcon_}, {"discount", discount_}});
+    return Value::map(
+        {{"id", id_}, {"name", name_}, {"icon", icon_}, {"smallIcon", smallIcon_}, {"discount", discount_}});
   }
   std::string tostring() const override { return toTable().toJson(); }
 

@@ -22,7 +22,8 @@ namespace {
 
 std::string clockText(std::int64_t hoursMinutes) {
   char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", static_cast<int>(hoursMinutes / 100), static_cast<int>(hoursMinutes % 100));
+  std::snprintf(buf, sizeof buf, "%02d:%02d", static_cast<int>(hoursMinutes / 100),
+                static_cast<int>(hoursMinutes % 100));
   return buf;
 }
 

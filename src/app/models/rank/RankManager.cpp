@@ -44,8 +44,8 @@ void RankManager::initPublishListener() { clearPublishListener(); }
 
 void RankManager::initEventListener() {
   ManagerBase::initEventListener();
-  bus().regMsg(*this, [this](const MsgEvent&) { handleGetModelListConfig(); },
-               EVENT_RESPONSE_RANKMATCH_GET_MODEL_LIST_CONFIG);
+  bus().regMsg(
+      *this, [this](const MsgEvent&) { handleGetModelListConfig(); }, EVENT_RESPONSE_RANKMATCH_GET_MODEL_LIST_CONFIG);
 }
 
 void RankManager::handleGetModelListConfig() { addRankMatchTab(); }
@@ -72,8 +72,8 @@ void RankManager::addRankMatchTab() {
   const auto url = rankmatch.getHomeButtonUrl();
   if (!url || url->empty()) return;
   for (const auto& old : lastRankmatchTabs_) delRankTabData(old);
-  std::vector<std::shared_ptr<RankmatchModelData>> models = rankmatch.getModelDataArr().value_or(
-      std::vector<std::shared_ptr<RankmatchModelData>>{});
+  std::vector<std::shared_ptr<RankmatchModelData>> models =
+      rankmatch.getModelDataArr().value_or(std::vector<std::shared_ptr<RankmatchModelData>>{});
   for (const auto& model : models) addRankTabData(model);
   lastRankmatchTabs_ = std::move(models);
 }

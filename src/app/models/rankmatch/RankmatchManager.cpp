@@ -55,11 +55,12 @@ bool RankmatchManager::isYhfOpen() const {
 // ---- requests ----------------------------------------------------------------------------------
 
 RequestSent RankmatchManager::send(std::string_view name, Value data, void (RankmatchManager::*answer)(RequestBase&)) {
-  auto request = std::make_shared<RequestBase>(std::move(data),
-                                               [weak = weak_from_this(), answer](RequestBase& done) {
-                                                 if (auto self = weak.lock()) ((*self).*answer)(done);
-                                               },
-                                               std::string(name));
+  auto request = std::make_shared<RequestBase>(
+      std::move(data),
+      [weak = weak_from_this(), answer](RequestBase& done) {
+        if (auto self = weak.lock()) ((*self).*answer)(done);
+      },
+      std::string(name));
   return gameModeLinks().sendGameServer(request);
 }
 
@@ -96,7 +97,8 @@ void RankmatchManager::responseGetModelListConfig(RequestBase& request) {
       const auto& shown = gMgr().getHallManager().getShowOnlineHallIdList();
       std::vector<ModelPtr> kept;
       for (auto& model : RankmatchModelData::createList(list)) {
-        const bool covers = std::any_of(shown.begin(), shown.end(), [&](std::int64_t h) { return model->containHallId(h); });
+        const bool covers =
+            std::any_of(shown.begin(), shown.end(), [&](std::int64_t h) { return model->containHallId(h); });
         if (covers) kept.push_back(std::move(model));
       }
       std::stable_sort(kept.begin(), kept.end(), [](const ModelPtr& a, const ModelPtr& b) {
@@ -114,7 +116,8 @@ void RankmatchManager::responseGetModelListConfig(RequestBase& request) {
   post(EVENT_RESPONSE_RANKMATCH_GET_MODEL_LIST_CONFIG, request);
 }
 
-RequestSent RankmatchManager::requestGetRoundListConfig(std::int64_t eventId, std::int64_t modelId, const Value& config) {
+RequestSent RankmatchManager::requestGetRoundListConfig(std::int64_t eventId, std::int64_t modelId,
+                                                        const Value& config) {
   if (roundListsInFlight_.count(modelId)) return {true, {}};
   roundListsInFlight_.insert(modelId);
   RequestSent sent = send(REQUEST_RANKMATCH_GET_ROUND_LIST_CONFIG,
@@ -207,9 +210,10 @@ void RankmatchManager::responseGetRankList(RequestBase& request) {
 
 RequestSent RankmatchManager::requestGetProfile(std::int64_t eventId) {
   const GameModeLinks& links = gameModeLinks();
-  return send(REQUEST_RANKMATCH_GET_PROFILE,
-              Value::map({{"uid", ownUid()}, {"id", eventId}, {"channel", links.channelId()}, {"resVer", links.resVersion()}}),
-              &RankmatchManager::responseGetProfile);
+  return send(
+      REQUEST_RANKMATCH_GET_PROFILE,
+      Value::map({{"uid", ownUid()}, {"id", eventId}, {"channel", links.channelId()}, {"resVer", links.resVersion()}}),
+      &RankmatchManager::responseGetProfile);
 }
 
 void RankmatchManager::responseGetProfile(RequestBase& request) {
@@ -273,8 +277,8 @@ void RankmatchManager::onPublishProfileUpdate(const Value& push) {
   if (user && model && model->oppoPush == 1 && up) {
     const std::string level = std::to_string(user->getLevel());
     const std::string nickname = user->getNickname();
-    const std::string json = "{\"pointValue\":\"" + std::to_string(push["totalPoint"].asInt(0)) + "\",\"cTimeStamp\":\"" +
-                             std::to_string(RZTime::GetCurrentTime() * 1000) + "\"}";
+    const std::string json = "{\"pointValue\":\"" + std::to_string(push["totalPoint"].asInt(0)) +
+                             "\",\"cTimeStamp\":\"" + std::to_string(RZTime::GetCurrentTime() * 1000) + "\"}";
     links.updatePlayerMoreInfo(level, nickname, json);
     if constexpr (!kIsRelease) {
       bus().sendMsg("updateRankmatchInfo",
@@ -443,7 +447,7 @@ std::optional<std::vector<RankmatchManager::BandPtr>> RankmatchManager::getRankC
 }
 
 RankmatchManager::BandPtr RankmatchManager::getRankConfigDataWithConfigAndRank(const Value& config,
-                                                                                std::optional<std::int64_t> rank) const {
+                                                                               std::optional<std::int64_t> rank) const {
   const auto bands = getRankConfigDataArrWithConfig(config);
   if (!bands || !rank) return nullptr;
   for (const auto& band : *bands) {
@@ -499,7 +503,8 @@ void RankmatchManager::initEventListener() {
   ManagerBase::initEventListener();
   for (std::string_view name : {std::string_view("responseSetUserInfo"), std::string_view("responseUploadImage"),
                                 std::string_view("didResponseUserInfo"), EVENT_ON_USER_ICON_CHANGE}) {
-    bus().regMsg(*this, [this](const MsgEvent&) { reloadSelfRankData(); }, name);
+    bus().regMsg(
+        *this, [this](const MsgEvent&) { reloadSelfRankData(); }, name);
   }
 }
 

@@ -82,7 +82,8 @@ class RankmatchManager : public ManagerBase, public std::enable_shared_from_this
   RequestSent requestGetInfoCnofig();
   RequestSent requestGetModelListConfig(std::int64_t eventId);
   RequestSent requestGetRoundListConfig(std::int64_t eventId, std::int64_t modelId, const Value& config);
-  RequestSent requestGetRankConfig(std::int64_t eventId, std::int64_t modelId, std::int64_t roundId, const Value& config);
+  RequestSent requestGetRankConfig(std::int64_t eventId, std::int64_t modelId, std::int64_t roundId,
+                                   const Value& config);
   RequestSent requestGetRankList(std::int64_t eventId, std::int64_t modelId, std::int64_t roundId, bool getSelf);
   RequestSent requestGetProfile(std::int64_t eventId);
   RequestSent requestSignUp(std::int64_t eventId, std::int64_t modelId, std::int64_t roundId);
@@ -96,7 +97,9 @@ class RankmatchManager : public ManagerBase, public std::enable_shared_from_this
   void setInfoData(std::shared_ptr<RankmatchInfoData> v) { info_ = std::move(v); }
   const std::optional<std::vector<ModelPtr>>& getModelDataArr() const { return models_; }
   void setModelDataArr(std::optional<std::vector<ModelPtr>> v) { models_ = std::move(v); }
-  const std::map<std::int64_t, std::optional<std::vector<RoundPtr>>>& getRoundDataArrDict() const { return roundsByModel_; }
+  const std::map<std::int64_t, std::optional<std::vector<RoundPtr>>>& getRoundDataArrDict() const {
+    return roundsByModel_;
+  }
   const std::map<std::int64_t, RoundPtr>& getTotalDataDict() const { return totals_; }
   const std::map<std::int64_t, RoundPtr>& getRoundDataDict() const { return roundsById_; }
   const std::map<std::string, std::optional<std::vector<BandPtr>>>& getRankConfigDataArrDict() const { return bands_; }

@@ -81,12 +81,12 @@ struct RankData {
   std::optional<std::int64_t> type;
   std::optional<std::string> uiTabCellName;
   std::optional<std::string> uiContentNodeName;
-  static constexpr auto kProperties = data::properties(
-      data::prop("id", &RankData::id), data::prop("seq", &RankData::seq), data::prop("title", &RankData::title),
-      data::prop("subTitle", &RankData::subTitle), data::prop("desc", &RankData::desc),
-      data::prop("rule", &RankData::rule), data::prop("type", &RankData::type),
-      data::prop("uiTabCellName", &RankData::uiTabCellName),
-      data::prop("uiContentNodeName", &RankData::uiContentNodeName));
+  static constexpr auto kProperties =
+      data::properties(data::prop("id", &RankData::id), data::prop("seq", &RankData::seq),
+                       data::prop("title", &RankData::title), data::prop("subTitle", &RankData::subTitle),
+                       data::prop("desc", &RankData::desc), data::prop("rule", &RankData::rule),
+                       data::prop("type", &RankData::type), data::prop("uiTabCellName", &RankData::uiTabCellName),
+                       data::prop("uiContentNodeName", &RankData::uiContentNodeName));
   virtual ~RankData() = default;
   std::int64_t getTId() const { return id; }
 };
@@ -132,7 +132,8 @@ struct RankmatchProfileData {
   static constexpr auto kProperties = data::properties(
       data::prop("id", &RankmatchProfileData::id), data::prop("modelId", &RankmatchProfileData::modelId),
       data::prop("roundId", &RankmatchProfileData::roundId), data::prop("rank", &RankmatchProfileData::rank),
-      data::prop("value", &RankmatchProfileData::value), data::prop("previousRank", &RankmatchProfileData::previousRank),
+      data::prop("value", &RankmatchProfileData::value),
+      data::prop("previousRank", &RankmatchProfileData::previousRank),
       data::prop("previousValue", &RankmatchProfileData::previousValue));
   static std::shared_ptr<RankmatchProfileData> create(const Value& t);
 };
@@ -188,11 +189,12 @@ struct RankmatchRankConfigData {
   std::optional<std::string> awardName;
   std::optional<std::string> awardIcon;
   Value items;
-  static constexpr auto kProperties = data::properties(
-      data::prop("min", &RankmatchRankConfigData::min), data::prop("max", &RankmatchRankConfigData::max),
-      data::prop("previous", &RankmatchRankConfigData::previous),
-      data::prop("awardName", &RankmatchRankConfigData::awardName),
-      data::prop("awardIcon", &RankmatchRankConfigData::awardIcon), data::prop("items", &RankmatchRankConfigData::items));
+  static constexpr auto kProperties = data::properties(data::prop("min", &RankmatchRankConfigData::min),
+                                                       data::prop("max", &RankmatchRankConfigData::max),
+                                                       data::prop("previous", &RankmatchRankConfigData::previous),
+                                                       data::prop("awardName", &RankmatchRankConfigData::awardName),
+                                                       data::prop("awardIcon", &RankmatchRankConfigData::awardIcon),
+                                                       data::prop("items", &RankmatchRankConfigData::items));
   static std::shared_ptr<RankmatchRankConfigData> create(const Value& t);
   static std::vector<std::shared_ptr<RankmatchRankConfigData>> createList(const Value& list);
   bool isContainRank(std::int64_t rank) const;
@@ -216,12 +218,12 @@ struct RankmatchRankData {
   std::int64_t lv = 0;
   std::optional<std::string> city;
   std::int64_t vipLevel = 0;
-  static constexpr auto kProperties = data::properties(
-      data::prop("rank", &RankmatchRankData::rank), data::prop("value", &RankmatchRankData::value),
-      data::prop("uid", &RankmatchRankData::uid), data::prop("icon", &RankmatchRankData::icon),
-      data::prop("nickname", &RankmatchRankData::nickname), data::prop("sex", &RankmatchRankData::sex),
-      data::prop("lv", &RankmatchRankData::lv), data::prop("city", &RankmatchRankData::city),
-      data::prop("vipLevel", &RankmatchRankData::vipLevel));
+  static constexpr auto kProperties =
+      data::properties(data::prop("rank", &RankmatchRankData::rank), data::prop("value", &RankmatchRankData::value),
+                       data::prop("uid", &RankmatchRankData::uid), data::prop("icon", &RankmatchRankData::icon),
+                       data::prop("nickname", &RankmatchRankData::nickname), data::prop("sex", &RankmatchRankData::sex),
+                       data::prop("lv", &RankmatchRankData::lv), data::prop("city", &RankmatchRankData::city),
+                       data::prop("vipLevel", &RankmatchRankData::vipLevel));
   static std::shared_ptr<RankmatchRankData> create(const Value& t);
   static std::vector<std::shared_ptr<RankmatchRankData>> createList(const Value& list);
   const std::string& getIconUrl() const;

@@ -48,7 +48,8 @@ void ReliefData::deriveMembers() {
   goldPer_ = g;
   if (!relief_.isList()) return;
   Value base = Value::list();
-  for (const Value& a : relief_.items()) base.push(static_cast<std::int64_t>(std::floor(a.asDouble() / (g / 100) + 0.5)));
+  for (const Value& a : relief_.items())
+    base.push(static_cast<std::int64_t>(std::floor(a.asDouble() / (g / 100) + 0.5)));
   relief_ = std::move(base);
 }
 

@@ -145,10 +145,10 @@ RequestResult ReliefManager::requestReliefAward(const Value& uid, std::shared_pt
   if (requesting_) return RequestResult::refused(kClaimPending);
   if (uid.isAbsent()) return RequestResult::refused(liveops::kParamError);
   requesting_ = true;
-  RequestResult sent = liveops::sendGame(
-      self_, kOwner, "requestReliefAward", REQUEST_USER_RELIEF_AWARD,
-      Value::map({{"uid", uid}, {"index", offer->getIndex()}}), &ReliefManager::responseRelief,
-      Value::map({{"totalGold", offer->getReliefGold() + offer->getAddGold()}}));
+  RequestResult sent =
+      liveops::sendGame(self_, kOwner, "requestReliefAward", REQUEST_USER_RELIEF_AWARD,
+                        Value::map({{"uid", uid}, {"index", offer->getIndex()}}), &ReliefManager::responseRelief,
+                        Value::map({{"totalGold", offer->getReliefGold() + offer->getAddGold()}}));
   // A claim that never left has no answer to clear the flag: clear it now.
   if (!sent) requesting_ = false;
   return sent;

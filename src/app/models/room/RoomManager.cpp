@@ -37,7 +37,8 @@ void RoomManager::initConfig() {
   *file_ = std::move(loaded);
   bool replaced = false;
   const std::int64_t ab = aiModeSwitches().kAiMode2;
-  catalogue_ = excel::RoomCatalogue::merge(excel::table(excel::RoomCatalogue::kModule), (*file_)["items"], ab, &replaced);
+  catalogue_ =
+      excel::RoomCatalogue::merge(excel::table(excel::RoomCatalogue::kModule), (*file_)["items"], ab, &replaced);
   if (replaced) saveFile();
   rebuildRecords();
 }

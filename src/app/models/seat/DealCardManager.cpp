@@ -9,8 +9,8 @@
 #include "app/configs/fromExcel/ExcelTable.h"
 #include "app/engineExt/RandomHelpers.h"
 #include "app/models/seat/SeatServices.h"
-#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjGuiYangZhuoJi/logic/GuiYangZhuoJiMjHandData.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 #include "app/models/seat/mjRaVarav/logic/RaVaravMjHandData.h"
 #include "app/utils/Log.h"
@@ -90,7 +90,7 @@ void DealCardManager::initConfigWithRows(const Value& rows) {
     print_manager("Warning: DealCardManager:initConfig the deal table %s has no rows", getConfigFilePath());
     return;
   }
-  Value open;          // the opening row of the open model
+  Value open;  // the opening row of the open model
   Value lines = Value::list();
   auto close = [&] {
     if (!open.isMap()) return;
@@ -102,7 +102,8 @@ void DealCardManager::initConfigWithRows(const Value& rows) {
       for (const auto& [key, w] : weights.entries()) {
         const auto dealId = excel::parseIdKey(key);
         if (!dealId || !w.isInt()) {
-          print_manager("Warning: DealCardManager:initConfig model %d has a weight that is not a whole number", model->getId());
+          print_manager("Warning: DealCardManager:initConfig model %d has a weight that is not a whole number",
+                        model->getId());
           continue;
         }
         weights_[*dealId].push_back(w.asInt());
@@ -196,8 +197,8 @@ std::optional<DealCardManager::DealIdList> DealCardManager::randomDealCardIdList
   return DealIdList{ids.value_or(std::vector<int>{}), model->getId()};
 }
 
-DealWinCards DealCardManager::getDealWinCard(DealCountMap& counts, const std::vector<int>& modelCards, int reservedCount,
-                                             excel::Random& rng) {
+DealWinCards DealCardManager::getDealWinCard(DealCountMap& counts, const std::vector<int>& modelCards,
+                                             int reservedCount, excel::Random& rng) {
   DealWinCards out;
   out.dealCards = modelCards;
   if (modelCards.size() != 13 && modelCards.size() != 14) {
@@ -239,7 +240,8 @@ DealWinCards DealCardManager::getDealWinCard(DealCountMap& counts, const std::ve
   });
   const auto keep = static_cast<std::size_t>(std::max(0, reservedCount));
   while (out.dealWinCards.size() > keep) {
-    out.dealWinCards.erase(out.dealWinCards.begin() + static_cast<std::ptrdiff_t>(uniformIndex(out.dealWinCards.size(), rng)));
+    out.dealWinCards.erase(out.dealWinCards.begin() +
+                           static_cast<std::ptrdiff_t>(uniformIndex(out.dealWinCards.size(), rng)));
   }
   return out;
 }
@@ -281,7 +283,8 @@ std::vector<DealSeat> DealCardManager::newDealCard(std::span<const int> allIds, 
     for (int id : won.dealCards) eraseOne(pool, id);
     for (int id : won.dealWinCards) eraseOne(pool, id);
     std::vector<int> hand = won.dealCards;
-    while (static_cast<int>(hand.size()) > q) hand.erase(hand.begin() + static_cast<std::ptrdiff_t>(uniformIndex(hand.size(), rng)));
+    while (static_cast<int>(hand.size()) > q)
+      hand.erase(hand.begin() + static_cast<std::ptrdiff_t>(uniformIndex(hand.size(), rng)));
     if (q == 14 && !won.dealWinCards.empty() && static_cast<int>(hand.size()) < c) {
       // The banker starts on a complete hand: the first held-back tile is his fourteenth.
       hand.push_back(won.dealWinCards.front());
@@ -349,7 +352,7 @@ std::optional<MjHandDataEx> RaVaravDealCardManager::newHandData(const std::vecto
 }
 
 std::optional<std::vector<DealSeat>> RaVaravDealCardManager::newTutorialDealCard(std::span<const int>, int playerCount,
-                                                                               int bankerSeat) {
+                                                                                 int bankerSeat) {
   auto hands = seatServices().tutorialPreparedHands();
   if (!hands && getHallId()) {
     if (auto shipped = variantServices().tutorialHands(*getHallId())) hands.emplace(shipped->begin(), shipped->end());
@@ -363,7 +366,8 @@ std::optional<std::vector<DealSeat>> RaVaravDealCardManager::newTutorialDealCard
     DealSeat& seat = seats[i];
     seat.cardCount = static_cast<int>(i) + 1 == bankerSeat ? 14 : 13;
     if (i < hands->size()) seat.handList = (*hands)[i];
-    if (static_cast<int>(seat.handList.size()) > seat.cardCount) seat.handList.resize(static_cast<std::size_t>(seat.cardCount));
+    if (static_cast<int>(seat.handList.size()) > seat.cardCount)
+      seat.handList.resize(static_cast<std::size_t>(seat.cardCount));
     if (seat.handList.size() >= 14) seat.draw = seat.handList[13];
   }
   return seats;

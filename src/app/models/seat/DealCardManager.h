@@ -61,13 +61,19 @@ class DealCardManager {
   // Deal id -> the weights of the models that list it, the i-th for the i-th such model.
   const std::map<std::int64_t, std::vector<std::int64_t>>& getWeightsMap();
   const std::map<std::int64_t, std::int64_t>& getWeightSumMap();
-  void setAllModel(std::vector<DealCardModelData> v) { models_ = std::move(v); built_ = true; }
+  void setAllModel(std::vector<DealCardModelData> v) {
+    models_ = std::move(v);
+    built_ = true;
+  }
   void setWeightsMap(std::map<std::int64_t, std::vector<std::int64_t>> v) {
     weights_ = std::move(v);
     weightModels_.clear();
     built_ = true;
   }
-  void setWeightSumMap(std::map<std::int64_t, std::int64_t> v) { weightSums_ = std::move(v); built_ = true; }
+  void setWeightSumMap(std::map<std::int64_t, std::int64_t> v) {
+    weightSums_ = std::move(v);
+    built_ = true;
+  }
   // The deal table's path (the base answers the field; the variant dealers by engine mode).
   virtual std::string getConfigFilePath() const { return configFilePath_; }
   void setConfigFilePath(std::string path) { configFilePath_ = std::move(path); }
@@ -160,7 +166,9 @@ std::string dealTablePathByMode(std::string_view engineName, std::string_view sp
 class GuoBiaoDealCardManager : public DealCardManager {
  public:
   std::string getConfigFilePath() const override;
-  std::optional<DealCardTypeTransform> randomCardTypeTransform(excel::Random& rng) override { return randomSuitOrder(rng); }
+  std::optional<DealCardTypeTransform> randomCardTypeTransform(excel::Random& rng) override {
+    return randomSuitOrder(rng);
+  }
   DealCountMap getCardIdMap() const override;
   std::optional<MjHandDataEx> newHandData(const std::vector<CardData>& tiles) const override;
 };
@@ -184,7 +192,9 @@ class RaVaravDealCardManager : public DealCardManager {
   RaVaravDealCardManager() = default;
   explicit RaVaravDealCardManager(std::optional<std::int64_t> hallId) { setHallId(hallId); }
   std::string getConfigFilePath() const override;
-  std::optional<DealCardTypeTransform> randomCardTypeTransform(excel::Random& rng) override { return randomSuitOrder(rng); }
+  std::optional<DealCardTypeTransform> randomCardTypeTransform(excel::Random& rng) override {
+    return randomSuitOrder(rng);
+  }
   DealCountMap getCardIdMap() const override;
   // The RaVarav analysis with the honours (which it never deals) as the void suit.
   std::optional<MjHandDataEx> newHandData(const std::vector<CardData>& tiles) const override;
@@ -198,7 +208,9 @@ class RaVaravDealCardManager : public DealCardManager {
 class GuiYangZhuoJiDealCardManager : public DealCardManager {
  public:
   std::string getConfigFilePath() const override;
-  std::optional<DealCardTypeTransform> randomCardTypeTransform(excel::Random& rng) override { return randomSuitOrder(rng); }
+  std::optional<DealCardTypeTransform> randomCardTypeTransform(excel::Random& rng) override {
+    return randomSuitOrder(rng);
+  }
   DealCountMap getCardIdMap() const override;
   std::optional<MjHandDataEx> newHandData(const std::vector<CardData>& tiles) const override;
   std::optional<std::string> getDebugModelSettingKey() const override { return "debugGuiYangZhuoJiDealModelId"; }

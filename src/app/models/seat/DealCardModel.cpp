@@ -112,7 +112,8 @@ bool DealCardModelSubData::filterCardIdListWithNumberEx(int id, int kind, bool n
 }
 
 std::vector<int> DealCardModelSubData::filterCardIdListWithNumber(std::span<const int> base, int kind,
-                                                                  const DealCountMap& counts, bool numbersAreIds) const {
+                                                                  const DealCountMap& counts,
+                                                                  bool numbersAreIds) const {
   const int c = count_;
   if (c <= 1) kind = kSame;
   std::vector<int> out;

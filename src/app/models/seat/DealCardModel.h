@@ -33,7 +33,9 @@ using DealCountMap = excel::TileCopies;
 // 4-7) stays as it is.
 struct DealCardTypeTransform {
   std::array<int, 8> to{};
-  int apply(int type) const { return type >= 1 && type < 8 && to[static_cast<std::size_t>(type)] > 0 ? to[static_cast<std::size_t>(type)] : type; }
+  int apply(int type) const {
+    return type >= 1 && type < 8 && to[static_cast<std::size_t>(type)] > 0 ? to[static_cast<std::size_t>(type)] : type;
+  }
 };
 
 class DealCardModelSubData {

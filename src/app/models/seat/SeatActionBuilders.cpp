@@ -109,7 +109,8 @@ SeatActionData::Ptr SeatActionData::createWillTing(SeatData& seat, std::int64_t 
   a->nextUids_ = seat.getOtherEnableShangUids(uid, lastCode, tile);
   // A ready declaration's tile may be won on where a plain discard of it could not (GuiYang).
   for (std::int64_t other : seat.getOtherEnableWinUids(uid, tile, MjAction::kTing)) {
-    if (std::find(a->nextUids_->begin(), a->nextUids_->end(), other) == a->nextUids_->end()) a->nextUids_->push_back(other);
+    if (std::find(a->nextUids_->begin(), a->nextUids_->end(), other) == a->nextUids_->end())
+      a->nextUids_->push_back(other);
   }
   a->isWaitWin_ = true;
   return a;
@@ -124,7 +125,8 @@ SeatActionData::Ptr SeatActionData::createWillDraw(SeatData& seat, std::int64_t 
   a->fromUid_ = last->getUid();
   a->nextUids_ = UidList{uid};
   if (!last->isWinAction()) {
-    a->competeUids_ = seat.getOtherEnableShangUids(last->getUid(), last->getAction(), last->getFirstCard(), uid, MjAction::kDraw);
+    a->competeUids_ =
+        seat.getOtherEnableShangUids(last->getUid(), last->getAction(), last->getFirstCard(), uid, MjAction::kDraw);
   }
   return a;
 }
@@ -161,11 +163,13 @@ SeatActionData::Ptr SeatActionData::claimMeld(SeatData& seat, std::int64_t uid, 
 }
 
 SeatActionData::Ptr SeatActionData::createWillChow(SeatData& seat, std::int64_t uid, std::optional<PairData> pair) {
-  return claimMeld(seat, uid, pair, MjAction::kChow, "createWillChow", &SeatPlayerCardsData::getEnableChow, "not enableChow");
+  return claimMeld(seat, uid, pair, MjAction::kChow, "createWillChow", &SeatPlayerCardsData::getEnableChow,
+                   "not enableChow");
 }
 
 SeatActionData::Ptr SeatActionData::createWillPeng(SeatData& seat, std::int64_t uid, std::optional<PairData> pair) {
-  return claimMeld(seat, uid, pair, MjAction::kPeng, "createWillPeng", &SeatPlayerCardsData::getEnablePeng, "not enablePeng");
+  return claimMeld(seat, uid, pair, MjAction::kPeng, "createWillPeng", &SeatPlayerCardsData::getEnablePeng,
+                   "not enablePeng");
 }
 
 SeatActionData::Ptr SeatActionData::createWillChowGang(SeatData& seat, std::int64_t uid, std::optional<PairData> pair) {

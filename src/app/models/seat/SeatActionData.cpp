@@ -12,9 +12,7 @@ namespace mj {
 
 namespace {
 
-bool isMeldCode(MjAction a) {
-  return a == MjAction::kChow || a == MjAction::kPeng || isGangAction(a);
-}
+bool isMeldCode(MjAction a) { return a == MjAction::kChow || a == MjAction::kPeng || isGangAction(a); }
 
 // A meld action's tiles: a run of three for a chow (the claimed tile first), one id (or its
 // copies) for a pung or kong.
@@ -314,10 +312,10 @@ std::string SeatActionData::tostring() const {
   }
   const std::string next = intListValue(getNextUids()).toJson();
   const std::string compete = intListValue(competeUids_.value_or(UidList{})).toJson();
-  return log::formatMessage("[uid:%d][fromUid:%d][%s:%d][cards:%s][next:%s][compete:%s][hu:%s][huList:%s][number:%d]",
-                            std::initializer_list<log::Arg>{getUid(), getFromUid(), getActionName(), getActionCode(),
-                                                            getCardsString(), next, compete, winText, listText,
-                                                            getNumber()});
+  return log::formatMessage(
+      "[uid:%d][fromUid:%d][%s:%d][cards:%s][next:%s][compete:%s][hu:%s][huList:%s][number:%d]",
+      std::initializer_list<log::Arg>{getUid(), getFromUid(), getActionName(), getActionCode(), getCardsString(), next,
+                                      compete, winText, listText, getNumber()});
 }
 
 }  // namespace mj

@@ -93,7 +93,9 @@ std::shared_ptr<SeatPlayerData> SeatData::newPlayerData(const Value& entry) cons
   return SeatPlayerData::make(entry);
 }
 
-SeatPlayerCardsData::Ptr SeatData::newPlayerCardsData(const Value& entry) const { return SeatPlayerCardsData::create(entry); }
+SeatPlayerCardsData::Ptr SeatData::newPlayerCardsData(const Value& entry) const {
+  return SeatPlayerCardsData::create(entry);
+}
 
 // ---- construction ----------------------------------------------------------------------------
 
@@ -507,7 +509,9 @@ int SeatData::getShowCardCount() {
 
 // ---- by uid, position and direction ----------------------------------------------------------
 
-std::shared_ptr<SeatPlayerData> SeatData::getPlayerDataWithUid(std::int64_t uid) const { return sharedByUid(players_, uid); }
+std::shared_ptr<SeatPlayerData> SeatData::getPlayerDataWithUid(std::int64_t uid) const {
+  return sharedByUid(players_, uid);
+}
 
 SeatPlayerCardsData::Ptr SeatData::getPlayerCardsDataWithUid(std::int64_t uid) const {
   return sharedByUid(playerCards_, uid);
@@ -892,7 +896,8 @@ std::optional<std::map<int, std::vector<SeatWaitWinData>>> SeatData::getPlayerCa
 // ---- forms -----------------------------------------------------------------------------------
 
 Value SeatData::toTable() {
-  Value t = Value::map({{"bid", bid_}, {"status", status_}, {"gameId", gameId_}, {"isChargeProtect", isChargeProtect_}});
+  Value t =
+      Value::map({{"bid", bid_}, {"status", status_}, {"gameId", gameId_}, {"isChargeProtect", isChargeProtect_}});
   if (minGold_) t.set("minGold", *minGold_);
   if (const excel::RoomRow* room = getRoomData()) {
     t.set("room", Value::map({{"hall", room->hallId},

@@ -171,8 +171,12 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   void setLastActionData(SeatActionData::Ptr action);
   const SeatActionData::Ptr& getExLastActionData() const { return exLastAction_; }
   void setExLastActionData(SeatActionData::Ptr action) { exLastAction_ = std::move(action); }
-  const std::vector<std::shared_ptr<SeatRealTimeSettle>>& getRealTimeSettleDataArr() const { return realTimeSettleArr_; }
-  void setRealTimeSettleDataArr(std::vector<std::shared_ptr<SeatRealTimeSettle>> v) { realTimeSettleArr_ = std::move(v); }
+  const std::vector<std::shared_ptr<SeatRealTimeSettle>>& getRealTimeSettleDataArr() const {
+    return realTimeSettleArr_;
+  }
+  void setRealTimeSettleDataArr(std::vector<std::shared_ptr<SeatRealTimeSettle>> v) {
+    realTimeSettleArr_ = std::move(v);
+  }
   const std::optional<SeatTaskData>& getTaskData() const { return task_; }
   void setTaskData(std::optional<SeatTaskData> v) { task_ = std::move(v); }
   // A copy of the catalogue room with the table's own base, fee and action time; looked up on
@@ -403,16 +407,28 @@ class SeatData : public std::enable_shared_from_this<SeatData> {
   const SeatOnlineSettleData::Ptr& getWaitingOnlineSettle() const { return onlineSettle_; }
 
   // Hooks of the void suit, give-up and in-hand payments (the RaVarav family).
-  virtual std::optional<bool> lack(std::int64_t uid, int suit) { (void)uid, (void)suit; return std::nullopt; }
+  virtual std::optional<bool> lack(std::int64_t uid, int suit) {
+    (void)uid, (void)suit;
+    return std::nullopt;
+  }
   virtual bool getIsAllLack() const { return true; }
   virtual std::optional<bool> confirmLose(std::int64_t uid, bool lose, std::optional<std::int64_t> gold);
   virtual bool getIsAllConfirmLose() const { return true; }
-  virtual UidList getWinNextUids(const SeatActionData& action) const { (void)action; return {}; }
-  virtual bool checkRealTimeSettle(const Value& payment) const { (void)payment; return false; }
+  virtual UidList getWinNextUids(const SeatActionData& action) const {
+    (void)action;
+    return {};
+  }
+  virtual bool checkRealTimeSettle(const Value& payment) const {
+    (void)payment;
+    return false;
+  }
   virtual void addRealTimeSettle(const Value& payment);
   virtual void addWeakGameRealTimeSettle(const Value& payment);
   virtual void didAddRealTimeSettle();
-  virtual std::int64_t getRealTimeSettleTotalWithUid(std::int64_t uid) const { (void)uid; return 0; }
+  virtual std::int64_t getRealTimeSettleTotalWithUid(std::int64_t uid) const {
+    (void)uid;
+    return 0;
+  }
   virtual std::vector<std::shared_ptr<SeatRealTimeSettle>> getRealTimeSettleListWithUid(std::int64_t uid) const {
     (void)uid;
     return {};

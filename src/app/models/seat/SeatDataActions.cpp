@@ -5,13 +5,13 @@
 #include <array>
 #include <exception>
 
+#include "app/configs/BuildConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/GameModeConfig.h"
-#include "app/configs/BuildConfig.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatServices.h"
-#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/SeatTableReader.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgBus.h"
 

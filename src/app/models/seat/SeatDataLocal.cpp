@@ -130,7 +130,8 @@ Value SeatData::createTutorialGame(std::int64_t uid, const SeatGameRoomData& roo
   auto dealer = newDealCardManager(static_cast<int>(room.room.gameType));
   if (dealer) dealer->setHallId(room.room.hallId);
   Value::List& cards = t.slot("playerCards").mutableItems();
-  const auto seats = dealer ? dealer->newTutorialDealCard(getAllCardId(), static_cast<int>(cards.size()), 1) : std::nullopt;
+  const auto seats =
+      dealer ? dealer->newTutorialDealCard(getAllCardId(), static_cast<int>(cards.size()), 1) : std::nullopt;
   if (seats && !cards.empty()) {
     for (std::size_t i = 0; i < cards.size() && i < seats->size(); ++i) {
       const DealSeat& seat = (*seats)[i];
@@ -228,7 +229,8 @@ void SeatData::initDrawWinCards() {
   if (!prepared) return;
   DealCountMap counts{};
   for (int id : getAllCardId()) {
-    if (id >= 1 && id < static_cast<int>(counts.size())) counts[static_cast<std::size_t>(id)] = getRemainCountWithCardId(id);
+    if (id >= 1 && id < static_cast<int>(counts.size()))
+      counts[static_cast<std::size_t>(id)] = getRemainCountWithCardId(id);
   }
   for (int id : prepared->ai_getNeedNeedBestDrawCardIdList()) {
     auto& n = counts[static_cast<std::size_t>(id)];
@@ -237,7 +239,8 @@ void SeatData::initDrawWinCards() {
   excel::Random& rng = seatServices().random();
   const int reserved = static_cast<int>(excel::uniformInt(2, 5, rng));
   auto dealer = getDealCardManager();
-  const DealWinCards won = dealer->getDealWinCard(counts, prepared->getDealCards().value_or(std::vector<int>{}), reserved, rng);
+  const DealWinCards won =
+      dealer->getDealWinCard(counts, prepared->getDealCards().value_or(std::vector<int>{}), reserved, rng);
   prepared->setDealCards(won.dealCards);
   prepared->setDealWinCards(won.dealWinCards);
 }
@@ -333,7 +336,8 @@ const std::vector<SeatData::WeightedConfirmLoseRow>& SeatData::getRobotConfirmLo
   if (!confirmLoseRows_) {
     const excel::RoomRow* room = getRoomData();
     // A room level outside the table's columns counts as its nearest level.
-    const int level = std::clamp(static_cast<int>(room ? room->roomLevel : kLowestRoomLevel), kLowestRoomLevel, kHighestRoomLevel);
+    const int level =
+        std::clamp(static_cast<int>(room ? room->roomLevel : kLowestRoomLevel), kLowestRoomLevel, kHighestRoomLevel);
     confirmLoseRows_.emplace();
     for (const auto& row : confirmLoseTable(false).rows()) {
       confirmLoseRows_->push_back({row, row.weights[static_cast<std::size_t>(level - 1)]});
@@ -345,7 +349,8 @@ const std::vector<SeatData::WeightedConfirmLoseRow>& SeatData::getRobotConfirmLo
 const std::vector<SeatData::WeightedConfirmLoseRow>& SeatData::getRobotConfirmLoseSingleConfig() {
   if (!confirmLoseSingleRows_) {
     const excel::RoomRow* room = getRoomData();
-    const int level = std::clamp(static_cast<int>(room ? room->roomLevel : kLowestRoomLevel), kLowestRoomLevel, kHighestRoomLevel);
+    const int level =
+        std::clamp(static_cast<int>(room ? room->roomLevel : kLowestRoomLevel), kLowestRoomLevel, kHighestRoomLevel);
     confirmLoseSingleRows_.emplace();
     for (const auto& row : confirmLoseTable(true).rows()) {
       confirmLoseSingleRows_->push_back({row, row.weights[static_cast<std::size_t>(level - 1)]});
@@ -476,7 +481,9 @@ SeatPlayerCardsData::QingyiseMark SeatData::ai_isDoQingyise(const SeatPlayerCard
   return player ? player->ai_isDoQingyise(*this) : SeatPlayerCardsData::QingyiseMark{};
 }
 
-bool SeatData::ai_isDoQiduizi(const SeatPlayerCardsData::Ptr& player) { return player && player->ai_isDoQiduizi(*this); }
+bool SeatData::ai_isDoQiduizi(const SeatPlayerCardsData::Ptr& player) {
+  return player && player->ai_isDoQiduizi(*this);
+}
 
 bool SeatData::ai_isDoPengpenghu(const SeatPlayerCardsData::Ptr& player) {
   return player && player->ai_isDoPengpenghu(*this);

@@ -123,12 +123,12 @@ void setSeatManagerServices(SeatManagerServices given) {
   SeatManagerServices s = defaultServices();
   using S = SeatManagerServices;
   mergeGiven(s, given, &S::sendGameServer, &S::hallIsSingle, &S::roomWithRoomId, &S::updateCatalogueRoom,
-             &S::gameManagerSetSeatData, &S::saveWeakGame, &S::saveWillStartGame, &S::keepOfflineHand, &S::restoreSeatData, &S::getBean,
-             &S::requestUserInfo, &S::daysOfRegisterAfter, &S::recommendDiscardOpen, &S::setSurpassGameInfo,
-             &S::clearSeatPropsInfo, &S::resetRefuseAdInTable, &S::isTableScreen, &S::enterOnlineTable,
-             &S::showRestoreLoading, &S::hideLoading, &S::createComputerPlayers, &S::stopGameAi, &S::aiImmediateAction,
-             &S::aiImmediateConfirmLose, &S::aiWillStartGame, &S::reportSeatStart, &S::reportSeatRestore,
-             &S::reportSeatBeAuto, &S::storeValue, &S::setStoreValue);
+             &S::gameManagerSetSeatData, &S::saveWeakGame, &S::saveWillStartGame, &S::keepOfflineHand,
+             &S::restoreSeatData, &S::getBean, &S::requestUserInfo, &S::daysOfRegisterAfter, &S::recommendDiscardOpen,
+             &S::setSurpassGameInfo, &S::clearSeatPropsInfo, &S::resetRefuseAdInTable, &S::isTableScreen,
+             &S::enterOnlineTable, &S::showRestoreLoading, &S::hideLoading, &S::createComputerPlayers, &S::stopGameAi,
+             &S::aiImmediateAction, &S::aiImmediateConfirmLose, &S::aiWillStartGame, &S::reportSeatStart,
+             &S::reportSeatRestore, &S::reportSeatBeAuto, &S::storeValue, &S::setStoreValue);
   installed() = std::move(s);
   ++gServicesInstalled;
 }
@@ -243,15 +243,17 @@ const excel::GiveUpRechargeTable& SeatManager::getGiveUpRechargeConfig() {
   return *giveUpRechargeConfig_;
 }
 
-std::int64_t SeatManager::getGiveUpRechargeGoodsId(std::int64_t roomId) { return getGiveUpRechargeConfig().goodsForRoom(roomId); }
+std::int64_t SeatManager::getGiveUpRechargeGoodsId(std::int64_t roomId) {
+  return getGiveUpRechargeConfig().goodsForRoom(roomId);
+}
 
 bool SeatManager::getIsSingle() const {
   if (!hallId_) return false;
   // Asked several times for every action, while the catalogue's answer for a hall stays the
   // same as long as the same services answer.
   if (singleAnswer_.services != gServicesInstalled || singleAnswer_.hallId != hallId_) {
-    singleAnswer_ = SingleAnswer{hallId_, gServicesInstalled,
-                                 seatManagerServices().hallIsSingle(*hallId_).value_or(false)};
+    singleAnswer_ =
+        SingleAnswer{hallId_, gServicesInstalled, seatManagerServices().hallIsSingle(*hallId_).value_or(false)};
   }
   return singleAnswer_.isSingle;
 }
@@ -300,7 +302,8 @@ void SeatManager::doAction() {
       continue;
     }
     if (action->getNumber() != getNumber() + 1) {
-      print_manager("Warning:SeatManager:doAction 顺序号错误 number=%d, lastNumber=%d", action->getNumber(), getNumber());
+      print_manager("Warning:SeatManager:doAction 顺序号错误 number=%d, lastNumber=%d", action->getNumber(),
+                    getNumber());
       continue;
     }
     number_ = action->getNumber();
@@ -424,7 +427,8 @@ void SeatManager::postLocalAction(SeatActionData::Ptr winner) {
   postLocal(ON_SEAT_LAST_ACTION, winner->toTable());
 }
 
-std::optional<bool> SeatManager::checkActionData(const SeatActionData::Ptr& action, std::optional<std::int64_t> number) {
+std::optional<bool> SeatManager::checkActionData(const SeatActionData::Ptr& action,
+                                                 std::optional<std::int64_t> number) {
   if (!action) return false;
   if (number && *number != getNumber() + 1) {
     print_manager("Waring: SeatManager:checkActionData 序号错误 %d; last:%d", *number, getNumber());
@@ -465,8 +469,8 @@ std::optional<bool> SeatManager::checkActionData(const SeatActionData::Ptr& acti
         const auto& last = seatData_->getLastActionData();
         const auto tile = CardData::create(forced);
         action->setCards(std::vector<int>{forced});
-        action->setNextUids(seatData_->getOtherEnableShangUids(action->getUid(), last ? last->getAction() : MjAction::kUnkown,
-                                                               tile));
+        action->setNextUids(
+            seatData_->getOtherEnableShangUids(action->getUid(), last ? last->getAction() : MjAction::kUnkown, tile));
         action->setIsWaitWin(cards->getIsWaitWinForDiscard(tile));
       }
     }
@@ -612,7 +616,8 @@ void SeatManager::responseLack(RequestBase& request) {
 
 void SeatManager::responseConfirmLose(RequestBase& request) {
   if (request.getCode() != NetCode::OK) handleError(request.getCode());
-  bus().sendMsg(EVENT_RESPONSE_CONFIRM_LOSE, Value::map({{"code", request.getCode()}, {"data", request.getResponseModel()}}));
+  bus().sendMsg(EVENT_RESPONSE_CONFIRM_LOSE,
+                Value::map({{"code", request.getCode()}, {"data", request.getResponseModel()}}));
 }
 
 void SeatManager::responseRestore(RequestBase& request) {

@@ -36,18 +36,18 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/fromExcel/HallTables.h"
-#include "app/ManagerBase.h"
 #include "app/configs/fromExcel/RechargeOfferTables.h"
 #include "app/models/seat/SeatActionData.h"
 #include "app/models/seat/SeatData.h"
 #include "app/network/RequestBase.h"
 #include "app/utils/MsgBus.h"
+#include "app/utils/Seam.h"
 #include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"
-#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -61,20 +61,20 @@ struct SeatManagerServices {
   Seam<bool(const std::shared_ptr<RequestBase>& request, std::string& refusal)> sendGameServer{
       "SeatManagerServices.sendGameServer", SeamOwner::kNetwork};
   // The hall catalogue: whether a hall is an offline or tutorial hall (nothing for no hall).
-  Seam<std::optional<bool>(std::int64_t hallId)> hallIsSingle{
-      "SeatManagerServices.hallIsSingle", SeamOwner::kGameModes};
+  Seam<std::optional<bool>(std::int64_t hallId)> hallIsSingle{"SeatManagerServices.hallIsSingle",
+                                                              SeamOwner::kGameModes};
   // The room catalogue by room id, and the write-back of a room the start push updated.
-  Seam<std::optional<excel::RoomRow>(std::int64_t roomId)> roomWithRoomId{
-      "SeatManagerServices.roomWithRoomId", SeamOwner::kGameModes};
-  Seam<void(const excel::RoomRow& room)> updateCatalogueRoom{
-      "SeatManagerServices.updateCatalogueRoom", SeamOwner::kGameModes};
+  Seam<std::optional<excel::RoomRow>(std::int64_t roomId)> roomWithRoomId{"SeatManagerServices.roomWithRoomId",
+                                                                          SeamOwner::kGameModes};
+  Seam<void(const excel::RoomRow& room)> updateCatalogueRoom{"SeatManagerServices.updateCatalogueRoom",
+                                                             SeamOwner::kGameModes};
   // The game managers of the three modes.
-  Seam<void(int mode, const SeatData::Ptr& seat)> gameManagerSetSeatData{
-      "SeatManagerServices.gameManagerSetSeatData", SeamOwner::kGameModes};
+  Seam<void(int mode, const SeatData::Ptr& seat)> gameManagerSetSeatData{"SeatManagerServices.gameManagerSetSeatData",
+                                                                         SeamOwner::kGameModes};
   // Keeps the running weak-network table (its seat table, or nothing to forget it) for a later
   // restore: by default the `seat` entry of the seat file.
-  Seam<void(const std::optional<Value>& seatTable)> saveWeakGame{
-      "SeatManagerServices.saveWeakGame", SeamOwner::kGameModes};
+  Seam<void(const std::optional<Value>& seatTable)> saveWeakGame{"SeatManagerServices.saveWeakGame",
+                                                                 SeamOwner::kGameModes};
   Seam<void()> saveWillStartGame{"SeatManagerServices.saveWillStartGame", SeamOwner::kGameModes};
   // Told of every action applied to an offline or tutorial table, so that the offline manager
   // knows whether the player is still in the hand (an offline table itself is not kept).
@@ -84,12 +84,12 @@ struct SeatManagerServices {
   Seam<std::int64_t()> getBean{"SeatManagerServices.getBean", SeamOwner::kGameModes};
   // The player's profile, registration day and the recommended-discard switch.
   Seam<void(std::int64_t uid)> requestUserInfo{"SeatManagerServices.requestUserInfo", SeamOwner::kAccount};
-  Seam<std::optional<std::int64_t>()> daysOfRegisterAfter{
-      "SeatManagerServices.daysOfRegisterAfter", SeamOwner::kAccount};
+  Seam<std::optional<std::int64_t>()> daysOfRegisterAfter{"SeatManagerServices.daysOfRegisterAfter",
+                                                          SeamOwner::kAccount};
   Seam<bool()> recommendDiscardOpen{"SeatManagerServices.recommendDiscardOpen", SeamOwner::kParams};
   // Live operations and commerce told at a start.
-  Seam<void(const Value& surpassInfo)> setSurpassGameInfo{
-      "SeatManagerServices.setSurpassGameInfo", SeamOwner::kLiveOps};
+  Seam<void(const Value& surpassInfo)> setSurpassGameInfo{"SeatManagerServices.setSurpassGameInfo",
+                                                          SeamOwner::kLiveOps};
   Seam<void()> clearSeatPropsInfo{"SeatManagerServices.clearSeatPropsInfo", SeamOwner::kCommerce};
   Seam<void()> resetRefuseAdInTable{"SeatManagerServices.resetRefuseAdInTable", SeamOwner::kLiveOps};
   // The current screen.
@@ -101,10 +101,10 @@ struct SeatManagerServices {
   // restore; the catch-up asks them for the next moves at once.
   Seam<void()> createComputerPlayers{"SeatManagerServices.createComputerPlayers", SeamOwner::kComputerPlayers};
   Seam<void()> stopGameAi{"SeatManagerServices.stopGameAi", SeamOwner::kComputerPlayers};
-  Seam<void(SeatManager& manager)> aiImmediateAction{
-      "SeatManagerServices.aiImmediateAction", SeamOwner::kComputerPlayers};
-  Seam<void(SeatManager& manager)> aiImmediateConfirmLose{
-      "SeatManagerServices.aiImmediateConfirmLose", SeamOwner::kComputerPlayers};
+  Seam<void(SeatManager& manager)> aiImmediateAction{"SeatManagerServices.aiImmediateAction",
+                                                     SeamOwner::kComputerPlayers};
+  Seam<void(SeatManager& manager)> aiImmediateConfirmLose{"SeatManagerServices.aiImmediateConfirmLose",
+                                                          SeamOwner::kComputerPlayers};
   // The dealing engines' notice of a game start; the lines they answer are logged.
   Seam<std::vector<std::string>(std::int64_t gold, const excel::RoomRow& room)> aiWillStartGame{
       "SeatManagerServices.aiWillStartGame", SeamOwner::kSmartEngine};

@@ -116,7 +116,8 @@ void SeatManager::postLocalStart(Value seatTable, std::vector<std::shared_ptr<Se
       SeatData::Ptr seat;
       if (const auto cls = startTableClass(seatTable)) {
         if (isWeakGameWithSeatTable(seatTable)) cls->blank()->initAi(seatTable);
-        seat = players.empty() ? cls->create(std::move(seatTable)) : cls->create(std::move(seatTable), std::move(players));
+        seat =
+            players.empty() ? cls->create(std::move(seatTable)) : cls->create(std::move(seatTable), std::move(players));
       }
       startBuiltTable(std::move(seat));
       return;
@@ -288,7 +289,8 @@ void SeatManager::resetDataByStart(const SeatData&) {
       s.setStoreValue(kRecommendDiscardSelected, Value(true));
     }
   }
-  if (s.storeValue(kFirstDraftDiscard, Value(true)).truthy() && s.storeValue(kDidShowDraftDiscardGuide, Value(false)).truthy()) {
+  if (s.storeValue(kFirstDraftDiscard, Value(true)).truthy() &&
+      s.storeValue(kDidShowDraftDiscardGuide, Value(false)).truthy()) {
     s.setStoreValue(kDidShowDraftDiscardGuide, Value(false));
   }
   if (roomData_ && roomData_->modeType == kGameOnlineMode && s.storeValue(kDidDraftedCard, Value(0)) != Value(0)) {

@@ -30,7 +30,8 @@ SeatActionData::Ptr SeatPlainPlayer::nextAction(SeatData& seat, std::int64_t uid
   const auto& last = seat.getLastActionData();
   if (!cards || !last || !seat.getIsInNextUids(uid)) return nullptr;
   if (cards->getEnableWin()) {
-    if (auto win = SeatActionData::createWillAction(&seat, uid, toInt(MjAction::kWin), std::nullopt, std::nullopt)) return win;
+    if (auto win = SeatActionData::createWillAction(&seat, uid, toInt(MjAction::kWin), std::nullopt, std::nullopt))
+      return win;
   }
   if (cards->getEnableDraw() || cards->getEnableGangDraw()) {
     const auto id = drawTile(seat);

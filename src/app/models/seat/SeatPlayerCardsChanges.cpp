@@ -72,7 +72,8 @@ bool SeatPlayerCardsData::action(const SeatActionData* a, const SeatActionData* 
           ok = false;
           break;
         }
-        first->setDiscardStatus(previousCode == MjAction::kGangDraw ? MjDiscardStatus::kGang : MjDiscardStatus::kNormal);
+        first->setDiscardStatus(previousCode == MjAction::kGangDraw ? MjDiscardStatus::kGang
+                                                                    : MjDiscardStatus::kNormal);
         ok = discard(*first);
         break;
       case MjAction::kTing:
@@ -94,7 +95,8 @@ bool SeatPlayerCardsData::action(const SeatActionData* a, const SeatActionData* 
       default: break;
     }
   } else if (a->getFromUid() == uid_) {
-    if (code == MjAction::kChow || code == MjAction::kPeng || code == MjAction::kChowGang) ok = beShang(a->getPairData());
+    if (code == MjAction::kChow || code == MjAction::kPeng || code == MjAction::kChowGang)
+      ok = beShang(a->getPairData());
   }
   if (!ok) return false;
   clearOptions();

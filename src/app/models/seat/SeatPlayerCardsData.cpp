@@ -55,7 +55,8 @@ void SeatPlayerCardsData::readFields(SeatTableReader& r) {
   ting_ = r.boolean("ting", false);
   draw_ = r.integerIn("draw", 0, 0, kMaxTileId);
   handList_ = r.tileList("handList", true);
-  if (handList_ && handList_->size() > static_cast<std::size_t>(kMaxHandTiles)) r.refuse("handList", "holds more than 14 tiles");
+  if (handList_ && handList_->size() > static_cast<std::size_t>(kMaxHandTiles))
+    r.refuse("handList", "holds more than 14 tiles");
   const Value& outList = t["outList"];
   if (!outList.isAbsent()) {
     outs_.emplace();
@@ -123,7 +124,8 @@ SeatPlayerCardsData::CardList SeatPlayerCardsData::tilesOf(const std::optional<s
 void SeatPlayerCardsData::initData() {
   drawCard_ = CardData::create(draw_);
   CardList hand = tilesOf(handList_);
-  std::stable_sort(hand.begin(), hand.end(), [](const CardData& a, const CardData& b) { return a.getId() < b.getId(); });
+  std::stable_sort(hand.begin(), hand.end(),
+                   [](const CardData& a, const CardData& b) { return a.getId() < b.getId(); });
   if (hand.empty()) setHandCardDataArr(std::nullopt);
   else setHandCardDataArr(std::move(hand));
   if (!isRobot_ && uid_ != kSelfRobotId) isRobot_ = uid_ < 1000000;
@@ -161,7 +163,9 @@ bool SeatPlayerCardsData::getNeedSendPass() const {
   return !enableDiscard_ && (enableChow_ || enablePeng_ || enableGang_ || enableTing_ || enableDouble_ || enableWin_);
 }
 
-bool SeatPlayerCardsData::getOnlyEnableDiscardDrawCard() const { return ting_ || (isDidWin() && !getEnableChangeWin()); }
+bool SeatPlayerCardsData::getOnlyEnableDiscardDrawCard() const {
+  return ting_ || (isDidWin() && !getEnableChangeWin());
+}
 
 bool SeatPlayerCardsData::getEnableControlHandCard() const {
   if (host_ && !newerEngine()) return false;
@@ -173,13 +177,14 @@ bool SeatPlayerCardsData::getEnableClickDiscard() const {
 }
 
 bool SeatPlayerCardsData::getNeedAutoDiscard() const {
-  return enableDiscard_ && !getEnableControlHandCard() && !enableChow_ && !enablePeng_ && !enableGang_ && !enableTing_ &&
-         !enableDouble_ && !enableWin_;
+  return enableDiscard_ && !getEnableControlHandCard() && !enableChow_ && !enablePeng_ && !enableGang_ &&
+         !enableTing_ && !enableDouble_ && !enableWin_;
 }
 
 std::vector<MjAction> SeatPlayerCardsData::getEnableActionArr() const {
   std::vector<MjAction> out;
-  if (chargeStatus_ != ChargeStatus::kInit || host_ || willActionNumber_.value_or(0) > 0 || tmpChangeAction_) return out;
+  if (chargeStatus_ != ChargeStatus::kInit || host_ || willActionNumber_.value_or(0) > 0 || tmpChangeAction_)
+    return out;
   if (enableChow_) out.push_back(MjAction::kChow);
   if (enablePeng_) out.push_back(MjAction::kPeng);
   if (enableGang_) out.push_back(MjAction::kAnGang);
@@ -234,7 +239,8 @@ std::optional<SeatOutData> SeatPlayerCardsData::getLastOutCardData() const {
 }
 
 void SeatPlayerCardsData::addAllCardCounts(TileCounts& counts) const {
-  for (int id = 1; id <= kMaxTileId; ++id) counts[static_cast<std::size_t>(id)] += counts_[static_cast<std::size_t>(id)];
+  for (int id = 1; id <= kMaxTileId; ++id)
+    counts[static_cast<std::size_t>(id)] += counts_[static_cast<std::size_t>(id)];
   if (outs_) {
     for (const SeatOutData& out : *outs_) {
       if (tile::isValid(out.getCard())) ++counts[static_cast<std::size_t>(out.getCard())];
@@ -286,7 +292,8 @@ std::optional<std::string> SeatPlayerCardsData::getFromName() const {
 
 // ---- meld options ----------------------------------------------------------------------------
 
-std::optional<SeatPlayerCardsData::PairList> SeatPlayerCardsData::getChowArr(const std::optional<CardData>& tile) const {
+std::optional<SeatPlayerCardsData::PairList> SeatPlayerCardsData::getChowArr(
+    const std::optional<CardData>& tile) const {
   if (!getEnableControlHandCard() || !tile) return std::nullopt;
   PairList out;
   const int t = tile->getId();
@@ -319,7 +326,8 @@ std::optional<PairData> SeatPlayerCardsData::getChowGang(const std::optional<Car
 std::optional<PairData> SeatPlayerCardsData::getMingGang(const std::optional<CardData>& tile) const {
   if (!tile || !pairs_) return std::nullopt;
   for (const PairData& p : *pairs_) {
-    if (p.getAction() == MjPairType::kPeng && p.getCardId() == tile->getId()) return PairData::createMingGang(tile->getId());
+    if (p.getAction() == MjPairType::kPeng && p.getCardId() == tile->getId())
+      return PairData::createMingGang(tile->getId());
   }
   return std::nullopt;
 }
@@ -346,7 +354,8 @@ std::optional<SeatPlayerCardsData::PairList> SeatPlayerCardsData::getAnGangArr()
   return out;
 }
 
-std::optional<SeatPlayerCardsData::PairList> SeatPlayerCardsData::getGangArr(const std::optional<CardData>& tile) const {
+std::optional<SeatPlayerCardsData::PairList> SeatPlayerCardsData::getGangArr(
+    const std::optional<CardData>& tile) const {
   if (drawCard_) {
     PairList out = getAnGangArr().value_or(PairList{});
     for (const PairData& p : getMingGangArr().value_or(PairList{})) out.push_back(p);

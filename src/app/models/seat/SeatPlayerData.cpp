@@ -43,7 +43,8 @@ void keepSameEquipList(std::vector<std::shared_ptr<ModelBase>>& kept, std::vecto
 const std::vector<std::shared_ptr<ModelBase>>& SeatPlayerData::getEquipDataArr() {
   const std::int64_t own = UserData::services().loggedInUid();
   if (own == 0 || getUid() != own) return UserData::getEquipDataArr();
-  keepSameEquipList(bagEquipment_, seatServices().installedEquipment().value_or(std::vector<std::shared_ptr<ModelBase>>{}));
+  keepSameEquipList(bagEquipment_,
+                    seatServices().installedEquipment().value_or(std::vector<std::shared_ptr<ModelBase>>{}));
   return bagEquipment_;
 }
 

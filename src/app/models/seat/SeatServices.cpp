@@ -3,18 +3,17 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/configs/BuildConfig.h"
-
 #include "app/GameApp.h"
+#include "app/configs/BuildConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/configs/fromExcel/ExcelTable.h"
+#include "app/configs/fromExcel/RechargeOfferTables.h"
+#include "app/engineExt/RandomHelpers.h"
 #include "app/mahjong-zn/SeatZnAdapter.h"
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/ZnRoot.h"
 #include "app/mahjong-zn/configs/ZnConfig.h"
-#include "app/engineExt/RandomHelpers.h"
 #include "app/models/seat/DealCardManager.h"
-#include "app/configs/fromExcel/RechargeOfferTables.h"
 #include "app/models/seat/SeatData.h"
 #include "app/utils/Log.h"
 #include "app/utils/RZTime.h"
@@ -146,13 +145,13 @@ void setSeatServices(SeatServices given) {
   SeatServices s = defaultServices();
   using S = SeatServices;
   mergeGiven(s, given, &S::roomWithHallAndRoom, &S::serverTime, &S::stepScheduler, &S::dealModelData, &S::debugFlowOpen,
-             &S::debugDeltaGold, &S::didDraftedCard, &S::singleGamePlayerTable, &S::singleGamePlayerGold, &S::installedEquipment,
-             &S::buffShowPriority, &S::reportClientError, &S::reportDidDraftedCard, &S::reportSeatSettle,
-             &S::requestWeakSettle, &S::addMarqueeWithSettleData, &S::resetToastData, &S::random, &S::debugValue,
-             &S::debugZnAuto, &S::debugZnStep, &S::dealTable, &S::znConfigPath, &S::znOldConfigPath,
+             &S::debugDeltaGold, &S::didDraftedCard, &S::singleGamePlayerTable, &S::singleGamePlayerGold,
+             &S::installedEquipment, &S::buffShowPriority, &S::reportClientError, &S::reportDidDraftedCard,
+             &S::reportSeatSettle, &S::requestWeakSettle, &S::addMarqueeWithSettleData, &S::resetToastData, &S::random,
+             &S::debugValue, &S::debugZnAuto, &S::debugZnStep, &S::dealTable, &S::znConfigPath, &S::znOldConfigPath,
              &S::tutorialPreparedHands, &S::engineInitAi, &S::dealPlan, &S::aiActionWithUid, &S::aiParamsDataWithUid,
-             &S::aiParamsRecordWithUid, &S::aiIsRobotMustGiveup, &S::qysCount, &S::qdzCount, &S::pphCount,
-             &S::vipBonus, &S::goodsGain, &S::giveUpRechargeGoodsId, &S::setBeanWithDict, &S::storeBalances,
+             &S::aiParamsRecordWithUid, &S::aiIsRobotMustGiveup, &S::qysCount, &S::qdzCount, &S::pphCount, &S::vipBonus,
+             &S::goodsGain, &S::giveUpRechargeGoodsId, &S::setBeanWithDict, &S::storeBalances,
              &S::reportRobotConfirmLoseGold);
   installed() = std::move(s);
 }

@@ -30,8 +30,8 @@
 #include "app/configs/fromExcel/WeightedPick.h"
 #include "app/models/robot/RobotBalance.h"
 #include "app/models/seat/DealCardModel.h"
-#include "platform/value/Value.h"
 #include "app/utils/Seam.h"
+#include "platform/value/Value.h"
 
 namespace eng {
 class Scheduler;
@@ -82,16 +82,16 @@ struct SeatServices {
   // The stored value of kDidDraftedCard (0 when absent).
   Seam<Value()> didDraftedCard{"SeatServices.didDraftedCard", SeamOwner::kStores};
   // The offline player store: the record of an offline uid, or nothing.
-  Seam<std::optional<Value>(std::int64_t uid)> singleGamePlayerTable{
-      "SeatServices.singleGamePlayerTable", SeamOwner::kGameModes};
+  Seam<std::optional<Value>(std::int64_t uid)> singleGamePlayerTable{"SeatServices.singleGamePlayerTable",
+                                                                     SeamOwner::kGameModes};
   // The stored balance of an offline uid, or nothing: what singleGamePlayerTable holds at "gold",
   // without making the whole table (a seat reads it back after every payment). By default it is
   // read from singleGamePlayerTable, so whoever installs only that table is answered alike.
-  Seam<std::optional<std::int64_t>(std::int64_t uid)> singleGamePlayerGold{
-      "SeatServices.singleGamePlayerGold", SeamOwner::kGameModes};
+  Seam<std::optional<std::int64_t>(std::int64_t uid)> singleGamePlayerGold{"SeatServices.singleGamePlayerGold",
+                                                                           SeamOwner::kGameModes};
   // The bag's installed equipment of the local player; nothing while the bag is not known.
-  Seam<std::optional<std::vector<std::shared_ptr<ModelBase>>>()> installedEquipment{
-      "SeatServices.installedEquipment", SeamOwner::kCommerce};
+  Seam<std::optional<std::vector<std::shared_ptr<ModelBase>>>()> installedEquipment{"SeatServices.installedEquipment",
+                                                                                    SeamOwner::kCommerce};
   // The showing priority of a buff (9999 without a configuration).
   Seam<int(std::int64_t buffId)> buffShowPriority{"SeatServices.buffShowPriority", SeamOwner::kCommerce};
 
@@ -99,14 +99,14 @@ struct SeatServices {
   Seam<void(const std::string& text)> reportClientError{"SeatServices.reportClientError", SeamOwner::kStatistics};
   Seam<void(std::int64_t gameId, std::int64_t roomId, const Value& drafted)> reportDidDraftedCard{
       "SeatServices.reportDidDraftedCard", SeamOwner::kStatistics};
-  Seam<void(const SeatSettleSummary& settle, const SeatData& seat)> reportSeatSettle{
-      "SeatServices.reportSeatSettle", SeamOwner::kStatistics};
+  Seam<void(const SeatSettleSummary& settle, const SeatData& seat)> reportSeatSettle{"SeatServices.reportSeatSettle",
+                                                                                     SeamOwner::kStatistics};
 
   // Game managers and live operations.
-  Seam<void(const Value& settleTable, bool keepalive)> requestWeakSettle{
-      "SeatServices.requestWeakSettle", SeamOwner::kGameModes};
-  Seam<void(const SeatLocalSettleData& settle)> addMarqueeWithSettleData{
-      "SeatServices.addMarqueeWithSettleData", SeamOwner::kLiveOps};
+  Seam<void(const Value& settleTable, bool keepalive)> requestWeakSettle{"SeatServices.requestWeakSettle",
+                                                                         SeamOwner::kGameModes};
+  Seam<void(const SeatLocalSettleData& settle)> addMarqueeWithSettleData{"SeatServices.addMarqueeWithSettleData",
+                                                                         SeamOwner::kLiveOps};
   Seam<void()> resetToastData{"SeatServices.resetToastData", SeamOwner::kGameModes};
 
   // ---- the tables the device runs ------------------------------------------------------------
@@ -117,32 +117,33 @@ struct SeatServices {
   // The automatic-play and step-debug switches of the computer players (the smart engine's,
   // bound with it at start-up); both off where nothing binds them.
   Seam<bool()> debugZnAuto{"SeatServices.debugZnAuto", SeamOwner::kSmartEngine,
-                            SeamDefault<bool()>([] { return false; })};
+                           SeamDefault<bool()>([] { return false; })};
   Seam<bool()> debugZnStep{"SeatServices.debugZnStep", SeamOwner::kSmartEngine,
-                            SeamDefault<bool()>([] { return false; })};
+                           SeamDefault<bool()>([] { return false; })};
   // The rows of a deal table by its path: spreadsheet tables by name; the dealing engine binds
   // its own folders (znConfigPath, znOldConfigPath) here.
   Seam<const Value&(const std::string& path)> dealTable{"SeatServices.dealTable", SeamOwner::kTables};
   Seam<std::string()> znConfigPath{"SeatServices.znConfigPath", SeamOwner::kSmartEngine};
   Seam<std::string()> znOldConfigPath{"SeatServices.znOldConfigPath", SeamOwner::kSmartEngine};
   // The tutorial's prepared hands (bottom, right, top, left); nothing without a tutorial.
-  Seam<std::optional<std::vector<std::vector<int>>>()> tutorialPreparedHands{
-      "SeatServices.tutorialPreparedHands", SeamOwner::kGameModes};
+  Seam<std::optional<std::vector<std::vector<int>>>()> tutorialPreparedHands{"SeatServices.tutorialPreparedHands",
+                                                                             SeamOwner::kGameModes};
   // The engine's own deal of a new local table, written into its seat table; false leaves the
   // deal to the table's dealer.
   Seam<bool(SeatData& tableClass, Value& seatTable)> engineInitAi{"SeatServices.engineInitAi", SeamOwner::kSmartEngine};
   // The seat the table's own dealer prepares a hand for; nothing by default.
   Seam<std::optional<SeatDealPlan>(const Value& seatTable)> dealPlan{
       "SeatServices.dealPlan", SeamOwner::kComputerPlayers,
-      SeamDefault<std::optional<SeatDealPlan>(const Value&)>([](const Value&) { return std::optional<SeatDealPlan>(); })};
+      SeamDefault<std::optional<SeatDealPlan>(const Value&)>(
+          [](const Value&) { return std::optional<SeatDealPlan>(); })};
   // The engine's next action for a player (none by default).
   Seam<std::shared_ptr<SeatActionData>(SeatData& seat, std::int64_t uid)> aiActionWithUid{
       "SeatServices.aiActionWithUid", SeamOwner::kSmartEngine};
   // The engine's parameters of a player in the older engine's record form {k, beforeTing,
   // afterTing, level, dealId, ..., bestDrawPro, bestDrawWinPro, ...}: by default, under the smart
   // engine, its adapter's mapping of the player's `znParams` (SeatZnAdapter), else `aiParams`.
-  Seam<std::optional<Value>(SeatData& seat, std::int64_t uid)> aiParamsDataWithUid{
-      "SeatServices.aiParamsDataWithUid", SeamOwner::kSmartEngine};
+  Seam<std::optional<Value>(SeatData& seat, std::int64_t uid)> aiParamsDataWithUid{"SeatServices.aiParamsDataWithUid",
+                                                                                   SeamOwner::kSmartEngine};
   // A record lent for reading, where aiParamsDataWithUid makes a copy: the reports print a few
   // of its fields (level, dealId, dealCount, dealControlType, zhuojiPro, isZhuoji) at the start
   // and the end of every hand, and the whole record is many times their size. By default the
@@ -150,31 +151,31 @@ struct SeatServices {
   // mapped form); null otherwise (the older engine decides itself which players have
   // parameters), and then readers take the copy. Whoever installs aiParamsDataWithUid for the
   // smart engine installs this too.
-  Seam<const Value*(SeatData& seat, std::int64_t uid)> aiParamsRecordWithUid{
-      "SeatServices.aiParamsRecordWithUid", SeamOwner::kSmartEngine};
-  Seam<bool(SeatData& seat, std::int64_t uid)> aiIsRobotMustGiveup{
-      "SeatServices.aiIsRobotMustGiveup", SeamOwner::kComputerPlayers};
+  Seam<const Value*(SeatData& seat, std::int64_t uid)> aiParamsRecordWithUid{"SeatServices.aiParamsRecordWithUid",
+                                                                             SeamOwner::kSmartEngine};
+  Seam<bool(SeatData& seat, std::int64_t uid)> aiIsRobotMustGiveup{"SeatServices.aiIsRobotMustGiveup",
+                                                                   SeamOwner::kComputerPlayers};
   // The older engine's thresholds of the special hands by tiles left in the wall and hall.
-  Seam<std::optional<int>(int remainCount, std::int64_t hallId, bool honours)> qysCount{
-      "SeatServices.qysCount", SeamOwner::kComputerPlayers};
-  Seam<std::optional<int>(int remainCount, std::int64_t hallId)> qdzCount{
-      "SeatServices.qdzCount", SeamOwner::kComputerPlayers};
-  Seam<std::optional<int>(int remainCount, std::int64_t hallId)> pphCount{
-      "SeatServices.pphCount", SeamOwner::kComputerPlayers};
+  Seam<std::optional<int>(int remainCount, std::int64_t hallId, bool honours)> qysCount{"SeatServices.qysCount",
+                                                                                        SeamOwner::kComputerPlayers};
+  Seam<std::optional<int>(int remainCount, std::int64_t hallId)> qdzCount{"SeatServices.qdzCount",
+                                                                          SeamOwner::kComputerPlayers};
+  Seam<std::optional<int>(int remainCount, std::int64_t hallId)> pphCount{"SeatServices.pphCount",
+                                                                          SeamOwner::kComputerPlayers};
   // VIP bonuses of a level and what goods bring (nothing by default).
   Seam<std::optional<SeatVipBonus>(std::int64_t vipLevel)> vipBonus{"SeatServices.vipBonus", SeamOwner::kAccount};
   Seam<std::optional<SeatGoodsGain>(std::int64_t goodsId)> goodsGain{"SeatServices.goodsGain", SeamOwner::kCommerce};
   // The goods of the quick recharge of a room (the give-up recharge table by default).
-  Seam<std::int64_t(std::int64_t roomId)> giveUpRechargeGoodsId{
-      "SeatServices.giveUpRechargeGoodsId", SeamOwner::kTables};
+  Seam<std::int64_t(std::int64_t roomId)> giveUpRechargeGoodsId{"SeatServices.giveUpRechargeGoodsId",
+                                                                SeamOwner::kTables};
   // Stores the offline balances and streaks {uid: {gold, wins, curWins}} in one save.
   Seam<void(const Value& beans)> setBeanWithDict{"SeatServices.setBeanWithDict", SeamOwner::kGameModes};
   // The same balances as the table holds them, numbers by player (a seat stores every player's
   // after each payment), without a record keyed by uid texts to be parsed back. By default they
   // are made into that record for setBeanWithDict, so whoever installs only that is answered alike.
   Seam<void(std::span<const RobotBalance> balances)> storeBalances{"SeatServices.storeBalances", SeamOwner::kGameModes};
-  Seam<void(const SeatData& seat, std::int64_t uid, std::int64_t type, std::int64_t gold, bool mustGiveUp)> reportRobotConfirmLoseGold{
-      "SeatServices.reportRobotConfirmLoseGold", SeamOwner::kStatistics};
+  Seam<void(const SeatData& seat, std::int64_t uid, std::int64_t type, std::int64_t gold, bool mustGiveUp)>
+      reportRobotConfirmLoseGold{"SeatServices.reportRobotConfirmLoseGold", SeamOwner::kStatistics};
 };
 
 // Installs the services; members left empty keep their defaults.

@@ -15,7 +15,7 @@ constexpr int kAllStatusBits = 127;
 constexpr int kMaxWinAction = 255;
 constexpr std::int64_t kMaxPatternId = 100000;
 bool isPatternId(std::int64_t id) { return id >= 0 && id <= kMaxPatternId; }
-}
+}  // namespace
 
 std::optional<SeatOutData> SeatOutData::fromTable(const Value& t) {
   SeatTableReader r(t, "SeatOutData");

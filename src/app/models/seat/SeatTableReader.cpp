@@ -49,9 +49,7 @@ void SeatTableReader::refuse(std::string_view key, std::string_view why) {
   print_manager("Warning: %s refused: %s %s", record_, key, why);
 }
 
-std::int64_t SeatTableReader::integer(std::string_view key, std::int64_t def) {
-  return optInteger(key).value_or(def);
-}
+std::int64_t SeatTableReader::integer(std::string_view key, std::int64_t def) { return optInteger(key).value_or(def); }
 
 std::optional<std::int64_t> SeatTableReader::optInteger(std::string_view key) {
   const Value& v = table_[key];

@@ -34,7 +34,8 @@ std::vector<std::int64_t> shareOut(std::int64_t paid, std::span<const std::int64
   // largest remainders, a stable order keeping the earlier receiver first on a tie.
   std::vector<std::size_t> order(owed.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
   for (std::size_t k = 0; handed < paid && k < order.size(); ++k) {
     if (remainders[order[k]] == 0) break;
     ++shares[order[k]];

@@ -69,7 +69,8 @@ std::optional<SeatPropsRoomData> SeatPropsManager::getCurRoomSeatPropsData() {
     if (std::find(prop.roomLevels.begin(), prop.roomLevels.end(), room->roomLevel) == prop.roomLevels.end()) continue;
     if (auto row = buildRow(prop.itemId)) data.rows.push_back(std::move(*row));
   }
-  if (table.getSeatPropsConfigWithItemId(excel::SeatPropsTable::kRankMatchPropId) && commerceServices().isRankMatching()) {
+  if (table.getSeatPropsConfigWithItemId(excel::SeatPropsTable::kRankMatchPropId) &&
+      commerceServices().isRankMatching()) {
     if (auto row = buildRow(excel::SeatPropsTable::kRankMatchPropId)) data.rows.push_back(std::move(*row));
   }
   roomData_ = data;

@@ -53,9 +53,9 @@ void SignManager::init() {
 
 void SignManager::initPublishListener() {
   clearPublishListener();
-  publisherArr_.push_back(std::make_shared<PublishBase>(
-      [this](PublishBase& push) { onPublishSign02022Status(push.getResponseModel()); },
-      std::string(ON_USER_SIGN02022_STATUS), bus()));
+  publisherArr_.push_back(
+      std::make_shared<PublishBase>([this](PublishBase& push) { onPublishSign02022Status(push.getResponseModel()); },
+                                    std::string(ON_USER_SIGN02022_STATUS), bus()));
 }
 
 void SignManager::clearDayFlags() {
@@ -95,9 +95,12 @@ int SignManager::getSign02022UnreadNum() const {
 // Requests.
 
 SendAnswer SignManager::requestSign02022Info() {
-  auto request = std::make_shared<RequestBase>(Value::map({{"uid", ownUid()}}), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseSign02022Info(done);
-  }, std::string(kMsgGetInfo));
+  auto request = std::make_shared<RequestBase>(
+      Value::map({{"uid", ownUid()}}),
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseSign02022Info(done);
+      },
+      std::string(kMsgGetInfo));
   return sendDailyRequest(request, kClassName, "requestSign02022Info");
 }
 
@@ -123,9 +126,12 @@ void SignManager::responseSign02022Info(RequestBase& request) {
 }
 
 SendAnswer SignManager::requestGetSign02022DrawAward() {
-  auto request = std::make_shared<RequestBase>(Value::map({{"uid", ownUid()}}), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseGetSign02022DrawAward(done);
-  }, std::string(kMsgDrawAward));
+  auto request = std::make_shared<RequestBase>(
+      Value::map({{"uid", ownUid()}}),
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseGetSign02022DrawAward(done);
+      },
+      std::string(kMsgDrawAward));
   return sendDailyRequest(request, kClassName, "requestGetSign02022DrawAward");
 }
 
@@ -143,11 +149,12 @@ void SignManager::responseGetSign02022DrawAward(RequestBase& request) {
 SendAnswer SignManager::requestGetSign02022Award(std::optional<std::int64_t> day) {
   if (!day || *day <= 0) return SendAnswer::refused(kReasonBadArgument);
   const std::int64_t d = *day;
-  auto request = std::make_shared<RequestBase>(Value::map({{"uid", ownUid()}, {"day", d}}),
-                                               [weak = weak_from_this(), d](RequestBase& done) {
-                                                 if (auto self = weak.lock()) self->responseGetSign02022Award(done, d);
-                                               },
-                                               std::string(kMsgAward));
+  auto request = std::make_shared<RequestBase>(
+      Value::map({{"uid", ownUid()}, {"day", d}}),
+      [weak = weak_from_this(), d](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseGetSign02022Award(done, d);
+      },
+      std::string(kMsgAward));
   return sendDailyRequest(request, kClassName, "requestGetSign02022Award");
 }
 

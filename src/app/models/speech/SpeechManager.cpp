@@ -36,9 +36,12 @@ void SpeechManager::init() {
   lastStopTime_ = 0.0;
   nextFileNumber_ = 1;
   MsgBus& b = bus();
-  b.regMsg(*this, [this](const MsgEvent& e) { relayRecordStart(e); }, kMiddleSpeechRecordStart);
-  b.regMsg(*this, [this](const MsgEvent& e) { relayRecordFinish(e); }, kMiddleSpeechRecordFinish);
-  b.regMsg(*this, [this](const MsgEvent& e) { relayPlayComplete(e); }, kMiddleSpeechPlayRecordComplete);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { relayRecordStart(e); }, kMiddleSpeechRecordStart);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { relayRecordFinish(e); }, kMiddleSpeechRecordFinish);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { relayPlayComplete(e); }, kMiddleSpeechPlayRecordComplete);
 }
 
 void SpeechManager::startRecord() {
@@ -87,7 +90,8 @@ std::optional<std::string> SpeechManager::saveRecord(std::string_view, std::stri
   return path;
 }
 
-void SpeechManager::playRecord(const std::string& path, std::optional<double> delaySeconds, std::function<void()> done) {
+void SpeechManager::playRecord(const std::string& path, std::optional<double> delaySeconds,
+                               std::function<void()> done) {
   const DailyLinks& links = dailyLinks();
   links.playEffect(path);
   if (delaySeconds) {
@@ -114,9 +118,10 @@ void SpeechManager::relayRecordStart(const MsgEvent& event) {
 void SpeechManager::relayRecordFinish(const MsgEvent& event) {
   recording_ = false;
   const Value& info = event.msg["info"];
-  bus().sendMsg(kEventDidSpeechRecordFinish, Value::map({{"info", Value::map({{"time", textOf(info["time"])},
-                                                                                {"result", textOf(info["result"])},
-                                                                                {"recordPath", textOf(info["recordPath"])}})}}));
+  bus().sendMsg(kEventDidSpeechRecordFinish,
+                Value::map({{"info", Value::map({{"time", textOf(info["time"])},
+                                                 {"result", textOf(info["result"])},
+                                                 {"recordPath", textOf(info["recordPath"])}})}}));
 }
 
 void SpeechManager::relayPlayComplete(const MsgEvent& event) {

@@ -265,8 +265,7 @@ namespace {
 
 // The entry fields uid, ver and chn of a record or group, each only where it differs from the
 // body's.
-void addDifferingContext(Value& entry, const StRecord& record, const Value& uid, const Value& ver,
-                         const Value& chn) {
+void addDifferingContext(Value& entry, const StRecord& record, const Value& uid, const Value& ver, const Value& chn) {
   if (!(Value(record.uid) == uid)) entry.set("uid", record.uid);
   if (!(Value(record.ver) == ver)) entry.set("ver", record.ver);
   if (!(Value(record.chn) == chn)) entry.set("chn", record.chn);
@@ -339,8 +338,8 @@ void STManager::sendEventCount() {
   }
   Value events = Value::list();
   for (const Group& g : groups) {
-    Value entry = Value::map(
-        {{"id", g.first->id}, {"count", g.count}, {"beginTime", g.first->time}, {"endTime", g.endTime}});
+    Value entry =
+        Value::map({{"id", g.first->id}, {"count", g.count}, {"beginTime", g.first->time}, {"endTime", g.endTime}});
     addDifferingContext(entry, *g.first, uid, ver, chn);
     events.push(std::move(entry));
   }

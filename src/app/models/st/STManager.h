@@ -38,14 +38,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/ManagerPaths.h"
 #include "app/configs/BuildFlags.h"
-#include "app/ManagerBase.h"
 #include "app/models/st/StInputs.h"
 #include "app/models/st/StLabel.h"
+#include "app/utils/Seam.h"
 #include "engine/base/Scheduler.h"
 #include "platform/value/Value.h"
-#include "app/utils/Seam.h"
 
 namespace mj {
 
@@ -94,7 +94,7 @@ class STManager : public ManagerBase {
     // -- device bridge
     Seam<std::string()> version{"STManager::Hooks.version", SeamOwner::kDevice};  // getVersion; "unkown" when empty
     Seam<std::int64_t()> channelId{"STManager::Hooks.channelId", SeamOwner::kDevice};  // device_getChannelId; 0
-    Seam<std::string()> udid{"STManager::Hooks.udid", SeamOwner::kDevice};  // device_getUDID; empty text
+    Seam<std::string()> udid{"STManager::Hooks.udid", SeamOwner::kDevice};             // device_getUDID; empty text
     // getApnTypeName; absent ("nil")
     Seam<std::string()> apnTypeName{"STManager::Hooks.apnTypeName", SeamOwner::kDevice};
     // -- log server: hands the request to the HTTP client; on refusal sets the reason
@@ -104,11 +104,11 @@ class STManager : public ManagerBase {
     // -- engine: the scheduler of the send timer; unset: the director's.
     Seam<eng::Scheduler&()> scheduler{"STManager::Hooks.scheduler", SeamOwner::kEngine};
     // -- other managers
-    Seam<Value()> gold{"STManager::Hooks.gold", SeamOwner::kAccount};  // user manager getGold; -1
+    Seam<Value()> gold{"STManager::Hooks.gold", SeamOwner::kAccount};        // user manager getGold; -1
     Seam<Value()> diamond{"STManager::Hooks.diamond", SeamOwner::kAccount};  // user manager getDiamond; -1
     // running scene's class name; "UNKNOWN"
     Seam<std::string()> sceneName{"STManager::Hooks.sceneName", SeamOwner::kScenes};
-    Seam<bool()> isLogin{"STManager::Hooks.isLogin", SeamOwner::kAccount};  // login manager getIsLogin; false
+    Seam<bool()> isLogin{"STManager::Hooks.isLogin", SeamOwner::kAccount};       // login manager getIsLogin; false
     Seam<Value()> seatRoomId{"STManager::Hooks.seatRoomId", SeamOwner::kTable};  // seat manager's room id; 0
     Seam<Value()> smartKValue{"STManager::Hooks.smartKValue", SeamOwner::kSmartEngine};  // manager_k get_k; absent
     // AiKParamsManager getK; absent
@@ -258,12 +258,12 @@ class STManager : public ManagerBase {
   // ---- purchase and gift packages
   void stLEStoreBuyClicked(const Value& diamonds, const Value& goodsId, const Value& payType,
                            const Value& hasFirstGift);
-  void stLEPayAlertShowed(const Value& reason, const Value& goodsId, const Value& payType,
-                          const Value& shownPayTypes, const Value& hasFirstGift, const Value& extra = Value());
+  void stLEPayAlertShowed(const Value& reason, const Value& goodsId, const Value& payType, const Value& shownPayTypes,
+                          const Value& hasFirstGift, const Value& extra = Value());
   void stLEPayAlertButtonClicked(const Value& reason, const Value& goodsId, const Value& payType, const Value& button,
                                  const Value& shownPayTypes, const Value& hasFirstGift, const Value& extra = Value());
-  void stLESecondaryConfirmClosed(const Value& diamonds, const Value& reason, const Value& goodsId,
-                                  const Value& button, const Value& payType);
+  void stLESecondaryConfirmClosed(const Value& diamonds, const Value& reason, const Value& goodsId, const Value& button,
+                                  const Value& payType);
   void stLEEnterPay(const Value& reason, const Value& goodsId, const Value& payType, const Value& orderId,
                     const Value& message = Value());
   // The ten values of an order's state.

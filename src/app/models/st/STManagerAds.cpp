@@ -46,9 +46,8 @@ void STManager::stLEAdShow(const Value& ad, const Value& hostMessage) {
 
 void STManager::stLEAdClicked(const Value& ad, const Value& hostMessage, const Value& action) {
   const auto host = hostFields(hostMessage);
-  addFields(kLEAdClicked, subFields(ad["id"], ad["positionId"], ad["adType"], ad["adNo"]), action,
-            hostField(host, 3), hostField(host, 1), hostField(host, 2), ad["awardGold"],
-            hostField(host, 6));
+  addFields(kLEAdClicked, subFields(ad["id"], ad["positionId"], ad["adType"], ad["adNo"]), action, hostField(host, 3),
+            hostField(host, 1), hostField(host, 2), ad["awardGold"], hostField(host, 6));
 }
 
 void STManager::stLEAdShowFail(const Value& ad, const Value& reason) {

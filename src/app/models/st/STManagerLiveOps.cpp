@@ -53,9 +53,7 @@ void STManager::stLEActivityInvolved(const Value& activity, const Value& value) 
   addFields(kLEActivityInvolved, activity, value);
 }
 
-void STManager::stLEActivityTimesLessShowed(const Value& activity) {
-  addFields(kLEActivityTimesLessShowed, activity);
-}
+void STManager::stLEActivityTimesLessShowed(const Value& activity) { addFields(kLEActivityTimesLessShowed, activity); }
 
 void STManager::stLEActivityInvolvedResult(const Value& activityId, const Value& resultCode) {
   addFields(kLEActivityInvolvedResult, activityId, resultCode);
@@ -67,14 +65,12 @@ void STManager::stLEActivityBuyGoldMenuClicked(const Value& activity, const Valu
 
 void STManager::stLEActivityUpdateSucc(const Value& templateId, const Value& activityId, const Value& version,
                                        const Value& oldVersion, const Value& eventCode) {
-  addFields(kLEActivityUpdateSucc,
-            templateUpdate(templateId, "succ"), activityId, version, oldVersion, eventCode);
+  addFields(kLEActivityUpdateSucc, templateUpdate(templateId, "succ"), activityId, version, oldVersion, eventCode);
 }
 
 void STManager::stLEActivityUpdateFail(const Value& templateId, const Value& activityId, const Value& version,
                                        const Value& oldVersion, const Value& eventCode) {
-  addFields(kLEActivityUpdateFail,
-            templateUpdate(templateId, "fail"), activityId, version, oldVersion, eventCode);
+  addFields(kLEActivityUpdateFail, templateUpdate(templateId, "fail"), activityId, version, oldVersion, eventCode);
 }
 
 void STManager::stLETaskAwardAllClicked(const Value& taskIds) {
@@ -150,9 +146,7 @@ void STManager::stLEActivityRebateButtonClicked(const Value& button, const Value
   addFields(kLEActivityRebateButtonClicked, button, drawsLeft);
 }
 
-void STManager::stLECommentGuideLayerClicked(const Value& button) {
-  addFields(kLECommentGuideLayerClicked, button);
-}
+void STManager::stLECommentGuideLayerClicked(const Value& button) { addFields(kLECommentGuideLayerClicked, button); }
 
 void STManager::stLESurpassGameInfo(const Value& eventId, const Value& challenge, const Value& what,
                                     const Value& extra) {
@@ -192,8 +186,8 @@ void STManager::stLERankmatchNoticeAlertClick(const Value& signedUp, const Value
   addFields(id, button, roundId, firstHallId);
 }
 
-void STManager::stLEExchangeRealResult(const Value& itemId, const Value& phone, const Value& name,
-                                       const Value& address, const Value& resultCode) {
+void STManager::stLEExchangeRealResult(const Value& itemId, const Value& phone, const Value& name, const Value& address,
+                                       const Value& resultCode) {
   // The contact details are personal data and stay out of the log.
   (void)phone;
   (void)name;

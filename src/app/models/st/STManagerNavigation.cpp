@@ -30,9 +30,7 @@ void STManager::stLEHomeMenuClicked(const Value& menu, const Value& redDotShown,
   addFields(kLEHomeMenuClicked, menu, redDotShown, Value(getDidLogin()), extra);
 }
 
-void STManager::stLEHomeShowHallId(const Value& hallId) {
-  addFields(kLEHomeShowHallId, hallId, Value(getDidLogin()));
-}
+void STManager::stLEHomeShowHallId(const Value& hallId) { addFields(kLEHomeShowHallId, hallId, Value(getDidLogin())); }
 
 void STManager::stLEHomeGuideGameBtnClick(const Value& what) { addFields(kLEHomeGuideBtnClick, what); }
 
@@ -46,9 +44,7 @@ void STManager::stLERoomHallClicked(const Value& hallId) { addFields(kLERoomHall
 
 void STManager::stLEGuideShowed(const Value& step) { addFields(kLEGuideShowed, step); }
 
-void STManager::stLEGuideFinished(const Value& step, const Value& target) {
-  addFields(kLEGuideFinished, step, target);
-}
+void STManager::stLEGuideFinished(const Value& step, const Value& target) { addFields(kLEGuideFinished, step, target); }
 
 void STManager::stLEEnterTutorial(const Value& tutorialHallId, const Value& from) {
   addFields(kLEEnterTutorial, tutorialHallId, from);
@@ -58,9 +54,7 @@ void STManager::stLEConfirmStartTutorial(const Value& choice, const Value& hallI
   addFields(kLEConfirmStartTutorial, choice, hallId);
 }
 
-void STManager::stLEExitTutorial(const Value& hallId, const Value& how) {
-  addFields(kLEExitTutorial, hallId, how);
-}
+void STManager::stLEExitTutorial(const Value& hallId, const Value& how) { addFields(kLEExitTutorial, hallId, how); }
 
 void STManager::stLEFinishTutorial(const Value& hallId) { addFields(kLEFinishTutorial, hallId); }
 
@@ -95,8 +89,7 @@ void STManager::stLEAiMode1(const Value& parameter, const Value& scheme) {
 
 void STManager::stLEAiMode2(const Value& parameter2, const Value& new2, const Value& old2, const Value& parameter3,
                             const Value& new3, const Value& old3, const Value& parameter4, const Value& new4) {
-  addFields(kLEAiMode2,
-            parameter2, new2, old2, getApnTypeName(), parameter3, new3, old3, parameter4, new4);
+  addFields(kLEAiMode2, parameter2, new2, old2, getApnTypeName(), parameter3, new3, old3, parameter4, new4);
 }
 
 }  // namespace mj

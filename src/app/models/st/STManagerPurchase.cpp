@@ -27,8 +27,8 @@ void STManager::stLEStoreBuyClicked(const Value& diamonds, const Value& goodsId,
 
 void STManager::stLEPayAlertShowed(const Value& reason, const Value& goodsId, const Value& payType,
                                    const Value& shownPayTypes, const Value& hasFirstGift, const Value& extra) {
-  addFields(kLEPayAlertShowed, getDiamond(), getSceneName(), reason, goodsId, payType,
-            shownPayTypesText(shownPayTypes), hasFirstGift, extra);
+  addFields(kLEPayAlertShowed, getDiamond(), getSceneName(), reason, goodsId, payType, shownPayTypesText(shownPayTypes),
+            hasFirstGift, extra);
 }
 
 void STManager::stLEPayAlertButtonClicked(const Value& reason, const Value& goodsId, const Value& payType,
@@ -77,9 +77,7 @@ void STManager::stLEPackageMenuClicked(const Value& packageId, const Value& good
   addFields(kLEPackageMenuClicked, packageId, goodsId, button);
 }
 
-void STManager::stLESpecialOfferGiftClicked(const Value& goodsId) {
-  addFields(kLESpecialOfferGiftClicked, goodsId);
-}
+void STManager::stLESpecialOfferGiftClicked(const Value& goodsId) { addFields(kLESpecialOfferGiftClicked, goodsId); }
 
 void STManager::stLENewbiePackageGetButtonClicked(const Value& value) {
   addFields(kLENewbiePackageGetButtonClicked, value);
@@ -97,8 +95,7 @@ void STManager::stLELuckyPackageAlertButtonClicked(const Value& roomId, const Va
 }
 
 void STManager::stLEActivityLuckyPackageButtonClicked(const Value& noDrawsLeft, const Value& drawTimes,
-                                                      const Value& button, const Value& payType,
-                                                      const Value& luckyId) {
+                                                      const Value& button, const Value& payType, const Value& luckyId) {
   addFields(kLEActivityLuckyPackageButtonClicked, noDrawsLeft, drawTimes, button, payType, luckyId);
 }
 
@@ -122,9 +119,7 @@ void STManager::stLEBenFenPackageShow(const Value& button, const Value& amount) 
   addFields(kLEBenFenPackageShow, button, amount);
 }
 
-void STManager::stLEPackage18AlertBtnClick(const Value& button) {
-  addFields(kLEPackage18AlertBtnClick, button);
-}
+void STManager::stLEPackage18AlertBtnClick(const Value& button) { addFields(kLEPackage18AlertBtnClick, button); }
 
 void STManager::stLEPackage38ButtonClicked(const Value& button, const Value& canBuy, const Value& payType,
                                            const Value& progress) {
@@ -147,12 +142,8 @@ void STManager::stLETableCouponPackageClicked(const Value& roomId, const Value& 
   addFields(kTableCouponPackageClicked, roomId, couponId);
 }
 
-void STManager::stLEFRCouponPackageClicked(const Value& couponId) {
-  addFields(kFRCouponPackageClicked, couponId);
-}
+void STManager::stLEFRCouponPackageClicked(const Value& couponId) { addFields(kFRCouponPackageClicked, couponId); }
 
-void STManager::stLEStoreFreePackageShowed(const Value& shown) {
-  addFields(kLEStoreFreePackageShowed, shown);
-}
+void STManager::stLEStoreFreePackageShowed(const Value& shown) { addFields(kLEStoreFreePackageShowed, shown); }
 
 }  // namespace mj

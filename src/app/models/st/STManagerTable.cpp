@@ -33,9 +33,7 @@ const Value kEmptyText("");
 
 Value gameIdOf(const StSeatTable& table) { return orElse(table.gameId, kZero); }
 
-Value roomIdOf(const StSeatTable& table) {
-  return table.room ? orElse(table.room->roomId, kZero) : kZero;
-}
+Value roomIdOf(const StSeatTable& table) { return table.room ? orElse(table.room->roomId, kZero) : kZero; }
 
 // "B" for a switch at 1, else "A": the three engine switches of computer play.
 std::string engineSwitches() {
@@ -63,9 +61,9 @@ auto localSettleSeat(const StSeatTable& table, const std::optional<StSettlePlaye
     const StSeatPlayer* seat = table.seatWithUid(player->uid);
     const StAiParams& ai = seat && seat->ai ? *seat->ai : kNoAiParams;
     const Value& xiaJiao = seat ? seat->isXiaJiao : Value::absent();
-    st::appendJoined(out, ",", player->uid, player->winStatus, player->allPoint, player->doubleCount,
-                     player->taskTimes, xiaJiao, player->deltaGold, player->beClear, st::ListField{player->points, "$"},
-                     ai.level, ai.zhuojiPro, ai.isZhuoji);
+    st::appendJoined(out, ",", player->uid, player->winStatus, player->allPoint, player->doubleCount, player->taskTimes,
+                     xiaJiao, player->deltaGold, player->beClear, st::ListField{player->points, "$"}, ai.level,
+                     ai.zhuojiPro, ai.isZhuoji);
   };
 }
 
@@ -111,8 +109,8 @@ bool migrateStoredStreakKeys(Value& store) {
   // {key of earlier versions, its key now}; the per-account ones carry the player id after it.
   static constexpr std::pair<std::string_view, std::string_view> kSingle[] = {
       {"kSingleWins", StStoreKey::kSingleWins}, {"kSingleLoses", StStoreKey::kSingleLoses}};
-  static constexpr std::pair<std::string_view, std::string_view> kPerAccount[] = {
-      {"kWins", StStoreKey::kWins}, {"kLoses", StStoreKey::kLoses}};
+  static constexpr std::pair<std::string_view, std::string_view> kPerAccount[] = {{"kWins", StStoreKey::kWins},
+                                                                                  {"kLoses", StStoreKey::kLoses}};
   std::vector<std::pair<std::string, std::string>> moves;
   for (const auto& [key, value] : store.entries()) {
     const std::string_view k = key;
@@ -186,11 +184,12 @@ void STManager::stLESeatStart(std::shared_ptr<const StSeatTable> table) {
   // Later reports of restores and of the settlement screen fall back on this table's game id.
   Value gameId = table->gameId;
   // The K and the engine switches are read now; the rest is the table's, kept with the record.
-  addDeferredFields(kLESeatStart, [t = std::move(table), k = getAiKValue(), switches = engineSwitches()](std::string& out) {
-    const auto& s = t->seats;
-    st::appendJoined(out, ";", gameIdOf(*t), roomIdOf(*t), startSeat(s[0]), startSeat(s[1]), startSeat(s[2]),
-                     startSeat(s[3]), k, Raw{"nil"}, switches);
-  });
+  addDeferredFields(kLESeatStart,
+                    [t = std::move(table), k = getAiKValue(), switches = engineSwitches()](std::string& out) {
+                      const auto& s = t->seats;
+                      st::appendJoined(out, ";", gameIdOf(*t), roomIdOf(*t), startSeat(s[0]), startSeat(s[1]),
+                                       startSeat(s[2]), startSeat(s[3]), k, Raw{"nil"}, switches);
+                    });
   stSetStartGameId(gameId);
 }
 
@@ -218,8 +217,8 @@ void STManager::stLESeatRealSettle(std::shared_ptr<const StSeatTable> table,
 void STManager::stLESeatEndBestPointShowed(const std::optional<StSeatTable>& table) {
   if (!table || !table->localSettle) return;
   const auto& d = table->localSettle->byDirection;
-  addFields(kLESeatEndBestPointShowed, gameIdOf(*table), roomIdOf(*table), bestPointSeat(d[0]),
-            bestPointSeat(d[1]), bestPointSeat(d[2]), bestPointSeat(d[3]));
+  addFields(kLESeatEndBestPointShowed, gameIdOf(*table), roomIdOf(*table), bestPointSeat(d[0]), bestPointSeat(d[1]),
+            bestPointSeat(d[2]), bestPointSeat(d[3]));
 }
 
 void STManager::stLESeatRestore(const Value& gameId, const Value& detail) {
@@ -234,9 +233,7 @@ void STManager::stLESeatSettlePlayerClicked(const Value& uid, const Value& delta
   addFields(kLESeatSettlePlayerClicked, orElse(gameId, startGameId_), uid, deltaGold);
 }
 
-void STManager::stLESettleAlertButtonClicked(const Value& button) {
-  addFields(kLESettleAlertButtonClicked, button);
-}
+void STManager::stLESettleAlertButtonClicked(const Value& button) { addFields(kLESettleAlertButtonClicked, button); }
 
 void STManager::stLESeatAutoClicked(const Value& roomId) {
   addFields(kLESeatAutoClicked, getApnTypeName(), orElse(roomId, getRoomId()));
@@ -264,8 +261,8 @@ void STManager::stLEDidDraftedCard(const Value& gameId, const Value& roomId, con
   addFields(kLEDidDraftedCard, gameId, roomId, dragged);
 }
 
-void STManager::stLERobotConfirmLoseGold(const std::optional<StSeatTable>& table, const Value& uid,
-                                         const Value& type, const Value& gold, const Value& mustGiveUp) {
+void STManager::stLERobotConfirmLoseGold(const std::optional<StSeatTable>& table, const Value& uid, const Value& type,
+                                         const Value& gold, const Value& mustGiveUp) {
   if (!table) return;
   // Without a room or a seat of that robot the missing values print as "nil".
   const Value& roomId = table->room ? table->room->roomId : Value::absent();

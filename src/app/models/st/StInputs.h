@@ -32,26 +32,26 @@ struct StAiParams {
 // One seat of the table: its tiles record, its player record and what the table keeps per uid.
 struct StSeatPlayer {
   Value uid{};
-  Value isRobot{};       // tiles record: true for a robot
-  Value dealModelId{};   // tiles record
-  Value gold{};          // the player's gold as the table holds it
-  Value vipLevel{};      // player record
-  Value isXiaJiao{};     // the table's answer for this uid (GuiYang ZhuoJi)
+  Value isRobot{};               // tiles record: true for a robot
+  Value dealModelId{};           // tiles record
+  Value gold{};                  // the player's gold as the table holds it
+  Value vipLevel{};              // player record
+  Value isXiaJiao{};             // the table's answer for this uid (GuiYang ZhuoJi)
   std::optional<StAiParams> ai;  // none when the uid has no AI parameters
 };
 
 // One player's record in a settlement.
 struct StSettlePlayer {
   Value uid{};
-  Value winStatus{};   // 1 win, 0 tie, -1 loss
-  Value status{};      // the real-time settlement's status of the player
+  Value winStatus{};  // 1 win, 0 tie, -1 loss
+  Value status{};     // the real-time settlement's status of the player
   Value allPoint{};
   Value doubleCount{};
   Value taskTimes{};
   Value deltaGold{};
   Value beClear{};
-  Value points{};            // list of fan ids
-  Value bestPointName{};     // name of the best fan shown at the table; absent when none
+  Value points{};         // list of fan ids
+  Value bestPointName{};  // name of the best fan shown at the table; absent when none
 };
 
 // One player's result of a finished hand: his gold after it, what it moved and how it ended.
@@ -73,7 +73,7 @@ struct StRoom {
   Value roomId{};
   Value base{};
   Value hallId{};
-  Value gameType{};  // the room's variant (1 to 6)
+  Value gameType{};       // the room's variant (1 to 6)
   bool isSingle = false;  // an offline room
 };
 

@@ -33,10 +33,8 @@ inline void appendField(std::string& out, const char* text) { out += text; }
 // A field that writes itself into the label (a seat's sub-fields), so that it needs no text of
 // its own first.
 template <typename Write>
-  requires std::invocable<const Write&, std::string&>
-void appendField(std::string& out, const Write& write) {
-  write(out);
-}
+requires std::invocable<const Write&, std::string&>
+void appendField(std::string& out, const Write& write) { write(out); }
 
 // The items of a list, each as a field text, joined by `separator`, as one field; nothing when
 // `list` is not a list or has no items.
@@ -87,8 +85,6 @@ std::string subFields(const Fields&... values) {
 }
 
 // `value`, or `fallback` when `value` is absent.
-inline const Value& orElse(const Value& value, const Value& fallback) {
-  return value.isAbsent() ? fallback : value;
-}
+inline const Value& orElse(const Value& value, const Value& fallback) { return value.isAbsent() ? fallback : value; }
 
 }  // namespace mj::st

@@ -168,12 +168,12 @@ GoodsDataPtr StoreManager::getVideoGoodsData() {
     return nullptr;
   }
   if (!videoOffer_) {
-    videoOffer_ = GoodsData::make(Value::map(
-        {{"id", -1},
-         {"name", "免费金币"},
-         {"icon", "icon_shop_gold_01_19.png"},
-         {"storeSubTitle",
-          "<div1 fontcolor=#78563B>观看视频</div1><div1>\n</div1><div1 fontcolor=#ff2600>可免费获得10000金币</div1>"}}));
+    videoOffer_ = GoodsData::make(Value::map({{"id", -1},
+                                              {"name", "免费金币"},
+                                              {"icon", "icon_shop_gold_01_19.png"},
+                                              {"storeSubTitle",
+                                               "<div1 fontcolor=#78563B>观看视频</div1><div1>\n</div1><div1 "
+                                               "fontcolor=#ff2600>可免费获得10000金币</div1>"}}));
   }
   const Value ad = s.adInfo(kVideoAdPosition);
   if (ad["awardFlag"].truthy() && ad["awardTimes"].isNumber()) {
@@ -188,12 +188,12 @@ GoodsDataPtr StoreManager::getVideoGoodsData() {
 GoodsDataPtr StoreManager::getFreePackageGoodsData() {
   if (!freePackageOpen_ || isDidReceiveFreePackageGoods()) return nullptr;
   if (!freePackageOffer_) {
-    freePackageOffer_ = GoodsData::make(Value::map(
-        {{"id", -2},
-         {"name", "免费礼包"},
-         {"icon", "icon_shop_gold_03_19.png"},
-         {"storeSubTitle",
-          "<div1 fontcolor=#78563B>可随机开出</div1><div1>\n</div1><div1 fontcolor=#78563B>实物碎片、金币、道具</div1>"}}));
+    freePackageOffer_ = GoodsData::make(Value::map({{"id", -2},
+                                                    {"name", "免费礼包"},
+                                                    {"icon", "icon_shop_gold_03_19.png"},
+                                                    {"storeSubTitle",
+                                                     "<div1 fontcolor=#78563B>可随机开出</div1><div1>\n</div1><div1 "
+                                                     "fontcolor=#78563B>实物碎片、金币、道具</div1>"}}));
   }
   return freePackageOffer_;
 }
@@ -206,7 +206,9 @@ bool StoreManager::isDidReceiveFreeGoods(std::int64_t goodsId) {
   return getTodayValue(freeGoodsKey(goodsId), Value(false)).truthy();
 }
 
-void StoreManager::setDidReceiveFreeGoods(std::int64_t goodsId, bool flag) { setTodayValue(freeGoodsKey(goodsId), flag); }
+void StoreManager::setDidReceiveFreeGoods(std::int64_t goodsId, bool flag) {
+  setTodayValue(freeGoodsKey(goodsId), flag);
+}
 
 std::pair<bool, std::optional<std::string>> StoreManager::getIsHasUnread() {
   CommerceServices& s = commerceServices();
@@ -232,20 +234,18 @@ void StoreManager::setIsHasUnread(bool flag) {
 CommerceSend StoreManager::requestBuyGoods(std::optional<std::int64_t> uid, std::optional<std::int64_t> goodsId) {
   if (!uid || !goodsId) return CommerceSend::refused("参数错误");
   const std::int64_t id = *goodsId;
-  return sendCommerceRequest(REQUEST_SHOP_BUY_GOODS, Value::map({{"uid", *uid}, {"goodsId", id}}), alive_,
-                             [this, id](RequestBase& answered) {
-                               const AwardDataPtr award = AwardData::create(answered.getResponseModel());
-                               const int code = answered.getCode();
-                               const auto goods = gMgr().getGoodsManager().getGoodsWithId(id);
-                               if (code == NetCode::OK && goods) commerceServices().marqueeBuyGoods(*goods);
-                               if (goods && goods->getIsFree() &&
-                                   (code == NetCode::OK || code == NetCode::SHOP::ALREADY_GET_ORDER)) {
-                                 setDidReceiveFreeGoods(id, true);
-                               }
-                               bus().sendMsg("responseBuyGoods", Value::map({{"data", awardValue(award)},
-                                                                             {"code", answered.getCode()},
-                                                                             {"goodsId", id}}));
-                             });
+  return sendCommerceRequest(
+      REQUEST_SHOP_BUY_GOODS, Value::map({{"uid", *uid}, {"goodsId", id}}), alive_, [this, id](RequestBase& answered) {
+        const AwardDataPtr award = AwardData::create(answered.getResponseModel());
+        const int code = answered.getCode();
+        const auto goods = gMgr().getGoodsManager().getGoodsWithId(id);
+        if (code == NetCode::OK && goods) commerceServices().marqueeBuyGoods(*goods);
+        if (goods && goods->getIsFree() && (code == NetCode::OK || code == NetCode::SHOP::ALREADY_GET_ORDER)) {
+          setDidReceiveFreeGoods(id, true);
+        }
+        bus().sendMsg("responseBuyGoods",
+                      Value::map({{"data", awardValue(award)}, {"code", answered.getCode()}, {"goodsId", id}}));
+      });
 }
 
 CommerceSend StoreManager::requestGetFreePackageAward(std::optional<std::int64_t> uid) {
@@ -309,7 +309,9 @@ std::optional<std::string> StoreManager::fillTips(const Value& tips, std::option
   return formatText(tips.str(), *title);
 }
 
-std::optional<std::string> StoreManager::getRebateHomeRedPointTitle() const { return fillTips(hallMallTips_, std::nullopt); }
+std::optional<std::string> StoreManager::getRebateHomeRedPointTitle() const {
+  return fillTips(hallMallTips_, std::nullopt);
+}
 std::optional<std::string> StoreManager::getRebateTabRedPointTitle() const { return fillTips(mallTips_, std::nullopt); }
 std::optional<std::string> StoreManager::getPayRebateRedPointTitle(std::optional<double> value) const {
   return fillTips(payTips_, value);

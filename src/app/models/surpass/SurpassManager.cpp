@@ -39,8 +39,9 @@ void SurpassManager::init() {
 
 void SurpassManager::initPublishListener() {
   clearPublishListener();
-  publisherArr_.push_back(std::make_shared<PublishBase>(
-      [this](PublishBase& push) { onPublishSurpassInfo(push.getResponseModel()); }, std::string(ON_SURPASS_INFO), bus()));
+  publisherArr_.push_back(
+      std::make_shared<PublishBase>([this](PublishBase& push) { onPublishSurpassInfo(push.getResponseModel()); },
+                                    std::string(ON_SURPASS_INFO), bus()));
 }
 
 int SurpassManager::status() const { return static_cast<int>(surpassGameInfo_["surpassStatus"].asInt(kNone)); }
@@ -57,7 +58,8 @@ bool SurpassManager::isInSurpassRoom() const {
   if (!links.hasGameRoom()) return false;
   const auto room = links.onlineRoom();
   if (!room || !isInSurpassGame()) return false;
-  return room->hallId == surpassGameInfo_["hallId"].asInt(0) && room->roomLevel >= surpassGameInfo_["roomLevel"].asInt(0);
+  return room->hallId == surpassGameInfo_["hallId"].asInt(0) &&
+         room->roomLevel >= surpassGameInfo_["roomLevel"].asInt(0);
 }
 
 bool SurpassManager::isWillOutSurpassGame() const {
@@ -82,9 +84,12 @@ void SurpassManager::applyExpiry(Value& info) {
 // Requests.
 
 SendAnswer SurpassManager::requestSurpassGetInfo() {
-  auto request = std::make_shared<RequestBase>(Value::map(), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseSurpassGetInfo(done);
-  }, std::string(REQUEST_SURPASS_GET_INFO));
+  auto request = std::make_shared<RequestBase>(
+      Value::map(),
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseSurpassGetInfo(done);
+      },
+      std::string(REQUEST_SURPASS_GET_INFO));
   return sendDailyRequest(request, kClassName, "requestSurpassGetInfo");
 }
 
@@ -112,9 +117,11 @@ SendAnswer SurpassManager::requestSurpassCheck() {
   const auto room = links.onlineRoom();
   if (!room) return SendAnswer::refused(kNoRoom);
   auto request = std::make_shared<RequestBase>(
-      Value::map({{"hallId", room->hallId}, {"roomId", room->roomId}}), [weak = weak_from_this()](RequestBase& done) {
+      Value::map({{"hallId", room->hallId}, {"roomId", room->roomId}}),
+      [weak = weak_from_this()](RequestBase& done) {
         if (auto self = weak.lock()) self->responseSurpassCheck(done);
-      }, std::string(REQUEST_SURPASS_CHECK));
+      },
+      std::string(REQUEST_SURPASS_CHECK));
   return sendDailyRequest(request, kClassName, "requestSurpassCheck");
 }
 
@@ -135,9 +142,12 @@ void SurpassManager::responseSurpassCheck(RequestBase& request) {
 }
 
 SendAnswer SurpassManager::requestSurpassSignUp() {
-  auto request = std::make_shared<RequestBase>(Value::map({{"agree", true}}), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseSurpassSignUp(done);
-  }, std::string(REQUEST_SURPASS_SIGN_UP));
+  auto request = std::make_shared<RequestBase>(
+      Value::map({{"agree", true}}),
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseSurpassSignUp(done);
+      },
+      std::string(REQUEST_SURPASS_SIGN_UP));
   return sendDailyRequest(request, kClassName, "requestSurpassSignUp");
 }
 
@@ -158,9 +168,12 @@ void SurpassManager::responseSurpassSignUp(RequestBase& request) {
 }
 
 SendAnswer SurpassManager::requestSurpassRefuse() {
-  auto request = std::make_shared<RequestBase>(Value::map({{"agree", false}}), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseSurpassRefuse(done);
-  }, std::string(REQUEST_SURPASS_SIGN_UP));
+  auto request = std::make_shared<RequestBase>(
+      Value::map({{"agree", false}}),
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseSurpassRefuse(done);
+      },
+      std::string(REQUEST_SURPASS_SIGN_UP));
   return sendDailyRequest(request, kClassName, "requestSurpassRefuse");
 }
 
@@ -175,18 +188,24 @@ void SurpassManager::responseSurpassRefuse(RequestBase& request) {
 }
 
 SendAnswer SurpassManager::requestClearSurpassInfo() {
-  auto request = std::make_shared<RequestBase>(Value::map(), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseDebugThenReload(done, "responseClearSurpassInfo");
-  }, std::string(REQUEST_SURPASS_CLEAR));
+  auto request = std::make_shared<RequestBase>(
+      Value::map(),
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseDebugThenReload(done, "responseClearSurpassInfo");
+      },
+      std::string(REQUEST_SURPASS_CLEAR));
   return sendDailyRequest(request, kClassName, "requestClearSurpassInfo");
 }
 
 SendAnswer SurpassManager::requestSetActivieDay(std::optional<std::int64_t> count) {
   Value data = Value::map();
   if (count) data.set("count", *count);
-  auto request = std::make_shared<RequestBase>(std::move(data), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseDebugThenReload(done, "responseSetActivieDay");
-  }, std::string(REQUEST_SURPASS_SET_ACTIVIE_DAY));
+  auto request = std::make_shared<RequestBase>(
+      std::move(data),
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseDebugThenReload(done, "responseSetActivieDay");
+      },
+      std::string(REQUEST_SURPASS_SET_ACTIVIE_DAY));
   return sendDailyRequest(request, kClassName, "requestSetActivieDay");
 }
 

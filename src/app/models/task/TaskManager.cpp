@@ -27,8 +27,8 @@ void TaskManager::init() {
 
 void TaskManager::initPublishListener() {
   clearPublishListener();
-  publisherArr_.push_back(std::make_shared<PublishTask>([this](PublishBase& push) { onPublishTask(push.getResponseModel()); },
-                                                        bus()));
+  publisherArr_.push_back(
+      std::make_shared<PublishTask>([this](PublishBase& push) { onPublishTask(push.getResponseModel()); }, bus()));
 }
 
 void TaskManager::didChangeDay() {
@@ -147,9 +147,12 @@ void TaskManager::updateTaskInfo(const Value& tasks) {
 
 SendAnswer TaskManager::requestTaskInfo(std::optional<std::int64_t> uid) {
   if (!uid) return SendAnswer::refused(kReasonBadArgument);
-  auto request = std::make_shared<RequestBase>(Value::map({{"uid", *uid}}), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseTaskInfo(done);
-  }, std::string(REQUEST_TASK_INFO));
+  auto request = std::make_shared<RequestBase>(
+      Value::map({{"uid", *uid}}),
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseTaskInfo(done);
+      },
+      std::string(REQUEST_TASK_INFO));
   return sendDailyRequest(request, kClassName, "requestTaskInfo");
 }
 
@@ -170,11 +173,12 @@ void TaskManager::responseTaskInfo(RequestBase& request) {
 SendAnswer TaskManager::requestTaskAward(std::optional<std::int64_t> uid, std::optional<std::int64_t> taskId) {
   if (!uid || !taskId) return SendAnswer::refused(kReasonBadArgument);
   const std::int64_t id = *taskId;
-  auto request = std::make_shared<RequestBase>(Value::map({{"uid", *uid}, {"id", id}}),
-                                               [weak = weak_from_this(), id](RequestBase& done) {
-                                                 if (auto self = weak.lock()) self->responseTaskAward(done, id);
-                                               },
-                                               std::string(REQUEST_TASK_AWARD));
+  auto request = std::make_shared<RequestBase>(
+      Value::map({{"uid", *uid}, {"id", id}}),
+      [weak = weak_from_this(), id](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseTaskAward(done, id);
+      },
+      std::string(REQUEST_TASK_AWARD));
   request->extra().set("id", id);
   return sendDailyRequest(request, kClassName, "requestTaskAward");
 }
@@ -194,9 +198,12 @@ void TaskManager::responseTaskAward(RequestBase& request, std::int64_t taskId) {
 
 SendAnswer TaskManager::requestAllTaskAward(std::optional<std::int64_t> uid) {
   if (!uid) return SendAnswer::refused(kReasonBadArgument);
-  auto request = std::make_shared<RequestBase>(Value::map({{"uid", *uid}}), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseAllTaskAward(done);
-  }, std::string(REQUEST_ALL_TASK_AWARD));
+  auto request = std::make_shared<RequestBase>(
+      Value::map({{"uid", *uid}}),
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseAllTaskAward(done);
+      },
+      std::string(REQUEST_ALL_TASK_AWARD));
   return sendDailyRequest(request, kClassName, "requestAllTaskAward");
 }
 

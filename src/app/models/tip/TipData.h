@@ -14,7 +14,8 @@ class TipData : public SchemaRecord<TipData> {
  public:
   static constexpr std::string_view kClassName = "TipData";
   static const Schema& schema() {
-    static const Schema s = Schema(ModelBase::schema()).number("id", &TipData::id_, 0).text("content", &TipData::content_);
+    static const Schema s =
+        Schema(ModelBase::schema()).number("id", &TipData::id_, 0).text("content", &TipData::content_);
     return s;
   }
 

@@ -21,14 +21,18 @@ MJ_DEFINE_MANAGER(TitleManager)
 
 void TitleManager::init() {
   ManagerBase::init();
-  bus().regMsg(*this, [this](const MsgEvent&) {
-    updateTabRedPoint();
-    updateIsHasUnread();
-  }, kEventDidUpdateAchievementIsHasUnread);
+  bus().regMsg(
+      *this,
+      [this](const MsgEvent&) {
+        updateTabRedPoint();
+        updateIsHasUnread();
+      },
+      kEventDidUpdateAchievementIsHasUnread);
 }
 
 void TitleManager::initPublishListener() {
-  publisherArr_.push_back(std::make_shared<PublishTitle>([this](PublishBase& push) { onPublishTitle(push.getResponseModel()); }));
+  publisherArr_.push_back(
+      std::make_shared<PublishTitle>([this](PublishBase& push) { onPublishTitle(push.getResponseModel()); }));
 }
 
 void TitleManager::build() {

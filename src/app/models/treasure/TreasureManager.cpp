@@ -62,8 +62,8 @@ void TreasureManager::init() {
 void TreasureManager::initPublishListener() {
   clearPublishListener();
   publisherArr_.push_back(std::make_shared<PublishBase>(
-      [this](PublishBase& push) { onPublishTreasureUpdateStatus(push.getResponseModel()); }, std::string(kPushUpdateStatus),
-      bus()));
+      [this](PublishBase& push) { onPublishTreasureUpdateStatus(push.getResponseModel()); },
+      std::string(kPushUpdateStatus), bus()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -129,9 +129,12 @@ bool TreasureManager::checkForChangeDay() {
 
 SendAnswer TreasureManager::requestTreasureInfo() {
   if (infoPending_) return SendAnswer::refused(kReasonPending);
-  auto request = std::make_shared<RequestBase>(Value::map({{"uid", ownUid()}}), [weak = weak_from_this()](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseTreasureInfo(done);
-  }, std::string(kMsgGetInfo));
+  auto request = std::make_shared<RequestBase>(
+      Value::map({{"uid", ownUid()}}),
+      [weak = weak_from_this()](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseTreasureInfo(done);
+      },
+      std::string(kMsgGetInfo));
   // The mark stays set when the socket refuses: only a socket loss or an HTTP failure lifts it,
   // so an unreachable server is not asked again and again.
   infoPending_ = true;
@@ -165,9 +168,11 @@ void TreasureManager::responseTreasureInfo(RequestBase& request) {
 SendAnswer TreasureManager::requestRefreshTreasureInfo(std::int64_t level) {
   if (infoPending_ || actionPending_) return SendAnswer::refused(kReasonPending);
   auto request = std::make_shared<RequestBase>(
-      Value::map({{"uid", ownUid()}, {"level", level}}), [weak = weak_from_this(), level](RequestBase& done) {
+      Value::map({{"uid", ownUid()}, {"level", level}}),
+      [weak = weak_from_this(), level](RequestBase& done) {
         if (auto self = weak.lock()) self->responseRefreshTreasureInfo(done, level);
-      }, std::string(kMsgRefresh));
+      },
+      std::string(kMsgRefresh));
   actionPending_ = true;
   return sendDailyRequest(request, kClassName, "requestRefreshTreasureInfo");
 }
@@ -178,7 +183,8 @@ void TreasureManager::responseRefreshTreasureInfo(RequestBase& request, std::int
   const Value& answer = request.getResponseModel();
   if (request.getCode() == NetCode::OK) {
     auto it = boxes_.find(level);
-    const bool wellFormed = isCardList(answer["drawItems"]) && (answer["refreshItem"].isAbsent() || answer["refreshItem"].isMap());
+    const bool wellFormed =
+        isCardList(answer["drawItems"]) && (answer["refreshItem"].isAbsent() || answer["refreshItem"].isMap());
     if (!wellFormed) {
       print_manager("TreasureManager: a refresh answer of the wrong form is refused");
     } else if (it == boxes_.end()) {
@@ -198,7 +204,8 @@ SendAnswer TreasureManager::requestGetTreasureAward(std::int64_t level, std::int
       Value::map({{"uid", ownUid()}, {"level", level}, {"awardIndex", awardIndex}}),
       [weak = weak_from_this(), level, awardIndex](RequestBase& done) {
         if (auto self = weak.lock()) self->responseGetTreasureAward(done, level, awardIndex);
-      }, std::string(kMsgAward));
+      },
+      std::string(kMsgAward));
   actionPending_ = true;
   return sendDailyRequest(request, kClassName, "requestGetTreasureAward");
 }
@@ -225,10 +232,9 @@ void TreasureManager::responseGetTreasureAward(RequestBase& request, std::int64_
     }
   }
   logAnswerBroadcast("responseGetTreasureAward", "宝箱抽奖");
-  bus().sendMsg(kEventResponseGetTreasureAward, Value::map({{"code", request.getCode()},
-                                                            {"boxLevel", level},
-                                                            {"awardIndex", awardIndex},
-                                                            {"data", answer}}));
+  bus().sendMsg(
+      kEventResponseGetTreasureAward,
+      Value::map({{"code", request.getCode()}, {"boxLevel", level}, {"awardIndex", awardIndex}, {"data", answer}}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -125,8 +125,10 @@ bool UserManager::send(std::shared_ptr<RequestBase> request) { return accountLin
 
 bool UserManager::requestSelfInfo(const Value& args) {
   const AccountLinks& links = accountLinks();
-  const std::int64_t gameId = args["gameId"].isNumber() ? args["gameId"].asInt() : askLink(links.weakGameId, std::int64_t{0});
-  const std::int64_t minGold = args["minGold"].isNumber() ? args["minGold"].asInt() : askLink(links.minGold, std::int64_t{0});
+  const std::int64_t gameId =
+      args["gameId"].isNumber() ? args["gameId"].asInt() : askLink(links.weakGameId, std::int64_t{0});
+  const std::int64_t minGold =
+      args["minGold"].isNumber() ? args["minGold"].asInt() : askLink(links.minGold, std::int64_t{0});
   const Value data =
       Value::map({{"uid", ownUid()}, {"gameId", gameId}, {"minGold", minGold}, {"roomAb", aiModeSwitches().kAiMode2}});
   // A newer ask supersedes one still waiting: its late answer is dropped.
@@ -243,15 +245,17 @@ bool UserManager::installProfile(const Value& user) {
 // Profile operations.
 
 bool UserManager::requestUserInfo(std::int64_t uid) {
-  return send(std::make_shared<RequestUserInfo>(Value::map({{"uid", uid}}), [weak = weak_from_this(), uid](RequestBase& done) {
-    if (auto self = weak.lock()) self->responseUserInfo(done, uid);
-  }));
+  return send(
+      std::make_shared<RequestUserInfo>(Value::map({{"uid", uid}}), [weak = weak_from_this(), uid](RequestBase& done) {
+        if (auto self = weak.lock()) self->responseUserInfo(done, uid);
+      }));
 }
 
 void UserManager::responseUserInfo(RequestBase& request, std::int64_t uid) {
   const Value& answer = request.getResponseModel();
   const bool isSelf = uid == ownUid() && uid != 0;
-  if (request.getCode() == NetCode::OK && isSelf && answer["user"]["uid"].asInt(uid) == uid) installProfile(answer["user"]);
+  if (request.getCode() == NetCode::OK && isSelf && answer["user"]["uid"].asInt(uid) == uid)
+    installProfile(answer["user"]);
   bus().sendMsg(kEventDidResponseUserInfo,
                 Value::map({{"data", answer}, {"code", request.getCode()}, {"isSelfInfo", isSelf}}));
 }
@@ -346,7 +350,8 @@ bool UserManager::requestSubmitSmsVerificationCode(std::int64_t uid, const std::
           // and the guest limits (the shop's among them) go at once, not at the next login.
           setValue(kIsGuest, false);
         }
-        self->bus().sendMsg(kEventResponseSubmitSmsVerificationCode, Value::map({{"data", data}, {"code", done.getCode()}}));
+        self->bus().sendMsg(kEventResponseSubmitSmsVerificationCode,
+                            Value::map({{"data", data}, {"code", done.getCode()}}));
       },
       std::string(kMsgSmsSubmitVerificationCode)));
 }
@@ -357,7 +362,8 @@ bool UserManager::requestSubmitSmsVerificationCode(std::int64_t uid, const std::
 void UserManager::onPublishUserSystemInfo(const Value& push) {
   const Value record = push.isMap() ? push : Value::map();
   const AccountLinks& links = accountLinks();
-  if (record["maxRoomVersion"].asInt(0) > askLink(links.roomConfigVer, std::int64_t{0})) callLink(links.requestRoomConfig);
+  if (record["maxRoomVersion"].asInt(0) > askLink(links.roomConfigVer, std::int64_t{0}))
+    callLink(links.requestRoomConfig);
   if (record["maxItemVersion"].asInt(0) > askLink(links.itemConfigVer, std::int64_t{0})) {
     callLink(links.requestItemConfig, ownUid());
   }

@@ -43,9 +43,8 @@ void layOver(Value& row, const Value& over) {
 }  // namespace
 
 void VipManager::initPublishListener() {
-  publisherArr_.push_back(std::make_shared<PublishVipPoint>([this](PublishBase& push) {
-    onPublishVipPointChange(push.getResponseModel());
-  }));
+  publisherArr_.push_back(std::make_shared<PublishVipPoint>(
+      [this](PublishBase& push) { onPublishVipPointChange(push.getResponseModel()); }));
 }
 
 void VipManager::buildRecords() {

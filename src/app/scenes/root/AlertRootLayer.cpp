@@ -153,8 +153,9 @@ std::shared_ptr<NormalAlertLayer> AlertRootLayer::showNetworkError(std::string_v
   // left; elsewhere only the dialog's buttons end it.
   const std::string screen = current->getClassName();
   const bool home = screen == "HomeController" || screen == "ChooseMjModeController";
-  const std::int64_t id = home ? (s.onlineSwitch(kConfigSingleOpen) ? AlertId::kNetworkError : AlertId::kNetworkErrorNoSingle)
-                               : AlertId::kNetworkErrorNoHome;
+  const std::int64_t id =
+      home ? (s.onlineSwitch(kConfigSingleOpen) ? AlertId::kNetworkError : AlertId::kNetworkErrorNoSingle)
+           : AlertId::kNetworkErrorNoHome;
   if (getAlertLayerWithId(id)) return nullptr;
   // Without its row there is no dialog to show: the screen's dialogs and guide stay as they are.
   const Value* row = s.alertData(id, Value());
@@ -206,9 +207,9 @@ std::shared_ptr<NormalAlertLayer> AlertRootLayer::showCallService() {
 
 std::shared_ptr<NormalAlertLayer> AlertRootLayer::showGuestLoginHint(const Value& limitId,
                                                                      const std::string& todoSomething) {
-  auto alert = addAlertLayerWithConfig(
-      AlertId::kGuestLoginHint, Value::map({{"activityName", sceneServices().onlineText(kConfigAuthorizeName)},
-                                            {"todoSomething", todoSomething}}));
+  auto alert = addAlertLayerWithConfig(AlertId::kGuestLoginHint,
+                                       Value::map({{"activityName", sceneServices().onlineText(kConfigAuthorizeName)},
+                                                   {"todoSomething", todoSomething}}));
   if (alert) alertExtras(*alert).set("limitId", limitId);
   return alert;
 }

@@ -249,7 +249,8 @@ class AlertRootLayer : public LayerBase, public DidCloseAlertLayer {
   // The row of `id` as a record, adjusted by `edit`, built and pushed; nothing without a row.
   std::shared_ptr<NormalAlertLayer> addEditedRow(std::int64_t id, const std::function<void(AlertData&)>& edit);
   std::shared_ptr<NormalAlertLayer> showMigrationNotice(std::int64_t id, const std::string& msg, bool force);
-  std::shared_ptr<AlertLayerBase> pushBuilt(std::shared_ptr<AlertLayerBase> alert, bool show, std::optional<int> zOrder);
+  std::shared_ptr<AlertLayerBase> pushBuilt(std::shared_ptr<AlertLayerBase> alert, bool show,
+                                            std::optional<int> zOrder);
 
   std::weak_ptr<ControllerBase> controller_;
   std::vector<std::shared_ptr<AlertLayerBase>> alerts_;

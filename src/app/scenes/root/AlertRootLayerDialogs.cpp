@@ -126,7 +126,8 @@ std::optional<std::string> AlertRootLayer::itemNameText(std::int64_t itemId) {
 std::shared_ptr<NormalAlertLayer> AlertRootLayer::showSaleSuccessful(std::int64_t itemId, std::int64_t gold) {
   auto name = itemNameText(itemId);
   if (!name) return nullptr;
-  const std::string total = format(" <img src='%s' scale=0.5 /> <div fontcolor=#401800>%lld</div>", kGoldSmallIcon, gold);
+  const std::string total =
+      format(" <img src='%s' scale=0.5 /> <div fontcolor=#401800>%lld</div>", kGoldSmallIcon, gold);
   return addAlertLayerWithConfig(AlertId::kSaleSuccessful, Value::map({{"itemName", *name}, {"total", total}}));
 }
 
@@ -194,8 +195,9 @@ std::shared_ptr<NormalAlertLayer> AlertRootLayer::showRankmatchChangeSignup(cons
     auto model = id.isNumber() ? rankmatch.getModelDataWithModelId(id.asInt()) : nullptr;
     return model && model->title ? *model->title : std::string();
   };
-  auto alert = addAlertLayerWithConfig(AlertId::kRankmatchDidSignup,
-                                       Value::map({{"didSignupTitle", title(signedUpModelId)}, {"title", title(modelId)}}));
+  auto alert =
+      addAlertLayerWithConfig(AlertId::kRankmatchDidSignup,
+                              Value::map({{"didSignupTitle", title(signedUpModelId)}, {"title", title(modelId)}}));
   if (alert) {
     Value& extras = alertExtras(*alert);
     extras.set("rankmatchId_", rankmatchId);
@@ -253,8 +255,8 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showNetRelief(bool needShowStart
 }
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::showNewPlayerGift(const Value& award) {
-  return showRegisteredView(kNewPlayerGiftView, Value::map({{"info", alertRow(AlertId::kNewPlayerGift)}, {"data", award}}),
-                            false);
+  return showRegisteredView(kNewPlayerGiftView,
+                            Value::map({{"info", alertRow(AlertId::kNewPlayerGift)}, {"data", award}}), false);
 }
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::showSingleNewPlayerGift(const Value& award) {
@@ -266,8 +268,8 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showSingleNewPlayerGift(const Va
 }
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::showItemTimeOver(const Value& items) {
-  return showRegisteredView(kItemTimeOverView, Value::map({{"info", alertRow(AlertId::kItemTimeOver)}, {"data", items}}),
-                            false);
+  return showRegisteredView(kItemTimeOverView,
+                            Value::map({{"info", alertRow(AlertId::kItemTimeOver)}, {"data", items}}), false);
 }
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::showRechargeRankAlertLayer(const Value& params) {

@@ -56,7 +56,8 @@ std::string orderDescOf(const GoodsData& goods) {
   const std::int64_t type = goods.getPayAlertType() == 0 ? 1 : goods.getPayAlertType();
   const std::string special = goods.getSpecialDesc();
   if (type == 1 || type == 3) return special.empty() ? std::string() : "，购买成功后" + special;
-  if (type == 2 || type == 4) return special.empty() ? std::string("，购买成功后获得以下物品") : "，购买成功后" + special;
+  if (type == 2 || type == 4)
+    return special.empty() ? std::string("，购买成功后获得以下物品") : "，购买成功后" + special;
   return {};
 }
 
@@ -123,8 +124,8 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showGoldNotenough(const RoomData
   if (!room) return nullptr;
   GoodsManager& goods = gMgr().getGoodsManager();
   if (room->isSingle)
-    return showQuickRechargeAlertWithConfigId(AlertId::kBeanNotEnough, goods.getGoodsWithDeltaBean(shortfall), "金豆不足",
-                                              fitRoom);
+    return showQuickRechargeAlertWithConfigId(AlertId::kBeanNotEnough, goods.getGoodsWithDeltaBean(shortfall),
+                                              "金豆不足", fitRoom);
   return showQuickRechargeAlertWithConfigId(AlertId::kGoldNotEnough, goods.getGoodsWithDeltaGold(shortfall), "金币不足",
                                             fitRoom);
 }
@@ -167,13 +168,15 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showSurrenderAlert(const RoomDat
     stack->popAllAlertLayer(false, false);
     if (auto* decline = dynamic_cast<DeclinableOffer*>(offer.get())) decline->decline();
   };
-  schedule(*dialog, [check] { (*check)(); }, 1.0);
+  schedule(
+      *dialog, [check] { (*check)(); }, 1.0);
   (*check)();
   if (online) packageConditionHelper().setIsTodayDidShowSeatRecharge(true);
   return dialog;
 }
 
-std::shared_ptr<AlertLayerBase> AlertRootLayer::showGoodsBuyAlert(const GoodsDataPtr& goods, const std::string& reason) {
+std::shared_ptr<AlertLayerBase> AlertRootLayer::showGoodsBuyAlert(const GoodsDataPtr& goods,
+                                                                  const std::string& reason) {
   if (!goods) return nullptr;
   pay::PurchaseReport{reason, goods}.showed({});
   return showRegisteredView(pay::kGoodsBuyAlertView, Value::map({{"goodsId", goods->getId()}, {"reason", reason}}),
@@ -224,13 +227,16 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showPayFailedAlert(const OrderDa
 std::shared_ptr<AlertLayerBase> AlertRootLayer::showPaySuccessAlert(const OrderData& order) {
   const GoodsDataPtr& goods = order.getGoodsData();
   if (!goods) return nullptr;
-  const Value alertInfo = filledRow(AlertId::kPaySuccessAlert, Value::map({{"id", AlertId::kPaySuccessAlert},
-                                                                          {"price", goods->getRichPriceString()},
-                                                                          {"goodsName", goods->getName()},
-                                                                          {"giftDesc", goods->getGiftDesc()},
-                                                                          {"firstGiftDesc", goods->getFirstGiftDesc()},
-                                                                          {"otherDesc", otherDescOf(*goods)},
-                                                                          {"allGiftDesc", gMgr().getAlertManager().getAllGiftDesc(goods->getGiftDesc(), firstGiftOfOrder(order, *goods))}}));
+  const Value alertInfo = filledRow(
+      AlertId::kPaySuccessAlert,
+      Value::map({{"id", AlertId::kPaySuccessAlert},
+                  {"price", goods->getRichPriceString()},
+                  {"goodsName", goods->getName()},
+                  {"giftDesc", goods->getGiftDesc()},
+                  {"firstGiftDesc", goods->getFirstGiftDesc()},
+                  {"otherDesc", otherDescOf(*goods)},
+                  {"allGiftDesc",
+                   gMgr().getAlertManager().getAllGiftDesc(goods->getGiftDesc(), firstGiftOfOrder(order, *goods))}}));
   return showRegisteredDialog(AlertId::kPaySuccessAlert,
                               Value::map({{"orderData", pay::orderArg(order)}, {"alertInfo", alertInfo}}), false);
 }
@@ -246,10 +252,8 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::showBrokePackageAlert(std::optio
   Value alertInfo = excel::table(excel::BrokePackageAlert::kModule);
   if (!alertInfo.isMap()) alertInfo = Value::map();
   alertInfo.set("id", AlertId::kBrokePackage);
-  Value args = Value::map({{"reason", "联机破产礼包"},
-                           {"goodsId", goods->getId()},
-                           {"alertInfo", alertInfo},
-                           {"isAutoShow", isAutoShow}});
+  Value args = Value::map(
+      {{"reason", "联机破产礼包"}, {"goodsId", goods->getId()}, {"alertInfo", alertInfo}, {"isAutoShow", isAutoShow}});
   if (endTimestamp) args.set("endTimestamp", *endTimestamp);
   return showRegisteredDialog(AlertId::kBrokePackage, args, false);
 }

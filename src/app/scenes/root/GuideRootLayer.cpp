@@ -17,8 +17,8 @@ std::map<std::int64_t, GuidePresentation>& presentations() {
 // Bound by the tutorial's guide overlay when it registers.
 Seam<std::shared_ptr<eng::Node>(const Value& params, const std::shared_ptr<eng::Node>& guideNode,
                                 const std::function<void()>& btnCallback)>
-    tutorialFactory{
-    "GuideRootLayer.tutorialGuideLayer", SeamOwner::kViews, SeamUnbound{"view not built yet: 新手教学引导"}};
+    tutorialFactory{"GuideRootLayer.tutorialGuideLayer", SeamOwner::kViews,
+                    SeamUnbound{"view not built yet: 新手教学引导"}};
 
 bool hasPresentation(std::int64_t id) {
   auto it = presentations().find(id);
@@ -73,7 +73,8 @@ void GuideRootLayer::executeGuideStep(std::int64_t id, const Value& params, std:
   executingGuideId_ = id;
   removeGuideLayer();
   if (!hasPresentation(id)) return;
-  GuideStepRequest request{id, params, std::move(node), weakSelfAs<GuideRootLayer>(), std::move(callBack), std::move(layer)};
+  GuideStepRequest request{
+      id, params, std::move(node), weakSelfAs<GuideRootLayer>(), std::move(callBack), std::move(layer)};
   auto overlay = presentations()[id](request);
   if (!overlay) return;
   addChild(overlay, kGuideDepth);

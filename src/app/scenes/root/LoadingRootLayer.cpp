@@ -7,14 +7,14 @@
 #include "app/UpdateAgentFix.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
-#include "app/uikit/NodeTree.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/scenes/root/AlertRootLayer.h"
+#include "app/uikit/NodeTree.h"
 #include "app/uikit/UiKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
-#include "engine/nodes/Scene.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 
 namespace mj {
@@ -128,9 +128,8 @@ void LoadingRootLayer::init() {
   LayerBase::init();
   if (sceneServices().isRelease()) return;
   const eng::Size screen = screenSize();
-  versionLabel_ = newRZLable({.text = "版本：" + sceneServices().appVersion(),
-                              .size = 13.0f,
-                              .color = eng::Color4B{235, 235, 235, 255}});
+  versionLabel_ = newRZLable(
+      {.text = "版本：" + sceneServices().appVersion(), .size = 13.0f, .color = eng::Color4B{235, 235, 235, 255}});
   // The line crosses the lobby's blue bar, the table's green and the red of the wheel: a light
   // ink with a dark rim reads on all of them.
   versionLabel_->enableOutline(eng::Color4B{20, 20, 20, 255}, 1);
@@ -169,7 +168,8 @@ void collectMarks(const eng::Node& node, const eng::Node& own, const eng::Size& 
   if (node.getDisplayedOpacity() > 0 &&
       (drive::nodeText(node) || drive::nodeImage(node) || drive::isTouchableNode(node, touchable))) {
     const eng::Rect box = drive::worldRect(node);
-    if (box.size.width > 0 && box.size.height > 0 && box.size.width < screen.width / 2 && box.size.height < screen.height / 2) {
+    if (box.size.width > 0 && box.size.height > 0 && box.size.width < screen.width / 2 &&
+        box.size.height < screen.height / 2) {
       marks.push_back(box);
     }
   }

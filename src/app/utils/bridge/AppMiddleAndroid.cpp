@@ -58,8 +58,8 @@ bool AppMiddleManager_android::apk_install(std::string_view url, std::string_vie
   return askBool("apk_install", {hostText("url", url), hostText("packageName", packageName)}).value_or(false);
 }
 
-void AppMiddleManager_android::st_pay(double cash, std::int64_t source, std::string_view itemId,
-                                      std::int64_t amount, double price) {
+void AppMiddleManager_android::st_pay(double cash, std::int64_t source, std::string_view itemId, std::int64_t amount,
+                                      double price) {
   // The analytics SDK of the Android host takes whole numbers only.
   const auto whole = [](double value) { return static_cast<std::int64_t>(std::trunc(value)); };
   callHost("st_pay", {hostInt("cash", whole(cash)), hostInt("itemId", parseWholeNumber(itemId).value_or(0)),

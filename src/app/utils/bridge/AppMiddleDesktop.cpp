@@ -4,12 +4,12 @@
 #include <ctime>
 #include <string>
 
+#include "app/configs/BuildConfig.h"
+#include "app/configs/PayTypeIdConfig.h"
 #include "app/utils/bridge/AppMiddleEvents.h"
 #include "app/utils/bridge/BridgeLog.h"
 #include "app/utils/bridge/BridgeText.h"
 #include "app/utils/bridge/HostCallbacks.h"
-#include "app/configs/BuildConfig.h"
-#include "app/configs/PayTypeIdConfig.h"
 #include "platform/crypto/Md5.h"
 
 namespace mj {
@@ -84,9 +84,8 @@ void AppMiddleManager::ad_setNativeExpressVisible(std::int64_t positionId, bool 
 
 void AppMiddleManager::st_pay(double cash, std::int64_t source, std::string_view itemId, std::int64_t amount,
                               double price) {
-  bridgeInfo("st_pay cash=" + std::to_string(cash) + " source=" + std::to_string(source) +
-             " itemId=" + std::string(itemId) + " amount=" + std::to_string(amount) +
-             " price=" + std::to_string(price));
+  bridgeInfo("st_pay cash=" + std::to_string(cash) + " source=" + std::to_string(source) + " itemId=" +
+             std::string(itemId) + " amount=" + std::to_string(amount) + " price=" + std::to_string(price));
 }
 
 DesktopPayAnswer desktopPayAnswer() {
@@ -124,8 +123,8 @@ std::string AppMiddleManager::pay_pay(std::int64_t uid, std::int64_t goodsId, st
   if (answer == DesktopPayAnswer::None) return {};
   static std::int64_t serial = 0;
   const std::string id = !orderId.empty() ? std::string(orderId)
-                                           : "desktop_" + std::to_string(static_cast<long long>(std::time(nullptr))) +
-                                                 "_" + std::to_string(goodsId) + "_" + std::to_string(++serial);
+                                          : "desktop_" + std::to_string(static_cast<long long>(std::time(nullptr))) +
+                                                "_" + std::to_string(goodsId) + "_" + std::to_string(++serial);
   bridgeInfo("pay_pay answered by " + std::string(kDesktopPayEnv) + " for order " + id);
   // The host callbacks hand the answer to the pay manager after their own delay, by then the
   // pay manager keeps the order this call starts.

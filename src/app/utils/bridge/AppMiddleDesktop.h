@@ -102,8 +102,7 @@ class AppMiddleManager : public AppMiddleMgr {
   void ad_loadBanner(std::string_view, std::int64_t) override {}
   void ad_loadNativeExpress(std::string_view, std::int64_t) override {}
   void ad_loadVideo(std::string_view, std::int64_t) override {}
-  void ad_showNative(std::string_view, std::int64_t, double, double, double, double, std::string_view,
-                     bool) override {}
+  void ad_showNative(std::string_view, std::int64_t, double, double, double, double, std::string_view, bool) override {}
   void ad_showInterstitial(std::string_view, std::int64_t) override {}
   void ad_showVideo(std::string_view, std::int64_t) override {}
   void ad_showBanner(std::int64_t, double, double, double, double) override {}
@@ -124,7 +123,8 @@ class AppMiddleManager : public AppMiddleMgr {
   // Nothing (the payment cannot start) unless MJ_DESKTOP_PAY chooses an answer; then the order
   // id (the one given, else a new local one) and the answer through Pay_callBack.
   std::string pay_pay(std::int64_t uid, std::int64_t goodsId, std::int64_t price, int payType, std::string_view name,
-                      std::string_view desc, std::int64_t randNum, std::int64_t give, std::string_view orderId) override;
+                      std::string_view desc, std::int64_t randNum, std::int64_t give,
+                      std::string_view orderId) override;
   // Alipay and WeChat pay while MJ_DESKTOP_PAY chooses an answer (the channels of a phone's pay
   // host), none otherwise: the developer who set it expects every payment to get that answer,
   // offline too, so it holds over the debug setting that offers the test pay types.

@@ -190,7 +190,8 @@ bool AppMiddleHostBridge::checkInstallWeChat() { return apk_checkInstall(kWeChat
 
 void AppMiddleHostBridge::update_player_more_info(std::string_view level, std::string_view nickname,
                                                   std::string_view info) {
-  callHost("update_player_more_info", {hostText("level", level), hostText("nickname", nickname), hostText("info", info)});
+  callHost("update_player_more_info",
+           {hostText("level", level), hostText("nickname", nickname), hostText("info", info)});
 }
 
 // --- advertising
@@ -217,9 +218,9 @@ void AppMiddleHostBridge::ad_loadAndShowNativeExpress(std::string_view adId, std
 
 void AppMiddleHostBridge::ad_loadAndShowBanner(std::string_view adId, std::int64_t positionId, double width,
                                                double height, double x, double y, bool needClose) {
-  callHost("ad_loadAndShowBanner", {hostText("adId", adId), hostInt("positionId", positionId),
-                                    hostFloat("width", width), hostFloat("height", height), hostFloat("x", x),
-                                    hostFloat("y", y), hostBool("needClose", needClose)});
+  callHost("ad_loadAndShowBanner",
+           {hostText("adId", adId), hostInt("positionId", positionId), hostFloat("width", width),
+            hostFloat("height", height), hostFloat("x", x), hostFloat("y", y), hostBool("needClose", needClose)});
 }
 
 void AppMiddleHostBridge::ad_loadAndShowInterstitial(std::string_view adId, std::int64_t positionId) {
@@ -272,13 +273,12 @@ void AppMiddleHostBridge::ad_showBanner(std::int64_t positionId, double width, d
 
 void AppMiddleHostBridge::ad_showNativeExpress(std::string_view adId, std::int64_t positionId, double width,
                                                double height, double x, double y, bool needClose) {
-  callHost("ad_showNativeExpress", {hostText("adId", adId), hostInt("positionId", positionId),
-                                    hostFloat("width", width), hostFloat("height", height), hostFloat("x", x),
-                                    hostFloat("y", y), hostBool("needClose", needClose)});
+  callHost("ad_showNativeExpress",
+           {hostText("adId", adId), hostInt("positionId", positionId), hostFloat("width", width),
+            hostFloat("height", height), hostFloat("x", x), hostFloat("y", y), hostBool("needClose", needClose)});
 }
 
-bool AppMiddleHostBridge::clearAd(std::string_view method, int adType, std::string_view adId,
-                                  std::int64_t positionId) {
+bool AppMiddleHostBridge::clearAd(std::string_view method, int adType, std::string_view adId, std::int64_t positionId) {
   const bool removed = askBool(method, {hostText("adId", adId), hostInt("positionId", positionId)}).value_or(false);
   if (removed) postAdCleared(adType, adId, positionId);
   return removed;
@@ -325,10 +325,10 @@ void AppMiddleHostBridge::ad_setNativeExpressVisible(std::int64_t positionId, bo
 std::string AppMiddleHostBridge::pay_pay(std::int64_t uid, std::int64_t goodsId, std::int64_t price, int payType,
                                          std::string_view productName, std::string_view productDesc,
                                          std::int64_t orderRandNum, std::int64_t give, std::string_view orderId) {
-  return askText("pay_pay", {hostInt("uid", uid), hostInt("gid", goodsId), hostInt("price", price),
-                             hostInt("payType", payType), hostText("productName", productName),
-                             hostText("productDesc", productDesc), hostInt("orderRandNum", orderRandNum),
-                             hostInt("give", give), hostText("orderId", orderId)})
+  return askText("pay_pay",
+                 {hostInt("uid", uid), hostInt("gid", goodsId), hostInt("price", price), hostInt("payType", payType),
+                  hostText("productName", productName), hostText("productDesc", productDesc),
+                  hostInt("orderRandNum", orderRandNum), hostInt("give", give), hostText("orderId", orderId)})
       .value_or("");
 }
 

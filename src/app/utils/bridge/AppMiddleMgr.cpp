@@ -1,8 +1,8 @@
 #include "app/utils/bridge/AppMiddleMgr.h"
 
-#include "app/utils/UserDataPath.h"
-
 #include <utility>
+
+#include "app/utils/UserDataPath.h"
 
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
@@ -32,8 +32,8 @@ AppMiddleMgr::AppMiddleMgr(AppMiddleServices services) : services_(std::move(ser
   // A bridge always has somewhere to post and something to time its callbacks with.
   if (!services_.bus) services_.bus = &appMsgBus();
   if (!services_.scheduler) services_.scheduler = &eng::Director::instance().scheduler();
-  callbacks_ = std::make_shared<HostCallbacks>(*services_.bus, *services_.scheduler,
-                                               [this] { return hostFileRoots(); });
+  callbacks_ =
+      std::make_shared<HostCallbacks>(*services_.bus, *services_.scheduler, [this] { return hostFileRoots(); });
 }
 
 AppMiddleMgr::~AppMiddleMgr() = default;

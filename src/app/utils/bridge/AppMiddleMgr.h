@@ -114,11 +114,9 @@ class AppMiddleMgr {
   // --- advertising. Outcomes arrive as the ad events of AppMiddleEvents.h.
   virtual bool ad_getIsHasSdk() = 0;
   virtual void ad_loadAndShowNative(std::string_view adId, std::int64_t positionId, double width, double height,
-                                    double x, double y, std::string_view style, bool needClose,
-                                    bool isShowLastAd) = 0;
-  virtual void ad_loadAndShowNativeExpress(std::string_view adId, std::int64_t positionId, double width,
-                                           double height, double x, double y, bool needClose,
-                                           bool isShowLastAd) = 0;
+                                    double x, double y, std::string_view style, bool needClose, bool isShowLastAd) = 0;
+  virtual void ad_loadAndShowNativeExpress(std::string_view adId, std::int64_t positionId, double width, double height,
+                                           double x, double y, bool needClose, bool isShowLastAd) = 0;
   virtual void ad_loadAndShowBanner(std::string_view adId, std::int64_t positionId, double width, double height,
                                     double x, double y, bool needClose) = 0;
   virtual void ad_loadAndShowInterstitial(std::string_view adId, std::int64_t positionId) = 0;
@@ -180,8 +178,7 @@ class AppMiddleMgr {
   virtual void st_event(std::string_view eventId, std::string_view label = {}) = 0;
   virtual void st_beginEvent(std::string_view eventId, std::string_view label = {}) = 0;
   virtual void st_endEvent(std::string_view eventId, std::string_view label = {}) = 0;
-  virtual void st_pay(double cash, std::int64_t source, std::string_view itemId, std::int64_t amount,
-                      double price) = 0;
+  virtual void st_pay(double cash, std::int64_t source, std::string_view itemId, std::int64_t amount, double price) = 0;
   virtual void st_buy(std::string_view itemId, std::int64_t amount, double price) = 0;
   virtual void st_use(std::string_view itemId, std::int64_t amount, double price) = 0;
   virtual void st_bonus(std::string_view itemId, std::int64_t amount, double price, std::int64_t source) = 0;

@@ -103,11 +103,8 @@ std::optional<HostEvent> parseHostEvent(std::string_view text, const std::vector
 
   HostEvent event{route->busEvent, Value::map({{"code", *code}})};
   switch (route->layout) {
-    case EventLayout::kCodeOnly:
-      break;
-    case EventLayout::kCodeMsg:
-      event.data.set("msg", fields[2]);
-      break;
+    case EventLayout::kCodeOnly: break;
+    case EventLayout::kCodeMsg: event.data.set("msg", fields[2]); break;
     case EventLayout::kAd: {
       const std::optional<std::int64_t> adType = parseWholeNumber(fields[2]);
       if (!adType || *adType < AdType::kNative || *adType > AdType::kVideo) {

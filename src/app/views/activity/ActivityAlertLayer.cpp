@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GlobalMgr.h"
+#include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
@@ -23,10 +24,9 @@
 #include "app/utils/Stores.h"
 #include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/ActivityTemplates.h"
+#include "app/views/game/rules/TabCellButton.h"
 #include "app/views/home/HomeMenuNode.h"
 #include "app/views/public/DialogParts.h"
-#include "app/views/game/rules/TabCellButton.h"
-#include "app/UpdateAgentFix.h"
 
 namespace mj {
 namespace {
@@ -232,12 +232,8 @@ std::shared_ptr<eng::Node> ActivityAlertLayer::makeBuiltInPanel(std::int64_t id,
       data = liveOpsServices().packageAlertData(PackageIdConfig::kPackage19);
       if (data.isAbsent()) return nullptr;
       break;
-    case kPackage34Id:
-      data = liveOpsServices().packageAlertData(PackageIdConfig::kPackage34);
-      break;
-    case kPackage38Id:
-      data = liveOpsServices().packageAlertData(PackageIdConfig::kPackage38);
-      break;
+    case kPackage34Id: data = liveOpsServices().packageAlertData(PackageIdConfig::kPackage34); break;
+    case kPackage38Id: data = liveOpsServices().packageAlertData(PackageIdConfig::kPackage38); break;
     default:
       if (isPicture(id)) {
         if (const Value* picture = activities().getPicActionInfo(id)) data = *picture;
@@ -334,9 +330,7 @@ void ActivityAlertLayer::reShowMarks(std::int64_t id, const ActivityData& record
     case kCommentGuide:
       if (a.getCommentGuideInfo()["commentFlag"].asInt(0) != 1) hideTabNodeRedPoint(id);
       break;
-    case kQaId:
-      hideTabNodeRedPoint(id);
-      break;
+    case kQaId: hideTabNodeRedPoint(id); break;
     case kPackage34Id:
     case kPackage38Id:
       if (record.getHideLooked()) hideTabNodeRedPoint(id);
@@ -709,7 +703,8 @@ void ActivityAlertLayer::handleHongBaoInfo(const Value& msg) {
 
 void ActivityAlertLayer::handleActivityAward(const Value& msg) {
   if (!succeeded(msg)) {
-    if (auto c = controller(); c && c->getToastRootLayer()) c->getToastRootLayer()->addToast(std::string(kAwardFailedToast), 3.0);
+    if (auto c = controller(); c && c->getToastRootLayer())
+      c->getToastRootLayer()->addToast(std::string(kAwardFailedToast), 3.0);
     return;
   }
   const Value& award = msg["data"];

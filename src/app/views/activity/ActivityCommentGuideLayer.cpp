@@ -32,7 +32,8 @@ void ActivityCommentGuideLayer::init() {
   banner_->setPosition(size_.width / 2.0f, size_.height / 2.0f);
   addChild(banner_, 1);
   go_ = dialogs::button(*this, kNewYellowButton, kGoTitle, std::nullopt, &ActivityCommentGuideLayer::goOnClicked);
-  claim_ = dialogs::button(*this, kNewYellowButton, kClaimTitle, std::nullopt, &ActivityCommentGuideLayer::claimOnClicked);
+  claim_ =
+      dialogs::button(*this, kNewYellowButton, kClaimTitle, std::nullopt, &ActivityCommentGuideLayer::claimOnClicked);
   for (const auto& [button, name] : {std::pair{go_, "commentGo"}, std::pair{claim_, "commentClaim"}}) {
     if (!button) continue;
     button->setName(name);

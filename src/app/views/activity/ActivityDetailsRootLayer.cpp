@@ -36,11 +36,13 @@ void ActivityDetailsRootLayer::init() {
   frame.titleUrl = kTitleImage;
   auto frameNode = SubAlertFrameNode::create(frame);
   // The frame stands on its lower-left corner.
-  frameNode->setPosition(screen.width / 2.0f - kFrameSize.width / 2.0f, screen.height / 2.0f - 30.0f - kFrameSize.height / 2.0f);
+  frameNode->setPosition(screen.width / 2.0f - kFrameSize.width / 2.0f,
+                         screen.height / 2.0f - 30.0f - kFrameSize.height / 2.0f);
   addChild(frameNode, 1);
 
   // The inner panel the content stands on.
-  auto inner = newScale9Sprite("#public_alert_inner_bg.png", screen.width / 2.0f, screen.height / 2.0f - 62.0f, kBorderSize);
+  auto inner =
+      newScale9Sprite("#public_alert_inner_bg.png", screen.width / 2.0f, screen.height / 2.0f - 62.0f, kBorderSize);
   addChild(inner, 2);
   content_ = eng::Node::create();
   content_->setContentSize(kViewSize);

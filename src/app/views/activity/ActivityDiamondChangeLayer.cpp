@@ -118,7 +118,8 @@ void ActivityDiamondChangeLayer::init() {
   times_->setName("changeTimes");
   addChild(times_, 1);
 
-  change_ = dialogs::button(*this, kA2YellowButton, kEnabledTitle, std::nullopt, &ActivityDiamondChangeLayer::onClickChange);
+  change_ =
+      dialogs::button(*this, kA2YellowButton, kEnabledTitle, std::nullopt, &ActivityDiamondChangeLayer::onClickChange);
   if (change_) {
     change_->setTitleForState(kDisabledTitle, kDisabledButtonState);
     change_->setName("diamondChange");

@@ -40,8 +40,8 @@ void ActivityExchangeCodeLayer::init() {
   // The help block at the bottom; its height places the entry above it.
   float helpHeight = kNoHelpHeight;
   if (auto desc = gMgr().getActivityManager().getExchangeCodeDesc()) {
-    auto content = dialogs::label((*desc)["content"].asString(), 16, kHelpColour, eng::TextHAlignment::Left,
-                                  size_.width - 60.0f);
+    auto content =
+        dialogs::label((*desc)["content"].asString(), 16, kHelpColour, eng::TextHAlignment::Left, size_.width - 60.0f);
     content->setAnchorPoint({0.0f, 0.0f});
     content->setPosition(30.0f, 15.0f);
     addChild(content, 2);
@@ -77,7 +77,8 @@ void ActivityExchangeCodeLayer::init() {
   tip_->setVisible(false);
   addChild(tip_, 2);
 
-  redeem_ = dialogs::button(*this, kNewYellowButton, "立即兑换", std::nullopt, &ActivityExchangeCodeLayer::onDuiHuanOnClicked);
+  redeem_ = dialogs::button(*this, kNewYellowButton, "立即兑换", std::nullopt,
+                            &ActivityExchangeCodeLayer::onDuiHuanOnClicked);
   if (redeem_) {
     redeem_->setName("exchangeCodeRedeem");
     redeem_->setAnchorPoint({0.5f, 0.5f});

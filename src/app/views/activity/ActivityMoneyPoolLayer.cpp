@@ -104,7 +104,8 @@ void ActivityMoneyPoolLayer::init() {
   poolText_->setPosition(size_.width / 2.0f, size_.height / 2.0f - 56.0f);
   addChild(poolText_, 2);
 
-  addChild(newScale9Sprite("#activity_012_panel.png", size_.width / 2.0f, 52.0f, eng::Size{size_.width - 16.0f, 96.0f}), 1);
+  addChild(newScale9Sprite("#activity_012_panel.png", size_.width / 2.0f, 52.0f, eng::Size{size_.width - 16.0f, 96.0f}),
+           1);
   RichLabelParams params;
   params.fontSize = 24.0f;
   params.fontColor = eng::Color3B{0xff, 0xff, 0xff};
@@ -177,7 +178,8 @@ void ActivityMoneyPoolLayer::reloadData() {
   }
   share_->setString("可分得: <img src='icon_item_small_b_101.png' scale=0.75 /><div fontcolor=#fff600>" +
                     std::to_string(intOf(record["myGold"]).value_or(0)) + "</div>");
-  const auto yuan = static_cast<std::int64_t>(std::floor(record["myRecharge"].isNumber() ? record["myRecharge"].asDouble() : 0.0));
+  const auto yuan =
+      static_cast<std::int64_t>(std::floor(record["myRecharge"].isNumber() ? record["myRecharge"].asDouble() : 0.0));
   recharge_->setString("本期累计充值<div fontcolor=#fff600>" + std::to_string(yuan) + "元</div>");
   rechargeStrip_->setContentSize({recharge_->getContentSize().width + kStripPadding, kRechargeStripHeight});
   const std::optional<std::int64_t> interval = intOf(record["refreshTime"]);
@@ -201,9 +203,11 @@ void ActivityMoneyPoolLayer::setMoneyPool(std::int64_t pool) {
 void ActivityMoneyPoolLayer::startShowRemainTime() {
   if (remainTimer_ != eng::kInvalidTimer) unscheduleTimer(remainTimer_);
   std::weak_ptr<ActivityMoneyPoolLayer> weak = weakSelfAs<ActivityMoneyPoolLayer>();
-  remainTimer_ = scheduleTimer([weak](float) {
-    if (auto self = weak.lock()) self->updateRemainTime();
-  }, 1.0);
+  remainTimer_ = scheduleTimer(
+      [weak](float) {
+        if (auto self = weak.lock()) self->updateRemainTime();
+      },
+      1.0);
   updateRemainTime();
 }
 
@@ -231,9 +235,11 @@ void ActivityMoneyPoolLayer::startRefreshDataTimer(std::int64_t interval, std::o
   stopRefreshDataTimer();
   refreshCount_ = count && *count > 0 ? *count : interval;
   std::weak_ptr<ActivityMoneyPoolLayer> weak = weakSelfAs<ActivityMoneyPoolLayer>();
-  refreshTimer_ = scheduleTimer([weak](float) {
-    if (auto self = weak.lock()) self->refreshTick();
-  }, 1.0);
+  refreshTimer_ = scheduleTimer(
+      [weak](float) {
+        if (auto self = weak.lock()) self->refreshTick();
+      },
+      1.0);
   refreshTick();
 }
 

@@ -118,7 +118,8 @@ bool ActivitySpecialOfferGiftLayer::isBought(const PackageData& gift) {
   return pay.getDidConfirmedOrderByGoodsId(gift.getId()) || pay.getPayCount(gift.getId()) > 0;
 }
 
-std::string ActivitySpecialOfferGiftLayer::headerMarkup(const std::vector<std::string>& payTypeIcons, bool smsSupported) {
+std::string ActivitySpecialOfferGiftLayer::headerMarkup(const std::vector<std::string>& payTypeIcons,
+                                                        bool smsSupported) {
   if (payTypeIcons.empty() || !smsSupported) return onceMarkup(22);
   std::string out = "所有特惠大礼包只能通过";
   for (const std::string& icon : payTypeIcons) out += "<img src='" + icon + "' scale=0.78 />";
@@ -201,7 +202,8 @@ std::vector<std::shared_ptr<SpecialOfferGiftCell>> ActivitySpecialOfferGiftLayer
   return out;
 }
 
-void ActivitySpecialOfferGiftLayer::onCellClickPay(RZButton&, const std::shared_ptr<PackageData>& gift, const BagItemPtr& coupon) {
+void ActivitySpecialOfferGiftLayer::onCellClickPay(RZButton&, const std::shared_ptr<PackageData>& gift,
+                                                   const BagItemPtr& coupon) {
   if (!gift) return;
   gRZSTMgr().stLESpecialOfferGiftClicked(Value(gift->getId()));
   if (auto c = ControllerBase::current()) c->buyGoods(gift, true, kReason, coupon);

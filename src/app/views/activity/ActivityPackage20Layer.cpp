@@ -22,9 +22,7 @@ constexpr float kRowGap = 8.0f;
 
 }  // namespace
 
-ActivityPackage20Layer::ActivityPackage20Layer(const Value& args) : ActivityPackagePanel(kSize) {
-  readRecord(args);
-}
+ActivityPackage20Layer::ActivityPackage20Layer(const Value& args) : ActivityPackagePanel(kSize) { readRecord(args); }
 
 std::string ActivityPackage20Layer::goldMarkup(std::int64_t gold) {
   return "<div fontsize=32>" + std::to_string(gold) + "</div><div fontsize=32 fontcolor=#fffc00>金币</div>";

@@ -38,9 +38,12 @@ void ActivityPackage34Layer::stButtonClicked(std::string_view button) const {
                                                    payType ? Value(*payType) : Value(), data["luckyId"]);
 }
 
-void ActivityPackage34Layer::onPackage34ZhuanPanPlayClicked(Package34ZhuanPanNode&, RZButton&) { stButtonClicked("抽奖"); }
+void ActivityPackage34Layer::onPackage34ZhuanPanPlayClicked(Package34ZhuanPanNode&, RZButton&) {
+  stButtonClicked("抽奖");
+}
 
-void ActivityPackage34Layer::onPackage34ZhuanPanPayClicked(Package34ZhuanPanNode&, RZButton&, const BagItemPtr& coupon) {
+void ActivityPackage34Layer::onPackage34ZhuanPanPayClicked(Package34ZhuanPanNode&, RZButton&,
+                                                           const BagItemPtr& coupon) {
   stButtonClicked("购买");
   host_.buy(coupon);
 }

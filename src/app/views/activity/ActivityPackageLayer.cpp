@@ -67,7 +67,8 @@ void ActivityPackagePanel::listenCancelPay(std::int64_t goodsId) {
       [weak = weakSelfAs<ActivityPackagePanel>(), goodsId](const MsgEvent& e) {
         const Value& goods = e.msg["data"];
         auto self = weak.lock();
-        if (self && self->buy_ && goods["id"].isNumber() && goods["id"].asInt() == goodsId) self->buy_->setEnabled(true);
+        if (self && self->buy_ && goods["id"].isNumber() && goods["id"].asInt() == goodsId)
+          self->buy_->setEnabled(true);
       },
       "didCancelPay");
 }
@@ -91,7 +92,8 @@ std::shared_ptr<RZButton> ActivityPackagePanel::giftButton(const ItemRecord& ite
   return button;
 }
 
-ActivityPackageLayer::ActivityPackageLayer(const Value& args) : ActivityPackagePanel(activityPanelSize(args, kDefaultSize)) {
+ActivityPackageLayer::ActivityPackageLayer(const Value& args)
+    : ActivityPackagePanel(activityPanelSize(args, kDefaultSize)) {
   if (args["data"].isMap()) package_ = PackageData::create(args["data"]);
 }
 
@@ -170,11 +172,13 @@ std::shared_ptr<eng::Node> ActivityPackageLayer::makeGiftCell(const ItemData& it
     name->setName("giftName");
     name->setPosition(kCellSize.width / 2.0f, 26.0f);
     if (framedName) {
-      cell->addChild(newScale9Sprite("#public_alert_inner_bg.png", kCellSize.width / 2.0f, 26.0f, eng::Size{90, 22}), 2);
+      cell->addChild(newScale9Sprite("#public_alert_inner_bg.png", kCellSize.width / 2.0f, 26.0f, eng::Size{90, 22}),
+                     2);
     } else {
       const float barWidth = name->getContentSize().width;
-      auto bar = newRectNode(eng::Rect{kCellSize.width / 2.0f - barWidth / 2.0f, 16.0f, barWidth, 20.0f},
-                             RectNodeParams{.style = DrawStyle{.fillColor = eng::Color4F{0.0f, 0.0f, 0.0f, 102.0f / 255.0f}}});
+      auto bar =
+          newRectNode(eng::Rect{kCellSize.width / 2.0f - barWidth / 2.0f, 16.0f, barWidth, 20.0f},
+                      RectNodeParams{.style = DrawStyle{.fillColor = eng::Color4F{0.0f, 0.0f, 0.0f, 102.0f / 255.0f}}});
       cell->addChild(bar, 2);
     }
     cell->addChild(name, 3);

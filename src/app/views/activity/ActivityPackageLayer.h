@@ -116,8 +116,8 @@ class ActivityPackageLayer : public ActivityPackagePanel {
 // ---- templates
 
 template <class Panel>
-std::shared_ptr<RZButton> ActivityPackagePanel::makeBuyButton(Panel& panel, const std::string& title, const Value& goods,
-                                                              void (Panel::*onClick)(RZButton&)) {
+std::shared_ptr<RZButton> ActivityPackagePanel::makeBuyButton(Panel& panel, const std::string& title,
+                                                              const Value& goods, void (Panel::*onClick)(RZButton&)) {
   return addBuyButton(dialogs::button(panel, kNewYellowButton, title, std::nullopt, onClick), goods);
 }
 

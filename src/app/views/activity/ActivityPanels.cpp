@@ -36,7 +36,8 @@ std::shared_ptr<NodeBase> createActivityPanel(std::string_view className, const 
 
 void addLightPanelBacking(NodeBase& panel, eng::Size size) {
   addPlist("texture/activity.plist");  // the centre's sheet, loaded once by whoever asks first
-  auto backing = newScale9Sprite("#activity_content_bg.png", size.width / 2.0f, size.height / 2.0f, size, eng::Rect{12, 12, 1, 1});
+  auto backing =
+      newScale9Sprite("#activity_content_bg.png", size.width / 2.0f, size.height / 2.0f, size, eng::Rect{12, 12, 1, 1});
   backing->setName("panelBacking");
   panel.addChild(backing, -1);
 }

@@ -31,7 +31,8 @@ void ActivityPicActionLayer::init() {
 
   const std::string leftTitle = data_["leftButton"].asString();
   const std::string rightTitle = data_["rightButton"].asString();
-  if (!leftTitle.empty()) left_ = dialogs::button(*this, kA2YellowButton, leftTitle, std::nullopt, &ActivityPicActionLayer::leftOnClicked);
+  if (!leftTitle.empty())
+    left_ = dialogs::button(*this, kA2YellowButton, leftTitle, std::nullopt, &ActivityPicActionLayer::leftOnClicked);
   if (!rightTitle.empty()) {
     right_ = dialogs::button(*this, kA2YellowButton, rightTitle, std::nullopt, &ActivityPicActionLayer::rightOnClicked);
   }

@@ -33,7 +33,8 @@ ActivityManager& activities() { return gMgr().getActivityManager(); }
 
 }  // namespace
 
-ActivityQuestionsAnswerLayer::ActivityQuestionsAnswerLayer(const Value& args) : size_(activityPanelSize(args, kDefaultSize)) {
+ActivityQuestionsAnswerLayer::ActivityQuestionsAnswerLayer(const Value& args)
+    : size_(activityPanelSize(args, kDefaultSize)) {
   const Value& record = activities().getQAInfo();
   record_ = record.isMap() ? record : Value::map();
 }
@@ -47,7 +48,8 @@ void ActivityQuestionsAnswerLayer::init() {
 
   header_ = "填写完调查问卷并成功提交，可获得";
   for (const Value& item : record_["items"].items()) {
-    const auto config = item["id"].isNumber() ? gMgr().getItemManager().getItemConfigDataWithId(item["id"].asInt()) : nullptr;
+    const auto config =
+        item["id"].isNumber() ? gMgr().getItemManager().getItemConfigDataWithId(item["id"].asInt()) : nullptr;
     char part[256];
     std::snprintf(part, sizeof part, "<img src='%s' scale='0.5'/><div fontcolor=#713815 fontsize=23> %lld </div>",
                   config ? config->getMiddleIcon().c_str() : "", static_cast<long long>(item["count"].asInt(0)));
@@ -93,7 +95,8 @@ std::shared_ptr<eng::Node> ActivityQuestionsAnswerLayer::getContentNode(float wi
   lines_.clear();
   for (std::size_t q = 0; q < count; ++q) {
     const Value& question = questions[q];
-    auto title = dialogs::label(std::to_string(q + 1) + "." + question["title"].asString(), 20, kBrown, eng::TextHAlignment::Left);
+    auto title = dialogs::label(std::to_string(q + 1) + "." + question["title"].asString(), 20, kBrown,
+                                eng::TextHAlignment::Left);
     title->setName("qaTitle_" + std::to_string(q + 1));
     title->setAnchorPoint({0.0f, 0.5f});
     title->setPosition(kLeft, y - kRowHeight / 2.0f);
@@ -131,7 +134,8 @@ std::shared_ptr<eng::Node> ActivityQuestionsAnswerLayer::getContentNode(float wi
     choices_.push_back(std::move(group));
     y -= kRowHeight;
   }
-  commit_ = dialogs::button(*this, kNewYellowButton, "提交问卷", std::nullopt, &ActivityQuestionsAnswerLayer::onCommitAnswerOnClicked);
+  commit_ = dialogs::button(*this, kNewYellowButton, "提交问卷", std::nullopt,
+                            &ActivityQuestionsAnswerLayer::onCommitAnswerOnClicked);
   if (commit_) {
     commit_->setName("qaCommit");
     commit_->setTitleForState("已完成", kDisabledButtonState);

@@ -207,9 +207,11 @@ void ActivityRebateLayer::tickClockTime(const std::string& prefix, std::int64_t 
   clockPrefix_ = prefix;
   clockTarget_ = target;
   std::weak_ptr<ActivityRebateLayer> weak = weakSelfAs<ActivityRebateLayer>();
-  clockTimer_ = scheduleTimer([weak](float) {
-    if (auto self = weak.lock()) self->clockTick();
-  }, 1.0);
+  clockTimer_ = scheduleTimer(
+      [weak](float) {
+        if (auto self = weak.lock()) self->clockTick();
+      },
+      1.0);
 }
 
 void ActivityRebateLayer::clockTick() {
@@ -309,7 +311,8 @@ void ActivityRebateLayer::askGiveUp() {
   data.needCloseBtn = false;
   data.enableBack = false;
   data.enableOutside = false;
-  if (auto alert = c->getAlertRootLayer()->addAlertLayer(std::move(data))) alert->setTarget(selfAs<ActivityRebateLayer>());
+  if (auto alert = c->getAlertRootLayer()->addAlertLayer(std::move(data)))
+    alert->setTarget(selfAs<ActivityRebateLayer>());
 }
 
 void ActivityRebateLayer::alertDidClickedLeft(AlertLayerBase& alert, RZButton&) {
@@ -360,17 +363,21 @@ void ActivityRebateLayer::finish() {
   drawing_ = false;
   std::weak_ptr<ActivityRebateLayer> weak = weakSelfAs<ActivityRebateLayer>();
   const std::int64_t won = held_;
-  scheduleTimerOnce([won] {
-    const std::string text = rebateValueText(won, std::string());
-    if (text.empty()) return;
-    char line[128];
-    std::snprintf(line, sizeof line, kWonToast, text.c_str());
-    package::toast(line, kToastSeconds);
-  }, 1.0);
+  scheduleTimerOnce(
+      [won] {
+        const std::string text = rebateValueText(won, std::string());
+        if (text.empty()) return;
+        char line[128];
+        std::snprintf(line, sizeof line, kWonToast, text.c_str());
+        package::toast(line, kToastSeconds);
+      },
+      1.0);
   resetData();
-  scheduleTimerOnce([weak] {
-    if (auto self = weak.lock(); self && !self->drawing_) self->stopSpinUpdate();
-  }, 1.0);
+  scheduleTimerOnce(
+      [weak] {
+        if (auto self = weak.lock(); self && !self->drawing_) self->stopSpinUpdate();
+      },
+      1.0);
 }
 
 void ActivityRebateLayer::abandonDraw() {

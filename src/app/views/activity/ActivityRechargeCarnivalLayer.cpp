@@ -87,8 +87,8 @@ void RechargeCarnivalCell::init() {
   go_ = dialogs::button(*this, kA2GreenButton, kGoTitle, 140.0f, &RechargeCarnivalCell::goOnClicked);
   backup_ = dialogs::button(*this, kA2GreenButton, kBackupTitle, 140.0f, &RechargeCarnivalCell::backupOnClicked);
   get_ = dialogs::button(*this, kA2YellowButton, kGetTitle, 140.0f, &RechargeCarnivalCell::getOnClicked);
-  for (const auto& [button, name] : {std::pair{go_, "carnivalGo_"}, std::pair{backup_, "carnivalBackup_"},
-                                     std::pair{get_, "carnivalGet_"}}) {
+  for (const auto& [button, name] :
+       {std::pair{go_, "carnivalGo_"}, std::pair{backup_, "carnivalBackup_"}, std::pair{get_, "carnivalGet_"}}) {
     if (!button) continue;
     button->setName(name + id);
     button->setAnchorPoint({0.5f, 0.5f});
@@ -166,9 +166,11 @@ void RechargeCarnivalCell::refreshBackupAwardButton(bool hasRights) {
 void RechargeCarnivalCell::startOpeningCountdown() {
   opening_->setVisible(true);
   std::weak_ptr<RechargeCarnivalCell> weak = weakSelfAs<RechargeCarnivalCell>();
-  openingTimer_ = scheduleTimer([weak](float) {
-    if (auto self = weak.lock()) self->tickOpening();
-  }, 1.0);
+  openingTimer_ = scheduleTimer(
+      [weak](float) {
+        if (auto self = weak.lock()) self->tickOpening();
+      },
+      1.0);
   tickOpening();
 }
 
@@ -183,9 +185,11 @@ void RechargeCarnivalCell::tickOpening() {
 void RechargeCarnivalCell::startTimeoutCountdown() {
   timeout_->setVisible(true);
   std::weak_ptr<RechargeCarnivalCell> weak = weakSelfAs<RechargeCarnivalCell>();
-  timeoutTimer_ = scheduleTimer([weak](float) {
-    if (auto self = weak.lock()) self->tickTimeout();
-  }, 1.0);
+  timeoutTimer_ = scheduleTimer(
+      [weak](float) {
+        if (auto self = weak.lock()) self->tickTimeout();
+      },
+      1.0);
   tickTimeout();
 }
 
@@ -237,7 +241,8 @@ void ActivityRechargeCarnivalLayer::init() {
 
 void ActivityRechargeCarnivalLayer::buildStrip() {
   const float y = size_.height - kStripHeight / 2.0f;
-  rule_ = dialogs::scaleButton(*this, newSprite("#activity_011_rule.png"), &ActivityRechargeCarnivalLayer::ruleOnClicked);
+  rule_ =
+      dialogs::scaleButton(*this, newSprite("#activity_011_rule.png"), &ActivityRechargeCarnivalLayer::ruleOnClicked);
   rule_->setName("carnivalRule");
   rule_->setAnchorPoint({0.5f, 0.5f});
   rule_->setPosition(34.0f, y);
@@ -359,8 +364,10 @@ void ActivityRechargeCarnivalLayer::onEnterTransitionFinish() {
   LayerBase::onEnterTransitionFinish();
   dialogs::listen(*this, "didCancelPay", &ActivityRechargeCarnivalLayer::handleDidCancelPay);
   dialogs::listen(*this, "kDidUpdateOrderResult", &ActivityRechargeCarnivalLayer::handleDidUpdateOrderResult);
-  dialogs::listen(*this, EVENT_RESPONSE_RECHARGE_CARNIVAL_AWARD, &ActivityRechargeCarnivalLayer::handleRechargeCarnivalAward);
-  dialogs::listen(*this, EVENT_ON_RECHARGE_CARNIVAL_STATUS, &ActivityRechargeCarnivalLayer::handleOnRechargeCarnivalStatus);
+  dialogs::listen(*this, EVENT_RESPONSE_RECHARGE_CARNIVAL_AWARD,
+                  &ActivityRechargeCarnivalLayer::handleRechargeCarnivalAward);
+  dialogs::listen(*this, EVENT_ON_RECHARGE_CARNIVAL_STATUS,
+                  &ActivityRechargeCarnivalLayer::handleOnRechargeCarnivalStatus);
 }
 
 void ActivityRechargeCarnivalLayer::onExitTransitionStart() {
@@ -391,7 +398,8 @@ void ActivityRechargeCarnivalLayer::refreshPackageProgress() {
   bar_->setProgress(progress, n, complete);
   if (!packageGet_) return;
   const Value& status = record["status"];
-  const bool received = complete && status.isList() && status.size() > 0 && liveops::intOf(status[status.size() - 1]) == 2;
+  const bool received =
+      complete && status.isList() && status.size() > 0 && liveops::intOf(status[status.size() - 1]) == 2;
   packageGet_->setVisible(!received);
   packageGet_->setEnabled(complete && !received);
   packageReceived_->setVisible(received);
@@ -449,7 +457,8 @@ void ActivityRechargeCarnivalLayer::handleDidCancelPay(const Value& msg) {
 void ActivityRechargeCarnivalLayer::handleDidUpdateOrderResult(const Value& msg) {
   const Value& order = msg["data"];
   if (!order["goodsId"].isNumber() || order["goodsId"].asInt() != backupGid_) return;
-  if (order["status"].isNumber() && order["status"].asInt() == OrderStatus::kPayFailed) setBackupCountLabel(backupCount_);
+  if (order["status"].isNumber() && order["status"].asInt() == OrderStatus::kPayFailed)
+    setBackupCountLabel(backupCount_);
 }
 
 void ActivityRechargeCarnivalLayer::handleRechargeCarnivalAward(const Value& msg) {

@@ -71,7 +71,9 @@ class RechargeCarnivalCell : public NodeBase {
   static constexpr const char* kTimeoutSuffix = "后超时";
 
   // `row`: the day's award row with its window (startTime, endTime) and state (status).
-  static std::shared_ptr<RechargeCarnivalCell> create(Value row) { return makeView<RechargeCarnivalCell>(std::move(row)); }
+  static std::shared_ptr<RechargeCarnivalCell> create(Value row) {
+    return makeView<RechargeCarnivalCell>(std::move(row));
+  }
   explicit RechargeCarnivalCell(Value row) : row_(std::move(row)) {}
   const char* getDescription() const override { return "RechargeCarnivalCell"; }
   void init() override;

@@ -77,7 +77,8 @@ void ActivitySpecialPackageLayer::init() {
     }
   }
 
-  cells_ = ActivityPackageLayer::addGiftRow(*content_, package_->getGiftItemDataArr(), middle, layout.height / 2.0f - 20.0f, true);
+  cells_ = ActivityPackageLayer::addGiftRow(*content_, package_->getGiftItemDataArr(), middle,
+                                            layout.height / 2.0f - 20.0f, true);
 
   right_ = dialogs::button(*this, kNewYellowButton, record_->getRightButton(), std::nullopt,
                            &ActivitySpecialPackageLayer::rightOnClicked);
@@ -117,7 +118,8 @@ void ActivitySpecialPackageLayer::showLayer() {
 void ActivitySpecialPackageLayer::leftOnClicked(RZButton&) {
   if (!record_ || !package_) return;
   gRZSTMgr().stLEPackageMenuClicked(Value(record_->getId()), Value(record_->getSpecialGoodsId()), Value(kFullReason));
-  if (auto c = ControllerBase::current()) c->payGoods(PayRequest{.goods = package_, .isPackage = true, .reason = kFullReason});
+  if (auto c = ControllerBase::current())
+    c->payGoods(PayRequest{.goods = package_, .isPackage = true, .reason = kFullReason});
 }
 
 void ActivitySpecialPackageLayer::rightOnClicked(RZButton&) {

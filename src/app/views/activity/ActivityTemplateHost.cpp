@@ -86,7 +86,8 @@ void SpecialActivityRootLayer::addNode(const std::shared_ptr<eng::Node>& layer) 
 
 void SpecialActivityRootLayer::reloadOnClicked(RZButton&) {
   auto target = getTarget();
-  if (auto* t = dynamic_cast<ActivityUpdateFailReload*>(target.get())) t->activityUpdateFialLayerOnClickedReload(*this, failure_);
+  if (auto* t = dynamic_cast<ActivityUpdateFailReload*>(target.get()))
+    t->activityUpdateFialLayerOnClickedReload(*this, failure_);
 }
 
 }  // namespace mj

@@ -50,7 +50,10 @@ eng::Color3B colourOf(const Value& v) {
     int n = 0;
     for (std::size_t i = at; i < at + 2; ++i) {
       const char c = text[i];
-      const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      const int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
       if (d < 0) return -1;
       n = n * 16 + d;
     }
@@ -65,15 +68,29 @@ float number(const Value& v, float fallback) { return v.isNumber() ? static_cast
 
 // The older form of a page as nodes: title, text and count line.
 Value nodesOfOlderPage(const Value& page, eng::Size size) {
-  Value nodes = Value::list({Value::map({{"type", "image"}, {"frame", "#public_alert_inner_bg.png"},
-                                         {"x", size.width / 2.0f}, {"y", size.height / 2.0f},
-                                         {"width", size.width}, {"height", size.height}})});
-  nodes.push(Value::map({{"type", "label"}, {"text", page["title"].asString()}, {"x", size.width / 2.0f},
-                         {"y", size.height - 50.0f}, {"fontSize", 30}}));
-  nodes.push(Value::map({{"type", "label"}, {"text", page["text"].asString()}, {"x", size.width / 2.0f},
-                         {"y", size.height / 2.0f}, {"fontSize", 22}, {"width", size.width - 60.0f}}));
-  nodes.push(Value::map({{"type", "label"}, {"text", page["countText"].asString()}, {"x", size.width / 2.0f},
-                         {"y", 50.0f}, {"fontSize", 22}, {"color", "#c03010"}}));
+  Value nodes = Value::list({Value::map({{"type", "image"},
+                                         {"frame", "#public_alert_inner_bg.png"},
+                                         {"x", size.width / 2.0f},
+                                         {"y", size.height / 2.0f},
+                                         {"width", size.width},
+                                         {"height", size.height}})});
+  nodes.push(Value::map({{"type", "label"},
+                         {"text", page["title"].asString()},
+                         {"x", size.width / 2.0f},
+                         {"y", size.height - 50.0f},
+                         {"fontSize", 30}}));
+  nodes.push(Value::map({{"type", "label"},
+                         {"text", page["text"].asString()},
+                         {"x", size.width / 2.0f},
+                         {"y", size.height / 2.0f},
+                         {"fontSize", 22},
+                         {"width", size.width - 60.0f}}));
+  nodes.push(Value::map({{"type", "label"},
+                         {"text", page["countText"].asString()},
+                         {"x", size.width / 2.0f},
+                         {"y", 50.0f},
+                         {"fontSize", 22},
+                         {"color", "#c03010"}}));
   return nodes;
 }
 
@@ -102,9 +119,10 @@ std::optional<ActivityTemplateFactory> openActivityTemplateModule(std::int64_t t
     print_app("activity template " + std::to_string(tplId) + ": " + std::string(module) + " is not a page: " + error);
     return std::nullopt;
   }
-  return ActivityTemplateFactory([page = *page](const Value& args, const std::shared_ptr<ActivityData>& record) -> std::shared_ptr<NodeBase> {
-    return ActivityTemplatePage::create(page, args, record);
-  });
+  return ActivityTemplateFactory(
+      [page = *page](const Value& args, const std::shared_ptr<ActivityData>& record) -> std::shared_ptr<NodeBase> {
+        return ActivityTemplatePage::create(page, args, record);
+      });
 }
 
 void ActivityTemplatePage::init() {
@@ -142,8 +160,8 @@ void ActivityTemplatePage::addNode(const Value& node) {
     }
   } else if (type == "label") {
     const float width = number(node["width"], 0.0f);
-    auto label = dialogs::label("", number(node["fontSize"], 22.0f), colourOf(node["color"]), eng::TextHAlignment::Center,
-                                width > 0 ? width : 0.0f);
+    auto label = dialogs::label("", number(node["fontSize"], 22.0f), colourOf(node["color"]),
+                                eng::TextHAlignment::Center, width > 0 ? width : 0.0f);
     label->setPosition(x, y);
     addChild(label, depth);
     labels_.push_back(label);
@@ -154,7 +172,8 @@ void ActivityTemplatePage::addNode(const Value& node) {
       print_app("activity template " + dir_ + ": no control does '" + action + "'");
       return;
     }
-    Control control{action, node["items"].isList() ? node["items"] : Value::list(), node["needCount"].asBool(), nullptr};
+    Control control{action, node["items"].isList() ? node["items"] : Value::list(), node["needCount"].asBool(),
+                    nullptr};
     control.button = dialogs::makeStyledButton(kNewYellowButton, node["title"].asString(), std::nullopt);
     if (!control.button) return;
     control.button->setName("templateControl_" + action);

@@ -76,9 +76,10 @@ class ActivityTemplatePage : public NodeBase,
                              public ActivityDetailsReload {
  public:
   // `page` is the module's description; `args` {dir, size}.
-  static std::shared_ptr<ActivityTemplatePage> create(Value page, const Value& args, std::shared_ptr<ActivityData> record) {
-    return makeView<ActivityTemplatePage>(std::move(page), activityPanelSize(args, {676, 460}),
-                                          args["dir"].asString(), std::move(record));
+  static std::shared_ptr<ActivityTemplatePage> create(Value page, const Value& args,
+                                                      std::shared_ptr<ActivityData> record) {
+    return makeView<ActivityTemplatePage>(std::move(page), activityPanelSize(args, {676, 460}), args["dir"].asString(),
+                                          std::move(record));
   }
   ActivityTemplatePage(Value page, eng::Size size, std::string dir, std::shared_ptr<ActivityData> record)
       : page_(std::move(page)), size_(size), dir_(std::move(dir)), record_(std::move(record)) {}

@@ -78,7 +78,8 @@ void UserWelfareCell::init() {
   valueDesc_ = dialogs::label("", 22, eng::Color3B{0xd3, 0x2f, 0x2f});
   valueDesc_->setPosition(mid, size_.height - 258.0f);
   addChild(valueDesc_, 1);
-  receive_ = dialogs::button(*this, kA3YellowButton, kReceiveTitle, size_.width - 36.0f, &UserWelfareCell::onClickReceive);
+  receive_ =
+      dialogs::button(*this, kA3YellowButton, kReceiveTitle, size_.width - 36.0f, &UserWelfareCell::onClickReceive);
   if (receive_) {
     receive_->setAnchorPoint({0.5f, 0.5f});
     receive_->setPosition(mid, 92.0f);
@@ -297,11 +298,13 @@ void ActivityUserWelfareLayer::setDayStatus(UserWelfareCell& cell, const std::sh
   cell.resetData(day);
 }
 
-void ActivityUserWelfareLayer::onCellTimeOverReceive(UserWelfareCell& cell, const std::shared_ptr<UserWelfareData>& day) {
+void ActivityUserWelfareLayer::onCellTimeOverReceive(UserWelfareCell& cell,
+                                                     const std::shared_ptr<UserWelfareData>& day) {
   setDayStatus(cell, day, kCanReceive);
 }
 
-void ActivityUserWelfareLayer::onCellTimeOverOverdue(UserWelfareCell& cell, const std::shared_ptr<UserWelfareData>& day) {
+void ActivityUserWelfareLayer::onCellTimeOverOverdue(UserWelfareCell& cell,
+                                                     const std::shared_ptr<UserWelfareData>& day) {
   setDayStatus(cell, day, kOverdue);
 }
 
@@ -309,7 +312,8 @@ void ActivityUserWelfareLayer::handleGetUserWelfare(const Value& msg) {
   const Value& code = msg["code"];
   if (!code.isNumber()) return;
   int status = -1;
-  if (code.asInt() == NetCode::OK || code.asInt() == NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD) status = kReceived;
+  if (code.asInt() == NetCode::OK || code.asInt() == NetCode::ACTIVITY::NEWBIE_GIFT_ALREADY_GET_AWARD)
+    status = kReceived;
   if (code.asInt() == NetCode::ACTIVITY::NEWBIE_GIFT_OUT_DATE) status = kOverdue;
   if (status < 0 || !msg["day"].isNumber()) return;
   const std::int64_t day = msg["day"].asInt();

@@ -7,12 +7,12 @@
 #include "app/models/st/STManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/activity/ActivityAlertLayer.h"
-#include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/ActivityCommentGuideLayer.h"
 #include "app/views/activity/ActivityExchangeCodeLayer.h"
 #include "app/views/activity/ActivityMoneyPoolLayer.h"
 #include "app/views/activity/ActivityOfferPanels.h"
 #include "app/views/activity/ActivityPackageLayer.h"
+#include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
 #include "app/views/activity/ActivityRebateLayer.h"
 #include "app/views/activity/ActivityRechargeCarnivalLayer.h"
@@ -46,9 +46,8 @@ void registerActivityViews() {
   registerActivityPanel(ActivityPackageLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
     return ActivityPackageLayer::create(args);
   });
-  registerActivityPanel(ActivitySignLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
-    return ActivitySignLayer::create(args);
-  });
+  registerActivityPanel(ActivitySignLayer::kClassName,
+                        [](const Value& args) -> std::shared_ptr<NodeBase> { return ActivitySignLayer::create(args); });
   registerUserWelfarePanel();
   registerRechargeCarnivalPanel();
   registerMoneyPoolPanel();

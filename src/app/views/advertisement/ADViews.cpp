@@ -90,12 +90,8 @@ void ADUiBgLayer::init() {
       addPlist(kPackageSheet);
       if (record) buildScheme2(*record);
       break;
-    case 3:
-      buildScheme3();
-      break;
-    default:
-      buildScheme4();
-      break;
+    case 3: buildScheme3(); break;
+    default: buildScheme4(); break;
   }
 }
 
@@ -118,8 +114,8 @@ void ADUiBgLayer::takePanel(const std::shared_ptr<eng::Node>& panel, std::option
 void ADUiBgLayer::addVideoButton(const std::shared_ptr<eng::Node>& panel, const Value& record) {
   if (!panel || adType_ != kRewardedVideo) return;
   auto button = ButtonHelper::createButtonWithType(
-      kNewYellowButton, ButtonTitle("<img src='#btn_icon_videoad.png'/><div fontcolor=#592800 fontsize=28>观看视频</div>"),
-      200.0f);
+      kNewYellowButton,
+      ButtonTitle("<img src='#btn_icon_videoad.png'/><div fontcolor=#592800 fontsize=28>观看视频</div>"), 200.0f);
   if (!button) return;
   button->setAnchorPoint({0.5f, 0.5f});
   button->setPosition(panel->getPosition());
@@ -139,7 +135,8 @@ void ADUiBgLayer::buildScheme1(const Value& record) {
   layout_ = layout.root;
   addChild(layout_);
   const Value& config = record["posConfig"];
-  if (auto title = eng::findNodeByName<eng::Sprite>(*layout_, "sprite_title"); title && config["nativeTitle"].isString())
+  if (auto title = eng::findNodeByName<eng::Sprite>(*layout_, "sprite_title");
+      title && config["nativeTitle"].isString())
     showSpriteSource(*title, config["nativeTitle"].str());
   if (auto icon = eng::findNodeByName<eng::Sprite>(*layout_, "sprite_icon"); icon && config["icon"].isString())
     showSpriteSource(*icon, config["icon"].str());
@@ -176,7 +173,8 @@ void ADUiBgLayer::buildScheme2(const Value& record) {
   for (const char* side : {"Panel_Left", "Panel_Right"}) {
     auto panel = eng::findNodeByName(*layout_, side);
     if (!panel) continue;
-    if (auto title = eng::findNodeByName<eng::Sprite>(*panel, "imgTitle"); title && config["interstitialTitle"].isString())
+    if (auto title = eng::findNodeByName<eng::Sprite>(*panel, "imgTitle");
+        title && config["interstitialTitle"].isString())
       showSpriteSource(*title, config["interstitialTitle"].str());
     if (auto icon = eng::findNodeByName<eng::Sprite>(*panel, "imgIcon"); icon && config["icon"].isString()) {
       showSpriteSource(*icon, config["icon"].str());
@@ -199,9 +197,9 @@ void ADUiBgLayer::buildScheme2(const Value& record) {
     if (auto guide = eng::findNodeByName(*panel, "imgGuide")) {
       const float toward = std::string_view(side) == "Panel_Left" ? 10.0f : -10.0f;
       auto step = [toward](float dir) { return eng::MoveBy::create(0.1, {toward * dir, 0}); };
-      guide->runAction(eng::RepeatForever::create(eng::Sequence::create(
-          {eng::DelayTime::create(1.0), step(1), eng::DelayTime::create(0.05), step(-1), eng::DelayTime::create(0.1),
-           step(1), eng::DelayTime::create(0.05), step(-1)})));
+      guide->runAction(eng::RepeatForever::create(
+          eng::Sequence::create({eng::DelayTime::create(1.0), step(1), eng::DelayTime::create(0.05), step(-1),
+                                 eng::DelayTime::create(0.1), step(1), eng::DelayTime::create(0.05), step(-1)})));
     }
   }
   if (auto closeNode = eng::findNodeByName(*layout_, "Node_Close")) closeNode->addChild(newCloseButton());
@@ -299,8 +297,8 @@ bool ADAlertLayer::isOwn(const Value& event) const { return event["positionId"].
 void ADAlertLayer::onEnterTransitionFinish() {
   AlertLayerBase::onEnterTransitionFinish();
   std::weak_ptr<ADAlertLayer> weak = weakSelfAs<ADAlertLayer>();
-  for (const char* name : {"abandonAdChance", "e_middle_ad_showed", "e_middle_ad_clicked", "e_middle_ad_closed",
-                           "e_middle_ad_play_end"}) {
+  for (const char* name :
+       {"abandonAdChance", "e_middle_ad_showed", "e_middle_ad_clicked", "e_middle_ad_closed", "e_middle_ad_play_end"}) {
     const std::string n = name;
     regMsg(
         *this,
@@ -380,8 +378,7 @@ void ADNormalLayer::init() {
   isTest_ = params_["isTest"].truthy();
   refresh_ = (positionId_ == 5 || positionId_ == 6) && (adType == 1 || adType == 4) ? kRefreshSeconds : 0.0;
   hidesWithDialogs_ = positionId_ != 10 && positionId_ != 12;
-  panelInfo_ = params_["adPanelInfo"].isMap() ? params_["adPanelInfo"]
-                                              : adPanelInfo({0, 0}, {540, 90});
+  panelInfo_ = params_["adPanelInfo"].isMap() ? params_["adPanelInfo"] : adPanelInfo({0, 0}, {540, 90});
   setContentSize({static_cast<float>(panelInfo_["adSize"]["width"].asDouble(540)),
                   static_cast<float>(panelInfo_["adSize"]["height"].asDouble(90))});
   auto c = controller();
@@ -569,7 +566,8 @@ void ADTestNode::onEnterTransitionFinish() {
         if (!self) return;
         const std::int64_t type = e.msg["adType"].asInt();
         const bool own = e.msg["positionId"].isNumber() && e.msg["positionId"].asInt() == self->positionId_;
-        const bool ownType = type == self->adType_ && (type == kInterstitial || type == kBanner || type == kRewardedVideo);
+        const bool ownType =
+            type == self->adType_ && (type == kInterstitial || type == kBanner || type == kRewardedVideo);
         if (type == 99 || own || ownType) self->close();
       },
       "e_middle_ad_clear");

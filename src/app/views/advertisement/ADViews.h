@@ -82,12 +82,12 @@ class ADUiBgLayer : public LayerBase {
   std::shared_ptr<RZButton> video_;
 };
 
-#define MJ_AD_BACKGROUND(Name, Scheme)                                                             \
-  class Name : public ADUiBgLayer {                                                                \
-   public:                                                                                         \
-    static std::shared_ptr<Name> create(const Value& params) { return makeView<Name>(params); }    \
-    explicit Name(const Value& params) : ADUiBgLayer(Scheme, params) {}                            \
-    const char* getDescription() const override { return #Name; }                                  \
+#define MJ_AD_BACKGROUND(Name, Scheme)                                                          \
+  class Name : public ADUiBgLayer {                                                             \
+   public:                                                                                      \
+    static std::shared_ptr<Name> create(const Value& params) { return makeView<Name>(params); } \
+    explicit Name(const Value& params) : ADUiBgLayer(Scheme, params) {}                         \
+    const char* getDescription() const override { return #Name; }                               \
   };
 MJ_AD_BACKGROUND(ADUiBg1Layer, 1)
 MJ_AD_BACKGROUND(ADUiBg2Layer, 2)

@@ -36,7 +36,9 @@ AuthorizeSceneServices defaultAuthorizeSceneServices() {
   s.noGuestTypeList = [] { return gMgr().getAuthorizeManager().getNoYoukeAuthorizeTypeList(); };
   s.waitLogin = [] { return gMgr().getAuthorizeManager().getWaitLogin(); };
   s.lastSuccessType = [] { return gMgr().getAuthorizeManager().getLastSuccessType(); };
-  s.setLastSuccessType = [](std::optional<std::int64_t> type) { gMgr().getAuthorizeManager().setLastSuccessType(type); };
+  s.setLastSuccessType = [](std::optional<std::int64_t> type) {
+    gMgr().getAuthorizeManager().setLastSuccessType(type);
+  };
   s.authorizeLoginWithType = [](int type) { gMgr().getAuthorizeManager().authorizeLoginWithType(type); };
   s.isAgreePrivacyPolicy = [] { return getValue(kIsAgreePrivacyPolicy, false).asBool(); };
   s.reportBegan = [](const std::string& text) { gRZSTMgr().stLEAuthorizeBegan(Value(text)); };
@@ -62,7 +64,8 @@ class AuthorizeController : public ControllerBase,
       c->switchAccountConfirmClicked(form, account, password);
   }
   void switchAccountCancelClicked(AlertLayerBase& form) override {
-    if (auto* c = exported<SwitchAccountCancelClicked>("switchAccountCancelClicked")) c->switchAccountCancelClicked(form);
+    if (auto* c = exported<SwitchAccountCancelClicked>("switchAccountCancelClicked"))
+      c->switchAccountCancelClicked(form);
   }
 };
 
@@ -147,8 +150,8 @@ void AuthorizeScene::buildScreen() {
   auto replaceButton = [this](const char* name, std::function<void()> action) -> std::shared_ptr<RZButton> {
     auto place = eng::findNodeByName(*layout_, name);
     if (!place) return nullptr;
-    auto button = ButtonHelper::createScaleButton(newSprite(place->getName() == "Button_kefu" ? "#auth_btn_kefu.png"
-                                                                                              : "#auth_btn_help.png"));
+    auto button = ButtonHelper::createScaleButton(
+        newSprite(place->getName() == "Button_kefu" ? "#auth_btn_kefu.png" : "#auth_btn_help.png"));
     button->setAnchorPoint({0.5f, 0.5f});
     button->setPosition(place->getPosition());
     button->setClickedListener([action = std::move(action)](RZButton&) { action(); });
@@ -287,7 +290,9 @@ void AuthorizeScene::authorizeSucceeded(int, const std::string&, int type) {
   goToLoginLater();
 }
 
-void AuthorizeScene::authorizeCancelled(int code, const std::string&, int type) { authorizeFailed(code, "取消登录", type); }
+void AuthorizeScene::authorizeCancelled(int code, const std::string&, int type) {
+  authorizeFailed(code, "取消登录", type);
+}
 
 void AuthorizeScene::authorizeFailed(int, const std::string& text, int) {
   hideLoading();

@@ -37,8 +37,8 @@ class RZButton;
 
 // What the screen asks of the authorization manager and the statistics.
 struct AuthorizeSceneServices {
-  std::function<std::vector<int>()> typeList;           // getAuthorizeTypeList
-  std::function<std::vector<int>()> noGuestTypeList;    // getNoYoukeAuthorizeTypeList
+  std::function<std::vector<int>()> typeList;         // getAuthorizeTypeList
+  std::function<std::vector<int>()> noGuestTypeList;  // getNoYoukeAuthorizeTypeList
   std::function<bool()> waitLogin;
   std::function<std::optional<std::int64_t>()> lastSuccessType;
   std::function<void(std::optional<std::int64_t>)> setLastSuccessType;

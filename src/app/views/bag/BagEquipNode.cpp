@@ -158,8 +158,8 @@ void BagEquipNode::buildSlots() {
     float x, y;
   };
   const Place places[] = {
-      {kHandPartId, w / 2.0f, h - 70.0f},  {kJiezhiPartId, left, h - 170.0f}, {kWenshenPartId, right, h - 170.0f},
-      {kDeskPartId, left, h - 280.0f},     {kCardPartId, right, h - 280.0f},  {kMiji1PartId, left, h - 390.0f},
+      {kHandPartId, w / 2.0f, h - 70.0f}, {kJiezhiPartId, left, h - 170.0f}, {kWenshenPartId, right, h - 170.0f},
+      {kDeskPartId, left, h - 280.0f},    {kCardPartId, right, h - 280.0f},  {kMiji1PartId, left, h - 390.0f},
       {kMiji2PartId, right, h - 390.0f},
   };
   std::weak_ptr<BagEquipNode> weak = weakSelfAs<BagEquipNode>();

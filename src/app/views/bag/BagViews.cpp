@@ -31,9 +31,8 @@ void registerBagViews() {
   AlertRootLayer::registerDialog(AlertId::kEquipPicker, picker);
   AlertRootLayer::registerView(kEquipPickerView, picker);
 
-  AlertRootLayer::registerView(kSaleItemView, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
-    return SaleItemLayer::create(args);
-  });
+  AlertRootLayer::registerView(
+      kSaleItemView, [](const Value& args) -> std::shared_ptr<AlertLayerBase> { return SaleItemLayer::create(args); });
   AlertRootLayer::registerView(kSaleTimeItemView, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
     return SaleTimeItemLayer::create(args);
   });
@@ -42,7 +41,9 @@ void registerBagViews() {
   });
 
   // The table's equipment dialog shows the bag's own panel.
-  EquipInfoAlertLayer::equipPanel = [](eng::Size size) -> std::shared_ptr<NodeBase> { return BagEquipNode::create(size); };
+  EquipInfoAlertLayer::equipPanel = [](eng::Size size) -> std::shared_ptr<NodeBase> {
+    return BagEquipNode::create(size);
+  };
 }
 
 }  // namespace mj

@@ -111,7 +111,7 @@ void EquipPickerLayer::reloadData() {
     auto& cell = *cellArr_[i];
     cell.resetData(slots[i].entry);
     cell.setIsUninstall(slots[i].uninstall);
-    cell.setName(slots[i].entry      ? "equipPick_" + std::to_string(slots[i].entry->id)
+    cell.setName(slots[i].entry       ? "equipPick_" + std::to_string(slots[i].entry->id)
                  : slots[i].uninstall ? std::string("equipPick_uninstall")
                                       : std::string("equipPick_empty"));
   }

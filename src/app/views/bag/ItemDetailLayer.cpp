@@ -79,7 +79,8 @@ ItemDetailTexts itemDetailTexts(const ItemData* config, const BagItemData& entry
   if (config->getType() == kRedPacketType) t.info.push_back("金额: " + numberText(entry.count / 100.0) + "元");
   if (timed && term > 0 && entry.endTime) {
     const std::int64_t left = *entry.endTime - context.now;
-    t.info.push_back("剩余有效期: " + (left < 60 ? std::string("不足1分钟") : getRemainTime(*entry.endTime, context.now)));
+    t.info.push_back("剩余有效期: " +
+                     (left < 60 ? std::string("不足1分钟") : getRemainTime(*entry.endTime, context.now)));
   }
   // The card's own validity line counts the term, not what is left of it: it is replaced above.
   std::vector<std::string> facts = card.facts;
@@ -173,8 +174,11 @@ void ItemDetailLayer::init() {
   std::vector<std::shared_ptr<eng::Node>> blocks;
   if (!texts_.detail.empty()) blocks.push_back(itemcard::detailText(texts_.detail, 18));
   if (!texts_.skill.empty()) {
-    auto label = newRZLable({.text = texts_.skill, .size = 18, .color = eng::Color4B{140, 80, 30, 255},
-                             .align = eng::TextHAlignment::Center, .dimensions = {inner - 20.0f, 0.0f}});
+    auto label = newRZLable({.text = texts_.skill,
+                             .size = 18,
+                             .color = eng::Color4B{140, 80, 30, 255},
+                             .align = eng::TextHAlignment::Center,
+                             .dimensions = {inner - 20.0f, 0.0f}});
     const float h = label->getContentSize().height + 16.0f;
     auto panel = newScale9Sprite(kSkillPanel, std::nullopt, std::nullopt, eng::Size{inner, h});
     panel->setName("itemSkill");
@@ -218,9 +222,9 @@ void ItemDetailLayer::init() {
     blocks.push_back(bottomNode_);
   }
   // Touching the texts closes the popup too, so the frame keeps no touch of its own.
-  frameNode_ = itemcard::layOut(*this, selfAs<ItemDetailLayer>(), head, blocks,
-                                {.above = itemcard::kTop, .below = kBottom, .closeName = "itemDetailClose",
-                                 .frameTakesTouches = false});
+  frameNode_ = itemcard::layOut(
+      *this, selfAs<ItemDetailLayer>(), head, blocks,
+      {.above = itemcard::kTop, .below = kBottom, .closeName = "itemDetailClose", .frameTakesTouches = false});
 }
 
 std::shared_ptr<RZButton> ItemDetailLayer::getButton(ItemDetailAction action) const {

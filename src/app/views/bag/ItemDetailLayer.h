@@ -86,11 +86,11 @@ struct ItemDetailContext {
 
 struct ItemDetailTexts {
   std::string name;
-  std::string remainDays;          // "(剩余%d天)" after the name of a day item without a term
-  std::vector<std::string> info;   // rich-text lines beside the icon
+  std::string remainDays;         // "(剩余%d天)" after the name of a day item without a term
+  std::vector<std::string> info;  // rich-text lines beside the icon
   std::string detail;
-  std::string skill;               // empty: no skill box
-  std::string price;               // empty: not for sale
+  std::string skill;  // empty: no skill box
+  std::string price;  // empty: not for sale
 };
 ItemDetailTexts itemDetailTexts(const ItemData* config, const BagItemData& entry, const ItemDetailContext& context);
 

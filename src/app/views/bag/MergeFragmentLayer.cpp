@@ -96,9 +96,8 @@ void MergeFragmentLayer::init() {
   root->addChild(madeLabel, 1);
   if (figures_.possible > 1) {
     const bool timed = made && made->getHasLastDate();
-    maxLabel_ = dialogs::label("最大合成:" + std::to_string(figures_.possible * rule_->getMergeCount()) +
-                                   (timed ? "天" : "个"),
-                               20, kText);
+    maxLabel_ = dialogs::label(
+        "最大合成:" + std::to_string(figures_.possible * rule_->getMergeCount()) + (timed ? "天" : "个"), 20, kText);
     maxLabel_->setName("mergeMax");
     maxLabel_->setPosition(w * 0.8f, rowY - 92.0f);
     root->addChild(maxLabel_, 1);

@@ -9,8 +9,8 @@
 #include "app/uikit/ItemNode.h"
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiRichLabel.h"
-#include "app/views/detail/FormParts.h"
 #include "app/views/bag/ReportOrHide.h"
+#include "app/views/detail/FormParts.h"
 #include "app/views/public/DialogParts.h"
 #include "engine/nodes/Label.h"
 
@@ -116,8 +116,8 @@ void SaleItemLayer::buildBody(eng::Node& root) {
   max_ = dialogs::button(*this, kNewSmallGreenButton, "最大", 80.0f, &SaleItemLayer::maxOnClicked);
   countLabel_ = dialogs::label("1", 24, kText);
   countLabel_->setName("saleCount");
-  const std::pair<std::shared_ptr<RZButton>, const char*> steps[] = {{minus_, "saleMinus"}, {plus_, "salePlus"},
-                                                                     {max_, "saleMax"}};
+  const std::pair<std::shared_ptr<RZButton>, const char*> steps[] = {
+      {minus_, "saleMinus"}, {plus_, "salePlus"}, {max_, "saleMax"}};
   const float xs[] = {kLeft + 150.0f, kLeft + 270.0f, kLeft + 360.0f};
   for (std::size_t i = 0; i < 3; ++i) {
     auto& b = steps[i].first;
@@ -185,9 +185,7 @@ void SaleItemLayer::cancelOnClicked(RZButton&) {
   reportOrHide(*this, &SaleItemLayerDidClickedCancel::saleItemLayerDidClickedCancel);
 }
 
-void SaleItemLayer::close() {
-  reportOrHide(*this, &SaleItemLayerDidClickedClose::saleItemLayerDidClickedClose);
-}
+void SaleItemLayer::close() { reportOrHide(*this, &SaleItemLayerDidClickedClose::saleItemLayerDidClickedClose); }
 
 std::optional<std::int64_t> SaleItemLayer::getItemId() const {
   return data_ ? std::optional<std::int64_t>(data_->id) : std::nullopt;

@@ -103,9 +103,8 @@ void ChooseMjModeRootLayer::init() {
   addPlist("anims/anim_cloud.plist");
 
   const eng::Size screen = screenSize();
-  auto background = ChooseMjModeBackgroundLayer::create(args_["bgImage"].isString()
-                                                            ? args_["bgImage"].str()
-                                                            : std::string(ChooseMjModeBackgroundLayer::kDefaultImage));
+  auto background = ChooseMjModeBackgroundLayer::create(
+      args_["bgImage"].isString() ? args_["bgImage"].str() : std::string(ChooseMjModeBackgroundLayer::kDefaultImage));
   setBackgroundLayer(background);
   addChild(background, -1);
 

@@ -207,7 +207,8 @@ void RoomPickerNode::init() {
   addChild(quick_, 3);
 
   auto hall = gMgr().getHallManager().getHallWithId(params_.hallId);
-  setRoomListData(hall, hall ? gMgr().getRoomManager().getRoomListWithHallId(params_.hallId) : std::vector<RoomDataPtr>{});
+  setRoomListData(hall,
+                  hall ? gMgr().getRoomManager().getRoomListWithHallId(params_.hallId) : std::vector<RoomDataPtr>{});
   description_->setString(hall ? hall->detail : std::string());
 }
 
@@ -245,7 +246,7 @@ void RoomPickerNode::setRoomListData(std::shared_ptr<const HallData> hall, const
     face->setCellData(i < rooms.size() ? rooms[i] : nullptr);
     // A cell's button is known by the room it shows; an empty cell by its place.
     cells_[i]->setName(i < rooms.size() && rooms[i] ? "room_" + std::to_string(rooms[i]->roomId)
-                                                      : "room_empty_" + std::to_string(i + 1));
+                                                    : "room_empty_" + std::to_string(i + 1));
   }
 }
 

@@ -76,7 +76,9 @@ class QuickStartNode : public NodeBase {
   static constexpr eng::Size kDefaultSize{274, 102};
   static constexpr const char* kImage = "#btn_room_ksks.png";
   static constexpr const char* kTitle = "#btn_room_ksks_title.png";
-  static std::shared_ptr<QuickStartNode> create(eng::Size size = kDefaultSize) { return makeView<QuickStartNode>(size); }
+  static std::shared_ptr<QuickStartNode> create(eng::Size size = kDefaultSize) {
+    return makeView<QuickStartNode>(size);
+  }
   explicit QuickStartNode(eng::Size size) : size_(size) {}
   const char* getDescription() const override { return "QuickStartNode"; }
   void init() override;
@@ -102,7 +104,9 @@ class RoomPickerNode : public NodeBase {
   // The least room between the quick-start button's foot and the screen's bottom edge.
   static constexpr float kQuickStartEdgeGap = 6.0f;
 
-  static std::shared_ptr<RoomPickerNode> create(RoomPickerParams params) { return makeView<RoomPickerNode>(std::move(params)); }
+  static std::shared_ptr<RoomPickerNode> create(RoomPickerParams params) {
+    return makeView<RoomPickerNode>(std::move(params));
+  }
   explicit RoomPickerNode(RoomPickerParams params) : params_(std::move(params)) {}
   const char* getDescription() const override { return "RoomPickerNode"; }
   void init() override;

@@ -81,13 +81,13 @@ void CustomizedSignItemCell::resetData(const std::optional<ItemRecord>& item, in
   const auto hop = [] {
     return eng::Sequence::create({eng::MoveBy::create(0.2, {0.0f, 20.0f}), eng::MoveBy::create(0.2, {0.0f, -20.0f})});
   };
-  runAction(eng::Sequence::create(
-      {eng::DelayTime::create((index - 1) * 0.2),
-       eng::CallFunc::create([weak = weakSelfAs<CustomizedSignItemCell>(), hop] {
-         auto self = weak.lock();
-         if (!self) return;
-         self->runAction(eng::RepeatForever::create(eng::Sequence::create({hop(), hop(), eng::DelayTime::create(1.0)})));
-       })}));
+  runAction(eng::Sequence::create({eng::DelayTime::create((index - 1) * 0.2),
+                                   eng::CallFunc::create([weak = weakSelfAs<CustomizedSignItemCell>(), hop] {
+                                     auto self = weak.lock();
+                                     if (!self) return;
+                                     self->runAction(eng::RepeatForever::create(
+                                         eng::Sequence::create({hop(), hop(), eng::DelayTime::create(1.0)})));
+                                   })}));
 }
 
 // ---- the sign-in dialog
@@ -127,9 +127,11 @@ void CustomizedSignAlertLayer::init() {
   root->addChild(grid_, 3);
 
   const std::string confirm = config["confirmBtnName"].asString("确    定");
-  confirmBtn_ = dialogs::button(*this, kNewYellowButton, confirm, std::nullopt, &CustomizedSignAlertLayer::confirmOnClicked);
+  confirmBtn_ =
+      dialogs::button(*this, kNewYellowButton, confirm, std::nullopt, &CustomizedSignAlertLayer::confirmOnClicked);
   const std::string gotoTitle = config["gotoCenterBtnName"].asString("去领福利");
-  gotoBtn_ = dialogs::button(*this, kNewYellowButton, gotoTitle, std::nullopt, &CustomizedSignAlertLayer::gotoOnClicked);
+  gotoBtn_ =
+      dialogs::button(*this, kNewYellowButton, gotoTitle, std::nullopt, &CustomizedSignAlertLayer::gotoOnClicked);
   for (const auto& [b, name] : {std::pair{confirmBtn_, "customizedConfirm"}, std::pair{gotoBtn_, "customizedGoto"}}) {
     if (!b) continue;
     b->setName(name);

@@ -22,7 +22,8 @@ void CameraChoiceAlertLayer::init() {
   if (s.isMap() && s["width"].isNumber() && s["height"].isNumber())
     size = {static_cast<float>(s["width"].asDouble()), static_cast<float>(s["height"].asDouble())};
   auto root =
-      forms::openFramed(*this, {.title = "更换头像", .size = size, .closeName = "cameraChoiceClose", .backKey = true}).root;
+      forms::openFramed(*this, {.title = "更换头像", .size = size, .closeName = "cameraChoiceClose", .backKey = true})
+          .root;
 
   auto line = dialogs::label("快上传一张美美哒照片，让大家都来关注你吧", 24);
   line->setPosition(size.width / 2.0f, size.height - 105.0f);

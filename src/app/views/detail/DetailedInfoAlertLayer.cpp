@@ -148,8 +148,8 @@ void DetailedInfoAlertLayer::setUserInfo(const std::optional<Value>& given) {
   if (!info && infoNode_->isChangedInfo()) info = infoNode_->getChangedInfo();
   if (!info || !info->isMap()) return;
   const Value& nickname = (*info)["nickname"];
-  if (nickname.isString() &&
-      getNicknameCharCount(nickname.asString(), DetailedInfoNode::kNicknameWidth).width > DetailedInfoNode::kNicknameWidth) {
+  if (nickname.isString() && getNicknameCharCount(nickname.asString(), DetailedInfoNode::kNicknameWidth).width >
+                                 DetailedInfoNode::kNicknameWidth) {
     profile::toastById(ToastId::kNicknameTooLong);
     return;
   }

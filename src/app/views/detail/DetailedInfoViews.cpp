@@ -103,7 +103,8 @@ void DetailedInfoHeadNode::init() {
   shenhe_->addChild(shenheLabel_, 1);
 
   if (sceneServices().onlineSwitch(kConfigChangeHeadOpen)) {
-    changeHandBtn_ = dialogs::button(*this, kNewYellowButton, "更改头像", std::nullopt, &DetailedInfoHeadNode::onChangeHeadClicked);
+    changeHandBtn_ =
+        dialogs::button(*this, kNewYellowButton, "更改头像", std::nullopt, &DetailedInfoHeadNode::onChangeHeadClicked);
     if (changeHandBtn_) {
       changeHandBtn_->setName("changeHead");
       changeHandBtn_->setAnchorPoint({0.5f, 0.5f});
@@ -148,7 +149,8 @@ void DetailedInfoHeadNode::onChangeHeadClicked(RZButton& button) {
 // ---- the information panel
 
 std::shared_ptr<RZButton> DetailedInfoNode::makeSexBox(int tag) {
-  auto box = RZButton::createWithNode(eng::Size{40, 40}, newSprite(kCheckNormal), newSprite(kCheckOn), newSprite(kCheckOn));
+  auto box =
+      RZButton::createWithNode(eng::Size{40, 40}, newSprite(kCheckNormal), newSprite(kCheckOn), newSprite(kCheckOn));
   box->setTag(tag);
   box->setName(tag == kMale ? "male" : "female");
   std::weak_ptr<DetailedInfoNode> weak = weakSelfAs<DetailedInfoNode>();
@@ -296,7 +298,8 @@ void DetailedInfoNode::init() {
     return b;
   };
   if (s.onlineSwitch(kConfigChangeAccountOpen))
-    changeAccountBtn_ = bottomButton(kNewGreenButton, "切换账号", "changeAccount", 100.0f, &DetailedInfoNode::onChangeAccountClicked);
+    changeAccountBtn_ =
+        bottomButton(kNewGreenButton, "切换账号", "changeAccount", 100.0f, &DetailedInfoNode::onChangeAccountClicked);
   if (s.onlineSwitch(kConfigChangePasswordOpen)) {
     const bool known = getValue(kOriginalPwd, false).asBool();
     passwordBtn_ = bottomButton(kNewGreenButton, known ? "修改密码" : "设置密码", "password", 300.0f,
@@ -465,7 +468,8 @@ void DetailedInfoNode::onCertificationClicked(RZButton& button) {
 void DetailedInfoNode::onFullLevelClicked(RZButton&) {
   auto controller = ControllerBase::current();
   if (controller && controller->getAlertRootLayer())
-    controller->getAlertRootLayer()->addAlertLayerWithConfig(AlertId::kUserLevelDesc, Value::map({{"fullLv", maxLevel_}}));
+    controller->getAlertRootLayer()->addAlertLayerWithConfig(AlertId::kUserLevelDesc,
+                                                             Value::map({{"fullLv", maxLevel_}}));
 }
 
 }  // namespace mj

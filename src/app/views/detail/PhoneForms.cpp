@@ -105,8 +105,9 @@ void PhoneFormBase::addInputRows(eng::Node& parent, float width, float top) {
   verificationCodeTips_ = forms::tip();
   verificationCodeTips_->setPosition(inputLeft, codeY - 40.0f);
   parent.addChild(verificationCodeTips_, 2);
-  verificationCodeBtn_ = placed(dialogs::button(*this, kA4YellowButton, kCodeTitle, 125.0f, &PhoneFormBase::onGetVerificationCodeClicked),
-                                parent, std::min(width - 72.0f, inputLeft + codeWidth + 78.0f), codeY, "getCode");
+  verificationCodeBtn_ =
+      placed(dialogs::button(*this, kA4YellowButton, kCodeTitle, 125.0f, &PhoneFormBase::onGetVerificationCodeClicked),
+             parent, std::min(width - 72.0f, inputLeft + codeWidth + 78.0f), codeY, "getCode");
 }
 
 void PhoneFormBase::setTip(const std::shared_ptr<eng::Label>& tip, const std::string& text, bool timed) {
@@ -156,7 +157,8 @@ std::optional<std::string> PhoneFormBase::readCode() {
   return text;
 }
 
-std::optional<PhoneFormBase::Submission> PhoneFormBase::readSubmission(const std::string& refused, const char* refusedTip) {
+std::optional<PhoneFormBase::Submission> PhoneFormBase::readSubmission(const std::string& refused,
+                                                                       const char* refusedTip) {
   const auto phone = readPhone(refused, refusedTip);
   if (!phone) return std::nullopt;
   const auto code = readCode();
@@ -207,8 +209,9 @@ void BindPhoneAlertLayer::init() {
   auto note = dialogs::label("通过手机短信获取验证码，不会产生任何费用", 20);
   note->setPosition(kSize.width / 2.0f, 125.0f);
   root->addChild(note, 2);
-  submitBtn_ = placed(dialogs::button(*this, kNewYellowButton, "提  交", std::nullopt, &BindPhoneAlertLayer::onSubmitClicked),
-                      *root, kSize.width / 2.0f, 62.0f, "bindSubmit");
+  submitBtn_ =
+      placed(dialogs::button(*this, kNewYellowButton, "提  交", std::nullopt, &BindPhoneAlertLayer::onSubmitClicked),
+             *root, kSize.width / 2.0f, 62.0f, "bindSubmit");
 }
 
 void BindPhoneAlertLayer::onGetVerificationCodeClicked(RZButton&) {
@@ -224,7 +227,8 @@ void BindPhoneAlertLayer::onSubmitClicked(RZButton&) {
   if (!submission) return;
   submitPhoneNumber_ = submission->phone;
   submitBtn_->setEnabled(false);
-  if (auto* t = targetAs<BindPhoneAlertReports>()) t->bindPhoneAlertOnSubmitClicked(submission->phone, submission->code);
+  if (auto* t = targetAs<BindPhoneAlertReports>())
+    t->bindPhoneAlertOnSubmitClicked(submission->phone, submission->code);
 }
 
 void BindPhoneAlertLayer::handleSubmitAnswer(const Value& msg) {
@@ -272,10 +276,12 @@ void ChangePhoneAlertLayer::init() {
   setpPanel_->setContentSize(kSize);
   root->addChild(setpPanel_, 2);
   addInputRows(*setpPanel_, kSize.width, kSize.height - 205.0f);
-  nextSetpBtn_ = placed(dialogs::button(*this, kNewYellowButton, "下一步", std::nullopt, &ChangePhoneAlertLayer::onNextSetpClicked),
-                        *setpPanel_, kSize.width / 2.0f, 62.0f, "nextStep");
-  submitBtn_ = placed(dialogs::button(*this, kNewYellowButton, "提  交", std::nullopt, &ChangePhoneAlertLayer::onSubmitClicked),
-                      *setpPanel_, kSize.width / 2.0f, 62.0f, "changeSubmit");
+  nextSetpBtn_ = placed(
+      dialogs::button(*this, kNewYellowButton, "下一步", std::nullopt, &ChangePhoneAlertLayer::onNextSetpClicked),
+      *setpPanel_, kSize.width / 2.0f, 62.0f, "nextStep");
+  submitBtn_ =
+      placed(dialogs::button(*this, kNewYellowButton, "提  交", std::nullopt, &ChangePhoneAlertLayer::onSubmitClicked),
+             *setpPanel_, kSize.width / 2.0f, 62.0f, "changeSubmit");
   submitBtn_->setVisible(false);
 
   setpDonePanel_ = eng::Node::create();
@@ -291,8 +297,9 @@ void ChangePhoneAlertLayer::init() {
   auto hint = dialogs::label("可在个人信息界面修改绑定手机号", 19);
   hint->setPosition(kSize.width / 2.0f, kSize.height - 318.0f);
   setpDonePanel_->addChild(hint, 1);
-  confirmBtn_ = placed(dialogs::button(*this, kNewYellowButton, "确  定", std::nullopt, &ChangePhoneAlertLayer::onConfirmClicked),
-                       *setpDonePanel_, kSize.width / 2.0f, 62.0f, "changeDone");
+  confirmBtn_ =
+      placed(dialogs::button(*this, kNewYellowButton, "确  定", std::nullopt, &ChangePhoneAlertLayer::onConfirmClicked),
+             *setpDonePanel_, kSize.width / 2.0f, 62.0f, "changeDone");
 }
 
 bool ChangePhoneAlertLayer::refusesAsNotTheBound(const std::string& phone) {
@@ -328,7 +335,8 @@ void ChangePhoneAlertLayer::onSubmitClicked(RZButton&) {
   if (!submission) return;
   submitPhoneNumber_ = submission->phone;
   submitBtn_->setEnabled(false);
-  if (auto* t = targetAs<ChangePhoneAlertReports>()) t->changePhoneAlertOnSubmitClicked(submission->phone, submission->code);
+  if (auto* t = targetAs<ChangePhoneAlertReports>())
+    t->changePhoneAlertOnSubmitClicked(submission->phone, submission->code);
 }
 
 void ChangePhoneAlertLayer::onConfirmClicked(RZButton&) { hide(true); }
@@ -405,7 +413,8 @@ void BindPhoneSuccessfulAlertLayer::init() {
   auto hint = dialogs::label("可在个人信息界面修改绑定手机号", 19);
   hint->setPosition(kSize.width / 2.0f, kSize.height - 200.0f);
   root->addChild(hint, 2);
-  confirm_ = placed(dialogs::button(*this, kNewYellowButton, "确  定", std::nullopt, &BindPhoneSuccessfulAlertLayer::onConfirmClicked),
+  confirm_ = placed(dialogs::button(*this, kNewYellowButton, "确  定", std::nullopt,
+                                    &BindPhoneSuccessfulAlertLayer::onConfirmClicked),
                     *root, kSize.width / 2.0f, 62.0f, "boundConfirm");
 }
 

@@ -9,24 +9,21 @@ namespace mj {
 
 void registerProfileViews() {
   registerExchangeForms();
-  AlertRootLayer::registerDialog(AlertId::kDetailedInfoAlertLayer,
-                                 [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
-                                   return DetailedInfoAlertLayer::create(args);
-                                 });
-  AlertRootLayer::registerDialog(AlertId::kCameraChoiceAlertLayer,
-                                 [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
-                                   return CameraChoiceAlertLayer::create(args);
-                                 });
+  AlertRootLayer::registerDialog(
+      AlertId::kDetailedInfoAlertLayer,
+      [](const Value& args) -> std::shared_ptr<AlertLayerBase> { return DetailedInfoAlertLayer::create(args); });
+  AlertRootLayer::registerDialog(
+      AlertId::kCameraChoiceAlertLayer,
+      [](const Value& args) -> std::shared_ptr<AlertLayerBase> { return CameraChoiceAlertLayer::create(args); });
   AlertRootLayer::registerDialog(AlertId::kBindPhoneAlertLayer, [](const Value&) -> std::shared_ptr<AlertLayerBase> {
     return BindPhoneAlertLayer::create();
   });
   AlertRootLayer::registerDialog(AlertId::kChangePhoneAlertLayer, [](const Value&) -> std::shared_ptr<AlertLayerBase> {
     return ChangePhoneAlertLayer::create();
   });
-  AlertRootLayer::registerDialog(AlertId::kBindPhoneSuccessfulAlertLayer,
-                                 [](const Value&) -> std::shared_ptr<AlertLayerBase> {
-                                   return BindPhoneSuccessfulAlertLayer::create();
-                                 });
+  AlertRootLayer::registerDialog(
+      AlertId::kBindPhoneSuccessfulAlertLayer,
+      [](const Value&) -> std::shared_ptr<AlertLayerBase> { return BindPhoneSuccessfulAlertLayer::create(); });
 }
 
 }  // namespace mj

@@ -68,8 +68,9 @@ void SwitchAccountLayer::init() {
     root->addChild(b, 3);
     return b;
   };
-  cancel_ = place(dialogs::button(*this, kNewGreenButton, "取  消", std::nullopt, &SwitchAccountLayer::cancelSwitchAccountClicked),
-                  kSize.width / 2.0f - 120.0f);
+  cancel_ = place(
+      dialogs::button(*this, kNewGreenButton, "取  消", std::nullopt, &SwitchAccountLayer::cancelSwitchAccountClicked),
+      kSize.width / 2.0f - 120.0f);
   confirm_ = place(dialogs::button(*this, kNewYellowButton, "确  定", std::nullopt,
                                    &SwitchAccountLayer::confirmSwitchAccountClicked),
                    kSize.width / 2.0f + 120.0f);
@@ -130,8 +131,9 @@ void SwitchAccountLayer::loginFail(const Value&) {
 }
 
 void registerSwitchAccountForm() {
-  AlertRootLayer::registerDialog(AlertId::kSwitchAccount,
-                                 [](const Value&) -> std::shared_ptr<AlertLayerBase> { return SwitchAccountLayer::create(); });
+  AlertRootLayer::registerDialog(AlertId::kSwitchAccount, [](const Value&) -> std::shared_ptr<AlertLayerBase> {
+    return SwitchAccountLayer::create();
+  });
 }
 
 }  // namespace mj

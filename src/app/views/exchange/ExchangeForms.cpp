@@ -41,8 +41,8 @@ void ExchangeFormBase::init() {
   const std::vector<Field> rows = fields();
   const bool itemLine = itemLinePrefix() != nullptr;
   const bool withNote = note() != nullptr;
-  const float height = 170.0f + kRowHeight * static_cast<float>(rows.size()) + (itemLine ? 56.0f : 0.0f) +
-                       (withNote ? 80.0f : 0.0f);
+  const float height =
+      170.0f + kRowHeight * static_cast<float>(rows.size()) + (itemLine ? 56.0f : 0.0f) + (withNote ? 80.0f : 0.0f);
   const eng::Size size{kWidth, height};
   const forms::Framed framed = forms::openFramed(*this, {.title = title(), .size = size, .closeName = "exchangeClose"});
   const auto& root = framed.root;
@@ -237,12 +237,12 @@ void ExchangeRealLayer::onConfirmClicked(RZButton&) {
 }
 
 void registerExchangeForms() {
-  AlertRootLayer::registerView(ExchangeHongBaoKaLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
-    return ExchangeHongBaoKaLayer::create(args);
-  });
-  AlertRootLayer::registerView(ExchangeHuafeiLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
-    return ExchangeHuafeiLayer::create(args);
-  });
+  AlertRootLayer::registerView(
+      ExchangeHongBaoKaLayer::kViewPath,
+      [](const Value& args) -> std::shared_ptr<AlertLayerBase> { return ExchangeHongBaoKaLayer::create(args); });
+  AlertRootLayer::registerView(
+      ExchangeHuafeiLayer::kViewPath,
+      [](const Value& args) -> std::shared_ptr<AlertLayerBase> { return ExchangeHuafeiLayer::create(args); });
   AlertRootLayer::registerView(ExchangeRealLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
     return ExchangeRealLayer::create(args);
   });

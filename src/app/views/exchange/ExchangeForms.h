@@ -52,8 +52,9 @@ class ExchangeHuafeiLayerClickedConfirm {
 class ExchangeRealLayerClickedConfirm {
  public:
   virtual ~ExchangeRealLayerClickedConfirm() = default;
-  virtual void exchangeRealLayerClickedConfirm(ExchangeRealLayer& form, const std::string& phone, const std::string& name,
-                                               const std::string& area, const std::string& address) = 0;
+  virtual void exchangeRealLayerClickedConfirm(ExchangeRealLayer& form, const std::string& phone,
+                                               const std::string& name, const std::string& area,
+                                               const std::string& address) = 0;
 };
 
 class ExchangeFormBase : public AlertLayerBase, public FrameNodeDidClickedClose {
@@ -131,7 +132,9 @@ class ExchangeHuafeiLayer : public ExchangeFormBase {
   static constexpr const char* kEmptyPhone = "输入号码不能为空!";
   static constexpr const char* kMismatch = "两次输入不一致!";
   static constexpr const char* kBadPhone = "输入号码格式不对!";
-  static std::shared_ptr<ExchangeHuafeiLayer> create(const Value& params) { return makeView<ExchangeHuafeiLayer>(params); }
+  static std::shared_ptr<ExchangeHuafeiLayer> create(const Value& params) {
+    return makeView<ExchangeHuafeiLayer>(params);
+  }
   using ExchangeFormBase::ExchangeFormBase;
   const char* getDescription() const override { return "ExchangeHuafeiLayer"; }
   void onConfirmClicked(RZButton& button) override;
@@ -152,7 +155,8 @@ class ExchangeRealLayer : public ExchangeFormBase {
   static constexpr const char* kBadPhone = "手机号码格式不对！";
   static constexpr const char* kEmptyArea = "所在地区不能为空！";
   static constexpr const char* kEmptyAddress = "详细地址不能为空！";
-  static constexpr const char* kNote = "请确认您所填写的信息准确无误，由于信息填写错误\n导致无法收到物品，本公司概不负责！";
+  static constexpr const char* kNote =
+      "请确认您所填写的信息准确无误，由于信息填写错误\n导致无法收到物品，本公司概不负责！";
   static std::shared_ptr<ExchangeRealLayer> create(const Value& params) { return makeView<ExchangeRealLayer>(params); }
   using ExchangeFormBase::ExchangeFormBase;
   const char* getDescription() const override { return "ExchangeRealLayer"; }

@@ -45,7 +45,8 @@ void GameBackgroundLayer::init() {
 }
 
 void GameBackgroundLayer::placeFeeLabel() {
-  feeLabel_->setPosition(static_cast<float>(displayTable.right) - feeLabel_->getContentSize().width - 12 + tableSideMargin(), 0);
+  feeLabel_->setPosition(
+      static_cast<float>(displayTable.right) - feeLabel_->getContentSize().width - 12 + tableSideMargin(), 0);
 }
 
 void GameBackgroundLayer::resetGameRoomData(const std::shared_ptr<GameRoomData>& room, bool force) {

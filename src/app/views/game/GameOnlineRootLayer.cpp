@@ -6,23 +6,23 @@
 #include "app/GameApp.h"
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
-#include "app/controllers/protocals/AlertRouting.h"
 #include "app/configs/PackageIdConfig.h"
+#include "app/controllers/protocals/AlertRouting.h"
 #include "app/models/advertisement/AdvertisementManager.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/room/RoomManager.h"
-#include "app/models/seat/ai/AiKParamsManager.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/models/seat/ai/AiKParamsManager.h"
 #include "app/models/surpass/SurpassManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/utils/RZTime.h"
 #include "app/views/advertisement/ADViews.h"
-#include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/TableScreen.h"
+#include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
 #include "app/views/game/ui/GameUiLayerBase.h"
 #include "app/views/game/ui/GameUiZorderConfig.h"
@@ -66,7 +66,8 @@ bool GameOnlineRootLayer::showRelief(double delay) {
                                        auto alerts = table ? table->getAlertRootLayer() : nullptr;
                                        if (!alerts || alerts->getAlertLayerWithId(AlertId::kGoldRelief)) return;
                                        if (gMgr().getReliefManager().getRequestingReliefAward()) {
-                                         if (auto toasts = table->getToastRootLayer()) toasts->addToast(std::string(kRequestingReliefToast));
+                                         if (auto toasts = table->getToastRootLayer())
+                                           toasts->addToast(std::string(kRequestingReliefToast));
                                          return;
                                        }
                                        alerts->showNetRelief();
@@ -177,10 +178,11 @@ bool GameOnlineRootLayer::offerPackage37(bool startAfter) {
   const Value& info = packages.getPackageInfo(PackageIdConfig::kPackage37);
   if (!info.isMap() || info.has("gid") || packages.isPackageAlertLayerShowed(PackageIdConfig::kPackage37)) return false;
   auto alerts = getAlertRootLayer();
-  auto dialog = alerts ? alerts->showRegisteredDialog(
-                             AlertId::kPackage37AlertLayer,
-                             Value::map({{"pid", PackageIdConfig::kPackage37}, {"isAuto", true}, {"closeNeedStart", startAfter}}))
-                       : nullptr;
+  auto dialog =
+      alerts ? alerts->showRegisteredDialog(
+                   AlertId::kPackage37AlertLayer,
+                   Value::map({{"pid", PackageIdConfig::kPackage37}, {"isAuto", true}, {"closeNeedStart", startAfter}}))
+             : nullptr;
   if (!dialog) return false;
   if (auto* keeps = dynamic_cast<PackageCloseNeedStart*>(dialog.get())) keeps->setCloseNeedStart(startAfter);
   dialog->setTarget(selfAs<GameOnlineRootLayer>());
@@ -225,8 +227,9 @@ void GameOnlineRootLayer::resetGame(bool startAfter) {
     if (up) {
       if (isNeedShowUpRoomHintAlert()) {
         auto alerts = getAlertRootLayer();
-        auto dialog = alerts ? alerts->addAlertLayerWithConfig(AlertId::kSeatUpRoomHint, Value::map({{"hallName", up->name}}))
-                             : nullptr;
+        auto dialog =
+            alerts ? alerts->addAlertLayerWithConfig(AlertId::kSeatUpRoomHint, Value::map({{"hallName", up->name}}))
+                   : nullptr;
         if (dialog) {
           setIsShowedUpRoomHintAlert(true);
           alertContext(*dialog).currRoomData = cloneRoom(*room);

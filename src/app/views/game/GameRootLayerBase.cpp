@@ -1,7 +1,5 @@
 #include "app/views/game/GameRootLayerBase.h"
 
-#include "app/views/public/equip/EquipInfoOpener.h"
-
 #include <algorithm>
 #include <map>
 
@@ -29,17 +27,18 @@
 #include "app/views/game/GameBackgroundLayer.h"
 #include "app/views/game/TableDebugViews.h"
 #include "app/views/game/TableScreen.h"
-#include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/heads/GameHeadNode.h"
 #include "app/views/game/heads/GameManagerPlayerLayer.h"
+#include "app/views/game/online/GameOnlineUiLayer.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
+#include "app/views/game/seat/SeatActionMenuNode.h"
 #include "app/views/game/seat/SeatPairGroupNode.h"
 #include "app/views/game/seat/SeatRecommendDiscardNode.h"
 #include "app/views/game/ui/GameTableMenu.h"
-#include "app/views/game/seat/SeatActionMenuNode.h"
 #include "app/views/game/ui/GameToastEventNode.h"
 #include "app/views/game/ui/GameUiLayerBase.h"
 #include "app/views/game/ui/GameUiZorderConfig.h"
+#include "app/views/public/equip/EquipInfoOpener.h"
 #include "app/views/public/player/PlayerInfoAlertLayerBase.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
@@ -48,11 +47,10 @@ namespace mj {
 namespace {
 
 // The table's sprite sheets, registered with the controller.
-constexpr const char* kTablePlists[] = {"texture/menu_icon.plist",       "texture/majiang.plist",
-                                        "texture/title.plist",           "texture/table_public.plist",
-                                        "texture/font_num_renwu.plist",  "texture/font_num_table.plist",
-                                        "texture/font_num_table_word.plist", "texture/public.plist",
-                                        "texture/tableui_public.plist"};
+constexpr const char* kTablePlists[] = {
+    "texture/menu_icon.plist",           "texture/majiang.plist",        "texture/title.plist",
+    "texture/table_public.plist",        "texture/font_num_renwu.plist", "texture/font_num_table.plist",
+    "texture/font_num_table_word.plist", "texture/public.plist",         "texture/tableui_public.plist"};
 
 std::map<std::string, TableRootFactory, std::less<>>& tableRoots() {
   static std::map<std::string, TableRootFactory, std::less<>> roots;
@@ -73,7 +71,9 @@ constexpr float kStepDebuggerAboveCentre = 30.0f;
 
 }  // namespace
 
-void registerTableRootLayer(std::string path, TableRootFactory factory) { tableRoots()[std::move(path)] = std::move(factory); }
+void registerTableRootLayer(std::string path, TableRootFactory factory) {
+  tableRoots()[std::move(path)] = std::move(factory);
+}
 
 std::shared_ptr<GameRootLayerBase> createRegisteredTableRootLayer(const std::string& path, GameRootLayerParams params) {
   auto it = tableRoots().find(path);
@@ -92,7 +92,8 @@ void GameRootLayerBase::init() {
   isShowedUpRoomHintAlert_ = false;
   // The design area, scaled to fit the screen and centred on it.
   const eng::Size screen = tableScreenSize();
-  const float scale = std::min(screen.width / static_cast<float>(DESIGN_WIDTH), screen.height / static_cast<float>(DESIGN_HEIGHT));
+  const float scale =
+      std::min(screen.width / static_cast<float>(DESIGN_WIDTH), screen.height / static_cast<float>(DESIGN_HEIGHT));
   setContentSize({static_cast<float>(DESIGN_WIDTH), static_cast<float>(DESIGN_HEIGHT)});
   setScale(scale);
   setPosition((screen.width - static_cast<float>(DESIGN_WIDTH) * scale) / 2,
@@ -237,7 +238,9 @@ SeatData::Ptr GameRootLayerBase::getSeatData() const { return gameManager_ ? gam
 std::shared_ptr<GameRoomData> GameRootLayerBase::getGameRoomData() const {
   return gameManager_ ? gameManager_->getGameRoomData() : nullptr;
 }
-std::optional<int> GameRootLayerBase::getModeType() const { return gameManager_ ? gameManager_->getModeType() : std::nullopt; }
+std::optional<int> GameRootLayerBase::getModeType() const {
+  return gameManager_ ? gameManager_->getModeType() : std::nullopt;
+}
 bool GameRootLayerBase::getIsSingle() const { return gameManager_ && gameManager_->getIsSingle(); }
 std::int64_t GameRootLayerBase::getSelfUid() const { return gameManager_ ? gameManager_->getSelfUid() : 0; }
 std::int64_t GameRootLayerBase::getSelfGold() const { return gameManager_ ? gameManager_->getSelfGold() : 0; }
@@ -254,7 +257,9 @@ std::optional<int> GameRootLayerBase::getPlayerCount() const {
   const auto count = gameManager_->getPlayerCount();
   return count ? std::optional<int>(static_cast<int>(*count)) : std::nullopt;
 }
-std::optional<std::int64_t> GameRootLayerBase::getShowUid() const { return gameManager_ ? gameManager_->getShowUid() : std::nullopt; }
+std::optional<std::int64_t> GameRootLayerBase::getShowUid() const {
+  return gameManager_ ? gameManager_->getShowUid() : std::nullopt;
+}
 bool GameRootLayerBase::getIsPause() const { return gameManager_ && gameManager_->getIsPause().value_or(false); }
 
 // ---- reloads
@@ -290,12 +295,13 @@ void GameRootLayerBase::reloadData() {
   if (isDelayReload_) return;
   isDelayReload_ = true;
   std::weak_ptr<GameRootLayerBase> weak = weakSelfAs<GameRootLayerBase>();
-  reloadTimerNode_->runAction(eng::Sequence::create({eng::DelayTime::create(kReloadInterval), eng::CallFunc::create([weak] {
-                                                       auto self = weak.lock();
-                                                       if (!self) return;
-                                                       self->isDelayReload_ = false;
-                                                       self->immediateReloadData(false);
-                                                     })}));
+  reloadTimerNode_->runAction(
+      eng::Sequence::create({eng::DelayTime::create(kReloadInterval), eng::CallFunc::create([weak] {
+                               auto self = weak.lock();
+                               if (!self) return;
+                               self->isDelayReload_ = false;
+                               self->immediateReloadData(false);
+                             })}));
 }
 
 void GameRootLayerBase::immediateReloadData(bool needDeal) {
@@ -425,8 +431,8 @@ void GameRootLayerBase::handleZhuoJi(const Value& data) {
 
 bool GameRootLayerBase::draftGuideConditions() const {
   return getModeType() != kGameTutorialMode && getValue(kFirstDraftDiscard, true).truthy() &&
-         getValue(kShowedDraftDiscardGuideNum, 0).asInt(0) < 2 && !getValue(kDidShowDraftDiscardGuide, false).truthy() &&
-         !getValue(kRecommendDiscardState, true).truthy();
+         getValue(kShowedDraftDiscardGuideNum, 0).asInt(0) < 2 &&
+         !getValue(kDidShowDraftDiscardGuide, false).truthy() && !getValue(kRecommendDiscardState, true).truthy();
 }
 
 bool GameRootLayerBase::ownFreeToDiscard() const {
@@ -481,7 +487,8 @@ namespace {
 
 // The point the recommended-discard bubble flies from and to: the table-menu switch.
 std::optional<eng::Vec2> switchPoint(const GameTableMenu& menu, const RZButton& button) {
-  return eng::Vec2{menu.getPositionX(), menu.getPositionY() + button.getPositionY() - button.getContentSize().height / 2};
+  return eng::Vec2{menu.getPositionX(),
+                   menu.getPositionY() + button.getPositionY() - button.getContentSize().height / 2};
 }
 
 void toastText(const std::shared_ptr<ToastRootLayer>& toasts, const char* text) {
@@ -561,11 +568,11 @@ void GameRootLayerBase::headNodeDidClicked(GameHeadNode& head) {
       }
     }
   }
-  auto dialog = newPlayerInfoAlertLayer(
-      Value::map({{"isNeedCloseBtn", true},
-                  {"isNeedEnableBackKeyToClose", false},
-                  {"blockColor", Value::map({{"r", 255}, {"g", 255}, {"b", 255}, {"a", 0}})},
-                  {"isSingle", getIsSingle()}}));
+  auto dialog =
+      newPlayerInfoAlertLayer(Value::map({{"isNeedCloseBtn", true},
+                                          {"isNeedEnableBackKeyToClose", false},
+                                          {"blockColor", Value::map({{"r", 255}, {"g", 255}, {"b", 255}, {"a", 0}})},
+                                          {"isSingle", getIsSingle()}}));
   auto card = std::dynamic_pointer_cast<PlayerInfoAlertLayerBase>(dialog);
   if (!card) {
     print_app("GameRootLayerBase: no player card for uid %lld", static_cast<long long>(player->getUid()));
@@ -614,7 +621,8 @@ void GameRootLayerBase::biaoqingOnClicked(GameUiLayerBase&) {
     if (auto seat = getSeatData()) seat->endSettle(false);
     return;
   }
-  if (auto alerts = getAlertRootLayer()) alerts->showRegisteredView("ChatAlertLayer", Value::map({{"uid", getSelfUid()}}));
+  if (auto alerts = getAlertRootLayer())
+    alerts->showRegisteredView("ChatAlertLayer", Value::map({{"uid", getSelfUid()}}));
 }
 
 void GameRootLayerBase::jiesuanOnClicked(GameUiLayerBase&) {
@@ -630,7 +638,8 @@ void GameRootLayerBase::setFeeLabelVisible(bool visible) {
   if (auto background = getGameBackgroundLayer()) background->setFeeLabelVisible(visible);
 }
 
-void GameRootLayerBase::showTingGroup(const std::vector<SeatWaitWinData>& waits, bool showPoints, bool toggle, bool hideMark) {
+void GameRootLayerBase::showTingGroup(const std::vector<SeatWaitWinData>& waits, bool showPoints, bool toggle,
+                                      bool hideMark) {
   if (seatLayer_) seatLayer_->showTingGroup(waits, showPoints, toggle, getIsSingle(), hideMark, true);
 }
 

@@ -6,10 +6,10 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/ChargeStatusConfig.h"
-#include "app/models/advertisement/AdvertisementManager.h"
 #include "app/configs/GameModeConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/protocals/AlertRouting.h"
+#include "app/models/advertisement/AdvertisementManager.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/room/RoomData.h"
 #include "app/models/room/RoomManager.h"
@@ -71,7 +71,8 @@ void GameRootLayerBase::resetGame(bool startAfter) {
   }
 }
 
-void GameRootLayerBase::dealwithBroke(const std::shared_ptr<const RoomData>&, const std::shared_ptr<const RoomData>& lowest) {
+void GameRootLayerBase::dealwithBroke(const std::shared_ptr<const RoomData>&,
+                                      const std::shared_ptr<const RoomData>& lowest) {
   if (showRelief()) return;
   if (getModeType() == kGameOnlineMode && gMgr().getAdvertisementManager().checkAdAllowShowByPositionId(2)) {
     if (auto controller = getController()) {
@@ -216,7 +217,8 @@ void GameRootLayerBase::offerChargeRescue(bool withPackage) {
                                        if (!self) return;
                                        self->openWhenPlayerCanAnswer([weak] {
                                          auto table = weak.lock();
-                                         if (auto controller = table ? table->getController() : nullptr) controller->showAdvertisement(2);
+                                         if (auto controller = table ? table->getController() : nullptr)
+                                           controller->showAdvertisement(2);
                                        });
                                      })}));
     return;
@@ -295,7 +297,8 @@ void GameRootLayerBase::closeAd() {
   if (getIsSingle()) return;
   SeatData::Ptr seat = getSeatData();
   auto cards = seat ? seat->getPlayerCardsDataWithUid(getSelfUid()) : nullptr;
-  if (!seat || !seat->getPlayerDataWithUid(getSelfUid()) || !cards || cards->getChargeStatus() != ChargeStatus::kCharge) return;
+  if (!seat || !seat->getPlayerDataWithUid(getSelfUid()) || !cards || cards->getChargeStatus() != ChargeStatus::kCharge)
+    return;
   offerSurrender();
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
+#include "app/models/goods/GoodsManager.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
-#include "app/models/goods/GoodsManager.h"
 #include "app/views/game/ui/GameSingleUiLayer.h"
 #include "engine/actions/Actions.h"
 
@@ -21,7 +21,8 @@ bool GameSingleRootLayer::showRelief(double delay) {
                                      self->openWhenPlayerCanAnswer([weak] {
                                        auto table = weak.lock();
                                        auto alerts = table ? table->getAlertRootLayer() : nullptr;
-                                       if (alerts && !alerts->getAlertLayerWithId(AlertId::kBeanRelief)) alerts->showSingleRelief();
+                                       if (alerts && !alerts->getAlertLayerWithId(AlertId::kBeanRelief))
+                                         alerts->showSingleRelief();
                                      });
                                    })}));
   return true;

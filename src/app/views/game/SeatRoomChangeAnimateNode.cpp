@@ -8,27 +8,38 @@
 #include "app/views/seat/TileViewServices.h"
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrame.h"
-#include "engine/nodes/Sprite.h"
 
 namespace mj {
 
 const RoomChangeLook& SeatRoomChangeAnimateNode::downLook() {
-  static const RoomChangeLook look{"anims/anim_downroom.plist",   "anims/anim_word_downroom.plist",
-                                   "anim_word_downroom_%d.png",   "anim_word_downroom_title.png",
-                                   "anim_downroom_leidian_%02d.jpg", true, 180, "jiangchang"};
+  static const RoomChangeLook look{"anims/anim_downroom.plist",
+                                   "anims/anim_word_downroom.plist",
+                                   "anim_word_downroom_%d.png",
+                                   "anim_word_downroom_title.png",
+                                   "anim_downroom_leidian_%02d.jpg",
+                                   true,
+                                   180,
+                                   "jiangchang"};
   return look;
 }
 
 const RoomChangeLook& SeatRoomChangeAnimateNode::upLook() {
-  static const RoomChangeLook look{"anims/anim_title_big_fire.plist", "anims/anim_word_uproom.plist",
-                                   "anim_word_uproom_%d.png",         "anim_word_uproom_title.png",
-                                   "anim_title_big_fire_%02d.png",    false, 60, "shengchang2"};
+  static const RoomChangeLook look{"anims/anim_title_big_fire.plist",
+                                   "anims/anim_word_uproom.plist",
+                                   "anim_word_uproom_%d.png",
+                                   "anim_word_uproom_title.png",
+                                   "anim_title_big_fire_%02d.png",
+                                   false,
+                                   60,
+                                   "shengchang2"};
   return look;
 }
 
-std::shared_ptr<SeatRoomChangeAnimateNode> SeatRoomChangeAnimateNode::make(const RoomChangeLook& look, std::int64_t level) {
+std::shared_ptr<SeatRoomChangeAnimateNode> SeatRoomChangeAnimateNode::make(const RoomChangeLook& look,
+                                                                           std::int64_t level) {
   const SceneServices& s = sceneServices();
   if (s.fullPath(look.effectPlist).empty() || s.fullPath(look.wordPlist).empty()) return nullptr;
   addPlist(look.effectPlist);
@@ -75,20 +86,22 @@ void SeatRoomChangeAnimateNode::play(std::function<void()> done) {
   if (look_.additive) effect->setBlendMode(eng::BlendMode::Additive);
   addChild(effect, 4);
   for (int i = 1; i <= 10; ++i) {
-    if (auto frame = eng::Director::instance().spriteFrameCache().getSpriteFrameByName(formatFramePattern(look_.effectPattern, i)))
+    if (auto frame = eng::Director::instance().spriteFrameCache().getSpriteFrameByName(
+            formatFramePattern(look_.effectPattern, i)))
       frames.push_back(std::move(frame));
   }
   if (frames.size() == 10) {
-    effect->runAction(eng::Sequence::create({eng::Animate::create(eng::Animation::create(frames, 0.1)), eng::RemoveSelf::create()}));
+    effect->runAction(
+        eng::Sequence::create({eng::Animate::create(eng::Animation::create(frames, 0.1)), eng::RemoveSelf::create()}));
   } else {
     effect->runAction(eng::Sequence::create({eng::DelayTime::create(1.0), eng::RemoveSelf::create()}));
   }
   uiKit().playEffect(soundPath(look_.sound));
   std::weak_ptr<SeatRoomChangeAnimateNode> weak = weakSelfAs<SeatRoomChangeAnimateNode>();
   word_->runAction(eng::Sequence::create(
-      {eng::Spawn::create({eng::ScaleTo::create(0.03, 1.5f), eng::FadeIn::create(0.03)}), eng::ScaleTo::create(0.03, 1.3f),
-       eng::ScaleTo::create(0.03, 1.0f), eng::ScaleTo::create(0.03, 1.2f), eng::ScaleTo::create(0.03, 1.0f),
-       eng::DelayTime::create(1.0), eng::CallFunc::create([weak, done] {
+      {eng::Spawn::create({eng::ScaleTo::create(0.03, 1.5f), eng::FadeIn::create(0.03)}),
+       eng::ScaleTo::create(0.03, 1.3f), eng::ScaleTo::create(0.03, 1.0f), eng::ScaleTo::create(0.03, 1.2f),
+       eng::ScaleTo::create(0.03, 1.0f), eng::DelayTime::create(1.0), eng::CallFunc::create([weak, done] {
          auto self = weak.lock();
          if (!self) return;
          fadeChildrenToOpacity(*self, 0.4, 0);

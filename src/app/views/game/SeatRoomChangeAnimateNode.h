@@ -26,11 +26,11 @@ namespace mj {
 struct RoomChangeLook {
   std::string effectPlist;
   std::string wordPlist;
-  std::string wordFormat;    // the level word, "%d" the room level
+  std::string wordFormat;  // the level word, "%d" the room level
   std::string titleFrame;
   std::string effectPattern;  // "%02d" the frame number, 1 to 10
   bool additive = false;
-  float effectRise = 0;       // above the design centre
+  float effectRise = 0;  // above the design centre
   std::string sound;
 };
 

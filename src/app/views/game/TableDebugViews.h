@@ -37,9 +37,8 @@ struct TableDebugViews {
   Seam<PlayerFactory> newZnPlayerDebugLayer{
       "TableDebugViews.newZnPlayerDebugLayer", SeamOwner::kViews,
       SeamDefault<PlayerFactory>([](const std::shared_ptr<SeatData>&, const std::shared_ptr<SeatPlayerCardsData>&,
-                                    const std::shared_ptr<SeatPlayerData>&, eng::Rect) {
-        return std::shared_ptr<AlertLayerBase>();
-      })};
+                                    const std::shared_ptr<SeatPlayerData>&,
+                                    eng::Rect) { return std::shared_ptr<AlertLayerBase>(); })};
 };
 
 TableDebugViews& tableDebugViews();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/DisplayTable.h"
 #include "app/UpdateAgentFix.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/engineExt/DisplayFactories.h"
@@ -12,7 +13,6 @@
 #include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/seat/CardNode.h"
-#include "app/DisplayTable.h"
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/EventDispatcher.h"
@@ -192,9 +192,9 @@ void GameTutorialGuideLayer::followGuideNode() {
   anchor_ = box.origin;
   eng::Rect hole = node;
   if (params_.config.stencilRect) {
-    hole = hole.unionWithRect({anchor_.x + static_cast<float>(holeRect_[0]), anchor_.y + static_cast<float>(holeRect_[1]),
-                               std::max(0.0f, static_cast<float>(holeRect_[2])),
-                               std::max(0.0f, static_cast<float>(holeRect_[3]))});
+    hole = hole.unionWithRect(
+        {anchor_.x + static_cast<float>(holeRect_[0]), anchor_.y + static_cast<float>(holeRect_[1]),
+         std::max(0.0f, static_cast<float>(holeRect_[2])), std::max(0.0f, static_cast<float>(holeRect_[3]))});
   }
   hole_ = hole;
   stencil_->setContentSize(hole_->size);
@@ -246,9 +246,10 @@ bool GameTutorialGuideLayer::onTouchBegan(eng::Vec2 worldPoint) {
     hand_->stopAllActions();
     hand_->setPosition(p);
     std::weak_ptr<GameTutorialGuideLayer> weak = weakSelfAs<GameTutorialGuideLayer>();
-    hand_->runAction(eng::Sequence::create({eng::MoveTo::create(kHandReturnSeconds, handHome_), eng::CallFunc::create([weak] {
-                                              if (auto self = weak.lock()) self->playHandAnim();
-                                            })}));
+    hand_->runAction(
+        eng::Sequence::create({eng::MoveTo::create(kHandReturnSeconds, handHome_), eng::CallFunc::create([weak] {
+                                 if (auto self = weak.lock()) self->playHandAnim();
+                               })}));
   }
   if (!isBlock_ && hole_ && hole_->containsPoint(p)) return false;
   showToast();
@@ -325,7 +326,8 @@ std::shared_ptr<eng::Node> GameTutorialGuideLayer::newTipPanel(const std::string
   auto panel = eng::Node::create();
   panel->setName("guideTip");
   panel->setContentSize({width, height});
-  auto bg = newScale9Sprite(kTipBackground, width / 2.0f, height / 2.0f, eng::Size{width, height}, eng::Rect{76, 65, 1, 1});
+  auto bg =
+      newScale9Sprite(kTipBackground, width / 2.0f, height / 2.0f, eng::Size{width, height}, eng::Rect{76, 65, 1, 1});
   bg->setFlippedX(flipped);
   panel->addChild(bg, 0);
   label->setAnchorPoint({0.5f, 0.5f});

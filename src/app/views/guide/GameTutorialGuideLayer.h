@@ -6,11 +6,10 @@
 // With a guide node (the button or tile the moment expects) the overlay has a touchable hole:
 // the guide node's whole rectangle as it is drawn on the screen (scale and parents included; a
 // tile where its face stands, raised or not), widened by the row's stencilRect {x, y, w, h} from
-// the node's bottom-left corner when the row has one, so every point of the node takes a touch. A pointing hand (handOffset from the same
-// corner, kept on the node) loops there. Without a guide node the overlay is in block mode: it
-// refuses every touch below it.
-// A refused touch shows the row's toast; every touch, refused or not, leaves a ripple where it
-// began and sends the hand there and back (0.3 s).
+// the node's bottom-left corner when the row has one, so every point of the node takes a touch. A pointing hand
+// (handOffset from the same corner, kept on the node) loops there. Without a guide node the overlay is in block mode:
+// it refuses every touch below it. A refused touch shows the row's toast; every touch, refused or not, leaves a ripple
+// where it began and sends the hand there and back (0.3 s).
 //
 // tip: a speech bubble (tipPos in the design area, mirrored when tipFlippedX, kept on the
 // screen); frameFile: a glow over the tiles the moment is about: over the nodes the seat layer

@@ -45,9 +45,7 @@ eng::Color4B colourOf(const std::string& hex, eng::Color4B fallback) {
     const unsigned long v = std::stoul(h.substr(h.size() - 6), nullptr, 16);
     return {static_cast<std::uint8_t>((v >> 16) & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF),
             static_cast<std::uint8_t>(v & 0xFF), 255};
-  } catch (...) {
-    return fallback;
-  }
+  } catch (...) { return fallback; }
 }
 
 const excel::GuideStepRow* rowOf(std::int64_t id) { return gMgr().getGuideManager().getConfigGuideStepById(id); }
@@ -90,7 +88,8 @@ eng::Rect GuideCoverLayer::getHole() const {
 bool GuideCoverLayer::holeContains(eng::Vec2 world) const {
   const eng::Vec2 local = convertToNodeSpace(world);
   const eng::Rect hole = getHole();
-  return local.x >= hole.getMinX() && local.x <= hole.getMaxX() && local.y >= hole.getMinY() && local.y <= hole.getMaxY();
+  return local.x >= hole.getMinX() && local.x <= hole.getMaxX() && local.y >= hole.getMinY() &&
+         local.y <= hole.getMaxY();
 }
 
 // ---- HomeGuideLayer
@@ -105,7 +104,8 @@ void HomeGuideLayer::init() {
     auto arrow = newSprite("#guide_jt_1.png");
     const eng::Size size = arrow->getContentSize();
     arrow->setPosition(hole.getMinX() - size.width / 2.0f, params_.pos.y + 90.0f + params_.offset + params_.map[i]);
-    auto word = newRZLable({.text = i < words.size() ? words[i] : std::string(), .size = 27, .color = kArrowWordColour});
+    auto word =
+        newRZLable({.text = i < words.size() ? words[i] : std::string(), .size = 27, .color = kArrowWordColour});
     word->setAnchorPoint({0.5f, 0.5f});
     addChild(arrow, 3);
     // The word stands above the glows that sweep along the arrow, so they never hide it.
@@ -215,10 +215,13 @@ void GuideBubbleBase::skipOnClicked() {
 }
 
 eng::Size GuideBubbleBase::buildFrame(const excel::GuideStepRow* row, eng::Size fallback) {
-  const eng::Size size = row ? eng::Size{static_cast<float>(row->frameWidth), static_cast<float>(row->frameHeight)} : fallback;
+  const eng::Size size =
+      row ? eng::Size{static_cast<float>(row->frameWidth), static_cast<float>(row->frameHeight)} : fallback;
   setContentSize(size);
   setAnchorPoint({0.5f, 0.5f});
-  addChild(newScale9Sprite("#alert_bg_gradual_39.png", size.width / 2.0f, size.height / 2.0f, size, eng::Rect{221, 110, 1, 1}), 0);
+  addChild(newScale9Sprite("#alert_bg_gradual_39.png", size.width / 2.0f, size.height / 2.0f, size,
+                           eng::Rect{221, 110, 1, 1}),
+           0);
   return size;
 }
 
@@ -337,7 +340,8 @@ std::shared_ptr<eng::Node> homeStep(const GuideStepRequest& request) {
     params.rect = {0.0f, 0.0f, box.size.width, box.size.height};
   } else {
     const Value& map = request.params["map"];
-    for (const Value& y : map.isList() ? map.items() : Value::List{}) params.map.push_back(static_cast<float>(y.asDouble()));
+    for (const Value& y : map.isList() ? map.items() : Value::List{})
+      params.map.push_back(static_cast<float>(y.asDouble()));
     const int n = static_cast<int>(params.map.size());
     const GuideHole hole = hallColumnHole(n, n > 0 ? params.map[0] : 0.0f, n > 1 ? params.map[1] : 0.0f);
     params.offset = hole.offset;
@@ -395,7 +399,8 @@ void registerGuidePresentations() {
   registerGuidePresentation(6, [](const GuideStepRequest& r) {
     // The equip button of a detail standing in the screen's right half: its container moves to
     // a fixed place right of the centre first, so the hole and the bubble cannot cover each other.
-    if (r.layer && r.layer->getAnchorPoint().x >= 0.5f) r.layer->setPositionX(screenSize().width / 2.0f + kEquipLayerRight);
+    if (r.layer && r.layer->getAnchorPoint().x >= 0.5f)
+      r.layer->setPositionX(screenSize().width / 2.0f + kEquipLayerRight);
     return itemStep(r, {150, 58}, false, false, false);
   });
 }

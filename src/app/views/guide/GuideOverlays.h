@@ -38,15 +38,15 @@ namespace mj {
 namespace excel {
 struct GuideFont;
 struct GuideStepRow;
-}
+}  // namespace excel
 
 class RZButton;
 
 struct GuideOverlayParams {
-  eng::Vec2 pos{};           // the hole's lower-left corner (world)
-  eng::Rect rect{};          // the hole, relative to pos
-  std::vector<float> map{};  // HomeGuideLayer: the hall buttons' offsets from the column's centre
-  float offset = 0.0f;       // HomeGuideLayer: the arrows' vertical correction
+  eng::Vec2 pos{};                     // the hole's lower-left corner (world)
+  eng::Rect rect{};                    // the hole, relative to pos
+  std::vector<float> map{};            // HomeGuideLayer: the hall buttons' offsets from the column's centre
+  float offset = 0.0f;                 // HomeGuideLayer: the arrows' vertical correction
   std::optional<eng::Vec2> handPos{};  // GuideLayer: the hand's top-left corner
   int growType = 1;                    // GuideLayer: 1 large glow, 2 small glow
   bool notNeedHideSprite = false;      // GuideLayer: glow and hand stay when all dialogs close
@@ -93,7 +93,9 @@ class HomeGuideLayer : public GuideCoverLayer {
 
 class GuideLayer : public GuideCoverLayer, public MsgListener {
  public:
-  static std::shared_ptr<GuideLayer> create(GuideOverlayParams params) { return makeView<GuideLayer>(std::move(params)); }
+  static std::shared_ptr<GuideLayer> create(GuideOverlayParams params) {
+    return makeView<GuideLayer>(std::move(params));
+  }
   using GuideCoverLayer::GuideCoverLayer;
   const char* getDescription() const override { return "GuideLayer"; }
   void init() override;

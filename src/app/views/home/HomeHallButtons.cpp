@@ -55,8 +55,7 @@ void HomeMjHallNode::init() {
   addChild(background_, 0);
 
   // The hall's particles, clipped to the inner part of the face, above the background.
-  auto clip = newClippingRectangleNode(
-      eng::Rect{45.0f, 24.0f, size.width - 90.0f, size.height - 48.0f});
+  auto clip = newClippingRectangleNode(eng::Rect{45.0f, 24.0f, size.width - 90.0f, size.height - 48.0f});
   addChild(clip, 1);
   if (auto particle = eng::ParticleSystem::create("particle/" + params_.info->getOnlineButtonParticle())) {
     particle->setPosition(size.width / 2.0f, size.height / 2.0f - 50.0f);
@@ -244,7 +243,8 @@ QuickStartLook lookOf(const std::string& frame, bool noShowTitle) {
     if (noShowTitle) return {"#home_wf_btn_ksks_title_3.png", {0.5f, 0.53f}, std::nullopt, false};
     return {"#home_wf_btn_ksks_title_3.png", {0.5f, 0.6f}, eng::Vec2{0.5f, 0.32f}, true};
   }
-  if (frame == HomeQuickStartNode::kFrame2) return {"#home_wf_btn_ksks_title_2.png", {0.5f, 0.68f}, eng::Vec2{0.5f, 0.42f}, true};
+  if (frame == HomeQuickStartNode::kFrame2)
+    return {"#home_wf_btn_ksks_title_2.png", {0.5f, 0.68f}, eng::Vec2{0.5f, 0.42f}, true};
   return {"#home_wf_btn_ksks_title_1.png", {0.5f, 0.68f}, eng::Vec2{0.5f, 0.42f}, true};
 }
 
@@ -255,7 +255,8 @@ void HomeQuickStartNode::init() {
   const QuickStartLook look = lookOf(params_.frameName, params_.noShowTitle);
   std::shared_ptr<eng::Node> background;
   if (params_.noShowTitle) {
-    background = newScale9Sprite(params_.frameName, std::nullopt, std::nullopt, eng::Size{432, 124}, eng::Rect{87, 21, 1, 1});
+    background =
+        newScale9Sprite(params_.frameName, std::nullopt, std::nullopt, eng::Size{432, 124}, eng::Rect{87, 21, 1, 1});
   } else {
     background = newSprite(params_.frameName);
   }
@@ -282,7 +283,8 @@ void HomeQuickStartNode::setHallTitle(const std::string& text) {
   }
   titleLabel_ = newRZLable({.text = "（" + text + "）", .size = 22, .color = kTitleBrown});
   titleLabel_->setAnchorPoint({0.5f, 0.5f});
-  titleLabel_->setPosition(hasTitlePos_ ? titlePos_ : eng::Vec2{getContentSize().width / 2.0f, getContentSize().height * 0.42f});
+  titleLabel_->setPosition(hasTitlePos_ ? titlePos_
+                                        : eng::Vec2{getContentSize().width / 2.0f, getContentSize().height * 0.42f});
   // A face that is still fading in keeps its new title at its own opacity.
   titleLabel_->setOpacity(caption_->getOpacity());
   addChild(titleLabel_, 3);
@@ -309,8 +311,8 @@ void HomeQuickStartNode::playLightAnim() {
     auto g = glow.lock();
     if (!g) return;
     g->setPosition(at(-w / 2.0f - 200.0f, 10.0f));
-    g->runAction(eng::Sequence::create({eng::MoveTo::create(1.0, at(w, 0.0f)),
-                                        eng::Place::create(at(-w / 2.0f - 200.0f, 10.0f))}));
+    g->runAction(eng::Sequence::create(
+        {eng::MoveTo::create(1.0, at(w, 0.0f)), eng::Place::create(at(-w / 2.0f - 200.0f, 10.0f))}));
   });
   line_->runAction(eng::RepeatForever::create(eng::Sequence::create({
       eng::Place::create(at(-w / 2.0f + 70.0f, 35.0f)),

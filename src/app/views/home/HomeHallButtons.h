@@ -39,9 +39,9 @@ class HomeMjHallAnimPlayDone {
 };
 
 struct HomeMjHallParams {
-  std::shared_ptr<HallData> info;          // required
-  std::optional<std::string> bigBg{};      // the single hall's big picture
-  eng::Size size{376.0f, 112.0f};          // replaced by the background's size
+  std::shared_ptr<HallData> info;      // required
+  std::optional<std::string> bigBg{};  // the single hall's big picture
+  eng::Size size{376.0f, 112.0f};      // replaced by the background's size
 };
 
 class HomeMjHallNode : public NodeBase {

@@ -39,9 +39,9 @@ std::shared_ptr<ControllerBase> controllerOf() { return ControllerBase::current(
 
 // Names of the bus events whose arrival refreshes one red point.
 constexpr std::string_view kActivityEvents[] = {
-    "responseActivityList",       "responsePicActionsInfo",       "responseQAInfo",
-    "responseUserWelfareInfo",    "responseGetUserWelfare",       "responseCommentGuideInfo",
-    "responseGetCommentAward",    "responseGetHongBaoInfo",       "event_selected_activity_tab",
+    "responseActivityList",       "responsePicActionsInfo",        "responseQAInfo",
+    "responseUserWelfareInfo",    "responseGetUserWelfare",        "responseCommentGuideInfo",
+    "responseGetCommentAward",    "responseGetHongBaoInfo",        "event_selected_activity_tab",
     "package34GetInfoSuccessful", "responseGetSign02022DrawAward", "responseGetSign02022Award",
     "responseRedSignAward",       "responseActivityRebateGetInfo", "responseActivityRebateUpdate",
     "responseVoteMatchGetInfo",   "responseVoteMatchSupportItem",
@@ -143,7 +143,8 @@ void HomeMenuNode::buildQuickStartAndMore(std::size_t homeListSize) {
       auto self = weak.lock();
       if (!self) return;
       std::shared_ptr<ViewTarget> holder;
-      if (auto* d = self->delegateAs<HomeMenuDidClickedQuickStart>(holder)) d->homeMenuDidClickedQuickStart(*self, button);
+      if (auto* d = self->delegateAs<HomeMenuDidClickedQuickStart>(holder))
+        d->homeMenuDidClickedQuickStart(*self, button);
     });
     hallColumn_->addChild(quickStartButton_, 2);
   };
@@ -154,7 +155,8 @@ void HomeMenuNode::buildQuickStartAndMore(std::size_t homeListSize) {
       auto self = weak.lock();
       if (!self) return;
       std::shared_ptr<ViewTarget> holder;
-      if (auto* d = self->delegateAs<HandleMenuDidClickedMoreMode>(holder)) d->handleMenuDidClickedMoreMode(*self, button);
+      if (auto* d = self->delegateAs<HandleMenuDidClickedMoreMode>(holder))
+        d->handleMenuDidClickedMoreMode(*self, button);
     });
     hallColumn_->addChild(moreModesButton_, 2);
   };
@@ -276,7 +278,8 @@ void HomeMenuNode::addColumnButton(std::vector<ColumnEntry>& column, const std::
 }
 
 void HomeMenuNode::layoutColumn(std::vector<ColumnEntry>& column, bool isLeft) {
-  std::stable_sort(column.begin(), column.end(), [](const ColumnEntry& a, const ColumnEntry& b) { return a.tag < b.tag; });
+  std::stable_sort(column.begin(), column.end(),
+                   [](const ColumnEntry& a, const ColumnEntry& b) { return a.tag < b.tag; });
   float top = 0.0f;
   for (const ColumnEntry& entry : column) {
     entry.node->setPosition(0.0f, top);
@@ -386,7 +389,8 @@ std::optional<bool> HomeMenuNode::resetPackageTipNode() {
 void HomeMenuNode::refreshGoldenEggsIconNode() {
   if (!leftNode_) return;
   auto controller = controllerOf();
-  if (controller && controller->getGuideRootLayer() && controller->getGuideRootLayer()->checkGuideProgress(1, 1)) return;
+  if (controller && controller->getGuideRootLayer() && controller->getGuideRootLayer()->checkGuideProgress(1, 1))
+    return;
   const Value record = homeServices().goldenEggsInfo();
   auto icon = std::dynamic_pointer_cast<GoldenEggsIconNode>(findColumnButton(kGoldenEggs));
   const std::int64_t status = record["status"].isNumber() ? record["status"].asInt() : 0;
@@ -510,8 +514,8 @@ void HomeMenuNode::initBottomMenuNode() {
   panelRows_.clear();
   moreButton_.reset();
   barNode_->removeAllChildren();
-  auto background = newScale9Sprite("#public_home_bottom_bg.png", std::nullopt, std::nullopt,
-                                    eng::Size{screen.width, kBarHeight});
+  auto background =
+      newScale9Sprite("#public_home_bottom_bg.png", std::nullopt, std::nullopt, eng::Size{screen.width, kBarHeight});
   background->setAnchorPoint({0.0f, 0.0f});
   background->setPosition(0.0f, 0.0f);
   barNode_->addChild(background, 0);
@@ -571,9 +575,9 @@ void HomeMenuNode::layoutBar() {
 
 bool HomeMenuNode::setRedPointSlot(std::string_view setter, std::shared_ptr<RedPointNode> point) {
   static const std::map<std::string_view, std::shared_ptr<RedPointNode> HomeMenuNode::*> slots = {
-      {"setTaskRedPoint", &HomeMenuNode::taskPoint_},   {"setMessageRedPoint", &HomeMenuNode::messagePoint_},
-      {"setBagRedPoint", &HomeMenuNode::bagPoint_},     {"setStoreRedPoint", &HomeMenuNode::storePoint_},
-      {"setVipRedPoint", &HomeMenuNode::vipPoint_},     {"setTitleRedPoint", &HomeMenuNode::titlePoint_},
+      {"setTaskRedPoint", &HomeMenuNode::taskPoint_}, {"setMessageRedPoint", &HomeMenuNode::messagePoint_},
+      {"setBagRedPoint", &HomeMenuNode::bagPoint_},   {"setStoreRedPoint", &HomeMenuNode::storePoint_},
+      {"setVipRedPoint", &HomeMenuNode::vipPoint_},   {"setTitleRedPoint", &HomeMenuNode::titlePoint_},
       {"setMoreRedPoint", &HomeMenuNode::morePoint_},
   };
   auto it = slots.find(setter);
@@ -585,16 +589,19 @@ bool HomeMenuNode::setRedPointSlot(std::string_view setter, std::shared_ptr<RedP
 bool HomeMenuNode::runOperation(std::string_view name, RZButton* button) {
   using Click = void (HomeMenuNode::*)(RZButton&);
   static const std::map<std::string_view, Click> clicks = {
-      {"storeOnClicked", &HomeMenuNode::storeOnClicked}, {"vipOnClicked", &HomeMenuNode::vipOnClicked},
-      {"newsOnClicked", &HomeMenuNode::newsOnClicked},   {"titleOnClicked", &HomeMenuNode::titleOnClicked},
-      {"taskOnClicked", &HomeMenuNode::taskOnClicked},   {"bagOnClicked", &HomeMenuNode::bagOnClicked},
+      {"storeOnClicked", &HomeMenuNode::storeOnClicked},         {"vipOnClicked", &HomeMenuNode::vipOnClicked},
+      {"newsOnClicked", &HomeMenuNode::newsOnClicked},           {"titleOnClicked", &HomeMenuNode::titleOnClicked},
+      {"taskOnClicked", &HomeMenuNode::taskOnClicked},           {"bagOnClicked", &HomeMenuNode::bagOnClicked},
       {"miniGamesOnClicked", &HomeMenuNode::miniGamesOnClicked}, {"moreOnClicked", &HomeMenuNode::moreOnClicked},
   };
   using Reload = void (HomeMenuNode::*)();
   static const std::map<std::string_view, Reload> reloads = {
-      {"reloadTaskUnread", &HomeMenuNode::reloadTaskUnread}, {"reloadMessageUnread", &HomeMenuNode::reloadMessageUnread},
-      {"reloadBagUnread", &HomeMenuNode::reloadBagUnread},   {"reloadStoreUnread", &HomeMenuNode::reloadStoreUnread},
-      {"reloadVipUnread", &HomeMenuNode::reloadVipUnread},   {"reloadTitleUnread", &HomeMenuNode::reloadTitleUnread},
+      {"reloadTaskUnread", &HomeMenuNode::reloadTaskUnread},
+      {"reloadMessageUnread", &HomeMenuNode::reloadMessageUnread},
+      {"reloadBagUnread", &HomeMenuNode::reloadBagUnread},
+      {"reloadStoreUnread", &HomeMenuNode::reloadStoreUnread},
+      {"reloadVipUnread", &HomeMenuNode::reloadVipUnread},
+      {"reloadTitleUnread", &HomeMenuNode::reloadTitleUnread},
   };
   if (auto it = clicks.find(name); it != clicks.end()) {
     if (!button) return false;
@@ -694,7 +701,10 @@ void HomeMenuNode::reloadMessageUnread() {
 void HomeMenuNode::reloadBagUnread() {
   if (!bagPoint_) return;
   HomeServices& s = homeServices();
-  const char* text = s.bagHasUnreadCoupon() ? "抵用券" : s.bagHasUnreadReal() ? "有奖品" : s.bagHasUnreadHuafei() ? "有话费" : nullptr;
+  const char* text = s.bagHasUnreadCoupon()   ? "抵用券"
+                     : s.bagHasUnreadReal()   ? "有奖品"
+                     : s.bagHasUnreadHuafei() ? "有话费"
+                                              : nullptr;
   if (text) {
     bagPoint_->setContent(Value(text));
     bagPoint_->show();
@@ -753,10 +763,10 @@ void HomeMenuNode::reloadRankmatchUnread() {
 
 // ---- clicks
 
-#define MJ_MENU_CLICK(method, Report, call)                                  \
-  void HomeMenuNode::method(RZButton& button) {                              \
-    std::shared_ptr<ViewTarget> holder;                                      \
-    if (auto* d = delegateAs<Report>(holder)) d->call(*this, button);         \
+#define MJ_MENU_CLICK(method, Report, call)                           \
+  void HomeMenuNode::method(RZButton& button) {                       \
+    std::shared_ptr<ViewTarget> holder;                               \
+    if (auto* d = delegateAs<Report>(holder)) d->call(*this, button); \
   }
 MJ_MENU_CLICK(storeOnClicked, HomeMenuDidClickedStore, homeMenuDidClickedStore)
 MJ_MENU_CLICK(vipOnClicked, HomeMenuDidClickedVip, homeMenuDidClickedVip)

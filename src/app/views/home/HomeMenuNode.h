@@ -44,7 +44,10 @@ class HomePackageNode;
 class RedPointNode;
 class SurpassNoticeNode;
 
-class HomeMenuNode : public SceneMenuNode, public MsgListener, public HomeMjHallAnimPlayDone, public RemovePackage20Node {
+class HomeMenuNode : public SceneMenuNode,
+                     public MsgListener,
+                     public HomeMjHallAnimPlayDone,
+                     public RemovePackage20Node {
  public:
   static constexpr float kCompetitionTopY = 540.0f;
   static constexpr float kDefaultButtonWidth = 376.0f;

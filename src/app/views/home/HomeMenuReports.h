@@ -22,10 +22,10 @@ class HomePackageIconNode;
 class GoldenEggsIconNode;
 class RZButton;
 
-#define MJ_HOME_MENU_REPORT(Name, method)                       \
-  class Name {                                                  \
-   public:                                                      \
-    virtual ~Name() = default;                                  \
+#define MJ_HOME_MENU_REPORT(Name, method)                          \
+  class Name {                                                     \
+   public:                                                         \
+    virtual ~Name() = default;                                     \
     virtual void method(HomeMenuNode& menu, RZButton& button) = 0; \
   };
 

@@ -93,7 +93,8 @@ void HomePackageBoardLayer::build(std::shared_ptr<ViewTarget> target) {
   board_->setTarget(std::move(target));
   const Value& pos = params_["pos"];
   board_->setAnchorPoint({0.0f, 0.0f});
-  if (pos.isMap()) board_->setPosition(static_cast<float>(pos["x"].asDouble()), static_cast<float>(pos["y"].asDouble()));
+  if (pos.isMap())
+    board_->setPosition(static_cast<float>(pos["x"].asDouble()), static_cast<float>(pos["y"].asDouble()));
   addChild(board_, 1);
 }
 

@@ -437,7 +437,7 @@ void HomePackageNode::resetData(const Value& data) {
   if (rows == 1) {
     fontImg_->setVisible(false);
     showSpriteSource(*icon_, info.items()[0]["iconUrl"].isString() ? "#" + info.items()[0]["iconUrl"].str()
-                                                                    : std::string(kClosedBox));
+                                                                   : std::string(kClosedBox));
     return;
   }
   fontImg_->setVisible(true);
@@ -497,10 +497,10 @@ void HomePackageNode::stopShowRemainTime() {
 
 namespace {
 
-constexpr std::array<eng::Vec2, 8> kLeftArc = {{{-8, 41}, {-23, 33}, {-33, 20}, {-36, 5}, {-32, -11}, {-24, -22},
-                                                {-11, -30}, {4, -32}}};
-constexpr std::array<eng::Vec2, 8> kRightArc = {{{11, 40}, {26, 34}, {35, 24}, {40, 12}, {39, -7.5f},
-                                                 {32.73f, -19.13f}, {19.1f, -30}, {4, -32}}};
+constexpr std::array<eng::Vec2, 8> kLeftArc = {
+    {{-8, 41}, {-23, 33}, {-33, 20}, {-36, 5}, {-32, -11}, {-24, -22}, {-11, -30}, {4, -32}}};
+constexpr std::array<eng::Vec2, 8> kRightArc = {
+    {{11, 40}, {26, 34}, {35, 24}, {40, 12}, {39, -7.5f}, {32.73f, -19.13f}, {19.1f, -30}, {4, -32}}};
 
 }  // namespace
 

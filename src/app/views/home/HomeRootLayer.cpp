@@ -43,8 +43,8 @@ void HomeBackgroundLayer::init() {
 
 void HomeRootLayer::init() {
   SceneRootLayer::init();
-  for (const char* sheet : {"texture/public.plist", "texture/home.plist", "texture/menu_icon.plist",
-                            "texture/btn_online_wf.plist"})
+  for (const char* sheet :
+       {"texture/public.plist", "texture/home.plist", "texture/menu_icon.plist", "texture/btn_online_wf.plist"})
     addPlist(sheet);
   const eng::Size screen = screenSize();
   auto controller = getController();
@@ -155,7 +155,8 @@ void HomeRootLayer::homePackageBoardOnClickd(HomePackageBoardNode& board, HomePa
 
 void HomeRootLayer::homePackageBoardLayerDidClosed(HomePackageBoardLayer& board) {
   auto controller = getController();
-  if (auto* c = dynamic_cast<HomePackageBoardLayerDidClosed*>(controller.get())) c->homePackageBoardLayerDidClosed(board);
+  if (auto* c = dynamic_cast<HomePackageBoardLayerDidClosed*>(controller.get()))
+    c->homePackageBoardLayerDidClosed(board);
 }
 
 void HomeRootLayer::onEnterTransitionFinish() {

@@ -6,10 +6,10 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/SceneServices.h"
-#include "app/scenes/root/AlertRootLayer.h"
 #include "app/models/DataBase.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/models/advertisement/AdvertisementManager.h"
+#include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/customized/CustomizedManager.h"
 #include "app/models/gameOnline/GameOnlineManager.h"
@@ -36,7 +36,7 @@
 #include "app/models/title/TitleManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/models/vip/VipManager.h"
-#include "app/models/authorize/AuthorizeManager.h"
+#include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/Log.h"
 #include "app/utils/SeamFill.h"
 #include "app/utils/StoredUid.h"
@@ -216,7 +216,9 @@ HomeServices defaultHomeServices() {
   s.storageRedPointData = [] { return packageStorageHelper().getStorageRedPointData(); };
   s.removeStorageGuideId = [](std::int64_t pid) { packageStorageHelper().removeStorageGuideId(pid); };
   s.storageTipPid = [] { return packageStorageHelper().getShowPackageStorageTipPid(); };
-  s.resetStorageTip = [](std::int64_t pid, bool flag) { packageStorageHelper().resetPackageStorageTipByPid(pid, flag); };
+  s.resetStorageTip = [](std::int64_t pid, bool flag) {
+    packageStorageHelper().resetPackageStorageTipByPid(pid, flag);
+  };
   s.showPackageAlertById = [](const Value& params, bool isAuto) {
     // The package's dialog by its number: the registered dialog of the package screens.
     auto controller = ControllerBase::current();
@@ -239,7 +241,9 @@ HomeServices defaultHomeServices() {
     const ControllerBase::AdShown shown = controller->showAdvertisement(position, isTest, panel);
     return HomeServices::AdShown{shown.shown, shown.panel};
   };
-  s.adAllowed = [](std::int64_t position) { return gMgr().getAdvertisementManager().checkAdAllowShowByPositionId(position); };
+  s.adAllowed = [](std::int64_t position) {
+    return gMgr().getAdvertisementManager().checkAdAllowShowByPositionId(position);
+  };
   s.isAdGroupUser = [] { return gMgr().getAdvertisementManager().isAdGroupUser(); };
   s.clearAd = [](std::int64_t position) { gMgr().getAdvertisementManager().clearAd(position); };
   s.adInfo = [](std::int64_t position) {

@@ -27,10 +27,10 @@ struct HomeServices {
   using HallPtr = std::shared_ptr<HallData>;
 
   // ---- halls (the hall catalogue and the online game manager)
-  std::function<std::vector<HallPtr>()> homeHalls;       // getShowOnlineHallDataAtHome
-  std::function<std::vector<HallPtr>()> onlineHalls;     // getShowOnlineHallData
-  std::function<int()> homeBtnMaxCount;                  // getHomeBtnMaxCount
-  std::function<HallPtr(std::int64_t id)> hallWithId;    // nothing for an unknown id
+  std::function<std::vector<HallPtr>()> homeHalls;     // getShowOnlineHallDataAtHome
+  std::function<std::vector<HallPtr>()> onlineHalls;   // getShowOnlineHallData
+  std::function<int()> homeBtnMaxCount;                // getHomeBtnMaxCount
+  std::function<HallPtr(std::int64_t id)> hallWithId;  // nothing for an unknown id
   std::function<std::int64_t()> homeQuickStartHallId;
   std::function<std::vector<std::int64_t>()> singleHallIds;  // getShowSingleHallIdList
   std::function<std::int64_t(std::int64_t hallId)> hallOnlineNum;
@@ -52,11 +52,11 @@ struct HomeServices {
   std::function<void()> showExit;
 
   // ---- the player
-  std::function<std::optional<std::int64_t>()> gold;      // nothing while unknown
+  std::function<std::optional<std::int64_t>()> gold;  // nothing while unknown
   std::function<std::int64_t()> maxGold;
   std::function<bool()> hasUserData;
   std::function<std::optional<std::int64_t>()> uid;
-  std::function<std::int64_t()> daysOfRegisterAfter;    // 1 on the day of registration
+  std::function<std::int64_t()> daysOfRegisterAfter;  // 1 on the day of registration
   std::function<std::optional<std::int64_t>()> registerTime;
 
   // ---- red points of the menu
@@ -66,7 +66,7 @@ struct HomeServices {
   std::function<std::int64_t()> mailUnreadNum;
   std::function<bool()> mailHasReal;
   std::function<bool()> mailHasHuafei;
-  std::function<Value()> mailSysNum;                  // absent or a number
+  std::function<Value()> mailSysNum;  // absent or a number
   std::function<void()> requestMailUnread;
   std::function<bool()> titleUnread;
   std::function<std::int64_t()> titleUnreadNum;
@@ -82,11 +82,11 @@ struct HomeServices {
   std::function<bool()> miniGamesOpen;
 
   // ---- activities and golden eggs
-  std::function<bool()> activityOpen;                 // doesActivityOpen
-  std::function<bool()> activityUnread;               // getIsHasUnread (sets the title)
+  std::function<bool()> activityOpen;    // doesActivityOpen
+  std::function<bool()> activityUnread;  // getIsHasUnread (sets the title)
   std::function<Value()> activityUnreadTitle;
   std::function<Value()> activityUnreadBubble;
-  std::function<Value()> goldenEggsInfo;              // absent without a record
+  std::function<Value()> goldenEggsInfo;  // absent without a record
   std::function<std::optional<Value>()> goldenEggsAlertData;
   std::function<void()> requestGoldenEggsInfo;
   std::function<std::optional<std::int64_t>()> openActivityId;
@@ -114,8 +114,8 @@ struct HomeServices {
   std::function<void()> stopPackageDelayTriggerTimer;
   std::function<void()> clearSeatRefusedRecharges;
   std::function<bool(const Value& row)> refusedRechargeAndReliefOver;
-  std::function<Value()> huiGuiInfo;                  // absent without one
-  std::function<void()> clearHuiGuiTrigger;           // isTrigge back to 0
+  std::function<Value()> huiGuiInfo;         // absent without one
+  std::function<void()> clearHuiGuiTrigger;  // isTrigge back to 0
   std::function<bool()> package36NeedShow;
   std::function<void()> didPackage36Show;
   std::function<bool()> package33NeedShow;
@@ -123,7 +123,7 @@ struct HomeServices {
   std::function<std::optional<std::int64_t>(std::optional<std::int64_t> gid)> package37MinGold;
   std::function<void()> updatePackage37StoreRedPoint;
   std::function<void()> updateStorageInfo;
-  std::function<std::vector<Value>()> storageInfo;    // expired rows dropped
+  std::function<std::vector<Value>()> storageInfo;  // expired rows dropped
   std::function<std::int64_t()> storageTotalRedPoint;
   std::function<Value()> storageRedPointData;
   std::function<void(std::int64_t pid)> removeStorageGuideId;
@@ -178,11 +178,11 @@ struct HomeServices {
   std::function<bool()> didGetNotice;
   std::function<bool()> didShowNotice;
   std::function<void()> markNoticeShown;
-  std::function<bool()> customizedAutoShow;           // getNeedAutoShow
+  std::function<bool()> customizedAutoShow;  // getNeedAutoShow
   std::function<void(bool)> setCustomizedAutoShow;
   std::function<bool()> hasCustomizedSignData;
   std::function<bool()> customizedAwardEnabled;
-  std::function<bool()> customizedCheckUpdate;        // true: outdated (and its update started)
+  std::function<bool()> customizedCheckUpdate;  // true: outdated (and its update started)
   std::function<bool()> launchedFromCenter;
   std::function<std::string(std::string_view key)> customizedConfigText;  // toast1 / toast2 / toast3
   std::function<void()> requestCustomizedSignInfo;
@@ -196,14 +196,14 @@ struct HomeServices {
   std::function<void(bool)> setReliefChecked;
   std::function<bool()> didInitEquip;
   std::function<bool()> didInitBag;
-  std::function<Value()> itemTimeOverData;            // absent when nothing ran out
+  std::function<Value()> itemTimeOverData;  // absent when nothing ran out
   std::function<bool()> certificationHomeShowed;
   std::function<void(bool)> setCertificationHomeShowed;
   std::function<bool()> isCertification;
   std::function<void()> updateBagInfo;
   std::function<void()> checkPushEvent;
   std::function<void()> updateLocalPush;
-  std::function<bool()> socialCenter;                 // asks the bridge to open it
+  std::function<bool()> socialCenter;  // asks the bridge to open it
 
   // ---- statistics
   std::function<void(const std::string& name, bool redPoint, const std::string& extra)> homeMenuClicked;

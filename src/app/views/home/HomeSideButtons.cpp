@@ -103,7 +103,8 @@ void GoldenEggsIconNode::build() {
     auto self = weak.lock();
     if (!self) return;
     auto target = self->getTarget();
-    if (auto* t = mj::targetAs<GoldenEggsIconNodeOnClick>(target)) t->goldenEggsIconNodeOnClick(*self, self->isExpired());
+    if (auto* t = mj::targetAs<GoldenEggsIconNodeOnClick>(target))
+      t->goldenEggsIconNodeOnClick(*self, self->isExpired());
   });
 }
 
@@ -126,16 +127,19 @@ void GoldenEggsIconNode::hideTalkTip() {
   tip_->setVisible(false);
 }
 
-void GoldenEggsIconNode::setTalkTipOffestPos(float dx, float dy) { tip_->setPosition(tip_->getPosition() + eng::Vec2{dx, dy}); }
+void GoldenEggsIconNode::setTalkTipOffestPos(float dx, float dy) {
+  tip_->setPosition(tip_->getPosition() + eng::Vec2{dx, dy});
+}
 
 void GoldenEggsIconNode::showRemainTime() {
   remain_->stopAllActions();
   remain_->setVisible(true);
   remainStep();
   std::weak_ptr<GoldenEggsIconNode> weak = std::static_pointer_cast<GoldenEggsIconNode>(shared_from_this());
-  remain_->runAction(eng::RepeatForever::create(eng::Sequence::create({eng::DelayTime::create(1.0), eng::CallFunc::create([weak] {
-                                                                         if (auto self = weak.lock()) self->remainStep();
-                                                                       })})));
+  remain_->runAction(
+      eng::RepeatForever::create(eng::Sequence::create({eng::DelayTime::create(1.0), eng::CallFunc::create([weak] {
+                                                          if (auto self = weak.lock()) self->remainStep();
+                                                        })})));
 }
 
 void GoldenEggsIconNode::remainStep() {

@@ -3,10 +3,10 @@
 #include "app/StartupOrder.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/utils/DebugTrace.h"
-#include "app/views/guide/GuideOverlays.h"
-#include "app/views/login/LoginHelpAlertLayer.h"
 #include "app/views/detail/DetailedInfoAlertLayer.h"
 #include "app/views/detail/SwitchAccountLayer.h"
+#include "app/views/guide/GuideOverlays.h"
+#include "app/views/login/LoginHelpAlertLayer.h"
 #include "app/views/message/MessageDialogs.h"
 #include "app/views/task/TaskDialogs.h"
 

@@ -46,7 +46,7 @@ std::shared_ptr<eng::Node> answerItem(const Value& item, float width) {
   if (!item.isMap()) return nullptr;
   if (item["text"].isString()) {
     const std::string align = item["align"].isString() ? item["align"].str() : std::string();
-    const eng::TextHAlignment h = align == "居中"   ? eng::TextHAlignment::Center
+    const eng::TextHAlignment h = align == "居中"     ? eng::TextHAlignment::Center
                                   : align == "右对齐" ? eng::TextHAlignment::Right
                                                       : eng::TextHAlignment::Left;
     auto label = newRZLable({.text = item["text"].str(),
@@ -59,7 +59,8 @@ std::shared_ptr<eng::Node> answerItem(const Value& item, float width) {
   if (item["image"].isString()) {
     auto sprite = newSprite(item["image"].str());
     if (item["width"].isNumber() && item["height"].isNumber())
-      sprite->setContentSize({static_cast<float>(item["width"].asDouble()), static_cast<float>(item["height"].asDouble())});
+      sprite->setContentSize(
+          {static_cast<float>(item["width"].asDouble()), static_cast<float>(item["height"].asDouble())});
     return sprite;
   }
   if (item["space"].isNumber()) {
@@ -198,7 +199,8 @@ void LoginHelpTabMenuNode::cellOnClicked(LoginHelpTabCell& cell) {
 
 void LoginHelpTabMenuNode::kefuOnClicked(RZButton& button) {
   auto target = getTarget();
-  if (auto* t = mj::targetAs<LoginHelpDidClickedCallService>(target)) t->feedbackAlertDidClickedCallService(*this, button);
+  if (auto* t = mj::targetAs<LoginHelpDidClickedCallService>(target))
+    t->feedbackAlertDidClickedCallService(*this, button);
 }
 
 // ---- LoginHelpPanel
@@ -263,7 +265,9 @@ std::shared_ptr<eng::ScrollView> LoginHelpPanel::newViewNode(const std::string& 
     ++*next;
     if (*next < list.size()) {
       // The pending action keeps the step alive until it runs.
-      if (auto again = stepRef.lock()) performWithDelay(*v, [again] { (*again)(); }, 0.0);
+      if (auto again = stepRef.lock())
+        performWithDelay(
+            *v, [again] { (*again)(); }, 0.0);
     }
   };
   // The step keeps itself alive through the view's pending action.
@@ -287,8 +291,8 @@ void LoginHelpAlertLayer::init() {
   setBlock(*root, true);
   addChild(root, 1);
   setRootNode(root);
-  frame_ = AlertFrameNode::create({.title = "帮助", .close = true, .showCloseNode = true,
-                                   .frameSize = {kDialogWidth, kDialogHeight}});
+  frame_ = AlertFrameNode::create(
+      {.title = "帮助", .close = true, .showCloseNode = true, .frameSize = {kDialogWidth, kDialogHeight}});
   frame_->setTarget(selfAs<LoginHelpAlertLayer>());
   // The frame covers the root node from its bottom-left corner.
   frame_->setAnchorPoint({0.0f, 0.0f});

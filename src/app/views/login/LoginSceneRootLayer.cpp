@@ -9,7 +9,6 @@
 
 namespace mj {
 
-
 void LoginSceneRootLayer::init() {
   SceneRootLayer::init();
   // The layout's loading hand names a frame of its own sheet, loaded first: the scene is entered

@@ -149,7 +149,12 @@ void MessageAlertLayer::init() {
 
   // The indicator shows only when no answer came within 0.3 seconds.
   std::weak_ptr<MessageAlertLayer> weak = weakSelfAs<MessageAlertLayer>();
-  loadingDelay_ = performWithDelay(*this, [weak] { if (auto self = weak.lock()) self->showLoading(); }, kLoadingDelay);
+  loadingDelay_ = performWithDelay(
+      *this,
+      [weak] {
+        if (auto self = weak.lock()) self->showLoading();
+      },
+      kLoadingDelay);
 }
 
 void MessageAlertLayer::showLoading() {

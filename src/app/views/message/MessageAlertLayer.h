@@ -73,7 +73,10 @@ class MessageFrameNode : public NodeBase, public MessageTabMenuTarget, public Me
   std::optional<std::int64_t> selectedId_;
 };
 
-class MessageAlertLayer : public AlertLayerBase, public FrameNodeDidClickedClose, public MessageFrameTarget, public MsgListener {
+class MessageAlertLayer : public AlertLayerBase,
+                          public FrameNodeDidClickedClose,
+                          public MessageFrameTarget,
+                          public MsgListener {
  public:
   static constexpr eng::Size kSize{958, 567};
   static constexpr const char* kSheet = "texture/mail.plist";

@@ -61,7 +61,8 @@ void MessageRewardNode::init() {
   doneSprite_ = newSprite("#public_icon_status_1_ylq.png", kCellSize / 2.0f, kCellSize / 2.0f + 20.0f);
   // The stamp's picture is wider than an item: drawn at its own size it would hang over the
   // item's frame on both sides, up to the neighbouring item. It is shrunk to the item's width.
-  if (const float width = doneSprite_->getContentSize().width; width > kCellSize) doneSprite_->setScale(kCellSize / width);
+  if (const float width = doneSprite_->getContentSize().width; width > kCellSize)
+    doneSprite_->setScale(kCellSize / width);
   addChild(doneSprite_, 2);
   updateDone(done_);
 }
@@ -106,9 +107,9 @@ void MessageContentLayer::init() {
   const bool received = data_->getStatus() == MessageData::kAwardTaken;
   const bool waiting = rewards && !received;
   // A light panel under the mail, so its brown text reads on the frame's blue.
-  addChild(newScale9Sprite("#mail_content_bg.png", kSize.width / 2.0f, kSize.height / 2.0f, kSize,
-                           eng::Rect{12, 12, 1, 1}),
-           0);
+  addChild(
+      newScale9Sprite("#mail_content_bg.png", kSize.width / 2.0f, kSize.height / 2.0f, kSize, eng::Rect{12, 12, 1, 1}),
+      0);
 
   auto title = dialogs::label(data_->getTitle(), 26, kBrown, eng::TextHAlignment::Left);
   title->setAnchorPoint({0.0f, 0.5f});
@@ -142,7 +143,9 @@ void MessageContentLayer::init() {
   addChild(textArea_, 1);
 
   if (rewards) {
-    addChild(newScale9Sprite("#mail_line.png", kSize.width / 2.0f, areaTop - area - 4.0f, eng::Size{kSize.width - 40.0f, 4.0f}), 1);
+    addChild(newScale9Sprite("#mail_line.png", kSize.width / 2.0f, areaTop - area - 4.0f,
+                             eng::Size{kSize.width - 40.0f, 4.0f}),
+             1);
     const Value& items = data_->getAwardData()["items"];
     const std::size_t n = items.size();
     std::weak_ptr<MessageContentLayer> weak = weakSelfAs<MessageContentLayer>();
@@ -171,14 +174,16 @@ void MessageContentLayer::init() {
     }
   }
 
-  deleteButton_ = dialogs::button(*this, kNewOrangeButton, "删  除", std::nullopt, &MessageContentLayer::deleteOnClicked);
+  deleteButton_ =
+      dialogs::button(*this, kNewOrangeButton, "删  除", std::nullopt, &MessageContentLayer::deleteOnClicked);
   if (deleteButton_) {
     deleteButton_->setAnchorPoint({0.5f, 0.5f});
     deleteButton_->setPosition(kSize.width / 2.0f, kButtonY);
     addChild(deleteButton_, 2);
   }
   if (waiting) {
-    confirmButton_ = dialogs::button(*this, kNewYellowButton, "领  取", std::nullopt, &MessageContentLayer::confirmOnClicked);
+    confirmButton_ =
+        dialogs::button(*this, kNewYellowButton, "领  取", std::nullopt, &MessageContentLayer::confirmOnClicked);
     if (confirmButton_) {
       confirmButton_->setAnchorPoint({0.5f, 0.5f});
       confirmButton_->setPosition(kSize.width / 2.0f, kButtonY);
@@ -220,7 +225,9 @@ void MessageContentLayer::cellOnClicked(MessageRewardNode& cell, const ItemRecor
   // The tooltip stands beside the item where it is drawn (a scrolled strip included).
   const eng::Vec2 corner = cell.convertToWorldSpace({-2.0f, -20.0f});
   const eng::Size size = cell.getContentSize();
-  Value rect = Value::map({{"x", corner.x}, {"y", corner.y}, {"width", size.width * cell.getScaleX()},
+  Value rect = Value::map({{"x", corner.x},
+                           {"y", corner.y},
+                           {"width", size.width * cell.getScaleX()},
                            {"height", size.height * cell.getScaleY()}});
   Value data = Value::map({{"id", item.id}});
   if (item.count) data.set("count", *item.count);

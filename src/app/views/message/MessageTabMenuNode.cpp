@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "app/GlobalMgr.h"
+#include "app/UpdateAgentFix.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/LabelFitting.h"
 #include "app/models/message/MessageManager.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/views/public/DialogParts.h"
-#include "app/UpdateAgentFix.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
@@ -83,7 +83,8 @@ void MessageTabMenuNode::init() {
   listView_->setPosition(0.0f, kSize.height - kGridHeight);
   addChild(listView_, 1);
 
-  getAllButton_ = dialogs::scaleButton(*this, newSprite("#btn_mail_yjlq.png"), &MessageTabMenuNode::getAllOnClicked, 1.06f);
+  getAllButton_ =
+      dialogs::scaleButton(*this, newSprite("#btn_mail_yjlq.png"), &MessageTabMenuNode::getAllOnClicked, 1.06f);
   deleteAllButton_ =
       dialogs::scaleButton(*this, newSprite("#btn_mail_yjsc.png"), &MessageTabMenuNode::deleteAllOnClicked, 1.06f);
   for (const auto& b : {getAllButton_, deleteAllButton_}) {
@@ -182,7 +183,12 @@ void MessageTabMenuNode::updateDeleteAllMessage() {
   if (running_) return;
   running_ = true;
   std::weak_ptr<MessageTabMenuNode> weak = weakSelfAs<MessageTabMenuNode>();
-  performWithDelay(*this, [weak] { if (auto self = weak.lock()) self->deleteStep(); }, kDeleteStep);
+  performWithDelay(
+      *this,
+      [weak] {
+        if (auto self = weak.lock()) self->deleteStep();
+      },
+      kDeleteStep);
 }
 
 void MessageTabMenuNode::deleteStep() {
@@ -210,7 +216,12 @@ void MessageTabMenuNode::deleteStep() {
     return;
   }
   std::weak_ptr<MessageTabMenuNode> weak = weakSelfAs<MessageTabMenuNode>();
-  performWithDelay(*this, [weak] { if (auto self = weak.lock()) self->deleteStep(); }, kDeleteStep);
+  performWithDelay(
+      *this,
+      [weak] {
+        if (auto self = weak.lock()) self->deleteStep();
+      },
+      kDeleteStep);
 }
 
 void MessageTabMenuNode::onExitTransitionStart() {

@@ -22,7 +22,8 @@ struct RedPointHome {
   std::optional<eng::Vec2> at{};
 };
 
-std::shared_ptr<MiniGameButton> MiniGameButton::create(const std::shared_ptr<eng::Node>& face, const std::string& name) {
+std::shared_ptr<MiniGameButton> MiniGameButton::create(const std::shared_ptr<eng::Node>& face,
+                                                       const std::string& name) {
   auto button = RZButton::createWithNode<MiniGameButton>(face->getContentSize(), face);
   button->setName(name);
   return button;
@@ -63,8 +64,8 @@ std::shared_ptr<eng::Node> newRedPoint() {
                                eng::Size{kRedPointMinWidth, kRedPointMinWidth});
   point->setName(kRedPointName);
   point->setVisible(false);
-  auto title = newRZLable({.text = "", .size = 20.0f, .color = eng::Color3B{255, 255, 255},
-                           .align = eng::TextHAlignment::Center});
+  auto title = newRZLable(
+      {.text = "", .size = 20.0f, .color = eng::Color3B{255, 255, 255}, .align = eng::TextHAlignment::Center});
   title->setName(kRedTitleName);
   title->setAnchorPoint({0.5f, 0.5f});
   point->addChild(title, 1);

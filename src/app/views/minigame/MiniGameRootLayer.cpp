@@ -45,7 +45,8 @@ void MiniGameRootLayer::handleMiniGameList(const Value& msg) {
   if (msg["code"].asInt(0) != NetCode::OK) return;
   if (gMgr().getMiniGamesManager().getGameInfo(gameId_)) return;
   if (auto alerts = getAlertRootLayer()) {
-    if (!alerts->getAlertLayerWithId(AlertId::kMiniGameClosed)) alerts->addAlertLayerWithConfig(AlertId::kMiniGameClosed);
+    if (!alerts->getAlertLayerWithId(AlertId::kMiniGameClosed))
+      alerts->addAlertLayerWithConfig(AlertId::kMiniGameClosed);
   }
 }
 

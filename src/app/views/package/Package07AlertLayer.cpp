@@ -33,7 +33,8 @@ std::string text(const Value& info, const char* key) { return info[key].isString
 }  // namespace
 
 Package07AlertLayer::Package07AlertLayer(const PackageAlertData& data)
-    : PackageNormalAlertBase(Params{data.goodsData, data.fields["alertInfo"].isMap() ? data.fields["alertInfo"] : Value::map(),
+    : PackageNormalAlertBase(Params{data.goodsData,
+                                    data.fields["alertInfo"].isMap() ? data.fields["alertInfo"] : Value::map(),
                                     std::nullopt, std::nullopt}),
       addGold_(data.fields["addGold"].asInt(0)) {}
 
@@ -180,7 +181,8 @@ void Package07AlertLayer::onPayResult(const Value& event) { steps_.onPayResult(e
 
 void Package07AlertLayer::onEnterTransitionFinish() {
   PackageNormalAlertBase::onEnterTransitionFinish();
-  regMsg(*this, [this](const MsgEvent& e) { onPayResult(e.msg); }, EVENT_ZHUAN_YUN_PACKAGE_PAY_RESULT);
+  regMsg(
+      *this, [this](const MsgEvent& e) { onPayResult(e.msg); }, EVENT_ZHUAN_YUN_PACKAGE_PAY_RESULT);
 }
 
 void registerPackage07Dialog() {

@@ -260,7 +260,8 @@ void Package18AlertLayer::resetInfo() {
 
 void Package18AlertLayer::buyOnClicked(RZButton& button) {
   if (inForce()) return;
-  const GoodsDataPtr goods = gMgr().getGoodsManager().getGoodsWithId(gMgr().getPackageManager().getPackageInfo(kPid)["gid"].asInt(0));
+  const GoodsDataPtr goods =
+      gMgr().getGoodsManager().getGoodsWithId(gMgr().getPackageManager().getPackageInfo(kPid)["gid"].asInt(0));
   if (!goods) return;
   const BagItemPtr coupon = couponItemDataOf(button);
   button.setTitleForState(std::string(kBuyTitle), kDisabledButtonState);
@@ -298,7 +299,8 @@ void Package18AlertLayer::closeOnClicked() {
 
 void Package18AlertLayer::onEnterTransitionFinish() {
   AlertLayerBase::onEnterTransitionFinish();
-  regMsg(*this, [this](const MsgEvent&) { resetInfo(); }, "reset_unlimit_gold_info");
+  regMsg(
+      *this, [this](const MsgEvent&) { resetInfo(); }, "reset_unlimit_gold_info");
   regMsg(
       *this,
       [this](const MsgEvent& e) {

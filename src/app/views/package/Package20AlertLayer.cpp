@@ -74,8 +74,8 @@ std::string digits(double number, double scale) {
 
 std::string goldMarkup(std::int64_t gold, int digitSize) {
   char text[160];
-  std::snprintf(text, sizeof text, "<div fontsize=%d>%lld</div><div fontsize=33 fontcolor=#fffc00>金币</div>", digitSize,
-                static_cast<long long>(gold));
+  std::snprintf(text, sizeof text, "<div fontsize=%d>%lld</div><div fontsize=33 fontcolor=#fffc00>金币</div>",
+                digitSize, static_cast<long long>(gold));
   return text;
 }
 
@@ -255,9 +255,7 @@ void Package20AlertLayer::fillGoods(bool firstFill) {
   price_->setString(digits(rmb > 0 ? rmb : 0, 1.0) + unitMarkup(kYellowDigits, "yuan", 1.0));
   value_->setString(digits(data_["cost"].asDouble(0), 0.58));
   const Value& titleImage = data_["showTipTitleImg"];
-  if (titleImage.isString() && !titleImage.asString().empty()) {
-    title2_->setSpriteFrame(titleImage.asString());
-  }
+  if (titleImage.isString() && !titleImage.asString().empty()) { title2_->setSpriteFrame(titleImage.asString()); }
 }
 
 void Package20AlertLayer::resetItemView() {
@@ -352,7 +350,8 @@ void Package20AlertLayer::resetTipLabel() {
   if (data_["isShowCouponPackage"].truthy() && !bag.checkCouponPackageOver()) {
     couponInfo_ = bag.getCouponInfo();
     const Value& items = couponInfo_["items"];
-    const bool alive = couponInfo_["couponTime"].isNumber() && couponInfo_["couponTime"].asInt() > RZTime::GetCurrentTime();
+    const bool alive =
+        couponInfo_["couponTime"].isNumber() && couponInfo_["couponTime"].asInt() > RZTime::GetCurrentTime();
     if (items.isList() && !items.empty() && alive && bag.checkCouponExistByShowWay(Value(kCouponShowWay))) {
       for (const Value& item : items.items()) {
         if (!item["id"].isNumber()) continue;
@@ -446,9 +445,11 @@ void Package20AlertLayer::onEnterTransitionFinish() {
         }
       },
       "didCancelPay");
-  regMsg(*this, [this](const MsgEvent&) { hide(false); }, "reset_first_recharge_info");
+  regMsg(
+      *this, [this](const MsgEvent&) { hide(false); }, "reset_first_recharge_info");
   for (const char* event : {"handle_query_coupon", "handle_get_coupon", "onPublishUserItems"}) {
-    regMsg(*this, [this](const MsgEvent&) { resetTipLabel(); }, event);
+    regMsg(
+        *this, [this](const MsgEvent&) { resetTipLabel(); }, event);
   }
 }
 

@@ -13,8 +13,8 @@
 // or hides the dialog; no close event is posted.
 //
 // Opened by its dialog id and by "package.Package20AlertLayer" with {data = the offer row} (without
-// one: the package's current row); the goods is the goods table's entry for the row's gid. A row without goods opens nothing: the
-// dialog would have no buttons and no way to close.
+// one: the package's current row); the goods is the goods table's entry for the row's gid. A row without goods opens
+// nothing: the dialog would have no buttons and no way to close.
 
 #include <cstdint>
 #include <memory>

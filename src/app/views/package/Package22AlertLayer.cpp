@@ -29,21 +29,20 @@ constexpr std::string_view kBuyTitle = "立即购买";
 std::shared_ptr<RZButton> newPeakButton() {
   static const std::optional<excel::ButtonStyle> style = [] {
     excel::Problems problems;
-    auto s = excel::ButtonStyleTable::fromRow(
-        Value::map({{"id", 0},
-                    {"name", "重回巅峰"},
-                    {"height", 104},
-                    {"minWidth", 276},
-                    {"minPaddingX", 20},
-                    {"normalImage", "#package_22_btn.png"},
-                    {"onImage", "#package_22_btn.png"},
-                    {"disImage", "#package_22_btn.png"},
-                    {"onImageColor", "#bcbcbc"},
-                    {"normalFontSize", 44},
-                    {"normalFontColor", "#8D230A"},
-                    {"disFontColor", "#2b2b2b"},
-                    {"onScale", 1}}),
-        problems);
+    auto s = excel::ButtonStyleTable::fromRow(Value::map({{"id", 0},
+                                                          {"name", "重回巅峰"},
+                                                          {"height", 104},
+                                                          {"minWidth", 276},
+                                                          {"minPaddingX", 20},
+                                                          {"normalImage", "#package_22_btn.png"},
+                                                          {"onImage", "#package_22_btn.png"},
+                                                          {"disImage", "#package_22_btn.png"},
+                                                          {"onImageColor", "#bcbcbc"},
+                                                          {"normalFontSize", 44},
+                                                          {"normalFontColor", "#8D230A"},
+                                                          {"disFontColor", "#2b2b2b"},
+                                                          {"onScale", 1}}),
+                                              problems);
     for (const auto& p : problems) print_app("back-to-peak button style: %s", p);
     return s;
   }();
@@ -103,8 +102,8 @@ void Package22AlertLayer::init() {
   peakLabel_->setPosition(kSize.width / 2.0f + 90.0f, 300.0f);
   root->addChild(peakLabel_, 2);
   // Without a fitting goods the price keeps the placeholder of the layout.
-  priceLabel_ = label(goods ? pay::yuanText(static_cast<double>(pay::priceFen(*goods))) + "元" : std::string("--元"), 40,
-                      {255, 255, 255}, "text_price");
+  priceLabel_ = label(goods ? pay::yuanText(static_cast<double>(pay::priceFen(*goods))) + "元" : std::string("--元"),
+                      40, {255, 255, 255}, "text_price");
   priceLabel_->setPosition(kSize.width / 2.0f + 90.0f, 210.0f);
   root->addChild(priceLabel_, 2);
 
@@ -173,8 +172,10 @@ void Package22AlertLayer::closeOnClicked() {
 
 void Package22AlertLayer::onEnterTransitionFinish() {
   AlertLayerBase::onEnterTransitionFinish();
-  regMsg(listener_, [this](const MsgEvent& e) { steps_.onCancelPay(e.msg); }, "didCancelPay");
-  regMsg(listener_, [this](const MsgEvent& e) { steps_.onPayResult(e.msg); }, kPayResultEvent);
+  regMsg(
+      listener_, [this](const MsgEvent& e) { steps_.onCancelPay(e.msg); }, "didCancelPay");
+  regMsg(
+      listener_, [this](const MsgEvent& e) { steps_.onPayResult(e.msg); }, kPayResultEvent);
 }
 
 void Package22AlertLayer::onExitTransitionStart() {

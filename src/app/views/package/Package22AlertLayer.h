@@ -43,7 +43,9 @@ class Package22AlertLayer : public AlertLayerBase, public PackageDialog {
   static constexpr const char* kSheet = "texture/package_22.plist";
 
   // {data = package information}.
-  static std::shared_ptr<Package22AlertLayer> create(const Value& params) { return makeView<Package22AlertLayer>(params); }
+  static std::shared_ptr<Package22AlertLayer> create(const Value& params) {
+    return makeView<Package22AlertLayer>(params);
+  }
   explicit Package22AlertLayer(const Value& params);
   const char* getDescription() const override { return "Package22AlertLayer"; }
   void init() override;

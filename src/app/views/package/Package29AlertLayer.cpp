@@ -17,9 +17,9 @@
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/Stores.h"
 #include "app/views/package/PackageFlowHelpers.h"
+#include "app/views/package/PackageUpdateListeners.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/public/DialogParts.h"
-#include "app/views/package/PackageUpdateListeners.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -56,9 +56,9 @@ std::string Package29AlertLayer::buyTitle(double price) {
 
 void Package29AlertLayer::init() {
   AlertLayerBase::init();
-  const package::DrawFrame frame = package::buildDrawFrame(
-      *this, steps_, {kPid, AlertId::kPackage29AlertLayer, kSheet, "#package_29_bg.png"}, data_, goods_,
-      &Package29AlertLayer::closeButtonOnClicked);
+  const package::DrawFrame frame =
+      package::buildDrawFrame(*this, steps_, {kPid, AlertId::kPackage29AlertLayer, kSheet, "#package_29_bg.png"}, data_,
+                              goods_, &Package29AlertLayer::closeButtonOnClicked);
   root_ = frame.root;
   close_ = frame.close;
   const float w = kSize.width;
@@ -93,7 +93,8 @@ void Package29AlertLayer::init() {
   root_->addChild(desc_, 2);
 
   // The three yellow buttons; each carries the coupon badge, only the buy button gets the goods.
-  open_ = dialogs::button(*this, kNewYellowButton, std::string(kOpenTitle), std::nullopt, &Package29AlertLayer::openButtonOnClicked);
+  open_ = dialogs::button(*this, kNewYellowButton, std::string(kOpenTitle), std::nullopt,
+                          &Package29AlertLayer::openButtonOnClicked);
   again_ = dialogs::button(*this, kNewYellowButton, std::string(kAgainTitle), std::nullopt,
                            &Package29AlertLayer::openAgainButtonOnClicked);
   auto buy = steps_.newBuyButton(kBuyWord, kBuyWord);
@@ -180,16 +181,16 @@ void Package29AlertLayer::playBag(const std::string& name) {
   bag_->setScale(1.0f);
   bagAnimation_ = name;
   if (name == "close") {
-    bag_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::RotateTo::create(0.15, 6.0f), eng::RotateTo::create(0.3, -6.0f), eng::RotateTo::create(0.15, 0.0f),
-         eng::DelayTime::create(0.6)})));
+    bag_->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::RotateTo::create(0.15, 6.0f), eng::RotateTo::create(0.3, -6.0f),
+                               eng::RotateTo::create(0.15, 0.0f), eng::DelayTime::create(0.6)})));
   } else if (name == "open") {
     std::weak_ptr<Package29AlertLayer> weak = selfAs<Package29AlertLayer>();
-    bag_->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2, 1.2f), eng::ScaleTo::create(0.2, 1.0f),
-                                           eng::CallFunc::create([weak] {
-                                             // The timeline's kOpenFinishEvent: the bag stays open.
-                                             if (auto self = weak.lock()) self->playBag("opened");
-                                           })}));
+    bag_->runAction(eng::Sequence::create(
+        {eng::ScaleTo::create(0.2, 1.2f), eng::ScaleTo::create(0.2, 1.0f), eng::CallFunc::create([weak] {
+           // The timeline's kOpenFinishEvent: the bag stays open.
+           if (auto self = weak.lock()) self->playBag("opened");
+         })}));
   } else {
     bag_->runAction(eng::RepeatForever::create(
         eng::Sequence::create({eng::ScaleTo::create(0.5, 1.05f), eng::ScaleTo::create(0.5, 1.0f)})));

@@ -16,9 +16,9 @@
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/Stores.h"
 #include "app/views/package/PackageTemplateDialogs.h"
+#include "app/views/package/PackageUpdateListeners.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/public/DialogParts.h"
-#include "app/views/package/PackageUpdateListeners.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -41,9 +41,9 @@ std::string Package30AlertLayer::goldMarkup(double gold) {
 
 void Package30AlertLayer::init() {
   AlertLayerBase::init();
-  const package::DrawFrame frame = package::buildDrawFrame(
-      *this, steps_, {kPid, AlertId::kPackage30AlertLayer, kSheet, "#package_30_bg.png"}, data_, goods_,
-      &Package30AlertLayer::closeButtonOnClicked);
+  const package::DrawFrame frame =
+      package::buildDrawFrame(*this, steps_, {kPid, AlertId::kPackage30AlertLayer, kSheet, "#package_30_bg.png"}, data_,
+                              goods_, &Package30AlertLayer::closeButtonOnClicked);
   root_ = frame.root;
   close_ = frame.close;
   const float w = kSize.width;
@@ -65,7 +65,8 @@ void Package30AlertLayer::init() {
   anim_->addChild(box_, 1);
   root_->addChild(anim_, 1);
 
-  open_ = dialogs::button(*this, kNewYellowButton, std::string(kOpenTitle), std::nullopt, &Package30AlertLayer::openButtonOnClicked);
+  open_ = dialogs::button(*this, kNewYellowButton, std::string(kOpenTitle), std::nullopt,
+                          &Package30AlertLayer::openButtonOnClicked);
   again_ = dialogs::button(*this, kNewYellowButton, std::string(kAgainTitle), std::nullopt,
                            &Package30AlertLayer::openAgainButtonOnClicked);
   auto buy = steps_.newBuyButton("1元购买", kBuyLabel);
@@ -81,7 +82,8 @@ void Package30AlertLayer::reload(bool first) {
   if (first) {
     steps_.startCountdown(std::dynamic_pointer_cast<eng::Label>(root_->getChildByName("timerLabel")));
     steps_.setCouponGoods();
-    if (buy) buy->setTitleForAllState(package::shortNumber(data_["price"].asDouble(goods_ ? goods_->getRmb() : 0)) + "元购买");
+    if (buy)
+      buy->setTitleForAllState(package::shortNumber(data_["price"].asDouble(goods_ ? goods_->getRmb() : 0)) + "元购买");
   }
   const bool opened = isOpened();
   if (open_) open_->setVisible(!opened);

@@ -16,9 +16,9 @@
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/Stores.h"
 #include "app/views/package/PackageTemplateDialogs.h"
+#include "app/views/package/PackageUpdateListeners.h"
 #include "app/views/pay/PayDialogArgs.h"
 #include "app/views/public/DialogParts.h"
-#include "app/views/package/PackageUpdateListeners.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -34,26 +34,29 @@ constexpr float kButtonY = 80.0f;
 
 }  // namespace
 
-std::string Package31AlertLayer::againTitle(std::int64_t diamonds) { return package::diamondCostTitle(diamonds, kAgainTitle); }
+std::string Package31AlertLayer::againTitle(std::int64_t diamonds) {
+  return package::diamondCostTitle(diamonds, kAgainTitle);
+}
 
 std::string Package31AlertLayer::goldMarkup(double gold) {
   const auto wan = static_cast<long long>(std::floor(gold / 10000.0));
-  return digitMarkup(std::to_string(wan), kYellow, 0.56) + unitMarkup(kYellow, "wan", 0.46) + unitMarkup(kYellow, "jin", 0.46) +
-         unitMarkup(kYellow, "bi", 0.46);
+  return digitMarkup(std::to_string(wan), kYellow, 0.56) + unitMarkup(kYellow, "wan", 0.46) +
+         unitMarkup(kYellow, "jin", 0.46) + unitMarkup(kYellow, "bi", 0.46);
 }
 
 void Package31AlertLayer::init() {
   AlertLayerBase::init();
-  const package::DrawFrame frame = package::buildDrawFrame(
-      *this, steps_, {kPid, AlertId::kPackage31AlertLayer, kSheet, "#package_31_bg.png"}, data_, goods_,
-      &Package31AlertLayer::closeButtonOnClicked);
+  const package::DrawFrame frame =
+      package::buildDrawFrame(*this, steps_, {kPid, AlertId::kPackage31AlertLayer, kSheet, "#package_31_bg.png"}, data_,
+                              goods_, &Package31AlertLayer::closeButtonOnClicked);
   root_ = frame.root;
   close_ = frame.close;
 
   phone_ = newSprite("#package_31_phone.png", kSize.width / 2.0f, 250.0f);
   phone_->setName("phoneImage");
   root_->addChild(phone_, 1);
-  open_ = dialogs::scaleButton(*this, newSprite("#package_31_btn_shake.png"), &Package31AlertLayer::openButtonOnClicked, 1.03f);
+  open_ = dialogs::scaleButton(*this, newSprite("#package_31_btn_shake.png"), &Package31AlertLayer::openButtonOnClicked,
+                               1.03f);
   package::placeDrawButton(*root_, open_, "openButton", package::DrawSlot::kFirstDraw, kButtonY);
 
   box_ = eng::Node::create();
@@ -69,9 +72,11 @@ void Package31AlertLayer::init() {
   box_->addChild(goldNode, 1);
   root_->addChild(box_, 1);
 
-  again_ = dialogs::button(*this, kNewYellowButton, kAgainTitle, std::nullopt, &Package31AlertLayer::openAgainButtonOnClicked);
+  again_ = dialogs::button(*this, kNewYellowButton, kAgainTitle, std::nullopt,
+                           &Package31AlertLayer::openAgainButtonOnClicked);
   package::placeDrawButton(*root_, again_, "openAgainButton", package::DrawSlot::kDrawAgain, kButtonY);
-  package::placeDrawButton(*root_, steps_.newBuyButton("1元购买", "购买"), "buyPackageButton", package::DrawSlot::kBuy, kButtonY);
+  package::placeDrawButton(*root_, steps_.newBuyButton("1元购买", "购买"), "buyPackageButton", package::DrawSlot::kBuy,
+                           kButtonY);
   reload(true);
   show(true);
 }
@@ -81,7 +86,8 @@ void Package31AlertLayer::reload(bool first) {
   if (first) {
     steps_.startCountdown(std::dynamic_pointer_cast<eng::Label>(root_->getChildByName("timerLabel")));
     steps_.setCouponGoods();
-    if (buy) buy->setTitleForAllState(package::shortNumber(data_["price"].asDouble(goods_ ? goods_->getRmb() : 0)) + "元购买");
+    if (buy)
+      buy->setTitleForAllState(package::shortNumber(data_["price"].asDouble(goods_ ? goods_->getRmb() : 0)) + "元购买");
   }
   const bool result = hasResult();
   phone_->setVisible(!result);
@@ -118,8 +124,9 @@ std::string Package31AlertLayer::getGoldMarkupShown() const {
 void Package31AlertLayer::playShake() {
   phone_->setVisible(true);
   phone_->stopActionByTag(kShakeTag);
-  auto loop = eng::RepeatForever::create(eng::Sequence::create({eng::RotateTo::create(0.08, 14.0f), eng::RotateTo::create(0.16, -14.0f),
-                                                                eng::RotateTo::create(0.08, 0.0f), eng::DelayTime::create(0.4)}));
+  auto loop = eng::RepeatForever::create(
+      eng::Sequence::create({eng::RotateTo::create(0.08, 14.0f), eng::RotateTo::create(0.16, -14.0f),
+                             eng::RotateTo::create(0.08, 0.0f), eng::DelayTime::create(0.4)}));
   loop->setTag(kShakeTag);
   phone_->runAction(loop);
 }

@@ -58,7 +58,8 @@ std::vector<Package33AlertLayer::Offer> Package33AlertLayer::offersOf(const Valu
   std::vector<Offer> out;
   for (const Value& row : displayArr.items()) {
     if (!row["gid"].isNumber()) continue;
-    if (auto goods = gMgr().getGoodsManager().getGoodsWithId(row["gid"].asInt())) out.push_back({goods, row["isPay"].truthy()});
+    if (auto goods = gMgr().getGoodsManager().getGoodsWithId(row["gid"].asInt()))
+      out.push_back({goods, row["isPay"].truthy()});
   }
   return out;
 }
@@ -116,9 +117,12 @@ void Package33AlertLayer::startCountdown() {
   countdownTick();
   if (countdownOver_) return;
   std::weak_ptr<Package33AlertLayer> weak = selfAs<Package33AlertLayer>();
-  ticker_ = schedule(*getRootNode(), [weak] {
-    if (auto self = weak.lock()) self->countdownTick();
-  }, 1.0);
+  ticker_ = schedule(
+      *getRootNode(),
+      [weak] {
+        if (auto self = weak.lock()) self->countdownTick();
+      },
+      1.0);
 }
 
 void Package33AlertLayer::countdownTick() {
@@ -161,7 +165,8 @@ void Package33AlertLayer::showOffers(std::vector<Offer> offers) {
     // The gold plate: the first item's count in ten-thousands.
     const Value& items = goods->getItems();
     const std::int64_t wan = items.size() > 0 ? items[0]["count"].asInt(0) / 10000 : 0;
-    auto plate = std::dynamic_pointer_cast<eng::Scale9Sprite>(panel_->getChildByName("Image_priceBg" + std::to_string(i + 1)));
+    auto plate =
+        std::dynamic_pointer_cast<eng::Scale9Sprite>(panel_->getChildByName("Image_priceBg" + std::to_string(i + 1)));
     if (prices_[k]) prices_[k]->removeFromParent();
     RichLabelParams p;
     p.fontSize = 33;
@@ -232,7 +237,8 @@ void Package33AlertLayer::buyOnClicked(RZButton& button) {
   if (place < 1 || place > static_cast<int>(offers_.size())) return;
   button.setEnabled(false);
   const Offer& offer = offers_[static_cast<std::size_t>(place - 1)];
-  if (auto controller = ControllerBase::current()) controller->buyGoods(offer.goods, true, name_, couponItemDataOf(button));
+  if (auto controller = ControllerBase::current())
+    controller->buyGoods(offer.goods, true, name_, couponItemDataOf(button));
   package::reportButton(name_, titles_[static_cast<std::size_t>(place - 1)], offer.goods);
 }
 

@@ -104,7 +104,9 @@ void Package34AlertLayer::reportButton(std::string_view label) const {
                                                 payType ? Value(*payType) : Value(), data["luckyId"]);
 }
 
-void Package34AlertLayer::onPackage34ZhuanPanPlayClicked(Package34ZhuanPanNode&, RZButton&) { reportButton(kPlayLabel); }
+void Package34AlertLayer::onPackage34ZhuanPanPlayClicked(Package34ZhuanPanNode&, RZButton&) {
+  reportButton(kPlayLabel);
+}
 
 void Package34AlertLayer::onPackage34ZhuanPanPayClicked(Package34ZhuanPanNode&, RZButton&, const BagItemPtr& coupon) {
   reportButton(kBuyLabel);
@@ -122,7 +124,8 @@ void Package34AlertLayer::onPayResult(const Value& msg) {
   const Value& order = msg["data"];
   if (order["status"].asInt(-1) != OrderStatus::kPayFailed) return;
   const GoodsDataPtr& goods = host_.getGoods();
-  if (goods && getWheel() && order["goodsId"].isNumber() && order["goodsId"].asInt() == goods->getId()) getWheel()->payFailed();
+  if (goods && getWheel() && order["goodsId"].isNumber() && order["goodsId"].asInt() == goods->getId())
+    getWheel()->payFailed();
 }
 
 void Package34AlertLayer::onEnterTransitionFinish() {

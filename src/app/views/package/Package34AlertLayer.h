@@ -27,9 +27,9 @@
 #include "app/uikit/NodeBase.h"
 #include "app/uikit/RZButton.h"
 #include "app/utils/MsgBus.h"
-#include "app/views/package/PackageDialogSteps.h"
 #include "app/views/package/Package34WheelHost.h"
 #include "app/views/package/Package34ZhuanPanNode.h"
+#include "app/views/package/PackageDialogSteps.h"
 #include "platform/value/Value.h"
 
 namespace mj {
@@ -42,7 +42,9 @@ class Package34FrameNode : public NodeBase {
     std::string title;
     bool showClose = false;
   };
-  static std::shared_ptr<Package34FrameNode> create(Params params) { return makeView<Package34FrameNode>(std::move(params)); }
+  static std::shared_ptr<Package34FrameNode> create(Params params) {
+    return makeView<Package34FrameNode>(std::move(params));
+  }
   explicit Package34FrameNode(Params params) : params_(std::move(params)) {}
   const char* getDescription() const override { return "Package34FrameNode"; }
   void init() override;
@@ -69,7 +71,9 @@ class Package34AlertLayer : public AlertLayerBase,
     Value data = Value::map();
     GoodsDataPtr goods;
   };
-  static std::shared_ptr<Package34AlertLayer> create(Params params) { return makeView<Package34AlertLayer>(std::move(params)); }
+  static std::shared_ptr<Package34AlertLayer> create(Params params) {
+    return makeView<Package34AlertLayer>(std::move(params));
+  }
   explicit Package34AlertLayer(Params params) { host_.setRecord(std::move(params.data), std::move(params.goods)); }
   const char* getDescription() const override { return "Package34AlertLayer"; }
   void init() override;

@@ -11,7 +11,8 @@ namespace mj {
 
 Value Package34WheelHost::rollerInfoOf(const Value& data) {
   Value info = Value::map();
-  for (const char* key : {"drawTimes", "progress", "maxProgress", "drawPosition", "roulleteList", "goodsData", "isDayEnd"}) {
+  for (const char* key :
+       {"drawTimes", "progress", "maxProgress", "drawPosition", "roulleteList", "goodsData", "isDayEnd"}) {
     if (!data[key].isAbsent()) info.set(key, data[key]);
   }
   return info;
@@ -22,7 +23,8 @@ void Package34WheelHost::setRecord(Value data, GoodsDataPtr goods) {
   if (goods) goods_ = std::move(goods);
 }
 
-std::shared_ptr<Package34ZhuanPanNode> Package34WheelHost::makeWheel(const std::shared_ptr<Package34ZhuanPanTarget>& target) {
+std::shared_ptr<Package34ZhuanPanNode> Package34WheelHost::makeWheel(
+    const std::shared_ptr<Package34ZhuanPanTarget>& target) {
   if (auto goods = pay::goodsFromArgs(data_)) goods_ = std::move(goods);
   wheel_ = Package34ZhuanPanNode::create({rollerInfoOf(data_), goods_});
   wheel_->setTarget(target);
@@ -70,9 +72,10 @@ void Package34WheelHost::onAwardDialogClosed() {
   std::weak_ptr<Package34ZhuanPanNode> wheel = wheel_;
   const Value info = rollerInfo_;
   const GoodsDataPtr goods = goods_;
-  wheel_->runAction(eng::Sequence::create({eng::DelayTime::create(flipDelay_), eng::CallFunc::create([wheel, info, goods] {
-                                             if (auto w = wheel.lock()) w->playFlipAnim(info, goods);
-                                           })}));
+  wheel_->runAction(
+      eng::Sequence::create({eng::DelayTime::create(flipDelay_), eng::CallFunc::create([wheel, info, goods] {
+                               if (auto w = wheel.lock()) w->playFlipAnim(info, goods);
+                             })}));
 }
 
 void Package34WheelHost::buy(const BagItemPtr& coupon) const {

@@ -69,7 +69,8 @@ class Package34WheelHost {
 };
 
 template <class Owner>
-void Package34WheelHost::listen(MsgListener& listener, const std::shared_ptr<Owner>& owner, Package34WheelHost Owner::*host) {
+void Package34WheelHost::listen(MsgListener& listener, const std::shared_ptr<Owner>& owner,
+                                Package34WheelHost Owner::*host) {
   std::weak_ptr<Owner> weak = owner;
   auto on = [&listener, weak, host](std::string_view name, auto handler) {
     regMsg(

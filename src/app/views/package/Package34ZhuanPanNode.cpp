@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/GlobalMgr.h"
 #include "app/configs/ButtonIdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/protocals/CouponButtonProtocal.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/engineExt/RandomHelpers.h"
-#include "app/GlobalMgr.h"
 #include "app/models/package/PackageManager.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/UiRichLabel.h"
@@ -42,8 +42,8 @@ constexpr eng::Size kCellTouch{146, 88};
 constexpr eng::Size kPlaySize{292, 102};
 // Slot offsets from the ring's centre: four across the top, one right, four across the bottom
 // from right to left, one left: pos 1 to 10 run clockwise.
-constexpr eng::Vec2 kSlots[LuckyWheelSpin::kCells] = {{-231, 95}, {-77, 95}, {77, 95},  {231, 95},   {231, 0},
-                                                       {231, -95}, {77, -95}, {-77, -95}, {-231, -95}, {-231, 0}};
+constexpr eng::Vec2 kSlots[LuckyWheelSpin::kCells] = {{-231, 95}, {-77, 95}, {77, 95},   {231, 95},   {231, 0},
+                                                      {231, -95}, {77, -95}, {-77, -95}, {-231, -95}, {-231, 0}};
 constexpr float kRingRise = 59.0f;
 constexpr float kPlayRise = 58.0f;
 
@@ -287,8 +287,7 @@ void Package34ZhuanPanNode::buildRing() {
     bg->setName("bg");
     cell.bg = kPlainCellFace;
     cell.node->addChild(bg, 1);
-    const std::pair<const char*, int> glows[] = {
-        {"grow1", 2}, {"grow2", 0}, {"grow3", 3}};
+    const std::pair<const char*, int> glows[] = {{"grow1", 2}, {"grow2", 0}, {"grow3", 3}};
     const char* frames[] = {"#package_34_btn_glow_1.png", "#package_34_btn_glow_2.png", "#package_34_btn_glow_3.png"};
     for (std::size_t g = 0; g < 3; ++g) {
       auto glow = newSprite(frames[g], mid.x, mid.y);
@@ -326,7 +325,8 @@ std::shared_ptr<eng::Sprite> Package34ZhuanPanNode::glowOf(int pos, const char* 
 void Package34ZhuanPanNode::updateCell(Cell& cell, const Value& entry) {
   const std::string bg = entry["bg"].isString() ? entry["bg"].asString() : std::string(kPlainCellFace);
   if (bg != cell.bg) {
-    if (auto face = std::dynamic_pointer_cast<eng::Sprite>(cell.node->getChildByName("bg"))) showSpriteSource(*face, bg);
+    if (auto face = std::dynamic_pointer_cast<eng::Sprite>(cell.node->getChildByName("bg")))
+      showSpriteSource(*face, bg);
     cell.bg = bg;
   }
   const std::int64_t gold = cellGold(entry);
@@ -346,7 +346,8 @@ void Package34ZhuanPanNode::updateCell(Cell& cell, const Value& entry) {
 
 void Package34ZhuanPanNode::setGoldText(Cell& cell, std::int64_t gold) {
   if (auto old = cell.node->getChildByName("goldLabel")) old->removeFromParent();
-  std::string markup = digitMarkup(package::tenThousands(static_cast<double>(gold)), kCqg, 0.5) + unitMarkup(kCqg, "wan", 0.5);
+  std::string markup =
+      digitMarkup(package::tenThousands(static_cast<double>(gold)), kCqg, 0.5) + unitMarkup(kCqg, "wan", 0.5);
   if (doubled_) markup += "<img src='#package_34_word_c2.png' scale=1 />";
   auto label = richLabel(20);
   label->setString(markup);
@@ -516,8 +517,9 @@ void Package34ZhuanPanNode::startRoll() {
     resetBtnStatus(info_["drawTimes"].asInt(0));
     return;
   }
-  spin_ = LuckyWheelSpin{*litPos_, stop, std::clamp(brakeSource_ ? brakeSource_() : LuckyWheelSpin::kMinBrake,
-                                                      LuckyWheelSpin::kMinBrake, LuckyWheelSpin::kMaxBrake)};
+  spin_ = LuckyWheelSpin{*litPos_, stop,
+                         std::clamp(brakeSource_ ? brakeSource_() : LuckyWheelSpin::kMinBrake,
+                                    LuckyWheelSpin::kMinBrake, LuckyWheelSpin::kMaxBrake)};
   spinTime_ = 0.0;
   litSteps_ = 0;
   spinDone_ = false;
@@ -563,8 +565,10 @@ void Package34ZhuanPanNode::finishSpin() {
   runAction(eng::Sequence::create({eng::DelayTime::create(1.0), eng::CallFunc::create([weak] {
                                      auto self = weak.lock();
                                      if (!self) return;
-                                     gMgr().getPackageManager().requestPackageGetAward(getValue(kUid, Value(0)).asInt(0), kPid);
-                                     if (auto target = self->target_.lock()) target->onPackage34ZhuanPanGetAwarding(*self);
+                                     gMgr().getPackageManager().requestPackageGetAward(
+                                         getValue(kUid, Value(0)).asInt(0), kPid);
+                                     if (auto target = self->target_.lock())
+                                       target->onPackage34ZhuanPanGetAwarding(*self);
                                      if (self->spinNode_) {
                                        self->spinNode_->unscheduleAllTimers();
                                        self->spinNode_->removeFromParent();
@@ -599,9 +603,10 @@ void Package34ZhuanPanNode::playSelectCellAction(int pos) {
     auto ring = glowOf(pos, name);
     if (!ring) continue;
     const float back = std::string_view(name) == "grow2" ? 0.98f : 1.0f;
-    ring->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(0.3), eng::FadeIn::create(0.01),
-         eng::Spawn::create({eng::ScaleTo::create(0.5, scale), eng::FadeOut::create(0.5)}), eng::ScaleTo::create(0.01, back)}));
+    ring->runAction(
+        eng::Sequence::create({eng::DelayTime::create(0.3), eng::FadeIn::create(0.01),
+                               eng::Spawn::create({eng::ScaleTo::create(0.5, scale), eng::FadeOut::create(0.5)}),
+                               eng::ScaleTo::create(0.01, back)}));
   }
 }
 
@@ -659,7 +664,8 @@ void Package34ZhuanPanNode::startShine() {
          if (!g) return;
          g->stopAllActions();
          g->setPosition(at(-w / 2 - 200, 10));
-         g->runAction(eng::Sequence::create({eng::MoveTo::create(1.0, at(w, 0)), eng::Place::create(at(-w / 2 - 200, 10))}));
+         g->runAction(
+             eng::Sequence::create({eng::MoveTo::create(1.0, at(w, 0)), eng::Place::create(at(-w / 2 - 200, 10))}));
        }),
        eng::DelayTime::create(3.0)});
   auto forever = eng::RepeatForever::create(cycle);

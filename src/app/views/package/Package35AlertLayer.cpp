@@ -73,7 +73,8 @@ void Package35AlertLayer::init() {
   payNode->setName("payNode");
   payNode->setPosition(kSize.width / 2.0f, 70.0f);
   root_->addChild(payNode, 3);
-  buyButton_ = dialogs::button(*this, kNewYellowButton, std::string(kBuyTitle), std::nullopt, &Package35AlertLayer::buyOnClicked);
+  buyButton_ = dialogs::button(*this, kNewYellowButton, std::string(kBuyTitle), std::nullopt,
+                               &Package35AlertLayer::buyOnClicked);
   if (buyButton_) {
     buyButton_->setName("buy");
     buyButton_->setAnchorPoint({0.5f, 0.5f});
@@ -85,7 +86,8 @@ void Package35AlertLayer::init() {
   closeNode->setName("closeNode");
   closeNode->setPosition(kSize.width - 36.0f, kSize.height - 36.0f);
   root_->addChild(closeNode, 3);
-  closeButton_ = dialogs::scaleButton(*this, newSprite("#btn_close_5.png"), &Package35AlertLayer::closeOnClicked, 1.03f);
+  closeButton_ =
+      dialogs::scaleButton(*this, newSprite("#btn_close_5.png"), &Package35AlertLayer::closeOnClicked, 1.03f);
   closeButton_->setName("close");
   closeButton_->setAnchorPoint({0.5f, 0.5f});
   closeNode->addChild(closeButton_);
@@ -117,9 +119,11 @@ void Package35AlertLayer::fillItem(int node, const Value& row) {
   const auto config = gMgr().getItemManager().getItemConfigDataWithId(row["id"].asInt());
   if (!config) return;
   const auto& holder = itemNodes_[static_cast<std::size_t>(node)];
-  if (auto name = std::dynamic_pointer_cast<eng::Label>(holder->getChildByName("nameLab"))) name->setString(config->getName());
+  if (auto name = std::dynamic_pointer_cast<eng::Label>(holder->getChildByName("nameLab")))
+    name->setString(config->getName());
   auto icon = ItemNode::create(true);
-  const ItemRecord record{row["id"].asInt(), row["count"].isNumber() ? std::optional(row["count"].asInt()) : std::nullopt};
+  const ItemRecord record{row["id"].asInt(),
+                          row["count"].isNumber() ? std::optional(row["count"].asInt()) : std::nullopt};
   icon->resetData(record);
   auto button = ButtonHelper::createScaleButton(icon, 1.03f, icon->getContentSize());
   icon->setAnchorPoint({0.5f, 0.5f});
@@ -133,7 +137,8 @@ void Package35AlertLayer::fillItem(int node, const Value& row) {
 
 std::string Package35AlertLayer::getItemName(int node) const {
   if (node < 1 || node > static_cast<int>(itemNodes_.size())) return "";
-  auto name = std::dynamic_pointer_cast<eng::Label>(itemNodes_[static_cast<std::size_t>(node - 1)]->getChildByName("nameLab"));
+  auto name =
+      std::dynamic_pointer_cast<eng::Label>(itemNodes_[static_cast<std::size_t>(node - 1)]->getChildByName("nameLab"));
   return name ? name->getString() : "";
 }
 
@@ -160,7 +165,8 @@ void Package35AlertLayer::onEnterTransitionFinish() {
         if (buyButton_) buyButton_->setEnabled(true);
       },
       "didCancelPay");
-  regMsg(listener_, [this](const MsgEvent& e) { steps_.onPayResult(e.msg); }, "package35PayResult");
+  regMsg(
+      listener_, [this](const MsgEvent& e) { steps_.onPayResult(e.msg); }, "package35PayResult");
 }
 
 void Package35AlertLayer::onExitTransitionStart() {

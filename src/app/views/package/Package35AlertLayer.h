@@ -43,7 +43,9 @@ class Package35AlertLayer : public AlertLayerBase, public PackageDialog {
     Value data = Value::map();
     GoodsDataPtr goods;
   };
-  static std::shared_ptr<Package35AlertLayer> create(Params params) { return makeView<Package35AlertLayer>(std::move(params)); }
+  static std::shared_ptr<Package35AlertLayer> create(Params params) {
+    return makeView<Package35AlertLayer>(std::move(params));
+  }
   explicit Package35AlertLayer(Params params);
   const char* getDescription() const override { return "Package35AlertLayer"; }
   void init() override;

@@ -62,10 +62,10 @@ double firstItemCount(const GoodsDataPtr& goods) {
 }  // namespace
 
 Package36AlertLayer::Package36AlertLayer(const PackageAlertData& data)
-    : PackageNormalAlertBase(Params{nullptr, data.fields["alertInfo"],
-                                    data.fields["endTimestamp"].isNumber() ? std::optional(data.fields["endTimestamp"].asInt())
-                                                                           : std::nullopt,
-                                    std::nullopt}),
+    : PackageNormalAlertBase(Params{
+          nullptr, data.fields["alertInfo"],
+          data.fields["endTimestamp"].isNumber() ? std::optional(data.fields["endTimestamp"].asInt()) : std::nullopt,
+          std::nullopt}),
       goodsList_(data.goodsDataArr) {}
 
 void Package36AlertLayer::init() {
@@ -309,7 +309,8 @@ std::shared_ptr<eng::Node> Package36AlertLayer::newGiftNode(const GoodsDataPtr& 
 }
 
 void Package36AlertLayer::fillGiftNode(eng::Node& gift, const GoodsDataPtr& goods) {
-  if (auto price = std::dynamic_pointer_cast<eng::Label>(gift.getChildByName("price"))) price->setString(priceText(goods));
+  if (auto price = std::dynamic_pointer_cast<eng::Label>(gift.getChildByName("price")))
+    price->setString(priceText(goods));
   if (auto gold = std::dynamic_pointer_cast<UiRichLabel>(gift.getChildByName("gold"))) {
     gold->setString(goldMarkup(firstItemCount(goods), 0.44));
   }
@@ -326,11 +327,13 @@ void Package36AlertLayer::fillGiftNode(eng::Node& gift, const GoodsDataPtr& good
 void Package36AlertLayer::buyOnClicked(RZButton& button, int slot) {
   auto controller = ControllerBase::current();
   if (isPackageDone()) {
-    if (controller && controller->getAlertRootLayer()) controller->getAlertRootLayer()->addAlertLayerWithConfig(kExpireWarning);
+    if (controller && controller->getAlertRootLayer())
+      controller->getAlertRootLayer()->addAlertLayerWithConfig(kExpireWarning);
     return;
   }
   button.setEnabled(false);
-  const GoodsDataPtr goods = slot >= 0 && slot < static_cast<int>(display_.size()) ? display_[static_cast<std::size_t>(slot)] : nullptr;
+  const GoodsDataPtr goods =
+      slot >= 0 && slot < static_cast<int>(display_.size()) ? display_[static_cast<std::size_t>(slot)] : nullptr;
   auto* badge = CouponButtonProtocal::find(button);
   if (badge) badge->updateGoodsDataForCoupon(goods);
   if (goods) {
@@ -411,14 +414,18 @@ void Package36AlertLayer::onClaimAnswer(const Value& event) {
     return;
   }
   if (code == 200) return;
-  if (auto toasts = controller->getToastRootLayer()) toasts->addToast(std::string(code == 400 ? kNetworkToast : kEndedToast));
+  if (auto toasts = controller->getToastRootLayer())
+    toasts->addToast(std::string(code == 400 ? kNetworkToast : kEndedToast));
 }
 
 void Package36AlertLayer::onEnterTransitionFinish() {
   PackageNormalAlertBase::onEnterTransitionFinish();
-  regMsg(*this, [this](const MsgEvent& e) { onClaimAnswer(e.msg); }, "event_on_package36_update_Award");
-  regMsg(*this, [this](const MsgEvent& e) { onStatusUpdate(e.msg); }, "event_on_package_gold_outlet");
-  regMsg(*this, [this](const MsgEvent& e) { onPayResult(e.msg); }, EVENT_PACKAGE36_PAY_RESULT);
+  regMsg(
+      *this, [this](const MsgEvent& e) { onClaimAnswer(e.msg); }, "event_on_package36_update_Award");
+  regMsg(
+      *this, [this](const MsgEvent& e) { onStatusUpdate(e.msg); }, "event_on_package_gold_outlet");
+  regMsg(
+      *this, [this](const MsgEvent& e) { onPayResult(e.msg); }, EVENT_PACKAGE36_PAY_RESULT);
 }
 
 void registerPackage36Dialog() {

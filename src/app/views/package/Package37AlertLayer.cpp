@@ -155,7 +155,9 @@ void Package37AlertLayer::buildClaimPanel() {
     const char* word;
     const char* name;
     float y;
-  } rows[] = {{"已领取", "text_award_gold_num", 370.0f}, {"已支付", "text_total_price", 320.0f}, {"每次可领", "text_pre_gold_num", 270.0f}};
+  } rows[] = {{"已领取", "text_award_gold_num", 370.0f},
+              {"已支付", "text_total_price", 320.0f},
+              {"每次可领", "text_pre_gold_num", 270.0f}};
   for (const auto& row : rows) {
     auto word = dialogs::label(row.word, 26, {255, 255, 255});
     word->setAnchorPoint({1.0f, 0.5f});
@@ -219,7 +221,9 @@ void Package37AlertLayer::showBuyPanel() {
   // The tiers on offer stand centred in a row.
   const std::size_t shown = std::min(goods_.size(), slots_.size());
   const float gap = 30.0f;
-  const float left = (kSize.width - static_cast<float>(shown) * kTierSize.width - static_cast<float>(shown > 0 ? shown - 1 : 0) * gap) / 2.0f +
+  const float left = (kSize.width - static_cast<float>(shown) * kTierSize.width -
+                      static_cast<float>(shown > 0 ? shown - 1 : 0) * gap) /
+                         2.0f +
                      kTierSize.width / 2.0f;
   for (std::size_t i = 0; i < shown; ++i) {
     const auto& tier = slots_[i];
@@ -267,7 +271,8 @@ void Package37AlertLayer::showClaimPanel() {
   labelNamed("text_pre_gold_num")->setString(amountText(tierGold));
   labelNamed("text_tip_bottom")->setString("低于" + amountText(minimum) + "可领");
   if (!claimButton_) {
-    claimButton_ = dialogs::scaleButton(*this, newSprite("#package_37_btn_ljlq.png"), &Package37AlertLayer::claimOnClicked);
+    claimButton_ =
+        dialogs::scaleButton(*this, newSprite("#package_37_btn_ljlq.png"), &Package37AlertLayer::claimOnClicked);
     claimButton_->setName("claim");
     claimButton_->setAnchorPoint({0.5f, 0.5f});
     nodeButton_->addChild(claimButton_);

@@ -51,7 +51,10 @@ class Package37TierButton : public RZButton {
   std::shared_ptr<eng::Label> unlimited;
 };
 
-class Package37AlertLayer : public AlertLayerBase, public PackageDialog, public PackageCloseNeedStart, public MsgListener {
+class Package37AlertLayer : public AlertLayerBase,
+                            public PackageDialog,
+                            public PackageCloseNeedStart,
+                            public MsgListener {
  public:
   static constexpr eng::Size kSize{820, 520};
   static constexpr std::int64_t kPid = 37;
@@ -64,7 +67,9 @@ class Package37AlertLayer : public AlertLayerBase, public PackageDialog, public 
     Value data = Value::map();
     std::vector<GoodsDataPtr> goods;
   };
-  static std::shared_ptr<Package37AlertLayer> create(Params params) { return makeView<Package37AlertLayer>(std::move(params)); }
+  static std::shared_ptr<Package37AlertLayer> create(Params params) {
+    return makeView<Package37AlertLayer>(std::move(params));
+  }
   explicit Package37AlertLayer(Params params);
   const char* getDescription() const override { return "Package37AlertLayer"; }
   void init() override;

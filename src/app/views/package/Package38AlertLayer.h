@@ -31,7 +31,9 @@ class Package38AlertLayer : public AlertLayerBase, public PackageDialog, public 
   void init() override;
 
   std::vector<GoodsDataPtr> getGoodsDataArr() const override;
-  std::string getName() const override { return data_.fields["name"].isString() ? data_.fields["name"].asString() : ""; }
+  std::string getName() const override {
+    return data_.fields["name"].isString() ? data_.fields["name"].asString() : "";
+  }
   const PackageAlertData& getData() const { return data_; }
   const GoodsDataPtr& getGoodsData() const { return data_.goodsData; }
   Package38Mediator* getMediator() const { return mediator_.get(); }

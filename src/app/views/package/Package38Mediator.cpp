@@ -204,10 +204,14 @@ void Package38Mediator::build() {
 }
 
 void Package38Mediator::listen() {
-  regMsg(*this, [this](const MsgEvent& e) { onCancelPay(e.msg); }, "didCancelPay");
-  regMsg(*this, [this](const MsgEvent& e) { onPayResult(e.msg); }, "package38PayResult");
-  regMsg(*this, [this](const MsgEvent& e) { onGetInfo(e.msg); }, "package38GetInfoSuccessful");
-  regMsg(*this, [this](const MsgEvent& e) { onUpdateInfo(e.msg); }, "package38UpdateInfoSuccessful");
+  regMsg(
+      *this, [this](const MsgEvent& e) { onCancelPay(e.msg); }, "didCancelPay");
+  regMsg(
+      *this, [this](const MsgEvent& e) { onPayResult(e.msg); }, "package38PayResult");
+  regMsg(
+      *this, [this](const MsgEvent& e) { onGetInfo(e.msg); }, "package38GetInfoSuccessful");
+  regMsg(
+      *this, [this](const MsgEvent& e) { onUpdateInfo(e.msg); }, "package38UpdateInfoSuccessful");
 }
 
 void Package38Mediator::reloadData() {
@@ -222,9 +226,11 @@ void Package38Mediator::reloadData() {
     if (goldText && word && priceText && lead) {
       setText(goldText, std::to_string(gold));
       setText(priceText, price);
-      word->setPositionX(goldText->getPositionX() - goldText->getContentSize().width - word->getContentSize().width / 2.0f);
+      word->setPositionX(goldText->getPositionX() - goldText->getContentSize().width -
+                         word->getContentSize().width / 2.0f);
       priceText->setPositionX(word->getPositionX() - word->getContentSize().width / 2.0f);
-      lead->setPositionX(priceText->getPositionX() - priceText->getContentSize().width - lead->getContentSize().width / 2.0f);
+      lead->setPositionX(priceText->getPositionX() - priceText->getContentSize().width -
+                         lead->getContentSize().width / 2.0f);
     }
   }
   if (auto component = getComponent()) {
@@ -243,7 +249,8 @@ void Package38Mediator::reloadData() {
     auto holder = findViewByName("Image_item" + std::to_string(slot));
     if (!holder) break;
     const std::int64_t id = item["id"].asInt();
-    const std::optional<std::int64_t> count = item["count"].isNumber() ? std::optional(item["count"].asInt()) : std::nullopt;
+    const std::optional<std::int64_t> count =
+        item["count"].isNumber() ? std::optional(item["count"].asInt()) : std::nullopt;
     const ItemRecord record{id, count};
     if (const auto& icon = icons_[static_cast<std::size_t>(slot - 1)]) {
       for (const auto& child : icon->getChildren()) {
@@ -296,9 +303,11 @@ void Package38Mediator::choose(int slot) {
 void Package38Mediator::payOnClicked(RZButton& button) {
   buying_ = true;
   button.setEnabled(false);
-  gMgr().getPackageManager().requestPackageUpdate(packageServices().uid(), Value::map({{"pid", pid_}, {"level", chosen_}}));
+  gMgr().getPackageManager().requestPackageUpdate(packageServices().uid(),
+                                                  Value::map({{"pid", pid_}, {"level", chosen_}}));
   if (auto host = target_.lock()) {
-    if (auto* t = dynamic_cast<Package38MediatorOnPayButtonOnClicked*>(host.get())) t->package38MediatorOnPayButtonOnClicked(button);
+    if (auto* t = dynamic_cast<Package38MediatorOnPayButtonOnClicked*>(host.get()))
+      t->package38MediatorOnPayButtonOnClicked(button);
   }
 }
 

@@ -31,7 +31,6 @@
 
 namespace mj {
 
-
 // The host of a panel hears of pay taps.
 class Package38MediatorOnPayButtonOnClicked {
  public:

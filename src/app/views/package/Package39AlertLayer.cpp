@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/UpdateAgentFix.h"
 #include "app/GlobalMgr.h"
+#include "app/UpdateAgentFix.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/ButtonIdConfig.h"
 #include "app/controllers/ControllerBase.h"
@@ -79,7 +79,8 @@ void Package39AlertLayer::init() {
   nodeBuy->setName("node_buy");
   nodeBuy->setPosition(kSize.width / 2.0f, 70.0f);
   root->addChild(nodeBuy, 3);
-  buyButton_ = dialogs::button(*this, kNewYellowButton, std::string(kBuyTitle), std::nullopt, &Package39AlertLayer::buyOnClicked);
+  buyButton_ = dialogs::button(*this, kNewYellowButton, std::string(kBuyTitle), std::nullopt,
+                               &Package39AlertLayer::buyOnClicked);
   if (buyButton_) {
     buyButton_->setName("buy");
     buyButton_->setAnchorPoint({0.5f, 0.5f});

@@ -43,7 +43,9 @@ class Package39AlertLayer : public AlertLayerBase, public PackageDialog, public 
     Value data = Value::map();
     std::vector<GoodsDataPtr> goods;
   };
-  static std::shared_ptr<Package39AlertLayer> create(Params params) { return makeView<Package39AlertLayer>(std::move(params)); }
+  static std::shared_ptr<Package39AlertLayer> create(Params params) {
+    return makeView<Package39AlertLayer>(std::move(params));
+  }
   explicit Package39AlertLayer(Params params);
   const char* getDescription() const override { return "Package39AlertLayer"; }
   void init() override;

@@ -32,7 +32,8 @@ std::string packageViewPath(std::int64_t pid) {
   return "package.Package" + (pid >= 0 && pid < 10 ? "0" + number : number) + "AlertLayer";
 }
 
-std::shared_ptr<AlertLayerBase> buildPackageDialog(std::int64_t pid, const Value& args, const PackageDialogBuilder& build) {
+std::shared_ptr<AlertLayerBase> buildPackageDialog(std::int64_t pid, const Value& args,
+                                                   const PackageDialogBuilder& build) {
   const bool isAuto = args["isAuto"].truthy();
   // Opening the package settles its red point first (the package's own rule).
   packageStorageHelper().clearRedPointOnOpen(pid, args);
@@ -69,8 +70,8 @@ void reportPackageShown(const PackageDialog& dialog, bool isAuto) {
   }
   const pay::PurchaseReport report{dialog.getName(), goods.empty() ? nullptr : goods.front()};
   const auto payType = report.recommendedPayType();
-  gRZSTMgr().stLEPayAlertShowed(dialog.getName(), ids, payType ? Value(*payType) : Value(), Value(), report.hasFirstGift(),
-                                isAuto);
+  gRZSTMgr().stLEPayAlertShowed(dialog.getName(), ids, payType ? Value(*payType) : Value(), Value(),
+                                report.hasFirstGift(), isAuto);
 }
 
 std::shared_ptr<eng::Node> addModalRoot(AlertLayerBase& dialog, const std::string& name, eng::Size size, float rise) {
@@ -172,9 +173,10 @@ void PackageDialogSteps::closeByPlayer() {
 }
 
 void PackageDialogSteps::listen() {
-  regMsg(*this, [this](const MsgEvent& e) { onCancelPay(e.msg); }, "didCancelPay");
-  regMsg(*this, [this](const MsgEvent& e) { onPayResult(e.msg); },
-         "package" + std::to_string(setup_.pid) + "PayResult");
+  regMsg(
+      *this, [this](const MsgEvent& e) { onCancelPay(e.msg); }, "didCancelPay");
+  regMsg(
+      *this, [this](const MsgEvent& e) { onPayResult(e.msg); }, "package" + std::to_string(setup_.pid) + "PayResult");
 }
 
 void PackageDialogSteps::stopListening() { unregAllMsg(*this); }
@@ -197,8 +199,7 @@ void PackageDialogSteps::onPayResult(const Value& msg) {
     case OrderStatus::kSubmitOrderUnkown:
       if (buy_) buy_->setEnabled(true);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -2,11 +2,11 @@
 // What every gift package dialog shares, whatever it shows.
 //
 // Opening by package number (registerPackageDialog): the dialog id of the package and the view
-// path "package.Package%dAlertLayer" get one factory. It clears the package's goods red point in the box, asks the package manager
-// for the package's dialog data with the show parameters {isAuto}, builds the dialog from it
-// (nothing, logged, when the package has no offer), and reports the shown dialog
-// (stLEPayAlertShowed with its name, its goods ids joined by ",", the first goods' recommended
-// pay type and first-gift flag, and isAuto). The alert stack pushes and shows what it returns.
+// path "package.Package%dAlertLayer" get one factory. It clears the package's goods red point in the box, asks the
+// package manager for the package's dialog data with the show parameters {isAuto}, builds the dialog from it (nothing,
+// logged, when the package has no offer), and reports the shown dialog (stLEPayAlertShowed with its name, its goods ids
+// joined by ",", the first goods' recommended pay type and first-gift flag, and isAuto). The alert stack pushes and
+// shows what it returns.
 //
 // PackageDialog: what a dialog opened by number answers: the goods it sells (never missing) and
 // the package title (never empty), and the package number.
@@ -77,7 +77,8 @@ using PackageDialogBuilder = std::function<std::shared_ptr<AlertLayerBase>(const
 // Registers the dialog of package `pid` under its dialog id (AlertIdConfig.h) and its view path.
 void registerPackageDialog(std::int64_t pid, std::int64_t dialogId, PackageDialogBuilder build);
 // The registered factory's work, for tests and other openers: red point, data, dialog, report.
-std::shared_ptr<AlertLayerBase> buildPackageDialog(std::int64_t pid, const Value& args, const PackageDialogBuilder& build);
+std::shared_ptr<AlertLayerBase> buildPackageDialog(std::int64_t pid, const Value& args,
+                                                   const PackageDialogBuilder& build);
 // stLEPayAlertShowed of a shown package dialog.
 void reportPackageShown(const PackageDialog& dialog, bool isAuto);
 

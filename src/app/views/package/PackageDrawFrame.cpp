@@ -55,10 +55,13 @@ DrawFrame buildDrawFrameAround(AlertLayerBase& dialog, PackageDialogSteps& steps
   return frame;
 }
 
-void placeDrawButton(eng::Node& root, const std::shared_ptr<RZButton>& button, const char* name, DrawSlot slot, float y) {
+void placeDrawButton(eng::Node& root, const std::shared_ptr<RZButton>& button, const char* name, DrawSlot slot,
+                     float y) {
   if (!button) return;
   const float middle = kDrawDialogSize.width / 2.0f;
-  const float x = slot == DrawSlot::kDrawAgain ? middle - kButtonSpread : slot == DrawSlot::kBuy ? middle + kButtonSpread : middle;
+  const float x = slot == DrawSlot::kDrawAgain ? middle - kButtonSpread
+                  : slot == DrawSlot::kBuy     ? middle + kButtonSpread
+                                               : middle;
   button->setName(name);
   button->setAnchorPoint({0.5f, 0.5f});
   button->setPosition(x, y);
@@ -69,12 +72,13 @@ void DrawAnswerWait::start(eng::Node& owner, double seconds, int tag, std::funct
   state_->waiting = true;
   state_->held = false;
   owner.stopActionByTag(tag);
-  auto wait = eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create([state = state_, show = std::move(show)] {
-                                       state->waiting = false;
-                                       if (!state->held) return;
-                                       state->held = false;
-                                       show();
-                                     })});
+  auto wait = eng::Sequence::create(
+      {eng::DelayTime::create(seconds), eng::CallFunc::create([state = state_, show = std::move(show)] {
+         state->waiting = false;
+         if (!state->held) return;
+         state->held = false;
+         show();
+       })});
   wait->setTag(tag);
   owner.runAction(wait);
 }
@@ -86,8 +90,8 @@ bool DrawAnswerWait::answerNow() {
 }
 
 void requestDraw(std::int64_t pid, const Value& data) {
-  gMgr().getPackageManager().requestPackageUpdate(getValue(kUid, Value(0)).asInt(0),
-                                                  Value::map({{"pid", pid}, {"level", data["level"]}, {"wid", data["wid"]}}));
+  gMgr().getPackageManager().requestPackageUpdate(
+      getValue(kUid, Value(0)).asInt(0), Value::map({{"pid", pid}, {"level", data["level"]}, {"wid", data["wid"]}}));
 }
 
 bool lacksDiamondsFor(std::int64_t cost) {

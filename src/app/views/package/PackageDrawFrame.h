@@ -73,7 +73,8 @@ DrawFrame buildDrawFrame(Dialog& dialog, PackageDialogSteps& steps, const DrawFr
 }
 
 // Names `button` and puts it in its slot of the row `y` above the root's bottom.
-void placeDrawButton(eng::Node& root, const std::shared_ptr<RZButton>& button, const char* name, DrawSlot slot, float y);
+void placeDrawButton(eng::Node& root, const std::shared_ptr<RZButton>& button, const char* name, DrawSlot slot,
+                     float y);
 
 // The wait before a draw's answer shows. `start` begins it, as the action `tag` of `owner`
 // (replacing a wait under way); an answer that comes sooner is held (answerNow is false) and
@@ -108,10 +109,9 @@ class DrawDialog : public AlertLayerBase, public PackageDialog {
   static std::shared_ptr<Dialog> create(Params params) { return makeView<Dialog>(std::move(params)); }
   // Registers the dialog by its package number under `dialogId`.
   static void registerDialog(std::int64_t dialogId) {
-    registerPackageDialog(Dialog::kPid, dialogId,
-                          [](const PackageAlertData& data) -> std::shared_ptr<AlertLayerBase> {
-                            return Dialog::create({data.fields, data.goodsData});
-                          });
+    registerPackageDialog(Dialog::kPid, dialogId, [](const PackageAlertData& data) -> std::shared_ptr<AlertLayerBase> {
+      return Dialog::create({data.fields, data.goodsData});
+    });
   }
   explicit DrawDialog(Params params)
       : data_(params.data.isMap() ? std::move(params.data) : Value::map()), goods_(std::move(params.goods)) {}

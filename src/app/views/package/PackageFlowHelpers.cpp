@@ -17,7 +17,8 @@ void reportButton(const std::string& name, std::string_view label, const GoodsDa
 
 void toast(std::string_view text, double seconds) {
   auto controller = ControllerBase::current();
-  if (controller && controller->getToastRootLayer()) controller->getToastRootLayer()->addToast(std::string(text), seconds);
+  if (controller && controller->getToastRootLayer())
+    controller->getToastRootLayer()->addToast(std::string(text), seconds);
 }
 
 std::int64_t goldOf(const Value& items) {
@@ -36,8 +37,9 @@ void showItemTooltip(const RZButton& icon, const ItemRecord& item, std::string_v
   const eng::Vec2 corner = icon.convertToWorldSpace({0.0f, 0.0f});
   Value data = Value::map({{"id", item.id}});
   if (item.count) data.set("count", *item.count);
-  Value args = Value::map({{"data", data},
-                           {"rect", Value::list({corner.x, corner.y, s.width * icon.getScaleX(), s.height * icon.getScaleY()})}});
+  Value args = Value::map(
+      {{"data", data},
+       {"rect", Value::list({corner.x, corner.y, s.width * icon.getScaleX(), s.height * icon.getScaleY()})}});
   if (!bottomStr.empty()) args.set("bottomStr", std::string(bottomStr));
   alerts->showRegisteredView("sign.SignCellInfoLayer", args);
 }

@@ -82,9 +82,7 @@ void PackageNormalFrame::init() {
   }
 }
 
-std::shared_ptr<eng::Node> PackageNormalFrame::element(std::string_view name) const {
-  return getChildByName(name);
-}
+std::shared_ptr<eng::Node> PackageNormalFrame::element(std::string_view name) const { return getChildByName(name); }
 
 void PackageNormalFrame::closeOnClicked() {
   if (auto* target = targetAs<FrameNodeDidClickedClose>()) target->frameNodeDidClickedClose(*this);
@@ -142,14 +140,15 @@ void PackageNormalAlertBase::initLayout() {
   root->addChild(countdown_, 3);
   showStartRemainTime(params_.endTimestamp);
 
-  frame_ = PackageNormalFrame::create({info["titleImageName"].isString() ? info["titleImageName"].str() : std::string(), "",
-                                       "", "", "", info["needCloseBtn"].truthy()});
+  frame_ = PackageNormalFrame::create({info["titleImageName"].isString() ? info["titleImageName"].str() : std::string(),
+                                       "", "", "", "", info["needCloseBtn"].truthy()});
   frame_->setTarget(selfAs<PackageNormalAlertBase>());
   frame_->setPosition(400.0f, 279.0f);
   root->addChild(frame_, 4);
 
   const std::int64_t style = info["buttonId"].isNumber() ? info["buttonId"].asInt() : 3;
-  action_ = ButtonHelper::createButtonWithType(style, info["buttonTitle"].isString() ? info["buttonTitle"].str() : std::string());
+  action_ = ButtonHelper::createButtonWithType(
+      style, info["buttonTitle"].isString() ? info["buttonTitle"].str() : std::string());
   if (action_) {
     action_->setName("actionButton");
     action_->setAnchorPoint({0.5f, 0.5f});
@@ -166,7 +165,8 @@ std::shared_ptr<eng::Node> PackageNormalAlertBase::newOrginPriceNode(double pric
   auto node = newSprite("#package_public_yj_bg.png");
   node->setName("orginPrice");
   const double scale = orginPriceScale(price);
-  auto label = amountLabel(unitMarkup(kYj, "yj", scale) + digitMarkup(price, kYj, scale) + unitMarkup(kYj, "yuan", scale), 0);
+  auto label =
+      amountLabel(unitMarkup(kYj, "yj", scale) + digitMarkup(price, kYj, scale) + unitMarkup(kYj, "yuan", scale), 0);
   label->setName("digits");
   label->setAnchorPoint(0.5f, 0.5f);
   const eng::Size size = node->getContentSize();
@@ -224,14 +224,16 @@ void PackageNormalAlertBase::showStartRemainTime(std::optional<std::int64_t> end
   showRemainTime(std::nullopt, endTimestamp);
 }
 
-void PackageNormalAlertBase::showRemainTime(std::optional<std::int64_t> start, std::optional<std::int64_t> endTimestamp) {
+void PackageNormalAlertBase::showRemainTime(std::optional<std::int64_t> start,
+                                            std::optional<std::int64_t> endTimestamp) {
   startTimestamp_ = start;
   params_.endTimestamp = endTimestamp;
   startShowRemainTime();
 }
 
 void PackageNormalAlertBase::startShowRemainTime() {
-  steps_.bind(selfAs<AlertLayerBase>(), {steps_.getPackageId(), steps_.getName(), params_.goodsData, params_.endTimestamp});
+  steps_.bind(selfAs<AlertLayerBase>(),
+              {steps_.getPackageId(), steps_.getName(), params_.goodsData, params_.endTimestamp});
   std::weak_ptr<PackageNormalAlertBase> weak = weakSelfAs<PackageNormalAlertBase>();
   steps_.startCountdown(countdown_, [weak] {
     if (auto self = weak.lock()) self->packageDone_ = true;
@@ -244,7 +246,9 @@ void PackageNormalAlertBase::stopShowRemainTime() {
   if (countdown_) countdown_->setVisible(false);
 }
 
-void PackageNormalAlertBase::onGetPackageClicked(RZButton&) { print_app("PackageNormalAlertBase: action button tapped"); }
+void PackageNormalAlertBase::onGetPackageClicked(RZButton&) {
+  print_app("PackageNormalAlertBase: action button tapped");
+}
 
 void PackageNormalAlertBase::frameNodeDidClickedClose(NodeBase&) { hide(true); }
 
@@ -256,7 +260,8 @@ void PackageNormalAlertBase::handleDidCancelPay(const Value& event) {
 
 void PackageNormalAlertBase::onEnterTransitionFinish() {
   AlertLayerBase::onEnterTransitionFinish();
-  regMsg(*this, [this](const MsgEvent& e) { handleDidCancelPay(e.msg); }, "didCancelPay");
+  regMsg(
+      *this, [this](const MsgEvent& e) { handleDidCancelPay(e.msg); }, "didCancelPay");
 }
 
 void PackageNormalAlertBase::onExitTransitionStart() {

@@ -55,7 +55,9 @@ class PackageNormalFrame : public NodeBase {
     std::string titlePdImageName;
     bool showCloseNode = false;
   };
-  static std::shared_ptr<PackageNormalFrame> create(Params params) { return makeView<PackageNormalFrame>(std::move(params)); }
+  static std::shared_ptr<PackageNormalFrame> create(Params params) {
+    return makeView<PackageNormalFrame>(std::move(params));
+  }
   explicit PackageNormalFrame(Params params) : params_(std::move(params)) {}
   const char* getDescription() const override { return "PackageNormalFrame"; }
   void init() override;

@@ -163,7 +163,8 @@ std::string PackageReturnAlertLayer::getCountDownTxt(std::int64_t endTime) {
 
 void PackageReturnAlertLayer::init() {
   AlertLayerBase::init();
-  for (const char* sheet : {"texture/font_num_xj.plist", "texture/font_num_yj.plist", "texture/font_num_jb.plist", kSheet})
+  for (const char* sheet :
+       {"texture/font_num_xj.plist", "texture/font_num_yj.plist", "texture/font_num_jb.plist", kSheet})
     addPlist(sheet);
   dialogs::loadSheets();
   setId(AlertId::kPackageReturnAlertLayer);
@@ -179,7 +180,8 @@ void PackageReturnAlertLayer::init() {
   if (frame_->getCloseButton()) frame_->getCloseButton()->setName("returnClose");
 
   const Value& info = info_["huiGuiInfo"];
-  const eng::Vec2 pagePlace{kSize.width - 24.0f - kPackageReturnPageSize.width / 2.0f, 32.0f + kPackageReturnPageSize.height / 2.0f};
+  const eng::Vec2 pagePlace{kSize.width - 24.0f - kPackageReturnPageSize.width / 2.0f,
+                            32.0f + kPackageReturnPageSize.height / 2.0f};
   gold_ = PackageReturnGoldNode::create(Value::map({{"huiGuiInfo", info}}));
   gold_->setTarget(selfAs<PackageReturnAlertLayer>());
   gold_->setAnchorPoint({0.5f, 0.5f});
@@ -324,33 +326,34 @@ void PackageReturnAlertLayer::onExitTransitionStart() {
 // ---- registration
 
 void registerPackageReturnDialog() {
-  AlertRootLayer::registerDialog(AlertId::kPackageReturnAlertLayer, [](const Value&) -> std::shared_ptr<AlertLayerBase> {
-    PackageManager& packages = gMgr().getPackageManager();
-    const Value* record = packages.getHuiGuiInfo();
-    if (!record) {
-      print_app("PackageReturnAlertLayer not opened: no returning-player record");
-      return nullptr;
-    }
-    Value info = *record;
-    const Value& gid = info["chargeInfo"][0]["gid"];
-    if (!gid.isNumber() || !gMgr().getGoodsManager().getGoodsWithId(gid.asInt())) {
-      print_app("PackageReturnAlertLayer not opened: its recharge goods is not in the goods table");
-      return nullptr;
-    }
-    info.set("huiGuiChargeConfig", packages.getHuiGuiChargeConfig());
-    auto dialog = PackageReturnAlertLayer::create(info);
-    // The opening is reported with whether today's gold is waiting, and which day it is.
-    const std::int64_t today = info["today"].asInt(0);
-    const Value& days = info["awardList"];
-    const bool claimable = today >= 1 && today <= static_cast<std::int64_t>(days.size()) &&
-                           days[static_cast<std::size_t>(today - 1)]["didAward"].asInt(0) == 1;
-    if (claimable) {
-      gRZSTMgr().stLEHuiGuiPackageTrigger(true, today);
-    } else {
-      gRZSTMgr().stLEHuiGuiPackageTrigger(false);
-    }
-    return dialog;
-  });
+  AlertRootLayer::registerDialog(
+      AlertId::kPackageReturnAlertLayer, [](const Value&) -> std::shared_ptr<AlertLayerBase> {
+        PackageManager& packages = gMgr().getPackageManager();
+        const Value* record = packages.getHuiGuiInfo();
+        if (!record) {
+          print_app("PackageReturnAlertLayer not opened: no returning-player record");
+          return nullptr;
+        }
+        Value info = *record;
+        const Value& gid = info["chargeInfo"][0]["gid"];
+        if (!gid.isNumber() || !gMgr().getGoodsManager().getGoodsWithId(gid.asInt())) {
+          print_app("PackageReturnAlertLayer not opened: its recharge goods is not in the goods table");
+          return nullptr;
+        }
+        info.set("huiGuiChargeConfig", packages.getHuiGuiChargeConfig());
+        auto dialog = PackageReturnAlertLayer::create(info);
+        // The opening is reported with whether today's gold is waiting, and which day it is.
+        const std::int64_t today = info["today"].asInt(0);
+        const Value& days = info["awardList"];
+        const bool claimable = today >= 1 && today <= static_cast<std::int64_t>(days.size()) &&
+                               days[static_cast<std::size_t>(today - 1)]["didAward"].asInt(0) == 1;
+        if (claimable) {
+          gRZSTMgr().stLEHuiGuiPackageTrigger(true, today);
+        } else {
+          gRZSTMgr().stLEHuiGuiPackageTrigger(false);
+        }
+        return dialog;
+      });
 }
 
 }  // namespace mj

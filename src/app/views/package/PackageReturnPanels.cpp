@@ -109,7 +109,8 @@ void PackageReturnDayCell::init() {
   goldLabel->setName("dayGold");
   addChild(goldLabel, 2);
 
-  ItemRecord record{first["id"].asInt(0), first["count"].isNumber() ? std::optional(first["count"].asInt()) : std::nullopt};
+  ItemRecord record{first["id"].asInt(0),
+                    first["count"].isNumber() ? std::optional(first["count"].asInt()) : std::nullopt};
   itemButton_ = itemButton(*this, record, 0.71f, false, itemNode_);
   itemButton_->setPosition(mid, kSize.height / 2.0f + 4.0f);
   addChild(itemButton_, 3);
@@ -120,8 +121,8 @@ void PackageReturnDayCell::init() {
   } else if (state == 1) {
     auto glow = newScale9Sprite(kGlow, mid, kSize.height / 2.0f, eng::Size{kSize.width + 30.0f, kSize.height + 22.0f});
     glow->setOpacity(0);
-    glow->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::FadeIn::create(1.0), eng::FadeOut::create(1.0)})));
+    glow->runAction(
+        eng::RepeatForever::create(eng::Sequence::create({eng::FadeIn::create(1.0), eng::FadeOut::create(1.0)})));
     glow_ = glow;
     addChild(glow_, 10);
   }
@@ -183,7 +184,8 @@ void PackageReturnGoldNode::init() {
   addChild(dayRow_, 3);
   dayRow_->reloadView();
 
-  claimButton_ = ButtonHelper::createButtonWithType(kNewYellowButton, textField(signConfig_, "buttonTitle1", "马上领取"));
+  claimButton_ =
+      ButtonHelper::createButtonWithType(kNewYellowButton, textField(signConfig_, "buttonTitle1", "马上领取"));
   claimButton_->setAnchorPoint({0.5f, 0.5f});
   claimButton_->setPosition(size.width / 2.0f, 36.0f);
   claimButton_->setName("claim");
@@ -195,7 +197,8 @@ void PackageReturnGoldNode::init() {
   const auto rows = static_cast<std::int64_t>(days_.size());
   if (signDay_ >= 1 && signDay_ <= rows && days_[static_cast<std::size_t>(signDay_ - 1)]["didAward"].asInt(0) == 2) {
     const char* key = signDay_ == rows ? "buttonTitle3" : "buttonTitle2";
-    claimButton_->setTitleForState(textField(signConfig_, key, signDay_ == rows ? "已领完" : "明日再领"), kDisabledButtonState);
+    claimButton_->setTitleForState(textField(signConfig_, key, signDay_ == rows ? "已领完" : "明日再领"),
+                                   kDisabledButtonState);
     claimButton_->setEnabled(false);
   }
 }
@@ -268,8 +271,8 @@ void PackageReturnRechargeNode::init() {
   word->setAnchorPoint({0.0f, 0.5f});
   priceNode->addChild(word);
   const std::string price = goods_ ? pay::yuanText(static_cast<double>(pay::priceFen(*goods_))) : std::string("0");
-  auto digits = pay::newRichText(formatNumberStr(price, "#font_num_xj_", 1.3) + "<img src='#font_num_xj_yuan.png' scale=1.3 />",
-                                 20, 0, "左对齐");
+  auto digits = pay::newRichText(
+      formatNumberStr(price, "#font_num_xj_", 1.3) + "<img src='#font_num_xj_yuan.png' scale=1.3 />", 20, 0, "左对齐");
   digits->setAnchorPoint({0.0f, 0.5f});
   digits->setPosition(word->getContentSize().width + 8.0f, 0.0f);
   digits->setName("price");
@@ -371,11 +374,8 @@ void PackageReturnRechargeNode::updateNode(const Value& result) {
       break;
     case OrderStatus::kPayFailed:
     case OrderStatus::kSubmitOrderFailed:
-    case OrderStatus::kSubmitOrderUnkown:
-      buyButton_->setEnabled(true);
-      break;
-    default:
-      break;
+    case OrderStatus::kSubmitOrderUnkown: buyButton_->setEnabled(true); break;
+    default: break;
   }
 }
 

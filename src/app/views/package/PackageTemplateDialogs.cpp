@@ -154,7 +154,8 @@ void PackageTemplateAlertLayer::init() {
     });
     layout_->addChild(close_, 6);
   }
-  layout_->addChild(buttonPlace("getPackageButton", {kPanelSize.width / 2.0f + (hasRefuseButton() ? 150.0f : 0.0f), 60.0f}), 5);
+  layout_->addChild(
+      buttonPlace("getPackageButton", {kPanelSize.width / 2.0f + (hasRefuseButton() ? 150.0f : 0.0f), 60.0f}), 5);
 
   LabelParams title;
   title.text = steps_.getName();
@@ -205,8 +206,8 @@ void PackageTemplateAlertLayer::onExitTransitionStart() {
 }
 
 std::shared_ptr<UiRichLabel> PackageTemplateAlertLayer::putDigits(const std::string& container,
-                                                                   const std::string& markup, float charSpace,
-                                                                   eng::Vec2 anchor) {
+                                                                  const std::string& markup, float charSpace,
+                                                                  eng::Vec2 anchor) {
   auto place = element(container);
   if (!place) return nullptr;
   place->removeAllChildren();
@@ -247,7 +248,8 @@ void PackageTemplateAlertLayer::widenPlate(const std::string& node, float labelW
 }
 
 std::vector<eng::Vec2> PackageTemplateAlertLayer::itemSlots(float scale) {
-  const eng::Vec2 slots[kItemSlots] = {{-60, -130}, {35, -130}, {130, -130}, {225, -130}, {-16, -37}, {80, -37}, {176, -37}};
+  const eng::Vec2 slots[kItemSlots] = {{-60, -130}, {35, -130}, {130, -130}, {225, -130},
+                                       {-16, -37},  {80, -37},  {176, -37}};
   std::vector<eng::Vec2> out;
   for (const eng::Vec2& s : slots) out.push_back({s.x * scale, s.y * scale});
   return out;
@@ -264,7 +266,8 @@ void PackageTemplateAlertLayer::showItems(float iconScale, float slotScale) {
   for (std::size_t i = 0; i < items.size() && i < slots.size(); ++i) {
     const Value item = items[i];
     auto icon = ItemNode::create(true);
-    icon->resetData(ItemRecord{item["id"].asInt(0), item["count"].isNumber() ? std::optional(item["count"].asInt()) : std::nullopt});
+    icon->resetData(ItemRecord{item["id"].asInt(0),
+                               item["count"].isNumber() ? std::optional(item["count"].asInt()) : std::nullopt});
     icon->setScale(iconScale);
     const eng::Size size{icon->getContentSize().width * iconScale, icon->getContentSize().height * iconScale};
     auto button = ButtonHelper::createScaleButton(icon, ButtonHelper::kScaleButtonPressScale, size);
@@ -307,18 +310,21 @@ void Package23AlertLayer::buildElements(eng::Node& panel) {
 void Package23AlertLayer::fill() {
   putDigits("currentPriceNode/priceContainer", digitMarkup(currPrice(), kXj, 1) + unitMarkup(kXj, "yuan", 1), -8,
             {0.0f, 0.5f});
-  auto original = putDigits("originalPriceNode/priceContainer",
-                            unitMarkup(kYj, "yj", 1) + digitMarkup(orginPrice(), kYj, 1) + unitMarkup(kYj, "yuan", 1), 0);
+  auto original =
+      putDigits("originalPriceNode/priceContainer",
+                unitMarkup(kYj, "yj", 1) + digitMarkup(orginPrice(), kYj, 1) + unitMarkup(kYj, "yuan", 1), 0);
   if (original) widenPlate("originalPriceNode", original->getContentSize().width, 20);
-  auto gold = putDigits("goldNode/goldContainer",
-                        digitMarkup(this->gold(), kCqg, 0.7) + unitMarkup(kCqg, "jin", 0.7) + unitMarkup(kCqg, "bi", 0.7), -2);
+  auto gold =
+      putDigits("goldNode/goldContainer",
+                digitMarkup(this->gold(), kCqg, 0.7) + unitMarkup(kCqg, "jin", 0.7) + unitMarkup(kCqg, "bi", 0.7), -2);
   if (gold) widenPlate("goldNode", gold->getContentSize().width, 50);
 }
 
 // ---- 24
 
 std::initializer_list<const char*> Package24AlertLayer::sheets() const {
-  static constexpr std::initializer_list<const char*> list = {"texture/font_num_cqg.plist", "texture/font_num_yellow.plist"};
+  static constexpr std::initializer_list<const char*> list = {"texture/font_num_cqg.plist",
+                                                              "texture/font_num_yellow.plist"};
   return list;
 }
 
@@ -350,15 +356,17 @@ void Package24AlertLayer::fill() {
     if (auto digits = original->getChildByName("digits")) x += widthOf(*digits);
     w2->setPositionX(x);
   }
-  auto gold = putDigits("goldNode/goldContainer",
-                        digitMarkup(this->gold(), kCqg, 0.7) + unitMarkup(kCqg, "jin", 0.7) + unitMarkup(kCqg, "bi", 0.7), -2);
+  auto gold =
+      putDigits("goldNode/goldContainer",
+                digitMarkup(this->gold(), kCqg, 0.7) + unitMarkup(kCqg, "jin", 0.7) + unitMarkup(kCqg, "bi", 0.7), -2);
   if (gold) widenPlate("goldNode", gold->getContentSize().width, 50);
 }
 
 // ---- 25
 
 std::initializer_list<const char*> Package25AlertLayer::sheets() const {
-  static constexpr std::initializer_list<const char*> list = {"texture/font_num_cqg.plist", "texture/font_num_yellow.plist"};
+  static constexpr std::initializer_list<const char*> list = {"texture/font_num_cqg.plist",
+                                                              "texture/font_num_yellow.plist"};
   return list;
 }
 
@@ -411,7 +419,8 @@ void Package25AlertLayer::fill() {
     p.valign = "底部对齐";
     auto label = UiRichLabel::create(p);
     label->setName("digits");
-    label->setString("<div fontsize=73>----</div>" + unitMarkup(kYellow, "jin", 0.64) + unitMarkup(kYellow, "bi", 0.64));
+    label->setString("<div fontsize=73>----</div>" + unitMarkup(kYellow, "jin", 0.64) +
+                     unitMarkup(kYellow, "bi", 0.64));
     label->setAnchorPoint(eng::Vec2{0.5f, 0.5f});
     gold->addChild(label, 1);
   }
@@ -422,8 +431,8 @@ void Package25AlertLayer::fill() {
     return;
   }
   if (auto idle = element("idleAnim")) {
-    idle->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(0.5, 1.04f), eng::ScaleTo::create(0.5, 1.0f)})));
+    idle->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::ScaleTo::create(0.5, 1.04f), eng::ScaleTo::create(0.5, 1.0f)})));
   }
 }
 
@@ -468,8 +477,8 @@ void Package25AlertLayer::showOpened() {
   }
   if (auto gold = element("goldContainer")) {
     if (auto label = std::dynamic_pointer_cast<UiRichLabel>(gold->getChildByName("digits"))) {
-      label->setString(richWithNumer(static_cast<std::int64_t>(this->gold()), kYellow, false, 0.64) + unitMarkup(kYellow, "jin", 0.64) +
-                       unitMarkup(kYellow, "bi", 0.64));
+      label->setString(richWithNumer(static_cast<std::int64_t>(this->gold()), kYellow, false, 0.64) +
+                       unitMarkup(kYellow, "jin", 0.64) + unitMarkup(kYellow, "bi", 0.64));
     }
   }
   if (const auto end = steps_.getEndTimestamp()) setTodayValue(kOpenedKey, *end);
@@ -481,7 +490,8 @@ void Package25AlertLayer::showOpened() {
 // ---- 26
 
 std::initializer_list<const char*> Package26AlertLayer::sheets() const {
-  static constexpr std::initializer_list<const char*> list = {"texture/font_num_jb.plist", "texture/font_num_yellow.plist"};
+  static constexpr std::initializer_list<const char*> list = {"texture/font_num_jb.plist",
+                                                              "texture/font_num_yellow.plist"};
   return list;
 }
 
@@ -520,7 +530,8 @@ void Package26AlertLayer::fill() {
   if (auto original = std::dynamic_pointer_cast<eng::Label>(element("originalPriceNode/price"))) {
     original->setString(package::shortNumber(orginPrice()) + "元");
   }
-  putDigits("goldContainer", digitMarkup(gold(), kJb, 0.8) + unitMarkup(kJb, "jin", 0.8) + unitMarkup(kJb, "bi", 0.8), -4);
+  putDigits("goldContainer", digitMarkup(gold(), kJb, 0.8) + unitMarkup(kJb, "jin", 0.8) + unitMarkup(kJb, "bi", 0.8),
+            -4);
   putDigits("descNode/goldContainer", digitMarkup(package::tenThousands(gold()), kYellow, 0.68), 0, {0.0f, 0.5f});
   lineUp({"word1", "goldContainer", "word2"}, "descNode");
   showItems(0.72f, 1.0f);
@@ -529,7 +540,8 @@ void Package26AlertLayer::fill() {
 // ---- 27
 
 std::initializer_list<const char*> Package27AlertLayer::sheets() const {
-  static constexpr std::initializer_list<const char*> list = {"texture/font_num_jb.plist", "texture/font_num_yellow.plist"};
+  static constexpr std::initializer_list<const char*> list = {"texture/font_num_jb.plist",
+                                                              "texture/font_num_yellow.plist"};
   return list;
 }
 
@@ -555,8 +567,9 @@ void Package27AlertLayer::fill() {
   if (auto original = std::dynamic_pointer_cast<eng::Label>(element("originalPriceNode/price"))) {
     original->setString(package::shortNumber(orginPrice()) + "元");
   }
-  auto gold = putDigits("goldNode/goldContainer",
-                        digitMarkup(this->gold(), kJb, 0.8) + unitMarkup(kJb, "jin", 0.8) + unitMarkup(kJb, "bi", 0.8), -4);
+  auto gold =
+      putDigits("goldNode/goldContainer",
+                digitMarkup(this->gold(), kJb, 0.8) + unitMarkup(kJb, "jin", 0.8) + unitMarkup(kJb, "bi", 0.8), -4);
   if (gold) widenPlate("goldNode", gold->getContentSize().width, 50);
   putDigits("descNode/goldContainer", digitMarkup(package::tenThousands(this->gold()), kYellow, 0.9), 0, {0.0f, 0.5f});
   auto price = putDigits("descNode/currentPriceContainer", digitMarkup(currPrice(), kYellow, 0.7), 0, {1.0f, 0.5f});
@@ -579,7 +592,8 @@ void Package27AlertLayer::fill() {
 // ---- 28
 
 std::initializer_list<const char*> Package28AlertLayer::sheets() const {
-  static constexpr std::initializer_list<const char*> list = {"texture/font_num_jb.plist", "texture/font_num_yellow.plist"};
+  static constexpr std::initializer_list<const char*> list = {"texture/font_num_jb.plist",
+                                                              "texture/font_num_yellow.plist"};
   return list;
 }
 
@@ -595,8 +609,9 @@ void Package28AlertLayer::buildElements(eng::Node& panel) {
 }
 
 void Package28AlertLayer::fill() {
-  auto gold = putDigits("goldNode/goldContainer",
-                        digitMarkup(this->gold(), kJb, 0.8) + unitMarkup(kJb, "jin", 0.8) + unitMarkup(kJb, "bi", 0.8), -4);
+  auto gold =
+      putDigits("goldNode/goldContainer",
+                digitMarkup(this->gold(), kJb, 0.8) + unitMarkup(kJb, "jin", 0.8) + unitMarkup(kJb, "bi", 0.8), -4);
   if (gold) widenPlate("goldNode", gold->getContentSize().width, 50);
   putDigits("descNode/currentPriceContainer", digitMarkup(currPrice(), kYellow, 1), 0, {0.0f, 0.5f});
   putDigits("descNode/goldContainer", digitMarkup(package::tenThousands(this->gold()), kYellow, 0.7), 0, {0.0f, 0.5f});

@@ -30,7 +30,8 @@ Value orderArg(const OrderData& order) {
 OrderDataPtr orderFromArgs(const Value& table) {
   if (!table.isMap()) return nullptr;
   auto order = OrderData::make(table);
-  if (table["goodsId"].isNumber()) order->setGoodsData(gMgr().getGoodsManager().getGoodsWithId(table["goodsId"].asInt()));
+  if (table["goodsId"].isNumber())
+    order->setGoodsData(gMgr().getGoodsManager().getGoodsWithId(table["goodsId"].asInt()));
   return order;
 }
 

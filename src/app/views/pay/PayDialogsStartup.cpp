@@ -43,7 +43,8 @@ void registerPayDialogs() {
   });
   AlertRootLayer::registerDialog(AlertId::kPaySuccessAlert, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
     auto params = PaySuccessAlertLayer::paramsOf(args);
-    if (!params.orderData || !params.orderData->getGoodsData()) return refused("PaySuccessAlertLayer", "no order goods");
+    if (!params.orderData || !params.orderData->getGoodsData())
+      return refused("PaySuccessAlertLayer", "no order goods");
     return PaySuccessAlertLayer::create(std::move(params));
   });
   for (int id : {AlertId::kDiamondBuySuccess, AlertId::kDiamondBuySuccessGoSeat, AlertId::kDiamondBuySuccessGoUse}) {
@@ -89,6 +90,8 @@ void registerPayDialogs() {
   });
 }
 
-void installPayDialogsStep(StartupSequence& sequence) { sequence.install(StartupStep::kPayDialogs, registerPayDialogs); }
+void installPayDialogsStep(StartupSequence& sequence) {
+  sequence.install(StartupStep::kPayDialogs, registerPayDialogs);
+}
 
 }  // namespace mj

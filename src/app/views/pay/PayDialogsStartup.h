@@ -13,6 +13,7 @@ void registerPayDialogs();
 void installPayDialogsStep(StartupSequence& sequence);
 
 // The alert ids the quick recharge offer serves.
-inline constexpr int kQuickRechargeAlertIds[] = {9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 45, 65, 123, 130, 131, 134, 153};
+inline constexpr int kQuickRechargeAlertIds[] = {9,  10, 11, 12,  13,  14,  15,  24, 25,
+                                                 26, 45, 65, 123, 130, 131, 134, 153};
 
 }  // namespace mj

@@ -62,15 +62,9 @@ bool openDialogNow(const DialogSpec& spec) {
       opened = alerts.addAlertLayerWithConfig(spec.id);
       if (opened) opened->show(true);
       break;
-    case DialogSpec::Kind::Dialog:
-      opened = alerts.showRegisteredDialog(spec.id, Value::map());
-      break;
-    case DialogSpec::Kind::View:
-      opened = alerts.showRegisteredView(spec.path, Value::map());
-      break;
-    case DialogSpec::Kind::NetworkError:
-      opened = alerts.showNetworkError("--open-dialog");
-      break;
+    case DialogSpec::Kind::Dialog: opened = alerts.showRegisteredDialog(spec.id, Value::map()); break;
+    case DialogSpec::Kind::View: opened = alerts.showRegisteredView(spec.path, Value::map()); break;
+    case DialogSpec::Kind::NetworkError: opened = alerts.showNetworkError("--open-dialog"); break;
   }
   if (!opened) printError("--open-dialog: nothing opened");
   return opened != nullptr;

@@ -74,14 +74,14 @@ void addRowButtons(NormalAlertLayer& dialog, eng::Node& root, const AlertData& d
     return b;
   };
   if (hasLeft) {
-    dialog.setLeftButton(place(button(dialog, data.leftBtnType, data.leftBtnTitle, std::nullopt,
-                                      &NormalAlertLayer::leftOnClicked),
-                               hasRight ? centre - offset : centre));
+    dialog.setLeftButton(
+        place(button(dialog, data.leftBtnType, data.leftBtnTitle, std::nullopt, &NormalAlertLayer::leftOnClicked),
+              hasRight ? centre - offset : centre));
   }
   if (hasRight) {
-    dialog.setRightButton(place(button(dialog, data.rightBtnType, data.rightBtnTitle, std::nullopt,
-                                       &NormalAlertLayer::rightOnClicked),
-                                hasLeft ? centre + offset : centre));
+    dialog.setRightButton(
+        place(button(dialog, data.rightBtnType, data.rightBtnTitle, std::nullopt, &NormalAlertLayer::rightOnClicked),
+              hasLeft ? centre + offset : centre));
   }
 }
 

@@ -107,11 +107,11 @@ void RankmatchModelCell::resetData(const std::shared_ptr<RankData>& tab) {
 
 void RankmatchModelCell::startShowRemainTime() {
   std::weak_ptr<RankmatchModelCell> weak = weakSelfAs<RankmatchModelCell>();
-  status_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-      {eng::CallFunc::create([weak] {
-         if (auto self = weak.lock()) self->updateRemainTime();
-       }),
-       eng::DelayTime::create(1.0)})));
+  status_->runAction(eng::RepeatForever::create(eng::Sequence::create({eng::CallFunc::create([weak] {
+                                                                         if (auto self = weak.lock())
+                                                                           self->updateRemainTime();
+                                                                       }),
+                                                                       eng::DelayTime::create(1.0)})));
 }
 
 void RankmatchModelCell::updateRemainTime() {

@@ -87,7 +87,9 @@ class RankmatchModelMenuNode : public NodeBase, public GridCellAtIndex {
   // Room above the tabs, inside the strip's clipping, for the half of a tab's status label that
   // stands above its top edge.
   static constexpr float kStatusHeadroom = 12.0f;
-  static std::shared_ptr<RankmatchModelMenuNode> create(eng::Size size) { return makeView<RankmatchModelMenuNode>(size); }
+  static std::shared_ptr<RankmatchModelMenuNode> create(eng::Size size) {
+    return makeView<RankmatchModelMenuNode>(size);
+  }
   explicit RankmatchModelMenuNode(eng::Size size) : size_(size) {}
   const char* getDescription() const override { return "RankmatchModelMenuNode"; }
   void init() override;
@@ -124,7 +126,9 @@ class RankmatchAlertLayer : public AlertLayerBase, public MsgListener, public Ra
   };
   // The alert stack's options: {entranceName | entrance, tabId | modelId, isGuide}.
   static Params paramsOf(const Value& args);
-  static std::shared_ptr<RankmatchAlertLayer> create(Params params) { return makeView<RankmatchAlertLayer>(std::move(params)); }
+  static std::shared_ptr<RankmatchAlertLayer> create(Params params) {
+    return makeView<RankmatchAlertLayer>(std::move(params));
+  }
   explicit RankmatchAlertLayer(Params params) : params_(std::move(params)) {}
   const char* getDescription() const override { return "RankmatchAlertLayer"; }
   void init() override;

@@ -150,7 +150,8 @@ void RankmatchContentNode::resetData(const std::shared_ptr<RankmatchModelData>& 
   if (!model) return;
   RankmatchManager& rankmatch = gMgr().getRankmatchManager();
   const auto rounds = rankmatch.getRoundDataArrWithModelId(model->id);
-  const std::vector<std::shared_ptr<RankmatchRoundData>> list = rounds.value_or(std::vector<std::shared_ptr<RankmatchRoundData>>{});
+  const std::vector<std::shared_ptr<RankmatchRoundData>> list =
+      rounds.value_or(std::vector<std::shared_ptr<RankmatchRoundData>>{});
   const auto total = rankmatch.getTotalDataWithModelId(model->id);
 
   std::shared_ptr<RankmatchRoundData> chosen;
@@ -369,14 +370,19 @@ void RankmatchContentNode::rankmatchContentNodeClickedEnter() {
 
 // ---- callbacks of the parts
 
-void RankmatchContentNode::roundMenuDidSelectedTab(RankmatchRoundMenuNode&, const std::shared_ptr<RankmatchRoundData>& round) {
+void RankmatchContentNode::roundMenuDidSelectedTab(RankmatchRoundMenuNode&,
+                                                   const std::shared_ptr<RankmatchRoundData>& round) {
   if (!round) return;
   reloadRankView(round);
   gRZSTMgr().stLERankmatchAlertClicked(Value(tabText("场次", round->getTId())));
 }
 
-void RankmatchContentNode::rankmatchWaitStartNodeClickedSignup(RankmatchWaitStartNode&) { rankmatchContentNodeClickedSignup(); }
-void RankmatchContentNode::rankmatchWaitStartNodeClickedEnter(RankmatchWaitStartNode&) { rankmatchContentNodeClickedEnter(); }
+void RankmatchContentNode::rankmatchWaitStartNodeClickedSignup(RankmatchWaitStartNode&) {
+  rankmatchContentNodeClickedSignup();
+}
+void RankmatchContentNode::rankmatchWaitStartNodeClickedEnter(RankmatchWaitStartNode&) {
+  rankmatchContentNodeClickedEnter();
+}
 void RankmatchContentNode::rankmatchWaitStartNodeFinishedShowRemainTime(RankmatchWaitStartNode&) { resetData(model_); }
 void RankmatchContentNode::rankmatchRankSelfNodeClickedSignup(RankmatchRankSelfNode&, RZButton&) {
   rankmatchContentNodeClickedSignup();

@@ -59,7 +59,9 @@ class RankmatchContentNode : public NodeBase,
     bool isGuide = false;
     std::string entranceName{};
   };
-  static std::shared_ptr<RankmatchContentNode> create(Params params) { return makeView<RankmatchContentNode>(std::move(params)); }
+  static std::shared_ptr<RankmatchContentNode> create(Params params) {
+    return makeView<RankmatchContentNode>(std::move(params));
+  }
   explicit RankmatchContentNode(Params params) : params_(std::move(params)) {}
   ~RankmatchContentNode() override;
   const char* getDescription() const override { return "RankmatchContentNode"; }
@@ -85,7 +87,8 @@ class RankmatchContentNode : public NodeBase,
   void rankmatchRankSelfNodeClickedSignup(RankmatchRankSelfNode& bar, RZButton& button) override;
   void rankmatchRankSelfNodeClickedEnter(RankmatchRankSelfNode& bar, RZButton& button) override;
   void rankTableViewClickedCell(RankmatchRankTableView& view, RankmatchRankPlace& cell) override;
-  void rankTableViewClickedAward(RankmatchRankTableView& view, RankmatchRankPlace& cell, RankmatchAwardNode& award) override;
+  void rankTableViewClickedAward(RankmatchRankTableView& view, RankmatchRankPlace& cell,
+                                 RankmatchAwardNode& award) override;
 
   const std::shared_ptr<RankmatchModelData>& getModelData() const { return model_; }
   const std::shared_ptr<RankmatchRoundData>& getRoundData() const { return round_; }
@@ -99,7 +102,8 @@ class RankmatchContentNode : public NodeBase,
 
  private:
   void addTimer(std::int64_t key, double delay, std::function<void()> callback);
-  void showPrize(RankmatchAwardNode& award, const std::shared_ptr<RankmatchRankConfigData>& band, const char* bottomLine);
+  void showPrize(RankmatchAwardNode& award, const std::shared_ptr<RankmatchRankConfigData>& band,
+                 const char* bottomLine);
   void onRoundListAnswer(const Value& msg);
   void onRedrawAnswer(const Value& msg);
   void onRoundTimeupEvent(const Value& msg);

@@ -88,7 +88,8 @@ void RankmatchNoticeAlertLayer::init() {
   title->setScale(0.96f);
   title->setPosition(kSize.width / 2.0f, kSize.height - 36.0f);
   root->addChild(title, 2);
-  auto close = dialogs::scaleButton(*this, newSprite("#yhf_btn_close.png"), &RankmatchNoticeAlertLayer::onDidClickedClose);
+  auto close =
+      dialogs::scaleButton(*this, newSprite("#yhf_btn_close.png"), &RankmatchNoticeAlertLayer::onDidClickedClose);
   close->setName("rankNoticeClose");
   close->setAnchorPoint({0.5f, 0.5f});
   close->setPosition(kSize.width - 24.0f, kSize.height - 24.0f);
@@ -104,9 +105,11 @@ void RankmatchNoticeAlertLayer::init() {
   root->addChild(message_, 2);
 
   if (params_.signUpFlag) {
-    main_ = dialogs::button(*this, kNewYellowButton, "立即前往", std::nullopt, &RankmatchNoticeAlertLayer::onDidClickedGo);
+    main_ =
+        dialogs::button(*this, kNewYellowButton, "立即前往", std::nullopt, &RankmatchNoticeAlertLayer::onDidClickedGo);
   } else {
-    main_ = dialogs::button(*this, kNewYellowButton, "免费报名", std::nullopt, &RankmatchNoticeAlertLayer::onDidClickedSignUp);
+    main_ = dialogs::button(*this, kNewYellowButton, "免费报名", std::nullopt,
+                            &RankmatchNoticeAlertLayer::onDidClickedSignUp);
   }
   if (main_) {
     main_->setName("rankNoticeMain");
@@ -174,7 +177,8 @@ void RankmatchNoticeAlertLayer::onDidClickedGo(RZButton&) {
     if (const auto hall = gMgr().getHallManager().getHallWithId(firstHallId_)) {
       if (!controller->checkGameTutorial(*hall)) controller->quickEnterRoom(hall);
     } else {
-      controller->doEventAction(Value(EventActionId::kShowHomeOnlineRoomListScene), Value::map({{"hallId", firstHallId_}}));
+      controller->doEventAction(Value(EventActionId::kShowHomeOnlineRoomListScene),
+                                Value::map({{"hallId", firstHallId_}}));
     }
   }
   stInfoCollection("立即前往");
@@ -225,13 +229,15 @@ void RankmatchNoticeAlertLayer::showRankmatchInfoLayer() {
   if (!params_.model) return;
   gMgr().getRankmatchManager().clearRankUIData();
   if (auto* stack = alerts()) {
-    stack->showRegisteredDialog(AlertId::kRank, Value::map({{"entranceName", params_.signUpFlag ? "开赛弹窗" : "报名弹窗"},
-                                                            {"tabId", params_.model->getTId()}}));
+    stack->showRegisteredDialog(AlertId::kRank,
+                                Value::map({{"entranceName", params_.signUpFlag ? "开赛弹窗" : "报名弹窗"},
+                                            {"tabId", params_.model->getTId()}}));
   }
 }
 
 void RankmatchNoticeAlertLayer::stInfoCollection(const std::string& button) {
-  gRZSTMgr().stLERankmatchNoticeAlertClick(Value(params_.signUpFlag), Value(button), Value(roundId_), Value(firstHallId_));
+  gRZSTMgr().stLERankmatchNoticeAlertClick(Value(params_.signUpFlag), Value(button), Value(roundId_),
+                                           Value(firstHallId_));
 }
 
 void RankmatchNoticeAlertLayer::close() {

@@ -307,11 +307,11 @@ void RankmatchWaitStartNode::showNotStart() {
 void RankmatchWaitStartNode::startCountdown() {
   remain_->stopAllActions();
   std::weak_ptr<RankmatchWaitStartNode> weak = weakSelfAs<RankmatchWaitStartNode>();
-  remain_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-      {eng::CallFunc::create([weak] {
-         if (auto self = weak.lock()) self->updateCountdown();
-       }),
-       eng::DelayTime::create(1.0)})));
+  remain_->runAction(eng::RepeatForever::create(eng::Sequence::create({eng::CallFunc::create([weak] {
+                                                                         if (auto self = weak.lock())
+                                                                           self->updateCountdown();
+                                                                       }),
+                                                                       eng::DelayTime::create(1.0)})));
 }
 
 void RankmatchWaitStartNode::updateCountdown() {

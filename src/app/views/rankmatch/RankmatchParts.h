@@ -114,8 +114,8 @@ class RankmatchRankSelfNode : public NodeBase {
   void init() override;
 
   // `over`: the round has ended or is the total ranking. Without a record nothing changes.
-  void resetData(const std::shared_ptr<RankmatchRankData>& record,
-                 const std::shared_ptr<RankmatchRankConfigData>& band, bool signedUp, bool over);
+  void resetData(const std::shared_ptr<RankmatchRankData>& record, const std::shared_ptr<RankmatchRankConfigData>& band,
+                 bool signedUp, bool over);
   const std::shared_ptr<RankmatchRankData>& getData() const { return record_; }
   const std::shared_ptr<RankmatchRankConfigData>& getRankConfigData() const { return band_; }
 

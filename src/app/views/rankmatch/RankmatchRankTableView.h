@@ -130,7 +130,9 @@ class RankmatchRankTableView : public NodeBase, public RankmatchRankPlaceReports
   static constexpr float kRowHeight = 72.0f;
   static constexpr float kPodiumHeight = 258.0f;
 
-  static std::shared_ptr<RankmatchRankTableView> create(eng::Size size) { return makeView<RankmatchRankTableView>(size); }
+  static std::shared_ptr<RankmatchRankTableView> create(eng::Size size) {
+    return makeView<RankmatchRankTableView>(size);
+  }
   explicit RankmatchRankTableView(eng::Size size) : size_(size) {}
   const char* getDescription() const override { return "RankmatchRankTableView"; }
   void init() override;

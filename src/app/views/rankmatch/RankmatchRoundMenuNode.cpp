@@ -78,7 +78,8 @@ void RankmatchRoundCell::resetData(const std::shared_ptr<RankmatchRoundData>& ro
   const std::int64_t id = round ? round->id : 0;
   const int status = round ? round->getStatus() : RankmatchRoundNotStart;
   if (status == RankmatchRoundEndRankAward) showStatusBadge("#public_icon_status_3_yhj.png");
-  else if (round && gMgr().getRankmatchManager().isDidSignupForRoundId(id)) showStatusBadge("#public_icon_status_3_ybm.png");
+  else if (round && gMgr().getRankmatchManager().isDidSignupForRoundId(id))
+    showStatusBadge("#public_icon_status_3_ybm.png");
   else showStatusBadge(nullptr);
   const bool ended = status == RankmatchRoundEndNotRank || status == RankmatchRoundEndRankNotAward ||
                      status == RankmatchRoundEndRankAward;
@@ -109,7 +110,8 @@ void RankmatchRoundTotalCell::build(eng::Size size) {
 
 void RankmatchRoundTotalCell::resetData(const std::shared_ptr<RankmatchRoundData>& round, int, bool) {
   round_ = round;
-  showStatusBadge(round && round->getStatus() == RankmatchRoundEndRankAward ? "#public_icon_status_3_yhj.png" : nullptr);
+  showStatusBadge(round && round->getStatus() == RankmatchRoundEndRankAward ? "#public_icon_status_3_yhj.png"
+                                                                            : nullptr);
 }
 
 // ---- the menu

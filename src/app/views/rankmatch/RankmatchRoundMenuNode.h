@@ -87,7 +87,9 @@ class RankmatchRoundMenuNode : public NodeBase, public GridCellAtIndex {
   static constexpr eng::Size kTotalSize{212, 92};
   static constexpr float kTotalBand = 108.0f;
 
-  static std::shared_ptr<RankmatchRoundMenuNode> create(eng::Size size) { return makeView<RankmatchRoundMenuNode>(size); }
+  static std::shared_ptr<RankmatchRoundMenuNode> create(eng::Size size) {
+    return makeView<RankmatchRoundMenuNode>(size);
+  }
   explicit RankmatchRoundMenuNode(eng::Size size) : size_(size) {}
   const char* getDescription() const override { return "RankmatchRoundMenuNode"; }
   void init() override;

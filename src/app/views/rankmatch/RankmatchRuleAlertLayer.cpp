@@ -341,9 +341,8 @@ void RankmatchRuleAlertLayer::init() {
   frame->setTarget(selfAs<RankmatchRuleAlertLayer>());
   if (frame->getCloseButton()) frame->getCloseButton()->setName("rankmatchRulesClose");
   root->addChild(frame, 0);
-  content_ = RankmatchRuleContentLayer::create({.size = {size.width, size.height - 70.0f},
-                                                .model = params_.model,
-                                                .round = params_.round});
+  content_ = RankmatchRuleContentLayer::create(
+      {.size = {size.width, size.height - 70.0f}, .model = params_.model, .round = params_.round});
   root->addChild(content_, 1);
 }
 

@@ -66,7 +66,8 @@ class RankmatchRuleJBLayer : public NodeBase, public MsgListener {
   static std::shared_ptr<RankmatchRuleJBLayer> create(eng::Size size, std::shared_ptr<RankmatchModelData> model) {
     return makeView<RankmatchRuleJBLayer>(size, std::move(model));
   }
-  RankmatchRuleJBLayer(eng::Size size, std::shared_ptr<RankmatchModelData> model) : size_(size), model_(std::move(model)) {}
+  RankmatchRuleJBLayer(eng::Size size, std::shared_ptr<RankmatchModelData> model)
+      : size_(size), model_(std::move(model)) {}
   const char* getDescription() const override { return "RankmatchRuleJBLayer"; }
   void init() override;
   void onEnter() override;
@@ -93,7 +94,8 @@ class RankmatchRuleAwardLayer : public NodeBase {
   static std::shared_ptr<RankmatchRuleAwardLayer> create(eng::Size size, std::shared_ptr<RankmatchRoundData> round) {
     return makeView<RankmatchRuleAwardLayer>(size, std::move(round));
   }
-  RankmatchRuleAwardLayer(eng::Size size, std::shared_ptr<RankmatchRoundData> round) : size_(size), round_(std::move(round)) {}
+  RankmatchRuleAwardLayer(eng::Size size, std::shared_ptr<RankmatchRoundData> round)
+      : size_(size), round_(std::move(round)) {}
   const char* getDescription() const override { return "RankmatchRuleAwardLayer"; }
   void init() override;
   void reloadView();
@@ -104,7 +106,6 @@ class RankmatchRuleAwardLayer : public NodeBase {
   std::shared_ptr<eng::TableViewCell> tableCellAtIndex(eng::TableView& table, std::size_t index);
 
  private:
-
   eng::Size size_;
   std::shared_ptr<RankmatchRoundData> round_{};
   std::vector<std::shared_ptr<RankmatchRankConfigData>> rows_{};
@@ -156,7 +157,9 @@ class RankmatchRuleAlertLayer : public AlertLayerBase, public FrameNodeDidClicke
     std::shared_ptr<RankmatchRoundData> round{};
     eng::Size size{618, 512};
   };
-  static std::shared_ptr<RankmatchRuleAlertLayer> create(Params params) { return makeView<RankmatchRuleAlertLayer>(std::move(params)); }
+  static std::shared_ptr<RankmatchRuleAlertLayer> create(Params params) {
+    return makeView<RankmatchRuleAlertLayer>(std::move(params));
+  }
   explicit RankmatchRuleAlertLayer(Params params) : params_(std::move(params)) {}
   const char* getDescription() const override { return "RankmatchRuleAlertLayer"; }
   void init() override;

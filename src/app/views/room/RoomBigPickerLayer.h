@@ -40,7 +40,8 @@ class RoomBigPickerLayer : public LayerBase, public RoomSheet {
   static std::shared_ptr<RoomBigPickerLayer> create(std::shared_ptr<const HallData> hall, bool isSingle) {
     return makeView<RoomBigPickerLayer>(std::move(hall), isSingle);
   }
-  RoomBigPickerLayer(std::shared_ptr<const HallData> hall, bool isSingle) : hall_(std::move(hall)), isSingle_(isSingle) {}
+  RoomBigPickerLayer(std::shared_ptr<const HallData> hall, bool isSingle)
+      : hall_(std::move(hall)), isSingle_(isSingle) {}
   const char* getDescription() const override { return "RoomBigPickerLayer"; }
   void init() override;
 

@@ -5,8 +5,8 @@
 #include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
 #include "engine/nodes/Label.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 namespace mj {
 
@@ -71,8 +71,7 @@ void RoomBigCell::init() {
 // ---- the online count and the offline mark
 
 std::string HallOnlineNumNode::markupOf(std::int64_t count) {
-  std::string markup =
-      "<img src='#room_num_zai.png'/><img src='#room_num_xian.png'/><img src='#room_num_maohao.png'/>";
+  std::string markup = "<img src='#room_num_zai.png'/><img src='#room_num_xian.png'/><img src='#room_num_maohao.png'/>";
   if (count < 0) {
     markup += "<div fontcolor=#ABB3C2> - - </div>";
   } else {

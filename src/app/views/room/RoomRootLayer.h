@@ -30,7 +30,9 @@ class RoomSmallPickerLayer;
 // The scene menu of the room list: a SceneMenuNode of its own name.
 class RoomMenuNode : public SceneMenuNode {
  public:
-  static std::shared_ptr<RoomMenuNode> create(SceneMenuParams params) { return makeView<RoomMenuNode>(std::move(params)); }
+  static std::shared_ptr<RoomMenuNode> create(SceneMenuParams params) {
+    return makeView<RoomMenuNode>(std::move(params));
+  }
   using SceneMenuNode::SceneMenuNode;
   const char* getDescription() const override { return "RoomMenuNode"; }
 };
@@ -63,7 +65,9 @@ class RoomRootLayer : public SceneRootLayer, public HallMenuDidSelectedHall, pub
   static constexpr float kBeanPackageFromTop = 30.0f;
   static constexpr float kBeanPackageScale = 0.8f;
 
-  static std::shared_ptr<RoomRootLayer> create(const RootLayerParams& params) { return makeView<RoomRootLayer>(params); }
+  static std::shared_ptr<RoomRootLayer> create(const RootLayerParams& params) {
+    return makeView<RoomRootLayer>(params);
+  }
   explicit RoomRootLayer(const RootLayerParams& params);
   const char* getDescription() const override { return "RoomRootLayer"; }
   void init() override;

@@ -9,8 +9,8 @@
 #include "app/views/room/RoomCells.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 namespace mj {
 namespace {
@@ -167,8 +167,7 @@ void RoomSmallPickerLayer::rootNodeShow(double duration, double delay) {
   content_->stopActionByTag(kMoveTag);
   content_->setVisible(true);
   content_->setPosition(0.0f, -height);
-  auto move = eng::Sequence::create(
-      {eng::DelayTime::create(delay), eng::MoveTo::create(duration, {0.0f, 0.0f})});
+  auto move = eng::Sequence::create({eng::DelayTime::create(delay), eng::MoveTo::create(duration, {0.0f, 0.0f})});
   move->setTag(kMoveTag);
   content_->runAction(move);
 }

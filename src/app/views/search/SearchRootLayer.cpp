@@ -16,9 +16,9 @@
 #include "app/models/seat/SeatManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/uikit/Effects.h"
-#include "app/views/advertisement/ADViews.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/AudioManager.h"
+#include "app/views/advertisement/ADViews.h"
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/OrbitCamera.h"
@@ -26,8 +26,8 @@
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 namespace mj {
 namespace {
@@ -232,14 +232,14 @@ void SearchRootLayer::buildBackgroundSweep() {
   horizontal->setPosition(-screen.width, -screen.height);
   stencil->addChild(horizontal);
   const float up = screen.height + screen.height - 80;
-  horizontal->runAction(eng::RepeatForever::create(eng::Sequence::create(
-      {eng::MoveBy::create(5.0, {0.0f, up}), eng::MoveBy::create(5.0, {0.0f, -up})})));
+  horizontal->runAction(eng::RepeatForever::create(
+      eng::Sequence::create({eng::MoveBy::create(5.0, {0.0f, up}), eng::MoveBy::create(5.0, {0.0f, -up})})));
   auto vertical = eng::LayerColor::create(eng::Color4B{0, 0, 0, 255}, 160, screen.height * 2);
   vertical->setPosition(-screen.width, -screen.height);
   stencil->addChild(vertical);
   const float across = screen.width + screen.width - 160;
-  vertical->runAction(eng::RepeatForever::create(eng::Sequence::create(
-      {eng::MoveBy::create(5.0, {across, 0.0f}), eng::MoveBy::create(5.0, {-across, 0.0f})})));
+  vertical->runAction(eng::RepeatForever::create(
+      eng::Sequence::create({eng::MoveBy::create(5.0, {across, 0.0f}), eng::MoveBy::create(5.0, {-across, 0.0f})})));
   stencil->setRotation(90.0f);
   stencil->runAction(eng::OrbitCamera::create(0.0, 1.0f, 0.0f, 25.0f, 0.0f, -10.0f, 0.0f));
 
@@ -388,10 +388,10 @@ void SearchRootLayer::searchOver() {
   auto startGlow = eng::CallFunc::create([weak, glow, uiScale] {
     auto g = glow.lock();
     if (!g) return;
-    g->runAction(eng::Sequence::create({eng::ScaleTo::create(0.1, uiScale), eng::DelayTime::create(1.0),
-                                        eng::CallFunc::create([weak] {
-                                          if (auto self = weak.lock()) self->enterTable();
-                                        })}));
+    g->runAction(eng::Sequence::create(
+        {eng::ScaleTo::create(0.1, uiScale), eng::DelayTime::create(1.0), eng::CallFunc::create([weak] {
+           if (auto self = weak.lock()) self->enterTable();
+         })}));
   });
   versus_->runAction(eng::Sequence::create({
       eng::ScaleTo::create(0.1, 1.0f),
@@ -416,8 +416,8 @@ void SearchRootLayer::onEnterTransitionFinish() {
   if (!controller) return;
   const eng::Size screen = screenSize();
   const eng::Vec2 corner{0, screen.height - 86};
-  const auto shown = controller->showAdvertisement(kAdPosition, false,
-                                                   adPanelInfo(convertToWorldSpace(corner), {520, 86}));
+  const auto shown =
+      controller->showAdvertisement(kAdPosition, false, adPanelInfo(convertToWorldSpace(corner), {520, 86}));
   if (!shown.panel) return;
   shown.panel->setAnchorPoint({0.0f, 0.0f});
   shown.panel->setPosition(corner);

@@ -15,7 +15,7 @@ namespace mj {
 
 class BottomHandCardsNode : public HandCardsNodeBase {
  public:
-  static constexpr float kStep = 76.0f;           // tile width 80 less the 4-point overlap
+  static constexpr float kStep = 76.0f;            // tile width 80 less the 4-point overlap
   static constexpr float kDrawGap = 0.2f * kStep;  // extra gap before the draw slot
   static constexpr int kTimedStepTag = 0x5e11;     // the lock release and the rearrangement
 

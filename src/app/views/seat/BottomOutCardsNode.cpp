@@ -99,8 +99,7 @@ void BottomOutCardsNode::initPosInfo() {
   setContentSize({48.5f * 7 * 0.95f, height});
 }
 
-std::vector<OutSlotInfo>& BottomOutCardsNode::getResetInfoList(int discards, int wins,
-                                                               std::optional<int> breakpoint) {
+std::vector<OutSlotInfo>& BottomOutCardsNode::getResetInfoList(int discards, int wins, std::optional<int> breakpoint) {
   rowsOfSevenFillOrder(discards, breakpoint, order_);
   assignAlongOrder(order_, discards, wins);
   return infoList_;

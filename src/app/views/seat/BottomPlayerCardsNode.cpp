@@ -166,8 +166,8 @@ void BottomPlayerCardsNode::handCardsNodeDidSelectedDiscard(HandCardsNodeBase& h
         self->showOutFlag(tile);
         auto table = tileViewServices().currentSeat();
         if (table) {
-          if (auto request = SeatActionData::createWillAction(table.get(), uid, static_cast<int>(action), tile,
-                                                              std::nullopt)) {
+          if (auto request =
+                  SeatActionData::createWillAction(table.get(), uid, static_cast<int>(action), tile, std::nullopt)) {
             tileViewServices().requestAction(request, number);
           }
         }
@@ -182,7 +182,7 @@ void BottomPlayerCardsNode::handCardsNodeDidSelectedDiscard(HandCardsNodeBase& h
 }
 
 void BottomPlayerCardsNode::playHandOutCardAnim(const std::optional<CardData>& tile, std::function<void()> done,
-                                               bool ownRequest) {
+                                                bool ownRequest) {
   auto finish = [&done] {
     if (done) done();
   };
@@ -223,8 +223,8 @@ void BottomPlayerCardsNode::playHandOutCardAnim(const std::optional<CardData>& t
     return;
   }
   // The gesture of the next throw is drawn now; this throw plays the one drawn last time.
-  const int nextMode = area->getEnableBothHandMode() ? (tileViewServices().coinFlip() ? kHandMode2 : kHandMode1)
-                                                     : kHandMode1;
+  const int nextMode =
+      area->getEnableBothHandMode() ? (tileViewServices().coinFlip() ? kHandMode2 : kHandMode1) : kHandMode1;
   nextMode_ = nextMode;
 
   const eng::Vec2 o = lowerLeft(*area);

@@ -174,8 +174,8 @@ void CardNode::updateCardBg() {
     return;
   }
   const std::string& pattern = cardBgData_->getFrameName();
-  const std::string frame = formatFramePattern(pattern.empty() ? std::string_view("%d") : pattern,
-                                               configInfo_->bgImage);
+  const std::string frame =
+      formatFramePattern(pattern.empty() ? std::string_view("%d") : pattern, configInfo_->bgImage);
   showFrame(cardBg_, *rootNode_, frame, 0);
   cardBg_->setFlippedX(configInfo_->bgFlipX);
   cardBg_->setPosition(configInfo_->bgw / 2, configInfo_->bgh / 2);
@@ -184,9 +184,7 @@ void CardNode::updateCardBg() {
   setSizeBoth(cardBg_->getContentSize());
 }
 
-bool CardNode::faceIsLackSuit() const {
-  return cardData_ && lack_ && cardData_->getType() == *lack_;
-}
+bool CardNode::faceIsLackSuit() const { return cardData_ && lack_ && cardData_->getType() == *lack_; }
 
 void CardNode::updateCard() {
   if (!configInfo_ || !rootNode_) return;

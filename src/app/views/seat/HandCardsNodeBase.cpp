@@ -1,11 +1,11 @@
 #include "app/views/seat/HandCardsNodeBase.h"
 
-#include "app/views/game/seat/SeatAnimations.h"
 #include "app/uikit/UiKit.h"
+#include "app/views/game/seat/SeatAnimations.h"
+#include "app/views/seat/SeatViewReports.h"
 #include "app/views/seat/TileViewServices.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "app/views/seat/SeatViewReports.h"
 
 namespace mj {
 
@@ -237,7 +237,8 @@ void HandCardsNodeBase::handleShowHuPaiAnim(const Value& msg) {
 
 void HandCardsNodeBase::onEnterTransitionFinish() {
   NodeBase::onEnterTransitionFinish();
-  regMsg(*this, [this](const MsgEvent& e) { handleShowHuPaiAnim(e.msg); }, "show_hupai_anim");
+  regMsg(
+      *this, [this](const MsgEvent& e) { handleShowHuPaiAnim(e.msg); }, "show_hupai_anim");
 }
 
 void HandCardsNodeBase::onExitTransitionStart() {

@@ -1,12 +1,12 @@
 #include "app/views/seat/HandNodeBase.h"
 
+#include <algorithm>
+
 #include "app/configs/equip/HandTableEditing.h"
 #include "app/uikit/UiKit.h"
 #include "app/views/seat/TileViewServices.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
-
-#include <algorithm>
 
 namespace mj {
 

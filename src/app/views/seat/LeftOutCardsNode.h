@@ -13,6 +13,7 @@ class LeftOutCardsNode : public OutCardsNodeBase {
   const char* getDescription() const override { return "LeftOutCardsNode"; }
   void init() override;
   std::shared_ptr<HandNodeBase> getHandNodeCardAnim() override;
+
  protected:
   void initConfig() override;
   void initState() override;

@@ -142,9 +142,7 @@ std::shared_ptr<RightPairListNode> RightPairListNode::create() { return makeView
 void RightPairListNode::initPosInfo() {
   Walk w;
   for (int i = 1; i <= 14; ++i) {
-    if (i % 3 == 1 && i < 13) {
-      place(infoList_[static_cast<std::size_t>((i - 1) / 3)], w.x, w.y, 1, 0, 0.94 * w.s);
-    }
+    if (i % 3 == 1 && i < 13) { place(infoList_[static_cast<std::size_t>((i - 1) / 3)], w.x, w.y, 1, 0, 0.94 * w.s); }
     w.advance(-1, i == 13);
   }
   for (auto& slot : infoList_) slot.x -= static_cast<float>(w.x);

@@ -128,8 +128,8 @@ void OpponentPlayerCardsNode::playHandOutCardAnim(const std::optional<CardData>&
     finish();
     return;
   }
-  const int nextMode = area->getEnableBothHandMode() ? (tileViewServices().coinFlip() ? kHandMode2 : kHandMode1)
-                                                     : kHandMode1;
+  const int nextMode =
+      area->getEnableBothHandMode() ? (tileViewServices().coinFlip() ? kHandMode2 : kHandMode1) : kHandMode1;
   const eng::Vec2 o = lowerLeft(*area);
   const float areaScale = area->getScaleX();
   const eng::Vec2 corner = lowerLeft(*slot);

@@ -243,7 +243,8 @@ void TopOutCardsNode::initConfig() {
 void TopOutCardsNode::initState() {
   for (int n = 1; n <= 30; ++n) {
     const int c = (n - 1) % 7 + 1;
-    infoList_[static_cast<std::size_t>(n - 1)].state = n <= 21 ? kTopOutFallShowC7State - (c - 1) : kTopOutFallShowC1State;
+    infoList_[static_cast<std::size_t>(n - 1)].state =
+        n <= 21 ? kTopOutFallShowC7State - (c - 1) : kTopOutFallShowC1State;
   }
 }
 void TopOutCardsNode::initPosInfo() {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/uikit/UiKit.h"
 #include "app/views/game/seat/SeatAnimations.h"
 #include "app/views/seat/HandNodeBase.h"
-#include "app/uikit/UiKit.h"
 #include "engine/actions/Actions.h"
 
 namespace mj {
@@ -296,8 +296,10 @@ void OutCardsNodeBase::handleShowHuPaiAnim(const Value& msg) {
 
 void OutCardsNodeBase::onEnterTransitionFinish() {
   NodeBase::onEnterTransitionFinish();
-  regMsg(*this, [this](const MsgEvent& e) { handleShowFangPaoAnim(e.msg); }, "show_fangpao_anim");
-  regMsg(*this, [this](const MsgEvent& e) { handleShowHuPaiAnim(e.msg); }, "show_hupai_anim");
+  regMsg(
+      *this, [this](const MsgEvent& e) { handleShowFangPaoAnim(e.msg); }, "show_fangpao_anim");
+  regMsg(
+      *this, [this](const MsgEvent& e) { handleShowHuPaiAnim(e.msg); }, "show_hupai_anim");
 }
 
 void OutCardsNodeBase::onExitTransitionStart() {

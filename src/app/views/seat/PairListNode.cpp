@@ -1,6 +1,6 @@
 #include "app/views/seat/PairListNode.h"
-#include "app/views/game/seat/SeatAnimations.h"
 
+#include "app/views/game/seat/SeatAnimations.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 
@@ -80,7 +80,8 @@ void PairListNode::handleShowShangPaiAnim(const Value& msg) {
 
 void PairListNode::onEnterTransitionFinish() {
   NodeBase::onEnterTransitionFinish();
-  regMsg(*this, [this](const MsgEvent& e) { handleShowShangPaiAnim(e.msg); }, "show_shangpai_anim");
+  regMsg(
+      *this, [this](const MsgEvent& e) { handleShowShangPaiAnim(e.msg); }, "show_shangpai_anim");
 }
 
 void PairListNode::onExitTransitionStart() {

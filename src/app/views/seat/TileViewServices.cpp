@@ -4,10 +4,10 @@
 #include <random>
 
 #include "app/GlobalMgr.h"
-#include "app/models/bag/BagManager.h"
-#include "app/configs/GameModeConfig.h"
 #include "app/configs/BuildConfig.h"
+#include "app/configs/GameModeConfig.h"
 #include "app/configs/equip/EquipManager.h"
+#include "app/models/bag/BagManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/Stores.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "app/configs/equip/HandSkinPlan.h"
-#include "platform/value/Value.h"
 #include "app/utils/Seam.h"
+#include "platform/value/Value.h"
 
 namespace mj {
 
@@ -19,8 +19,8 @@ class SeatActionData;
 
 struct TileViewServices {
   // The card-back skin the bag has installed (none: tiles draw no background).
-  Seam<std::shared_ptr<CardBackgroundData>()> currentCardBackground{
-      "TileViewServices.currentCardBackground", SeamOwner::kCommerce};
+  Seam<std::shared_ptr<CardBackgroundData>()> currentCardBackground{"TileViewServices.currentCardBackground",
+                                                                    SeamOwner::kCommerce};
   // Plays "sound/<name>.<suffix>".
   Seam<void(std::string_view name)> playSound{"TileViewServices.playSound", SeamOwner::kAudio};
   // The player store: read a setting, write one (saved by one delayed save).
@@ -30,8 +30,8 @@ struct TileViewServices {
   // Whether the running table's room is an online one.
   Seam<bool()> isOnlineTable{"TileViewServices.isOnlineTable", SeamOwner::kTable};
   // The hand-skin plan of an animated discarding hand (the equipment tables and sheets).
-  Seam<equip::HandSkinPlan(const equip::HandSkinRequest& request)> handSkinPlan{
-      "TileViewServices.handSkinPlan", SeamOwner::kTables};
+  Seam<equip::HandSkinPlan(const equip::HandSkinRequest& request)> handSkinPlan{"TileViewServices.handSkinPlan",
+                                                                                SeamOwner::kTables};
   // The running table and the numbered action request of the table manager.
   Seam<std::shared_ptr<SeatData>()> currentSeat{"TileViewServices.currentSeat", SeamOwner::kTable};
   Seam<void(std::shared_ptr<SeatActionData> action, std::int64_t number)> requestAction{

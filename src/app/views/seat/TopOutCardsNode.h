@@ -17,6 +17,7 @@ class TopOutCardsNode : public OutCardsNodeBase {
   std::vector<OutSlotInfo>& getResetInfoList(int discards, int wins, std::optional<int> breakpoint) override;
   void resetData(const std::vector<CardData>& discards, const std::vector<CardData>& wins,
                  std::optional<int> breakpoint, bool lastDiscardWasWon) override;
+
  protected:
   void initConfig() override;
   void initState() override;

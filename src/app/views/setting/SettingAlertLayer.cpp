@@ -67,7 +67,8 @@ void SettingTabMenuNode::cellOnClicked(SettingTabCell& cell) {
   selectedCell_ = std::static_pointer_cast<SettingTabCell>(cell.shared_from_this());
   selectedTabId_ = id;
   auto target = getTarget();
-  if (auto* t = mj::targetAs<SettingTabMenuDidSelectedTab>(target)) t->tabMenuDidSelectedTab(*this, cell.getData().get());
+  if (auto* t = mj::targetAs<SettingTabMenuDidSelectedTab>(target))
+    t->tabMenuDidSelectedTab(*this, cell.getData().get());
 }
 
 // ---- the dialog
@@ -94,9 +95,9 @@ void SettingAlertLayer::init() {
   problems_ = ProblemsLayer::create();
   about_ = AboutLayer::create();
   about_->setTarget(selfAs<SettingAlertLayer>());
-  for (const std::shared_ptr<SettingPanel>& panel : {std::static_pointer_cast<SettingPanel>(settings_),
-                                                    std::static_pointer_cast<SettingPanel>(problems_),
-                                                    std::static_pointer_cast<SettingPanel>(about_)}) {
+  for (const std::shared_ptr<SettingPanel>& panel :
+       {std::static_pointer_cast<SettingPanel>(settings_), std::static_pointer_cast<SettingPanel>(problems_),
+        std::static_pointer_cast<SettingPanel>(about_)}) {
     panel->setPosition(panelAt);
     root->addChild(panel, 1);
   }

@@ -163,7 +163,8 @@ std::string AboutLayer::copyrightMarkup(std::string_view copyRight) {
   std::size_t from = 0;
   while (true) {
     const auto at = copyRight.find(mark, from);
-    const std::string_view piece = copyRight.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
+    const std::string_view piece =
+        copyRight.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
     markup += "<div1>" + std::string(piece) + "</div1>";
     if (at == std::string_view::npos) break;
     markup += "<img src='#public_icon_banquan.png'/>";

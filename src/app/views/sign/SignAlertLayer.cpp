@@ -150,7 +150,7 @@ const SignSpinSettings& SignAlertLayer::spinSettings() {
 }
 
 std::shared_ptr<eng::Sprite> SignAlertLayer::createAnimSprite(const std::string& prefix, const std::string& format,
-                                                               int first, int last, double frameSeconds) {
+                                                              int first, int last, double frameSeconds) {
   auto sprite = newSprite();
   if (auto name = formatFrameIndex(format, first)) showSpriteSource(*sprite, "#" + prefix + *name + ".png");
   if (auto animation = addAnimationCache(prefix, format, first, last - first + 1, frameSeconds)) {
@@ -197,7 +197,8 @@ void SignAlertLayer::buildWheel(eng::Node& root) {
   right->setPosition(kWheelCentre);
   root.addChild(right, 1);
 
-  auto ring = newSprite(skin(n, "#sign_dial_deng_01_01.png", "#sign_dial_deng_01_02.png"), kWheelCentre.x, kWheelCentre.y);
+  auto ring =
+      newSprite(skin(n, "#sign_dial_deng_01_01.png", "#sign_dial_deng_01_02.png"), kWheelCentre.x, kWheelCentre.y);
   root.addChild(ring, 2);
   animDeng_ = createAnimSprite("sign_dial_deng_", "%02d", 1, 2, kFrameSeconds);
   animDeng_->setPosition(kWheelCentre);
@@ -232,7 +233,8 @@ void SignAlertLayer::buildWheel(eng::Node& root) {
   ready->setPosition(kWheelCentre);
   labDrawMf_ = ready;
   root.addChild(labDrawMf_, 11);
-  labDrawing_ = newSprite(skin(n, "#sign_dial_word_qdz_01.png", "#sign_dial_word_qdz_02.png"), kWheelCentre.x, kWheelCentre.y);
+  labDrawing_ =
+      newSprite(skin(n, "#sign_dial_word_qdz_01.png", "#sign_dial_word_qdz_02.png"), kWheelCentre.x, kWheelCentre.y);
   labDrawing_->setVisible(false);
   root.addChild(labDrawing_, 11);
   labDrawed_ = newSprite("#sign_dial_word_mrzq.png", kWheelCentre.x, kWheelCentre.y);
@@ -465,8 +467,8 @@ void SignAlertLayer::setDrawBtnStatus(DrawStatus status, bool animated) {
     labDrawing_->setScale(0.8f);
     labDrawing_->runAction(eng::ScaleTo::create(0.3, 1.0f));
   }
-  showSpriteSource(*zhuanFace_, status == kDrawn ? "#sign_btn_03.png"
-                                                 : skin(newPlayerArt_, "#sign_btn_01.png", "#sign_btn_02.png"));
+  showSpriteSource(*zhuanFace_,
+                   status == kDrawn ? "#sign_btn_03.png" : skin(newPlayerArt_, "#sign_btn_01.png", "#sign_btn_02.png"));
 }
 
 void SignAlertLayer::enableButtons(bool enabled) {
@@ -507,7 +509,8 @@ void SignAlertLayer::zhuanOnClicked() {
     return;
   }
   if (gMgr().getGuestManager().isLimitGetRotarySignAward()) {
-    if (c && c->getAlertRootLayer()) c->getAlertRootLayer()->showGuestLoginHint(Value(kLimitGetRotarySignAward), kGuestHint);
+    if (c && c->getAlertRootLayer())
+      c->getAlertRootLayer()->showGuestLoginHint(Value(kLimitGetRotarySignAward), kGuestHint);
     reportClick("游客限制");
     return;
   }
@@ -531,11 +534,13 @@ void SignAlertLayer::itemOnClicked(RZButton& button) {
 void SignAlertLayer::getAwardOnClicked(SignAwardCell&, const Value& row) {
   if (gMgr().getGuestManager().isLimitGetRotarySignAward()) {
     auto* c = controller(getTarget());
-    if (c && c->getAlertRootLayer()) c->getAlertRootLayer()->showGuestLoginHint(Value(kLimitGetRotarySignAward), kGuestHint);
+    if (c && c->getAlertRootLayer())
+      c->getAlertRootLayer()->showGuestLoginHint(Value(kLimitGetRotarySignAward), kGuestHint);
     return;
   }
   const Value& day = row["day"];
-  gMgr().getSignManager().requestGetSign02022Award(day.isNumber() ? std::optional<std::int64_t>(day.asInt()) : std::nullopt);
+  gMgr().getSignManager().requestGetSign02022Award(day.isNumber() ? std::optional<std::int64_t>(day.asInt())
+                                                                  : std::nullopt);
 }
 
 void SignAlertLayer::closeOnClicked(RZButton&) {

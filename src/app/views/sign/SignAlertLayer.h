@@ -70,7 +70,10 @@ class SignSpinPlan {
   double d1_ = 0, d2_ = 0, d3_ = 0, distance_ = 0;
 };
 
-class SignAlertLayer : public AlertLayerBase, public SignWheelSpin, public SignAwardCellDidClickedGet, public MsgListener {
+class SignAlertLayer : public AlertLayerBase,
+                       public SignWheelSpin,
+                       public SignAwardCellDidClickedGet,
+                       public MsgListener {
  public:
   static constexpr int kSlots = 10;
   static constexpr eng::Vec2 kWheelCentre{340.0f, 310.0f};

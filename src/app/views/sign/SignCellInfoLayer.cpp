@@ -4,14 +4,14 @@
 #include <cstdio>
 
 #include "app/GlobalMgr.h"
-#include "app/controllers/ControllerBase.h"
-#include "app/scenes/root/AlertRootLayer.h"
 #include "app/UpdateAgentFix.h"
+#include "app/controllers/ControllerBase.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/models/item/ItemData.h"
 #include "app/models/item/ItemManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/ItemNode.h"
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiKit.h"
@@ -48,7 +48,8 @@ std::optional<eng::Color3B> nameColour(const ItemData* config) {
 std::shared_ptr<eng::Node> panelled(const std::string& text, float width) {
   auto label = itemcard::richText(text, 20, width - 20.0f);
   const eng::Size s = label->getSize();
-  auto panel = newScale9Sprite(SignCellInfoLayer::kPanel, std::nullopt, std::nullopt, eng::Size{width, s.height + 16.0f});
+  auto panel =
+      newScale9Sprite(SignCellInfoLayer::kPanel, std::nullopt, std::nullopt, eng::Size{width, s.height + 16.0f});
   panel->setAnchorPoint({0.0f, 0.0f});
   label->setAnchorPoint({0.0f, 0.5f});
   label->setPosition(10.0f, (s.height + 16.0f) / 2.0f);
@@ -67,7 +68,8 @@ ItemCardTexts itemCardTexts(const ItemData* config, std::int64_t count, std::opt
   // A day item without a term counts its days.
   if (timed && term <= 0) t.name += printed("(%lld天)", count);
   if (timed && term > 0) {
-    t.facts.push_back("有效期: " + (term >= 86400 ? printed("%lld天", term / 86400) : printed("%lld小时", term / 3600)));
+    t.facts.push_back("有效期: " +
+                      (term >= 86400 ? printed("%lld天", term / 86400) : printed("%lld小时", term / 3600)));
   }
   const std::int64_t level = config ? config->getLevel() : 0;
   if (level > 0) {
@@ -84,7 +86,8 @@ ItemCardTexts itemCardTexts(const ItemData* config, std::int64_t count, std::opt
     t.price = timed ? "出售价格：" + icon + printed("%lld", config->getPrice() * count)
                     : "出售单价：" + icon + printed("%lld", config->getPrice());
   }
-  if (config && config->getBuffInfo() && !config->getBuffInfo()->empty()) t.skill = "装备技能：" + *config->getBuffInfo();
+  if (config && config->getBuffInfo() && !config->getBuffInfo()->empty())
+    t.skill = "装备技能：" + *config->getBuffInfo();
   t.detail = config ? config->getDetail() : std::string();
   return t;
 }
@@ -95,10 +98,11 @@ std::shared_ptr<AlertLayerBase> showItemCardBeside(const eng::Node& icon, const 
   const eng::Size s = icon.getContentSize();
   const eng::Vec2 corner = icon.convertToWorldSpace({0.0f, 0.0f});
   return controller->getAlertRootLayer()->showRegisteredView(
-      kSignCellInfoView,
-      Value::map({{"data", Value::map({{"id", item.id}, {"count", item.count.value_or(0)}})},
-                  {"rect", Value::map({{"x", corner.x}, {"y", corner.y}, {"width", s.width * icon.getScaleX()},
-                                       {"height", s.height * icon.getScaleY()}})}}));
+      kSignCellInfoView, Value::map({{"data", Value::map({{"id", item.id}, {"count", item.count.value_or(0)}})},
+                                     {"rect", Value::map({{"x", corner.x},
+                                                          {"y", corner.y},
+                                                          {"width", s.width * icon.getScaleX()},
+                                                          {"height", s.height * icon.getScaleY()}})}}));
 }
 
 std::optional<eng::Rect> SignCellInfoLayer::rectOf(const Value& rect) {
@@ -192,7 +196,10 @@ std::shared_ptr<UiRichLabel> richText(const std::string& text, float size, float
 }
 
 std::shared_ptr<eng::Label> detailText(const std::string& text, float size) {
-  auto detail = newRZLable({.text = text, .size = size, .color = kText, .align = eng::TextHAlignment::Center,
+  auto detail = newRZLable({.text = text,
+                            .size = size,
+                            .color = kText,
+                            .align = eng::TextHAlignment::Center,
                             .dimensions = {kInnerWidth, 0.0f}});
   detail->setName("itemDetail");
   return detail;

@@ -74,7 +74,7 @@ struct FrameLook {
   // The frame is `above` + the head and the blocks + `below` high (summed in that order).
   float above = 0.0f;
   float below = 0.0f;
-  const char* closeName = "";   // the close button's name
+  const char* closeName = "";  // the close button's name
   bool frameTakesTouches = true;
 };
 // Lays the card out on `card`: its root (made its root node), the frame reporting to

@@ -43,7 +43,6 @@ constexpr eng::Color3B kPriceInk{15, 51, 19};
 constexpr float kPriceButtonY = 44.0f;
 constexpr float kRateGap = 4.0f;
 
-
 std::string firstPurchaseText(const std::string& count, const std::string& name) {
   return "<div1 fontcolor=#F5DEB3>首次购买</div1><div1>\n</div1><div1 fontcolor=#FFD24A>额外赠送" + count + name +
          "</div1>";
@@ -164,8 +163,8 @@ void GoodsCell::init() {
   markNode_->setVisible(false);
   face->addChild(markNode_, 3);
 
-  descLabel_ = UiRichLabel::create(RichLabelParams{.fontSize = 18, .fontColor = kCardNote, .maxWidth = w - 5.0f,
-                                                   .align = eng::TextHAlignment::Center});
+  descLabel_ = UiRichLabel::create(RichLabelParams{
+      .fontSize = 18, .fontColor = kCardNote, .maxWidth = w - 5.0f, .align = eng::TextHAlignment::Center});
   descLabel_->setDefaultLabelType(UiRichLabel::DEFAULT_TYPE_DIV1);
   descLabel_->setAnchorPoint({0.5f, 1.0f});
   descLabel_->setPosition(w / 2.0f, h - 60.0f);
@@ -282,7 +281,8 @@ void GoodsCell::resetData(const GoodsDataPtr& goods) {
   descNote_->setVisible(descLabel_->isVisible() && goods->getId() < 0);
   if (descNote_->isVisible()) {
     const eng::Size text = descLabel_->getContentSize();
-    const eng::Size note{std::min(text.width + 2 * kOfferNotePadding, size_.width - 8.0f), text.height + kOfferNotePadding};
+    const eng::Size note{std::min(text.width + 2 * kOfferNotePadding, size_.width - 8.0f),
+                         text.height + kOfferNotePadding};
     descNote_->setContentSize(note);
     descNote_->setPosition(descLabel_->getPositionX() - note.width / 2.0f,
                            descLabel_->getPositionY() - text.height - kOfferNotePadding / 2.0f);
@@ -355,7 +355,8 @@ void GoodsCell::tick(std::int64_t endTime) {
 
 void GoodsRowCell::init() {
   TableViewCellBase::init();
-  const float rowHeight = cellSize_.height + GoodsListView::kCellHeight - GoodsCell::kSize.height + GoodsListView::kRowGap;
+  const float rowHeight =
+      cellSize_.height + GoodsListView::kCellHeight - GoodsCell::kSize.height + GoodsListView::kRowGap;
   setContentSize({width_, rowHeight});
   shelf_ = newScale9Sprite(kShelf, width_ / 2.0f, 24.0f, eng::Size{std::max(width_ - 40.0f, 10.0f), 48.0f});
   shelf_->setVisible(false);

@@ -158,7 +158,8 @@ class GoodsRowCell : public TableViewCellBase, public GoodsCellOnClicked {
   static std::shared_ptr<GoodsRowCell> create(int cellCount, eng::Size cellSize, float width) {
     return makeView<GoodsRowCell>(cellCount, cellSize, width);
   }
-  GoodsRowCell(int cellCount, eng::Size cellSize, float width) : count_(cellCount), cellSize_(cellSize), width_(width) {}
+  GoodsRowCell(int cellCount, eng::Size cellSize, float width)
+      : count_(cellCount), cellSize_(cellSize), width_(width) {}
   const char* getDescription() const override { return "GoodsRowCell"; }
   void init() override;
   // Taken back by the table: the cards' countdowns stop.

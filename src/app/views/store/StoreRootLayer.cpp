@@ -290,7 +290,8 @@ void StoreRootLayer::goodsListCellDidClicked(GoodsListView&, GoodsCell& cell, co
   PayManager& pay = gMgr().getPayManager();
   if (goods->getRmb() > 0) {
     if (pay.isNeedStoreConfirm()) {
-      if (auto alerts = getAlertRootLayer()) alerts->showQuickRechargeAlertWithConfigId(AlertId::kPayAlert, goods, "商城确认");
+      if (auto alerts = getAlertRootLayer())
+        alerts->showQuickRechargeAlertWithConfigId(AlertId::kPayAlert, goods, "商城确认");
     } else {
       controller->buyGoods(goods, true, "商城", coupon);
     }

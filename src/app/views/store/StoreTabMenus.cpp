@@ -142,7 +142,8 @@ void StoreTabMenuNode::cellOnClicked(StoreTabCell& cell) {
 }
 
 std::shared_ptr<StoreTabData> StoreTabMenuNode::getTabDataById(std::int64_t id) const {
-  auto it = std::find_if(dataSource_.begin(), dataSource_.end(), [id](const auto& t) { return t && t->getTId() == id; });
+  auto it =
+      std::find_if(dataSource_.begin(), dataSource_.end(), [id](const auto& t) { return t && t->getTId() == id; });
   return it == dataSource_.end() ? nullptr : *it;
 }
 
@@ -225,7 +226,8 @@ void StoreSubTabMenuNode::reloadListView(StoreTabList subTabs) {
 std::shared_ptr<eng::Node> StoreSubTabMenuNode::gridCellAtIndex(GridViewLayer&, int index) {
   const int n = static_cast<int>(dataSource_.size());
   if (index < 1 || index > n) return nullptr;
-  const int type = index == n ? StoreSubTabCell::kLast : (index == 1 ? StoreSubTabCell::kFirst : StoreSubTabCell::kMiddle);
+  const int type =
+      index == n ? StoreSubTabCell::kLast : (index == 1 ? StoreSubTabCell::kFirst : StoreSubTabCell::kMiddle);
   const auto& subTab = dataSource_[static_cast<std::size_t>(index - 1)];
   auto cell = StoreSubTabCell::create({kItemWidth, kItemHeight}, type);
   cell->setName("storeSubTab_" + std::to_string(subTab->getTId()));

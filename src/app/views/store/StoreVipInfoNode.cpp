@@ -69,7 +69,9 @@ float StoreExpProgressNode::getFillWidth() const { return fill_->isVisible() ? f
 
 // ---- StoreVipInfoNode
 
-std::string StoreVipInfoNode::getCurLvlText(std::int64_t level) { return "当前贵族" + std::to_string(level) + "购买金币"; }
+std::string StoreVipInfoNode::getCurLvlText(std::int64_t level) {
+  return "当前贵族" + std::to_string(level) + "购买金币";
+}
 std::string StoreVipInfoNode::getNextLvlText(std::int64_t level) {
   return "升级到贵族" + std::to_string(level) + "购买金币";
 }
@@ -202,7 +204,8 @@ void StoreVipInfoNode::reloadView(const std::shared_ptr<VipData>& current, const
 void StoreVipInfoNode::vipPrivilegeOnClicked(RZButton&) {
   auto controller = ControllerBase::current();
   if (!controller) return;
-  if (const auto& alerts = controller->getAlertRootLayer()) alerts->showRegisteredDialog(AlertId::kVipAlertLayer, Value::map());
+  if (const auto& alerts = controller->getAlertRootLayer())
+    alerts->showRegisteredDialog(AlertId::kVipAlertLayer, Value::map());
 }
 
 }  // namespace mj

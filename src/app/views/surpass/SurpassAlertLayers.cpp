@@ -99,17 +99,17 @@ void SurpassInviteAlertLayer::init() {
     // The names come from the server: they are put in as text, never read as a pattern, and an
     // empty one stays empty.
     const Value names = Value::map({{"hall", room->hallName}, {"room", room->name}});
-    game = convertFormatTxt(room->roomLevel == 1 ? "在#hall#(任意场次)与其他玩家竞赛" : "在#hall#(不低于#room#)与其他玩家竞赛",
-                            names);
+    game = convertFormatTxt(
+        room->roomLevel == 1 ? "在#hall#(任意场次)与其他玩家竞赛" : "在#hall#(不低于#room#)与其他玩家竞赛", names);
   }
   gameLabel_ = dialogs::label(game, 26);
   gameLabel_->setName("surpassGameText");
   gameLabel_->setPosition(kSize.width / 2.0f, 318.0f);
   root->addChild(gameLabel_, 2);
-  inviteLabel_ = dialogs::label(
-      formatCount("你获得了一次免费参与超越赢大奖的机会！\n只要胜局数比对手高%lld局，即可赢得大奖！",
-                  surpass::field(rec, "surpassCnt")),
-      22, dialogs::kTextColour, eng::TextHAlignment::Center);
+  inviteLabel_ =
+      dialogs::label(formatCount("你获得了一次免费参与超越赢大奖的机会！\n只要胜局数比对手高%lld局，即可赢得大奖！",
+                                 surpass::field(rec, "surpassCnt")),
+                     22, dialogs::kTextColour, eng::TextHAlignment::Center);
   inviteLabel_->setName("surpassInviteText");
   inviteLabel_->setLineHeight(32.0f);
   inviteLabel_->setPosition(kSize.width / 2.0f, 258.0f);
@@ -122,7 +122,8 @@ void SurpassInviteAlertLayer::init() {
   placePrize(prizeBtn_, *root, kSize.width / 2.0f, 158.0f);
 
   closeBtn_ = closeButton(*this, *root);
-  refuseBtn_ = dialogs::button(*this, kNewGreenButton, "拒绝参加", std::nullopt, &SurpassInviteAlertLayer::refuseOnClicked);
+  refuseBtn_ =
+      dialogs::button(*this, kNewGreenButton, "拒绝参加", std::nullopt, &SurpassInviteAlertLayer::refuseOnClicked);
   joinBtn_ = dialogs::button(*this, kNewYellowButton, "免费参加", std::nullopt, &SurpassInviteAlertLayer::okOnClicked);
   const std::array<std::pair<std::shared_ptr<RZButton>, float>, 2> row{{{refuseBtn_, -130.0f}, {joinBtn_, 130.0f}}};
   for (const auto& [b, dx] : row) {
@@ -170,9 +171,10 @@ void SurpassInfoAlertLayer::init() {
   std::string condition = kDefaultCondition;
   std::string hallName = kDefaultHall;
   if (auto room = challengeRoom(surpass::field(rec, "hallId"), surpass::field(rec, "roomLevel"))) {
-    condition = room->roomLevel == 1
-                    ? formatCount("活动时间内，在任意场次中，胜局数优先高于对手%lld局者胜出。", cnt)
-                    : formatNameCount("活动时间内，在不低于%s的房间中，胜局数优先高于对手%lld局者胜出。", room->name, cnt);
+    condition =
+        room->roomLevel == 1
+            ? formatCount("活动时间内，在任意场次中，胜局数优先高于对手%lld局者胜出。", cnt)
+            : formatNameCount("活动时间内，在不低于%s的房间中，胜局数优先高于对手%lld局者胜出。", room->name, cnt);
     hallName = room->hallName;
   }
   conditionLabel_ = dialogs::label(condition, 22, dialogs::kTextColour, eng::TextHAlignment::Left, 440.0f);
@@ -249,7 +251,8 @@ void SurpassInfoAlertLayer::init() {
   versus->setPosition(kSize.width / 2.0f, 190.0f);
   root->addChild(versus, 2);
 
-  confirmBtn_ = dialogs::button(*this, kNewGreenButton, "确   定", std::nullopt, &SurpassInfoAlertLayer::closeOnClicked);
+  confirmBtn_ =
+      dialogs::button(*this, kNewGreenButton, "确   定", std::nullopt, &SurpassInfoAlertLayer::closeOnClicked);
   goBtn_ = dialogs::button(*this, kNewYellowButton, "立即前往", std::nullopt, &SurpassInfoAlertLayer::goOnClicked);
   const bool atChallengeTable = gMgr().getSurpassManager().isInSurpassRoom();
   for (const auto& b : {confirmBtn_, goBtn_}) {
@@ -314,9 +317,10 @@ void SurpassInfoAlertLayer::countChanged(int who) {
   surpass::playCountEffect(*countAnchor_[who], true);
   const std::int64_t value = who == 0 ? myWinCount_ : himWinCount_;
   std::weak_ptr<eng::Label> label = countLabel_[who];
-  countAnchor_[who]->runAction(eng::Sequence::create({eng::DelayTime::create(kCountDelay), eng::CallFunc::create([label, value] {
-                                                        if (auto l = label.lock()) l->setString(std::to_string(value));
-                                                      })}));
+  countAnchor_[who]->runAction(
+      eng::Sequence::create({eng::DelayTime::create(kCountDelay), eng::CallFunc::create([label, value] {
+                               if (auto l = label.lock()) l->setString(std::to_string(value));
+                             })}));
 }
 
 void SurpassInfoAlertLayer::handleOnProgressChange(const Value&) {

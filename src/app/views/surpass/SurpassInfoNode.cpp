@@ -31,14 +31,10 @@ constexpr eng::Vec2 kExpanded[2] = {{kCentre.x - 60.0f, kCentre.y}, {kCentre.x +
 
 const char* noticeText(int kind) {
   switch (kind) {
-    case 1:
-      return "您的胜局数增加！";
-    case -1:
-      return "对手胜局数增加！";
-    case 9:
-      return "对手上一局没赢！";
-    default:
-      return "非超越赛场次\n不增加胜局数";
+    case 1: return "您的胜局数增加！";
+    case -1: return "对手胜局数增加！";
+    case 9: return "对手上一局没赢！";
+    default: return "非超越赛场次\n不增加胜局数";
   }
 }
 
@@ -195,10 +191,10 @@ void SurpassInfoNode::showNotice(int kind) {
   bubble_->setOpacity(255);
   bubble_->setVisible(true);
   std::weak_ptr<SurpassInfoNode> weak = weakSelfAs<SurpassInfoNode>();
-  auto run = eng::Sequence::create({eng::DelayTime::create(2.0), eng::FadeTo::create(1.0, 160), eng::Hide::create(),
-                                    eng::CallFunc::create([weak] {
-                                      if (auto self = weak.lock()) self->noticeShowing_ = false;
-                                    })});
+  auto run = eng::Sequence::create(
+      {eng::DelayTime::create(2.0), eng::FadeTo::create(1.0, 160), eng::Hide::create(), eng::CallFunc::create([weak] {
+         if (auto self = weak.lock()) self->noticeShowing_ = false;
+       })});
   run->setTag(kBubbleTag);
   bubble_->runAction(run);
 }
@@ -262,7 +258,8 @@ void SurpassInfoNode::showMoreInfoAnims() {
       }),
       eng::DelayTime::create(0.2 + 0.4),
       step([](SurpassInfoNode& s) { s.face_->runAction(eng::FadeTo::create(0.3, 255)); }),
-      eng::Spawn::create({eng::EaseSineOut::create(eng::MoveTo::create(0.3, rest_)), eng::RotateBy::create(0.3, -360.0f)}),
+      eng::Spawn::create(
+          {eng::EaseSineOut::create(eng::MoveTo::create(0.3, rest_)), eng::RotateBy::create(0.3, -360.0f)}),
       step([](SurpassInfoNode& s) {
         s.setRotation(0.0f);
         s.timeBg_->setVisible(true);

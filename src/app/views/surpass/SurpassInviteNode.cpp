@@ -1,5 +1,6 @@
 #include "app/views/surpass/SurpassInviteNode.h"
 
+#include "app/engineExt/DisplayFactories.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/ItemNode.h"
 #include "app/uikit/RZButton.h"
@@ -11,7 +12,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
-#include "app/engineExt/DisplayFactories.h"
 
 namespace mj {
 namespace {

@@ -163,9 +163,9 @@ void playCountEffect(eng::Node& anchor, bool big) {
   star->setScale(big ? 0.6f : 0.4f);
   star->setBlendMode(eng::BlendMode::Additive);
   anchor.addChild(star);
-  star->runAction(eng::Sequence::create({eng::Spawn::create({eng::ScaleTo::create(0.27, big ? 1.4f : 1.0f),
-                                                             eng::FadeTo::create(0.4, 0)}),
-                                         eng::RemoveSelf::create()}));
+  star->runAction(eng::Sequence::create(
+      {eng::Spawn::create({eng::ScaleTo::create(0.27, big ? 1.4f : 1.0f), eng::FadeTo::create(0.4, 0)}),
+       eng::RemoveSelf::create()}));
 }
 
 void playDefeatMark(eng::Node& anchor) {

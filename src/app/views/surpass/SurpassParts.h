@@ -91,7 +91,8 @@ std::string cutName(const std::string& text, std::size_t limit);
 // until the picture loads.
 class SurpassHeadNode : public HeadButtonNode {
  public:
-  SurpassHeadNode(float side, std::string frame) : HeadButtonNode(RZButtonParams{}), side_(side), frame_(std::move(frame)) {}
+  SurpassHeadNode(float side, std::string frame)
+      : HeadButtonNode(RZButtonParams{}), side_(side), frame_(std::move(frame)) {}
   static std::shared_ptr<SurpassHeadNode> create(float side, std::string frame) {
     return makeView<SurpassHeadNode>(side, std::move(frame));
   }

@@ -223,9 +223,7 @@ void SurpassUINode::surpassInviteNodeDidClick(SurpassInviteNode&, int kind) {
       surpassInviteNode_->onHide();
       text = "关闭";
       break;
-    default:
-      surpassInviteNode_->onHide();
-      break;
+    default: surpassInviteNode_->onHide(); break;
   }
   stInviteNodeClick(text);
 }

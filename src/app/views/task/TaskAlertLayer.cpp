@@ -72,7 +72,8 @@ void TaskAlertLayer::taskListCellDidClickedAction(TaskListView&, TaskCell& cell)
   if (!task) return;
   auto row = gMgr().getTaskManager().getTaskConfigDataWithId(task->getTaskId());
   if (!row) return;
-  if (auto controller = ControllerBase::current()) controller->doEventAction(Value(row->getActionId()), row->getParamsTable());
+  if (auto controller = ControllerBase::current())
+    controller->doEventAction(Value(row->getActionId()), row->getParamsTable());
 }
 
 void TaskAlertLayer::taskListCellDidClickedAward(TaskListView&, TaskCell& cell) {

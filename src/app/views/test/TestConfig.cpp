@@ -7,20 +7,17 @@
 #include "app/views/test/TestHomeLayer.h"
 #include "app/views/test/TestNotBuiltLayer.h"
 #include "app/views/test/activity/TestSurpassLayer.h"
+#include "app/views/test/ad/TestAdPanels.h"
 #include "app/views/test/ai/TestAiKPanels.h"
 #include "app/views/test/ai/TestAiTodayValueLayer.h"
 #include "app/views/test/ai/TestCalulatePointLayers.h"
 #include "app/views/test/ai/TestDealCardClientLayers.h"
 #include "app/views/test/ai/TestDealCardValueLayer.h"
 #include "app/views/test/ai/TestDealRandomLayer.h"
-#include "app/views/test/ad/TestAdPanels.h"
 #include "app/views/test/bag/TestBagPanels.h"
 #include "app/views/test/cadence/TestCadencePanels.h"
 #include "app/views/test/cadence/TestCadenceShowLayer.h"
 #include "app/views/test/cadence/TestCadenceUserdataLayer.h"
-#include "app/views/test/middle/TestMiddleAdLayer.h"
-#include "app/views/test/minigame/TestMiniGameCadencePanels.h"
-#include "app/views/test/middle/TestMiddlePanels.h"
 #include "app/views/test/drive/TestAccountPanels.h"
 #include "app/views/test/drive/TestChangeServerLayer.h"
 #include "app/views/test/drive/TestChangeTimeLayer.h"
@@ -29,11 +26,13 @@
 #include "app/views/test/equip/TestHandEditorLayers.h"
 #include "app/views/test/keys/TestValueEditors.h"
 #include "app/views/test/launch/TestLaunchDataValueLayer.h"
+#include "app/views/test/middle/TestMiddleAdLayer.h"
+#include "app/views/test/middle/TestMiddlePanels.h"
+#include "app/views/test/minigame/TestMiniGameCadencePanels.h"
 #include "app/views/test/network/TestNetworkPanels.h"
 #include "app/views/test/package/TestNewPackageLayer.h"
 #include "app/views/test/package/TestPackageEditLayers.h"
 #include "app/views/test/package/TestPackageTriggerPanels.h"
-#include "app/views/test/ttf/TestTTFShowLayer.h"
 #include "app/views/test/pay/TestPayPanels.h"
 #include "app/views/test/table/TestCardNodeLayer.h"
 #include "app/views/test/table/TestGameToastPanels.h"
@@ -41,6 +40,7 @@
 #include "app/views/test/table/TestSeatKeyLayers.h"
 #include "app/views/test/table/TestSeatPreviews.h"
 #include "app/views/test/table/TestTableAnimPreviews.h"
+#include "app/views/test/ttf/TestTTFShowLayer.h"
 #include "app/views/test/ui/TestDialogPreviews.h"
 #include "app/views/test/ui/TestQuanzhongLayer.h"
 #include "app/views/test/ui/TestWidgetPreviews.h"
@@ -69,9 +69,7 @@ Value submenu(const char* name, std::initializer_list<Value> rows) {
   return Value::map({{"name", name}, {"viewName", TestHomeLayer::kViewName}, {"params", Value::list(rows)}});
 }
 
-Value scene(const char* name, const char* sceneName) {
-  return Value::map({{"name", name}, {"sceneName", sceneName}});
-}
+Value scene(const char* name, const char* sceneName) { return Value::map({{"name", name}, {"sceneName", sceneName}}); }
 
 Value buildTree() {
   factories()[TestHomeLayer::kViewName] = [](const Value& row) -> std::shared_ptr<AlertLayerBase> {

@@ -38,9 +38,8 @@ std::string dumpRecord(const Value& record, int level, const std::string& path, 
       line += label->second + " = ";
       if (value.isMap() || value.isList()) {
         const Value& nested = value;
-        const auto seen = std::find_if(printed.begin(), printed.end(), [&nested](const Printed& p) {
-          return !nested.empty() && p.record == nested;
-        });
+        const auto seen = std::find_if(printed.begin(), printed.end(),
+                                       [&nested](const Printed& p) { return !nested.empty() && p.record == nested; });
         if (seen != printed.end()) {
           line += "\"" + seen->path + "\"";
         } else {

@@ -1,6 +1,5 @@
 #include "app/views/test/TestHomeLayer.h"
 
-
 #include "app/uikit/UiKit.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"

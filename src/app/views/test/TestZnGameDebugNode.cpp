@@ -1,5 +1,4 @@
 #include "app/views/test/TestZnGameDebugNode.h"
-#include "app/views/test/zn/TestZnPlayerPanels.h"
 
 #include "app/configs/EventConfig.h"
 #include "app/engineExt/DisplayFactories.h"
@@ -12,8 +11,9 @@
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiKit.h"
 #include "app/views/game/TableDebugViews.h"
-#include "engine/nodes/LayerColor.h"
+#include "app/views/test/zn/TestZnPlayerPanels.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
 
 namespace mj {
 namespace {

@@ -59,7 +59,8 @@ class TestZnGameDebugNode : public NodeBase, public MsgListener {
   const std::shared_ptr<RZButton>& getCloseButton() const { return closeButton_; }
 
  private:
-  std::shared_ptr<RZButton> newButton(const char* title, const char* name, int row, void (TestZnGameDebugNode::*handler)());
+  std::shared_ptr<RZButton> newButton(const char* title, const char* name, int row,
+                                      void (TestZnGameDebugNode::*handler)());
   std::shared_ptr<RZButton> newCloseBtn();
 
   std::weak_ptr<SeatData> gameData_;

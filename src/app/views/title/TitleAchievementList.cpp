@@ -64,9 +64,9 @@ void TitleAchievementCell::init() {
   addChild(awardNode_, 1);
 
   const eng::Vec2 right{size_.width - 85.0f, midY};
-  std::weak_ptr<TitleAchievementCell> weak =
-      std::static_pointer_cast<TitleAchievementCell>(shared_from_this());
-  const auto place = [&](std::shared_ptr<RZButton> b, const char* name, void (TitleAchievementCell::*onClick)(RZButton&)) {
+  std::weak_ptr<TitleAchievementCell> weak = std::static_pointer_cast<TitleAchievementCell>(shared_from_this());
+  const auto place = [&](std::shared_ptr<RZButton> b, const char* name,
+                         void (TitleAchievementCell::*onClick)(RZButton&)) {
     if (!b) return b;
     b->setAnchorPoint({0.5f, 0.5f});
     b->setPosition(right);
@@ -111,7 +111,8 @@ void TitleAchievementCell::resetData(const AchievementPtr& achievement) {
       text += "(已达成)";
     } else {
       char suffix[48];
-      std::snprintf(suffix, sizeof suffix, "(%lld/%lld)", static_cast<long long>(progress), static_cast<long long>(max));
+      std::snprintf(suffix, sizeof suffix, "(%lld/%lld)", static_cast<long long>(progress),
+                    static_cast<long long>(max));
       text += suffix;
     }
   }
@@ -121,7 +122,8 @@ void TitleAchievementCell::resetData(const AchievementPtr& achievement) {
   awardLabel_->setVisible(rewards);
   awardNode_->setVisible(rewards);
   // The row is light: the reward counts are drawn in its dark text colour, not the box's white.
-  awardNode_->resetDataArr(rewards ? dialogs::itemRecords(achievement->getItemDataArr()) : std::vector<ItemRecord>{}, kText);
+  awardNode_->resetDataArr(rewards ? dialogs::itemRecords(achievement->getItemDataArr()) : std::vector<ItemRecord>{},
+                           kText);
   if (awardButton_) awardButton_->setVisible(state == GoalState::Claimable);
   if (actionButton_) actionButton_->setVisible(state == GoalState::InProgress);
   doneSprite_->setVisible(state == GoalState::Claimed);

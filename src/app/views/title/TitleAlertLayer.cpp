@@ -353,7 +353,8 @@ void TitleAlertLayer::handleSetUserInfo(const Value&) {
   auto c = controller();
   if (c) c->reloadProfile();
   reloadView(true);
-  if (const TitleData* worn = gMgr().getTitleManager().getTitleDataById(wornTitleId()); worn && c && c->getToastRootLayer()) {
+  if (const TitleData* worn = gMgr().getTitleManager().getTitleDataById(wornTitleId());
+      worn && c && c->getToastRootLayer()) {
     c->getToastRootLayer()->addToast("您已装备称号：" + worn->getName());
   }
 }

@@ -16,7 +16,9 @@ namespace {
 constexpr float kWordDrop = 21.0f;
 constexpr float kStencilAway = 300.0f;
 
-std::string frameOf(const char* pattern, std::int64_t id) { return "#" + formatFrameIndex(pattern, static_cast<int>(id)).value_or(""); }
+std::string frameOf(const char* pattern, std::int64_t id) {
+  return "#" + formatFrameIndex(pattern, static_cast<int>(id)).value_or("");
+}
 
 struct Effect {
   const char* name;
@@ -128,27 +130,32 @@ void TitleAnimNode::onEnter() {
 
 void TitleAnimNode::start() {
   reset();
-  bdageIcon_->runAction(eng::Sequence::create({eng::Spawn::create({eng::ScaleTo::create(0.08, 1.0f), eng::FadeTo::create(0.08, 255)}),
-                                               eng::ScaleTo::create(0.08, 1.2f), eng::ScaleTo::create(0.08, 0.9f),
-                                               eng::ScaleTo::create(0.05, 1.0f)}));
+  bdageIcon_->runAction(eng::Sequence::create(
+      {eng::Spawn::create({eng::ScaleTo::create(0.08, 1.0f), eng::FadeTo::create(0.08, 255)}),
+       eng::ScaleTo::create(0.08, 1.2f), eng::ScaleTo::create(0.08, 0.9f), eng::ScaleTo::create(0.05, 1.0f)}));
   auto effect = eng::Animate::create(animate_);
   if (mode_ == 2) {
     clippingNode_->runAction(eng::Sequence::create({eng::DelayTime::create(0.24), eng::ScaleTo::create(0.08, 1.1f),
                                                     eng::ScaleTo::create(0.08, 1.3f), eng::ScaleTo::create(0.08, 1.1f),
                                                     eng::ScaleTo::create(0.08, 1.0f)}));
     bdageIconText_->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(0.24), eng::Spawn::create({eng::ScaleTo::create(0.08, 1.0f), eng::FadeTo::create(0.08, 255)})}));
+        {eng::DelayTime::create(0.24),
+         eng::Spawn::create({eng::ScaleTo::create(0.08, 1.0f), eng::FadeTo::create(0.08, 255)})}));
     growline_->runAction(eng::Sequence::create({eng::DelayTime::create(0.6), eng::MoveTo::create(0.4, {150.0f, 0.0f}),
                                                 eng::MoveTo::create(0.0, {-150.0f, 0.0f})}));
-    animSprite_->runAction(eng::Sequence::create({eng::DelayTime::create(0.6), eng::FadeTo::create(0.01, 255), eng::Show::create(),
-                                                  effect, eng::FadeTo::create(0.05, 0), eng::Hide::create()}));
+    animSprite_->runAction(
+        eng::Sequence::create({eng::DelayTime::create(0.6), eng::FadeTo::create(0.01, 255), eng::Show::create(), effect,
+                               eng::FadeTo::create(0.05, 0), eng::Hide::create()}));
     if (star_) {
       star_->runAction(eng::Sequence::create(
-          {eng::DelayTime::create(0.9), eng::ScaleTo::create(0.0, 0.4f), eng::Show::create(), eng::RotateBy::create(0.1, 45.0f),
-           eng::Spawn::create({eng::RotateBy::create(0.25, 90.0f), eng::ScaleTo::create(0.25, 0.0f)}), eng::Hide::create()}));
+          {eng::DelayTime::create(0.9), eng::ScaleTo::create(0.0, 0.4f), eng::Show::create(),
+           eng::RotateBy::create(0.1, 45.0f),
+           eng::Spawn::create({eng::RotateBy::create(0.25, 90.0f), eng::ScaleTo::create(0.25, 0.0f)}),
+           eng::Hide::create()}));
     }
   } else {
-    maskSprite_->runAction(eng::Sequence::create({eng::DelayTime::create(0.5), eng::MoveTo::create(0.1, {0.0f, 0.0f})}));
+    maskSprite_->runAction(
+        eng::Sequence::create({eng::DelayTime::create(0.5), eng::MoveTo::create(0.1, {0.0f, 0.0f})}));
     animSprite_->runAction(eng::Sequence::create(
         {eng::DelayTime::create(0.5), eng::Show::create(), effect, eng::FadeTo::create(0.05, 0)}));
   }

@@ -58,7 +58,8 @@ void TitleCompleteAlertLayer::init() {
   // The block of title images: at most five to a row, centred 90 points below the middle.
   const int n = static_cast<int>(data_.size());
   const RowsAndColumns grid = BestRowAndColumn(5, std::max(n, 1));
-  const float blockWidth = kCell.width * static_cast<float>(grid.columns) + 35.0f * static_cast<float>(grid.columns - 1);
+  const float blockWidth =
+      kCell.width * static_cast<float>(grid.columns) + 35.0f * static_cast<float>(grid.columns - 1);
   const float blockHeight = (kCell.height + 30.0f) * static_cast<float>(grid.rows);
   const float blockCentreY = screen.height / 2.0f - 90.0f;
   const float top = blockCentreY + blockHeight / 2.0f;
@@ -100,7 +101,8 @@ void TitleCompleteAlertLayer::init() {
     plate->setScale(2.5f);
     plate->setOpacity(128);
     plate->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(0.01), eng::Spawn::create({eng::ScaleTo::create(0.04, 1.0f), eng::FadeTo::create(0.04, 255)})}));
+        {eng::DelayTime::create(0.01),
+         eng::Spawn::create({eng::ScaleTo::create(0.04, 1.0f), eng::FadeTo::create(0.04, 255)})}));
     self.root_->addChild(plate, 5);
   });
   at(0.15, [cx, t](TitleCompleteAlertLayer& self) {
@@ -119,36 +121,37 @@ void TitleCompleteAlertLayer::init() {
   });
   at(0.5, [cx, t, lines](TitleCompleteAlertLayer& self) {
     for (const auto& line : lines) line->runAction(eng::FadeTo::create(0.2, 255));
-    self.runAction(eng::Sequence::create({eng::DelayTime::create(0.25), eng::CallFunc::create([&self, cx, t] {
-      for (std::size_t k = 0; k < self.data_.size(); ++k) {
-        auto cell = eng::Node::create();
-        cell->setContentSize(kCell);
-        cell->setAnchorPoint({0.5f, 0.5f});
-        cell->setPosition(cx, t);
-        cell->setVisible(false);
-        cell->setOpacity(0);
-        auto image = NetImage::create(TitleIconNode::iconUrl(self.data_[k]));
-        image->setContentSize({345.0f, kCell.height});
-        image->setPosition(kCell.width / 2.0f, kCell.height / 2.0f);
-        cell->addChild(image);
-        self.root_->addChild(cell, 10);
-        const double wait = 0.25 * static_cast<double>(k + 1);
-        eng::Node* raw = cell.get();
-        cell->runAction(eng::Sequence::create(
-            {eng::DelayTime::create(wait), eng::CallFunc::create([raw] {
-               raw->setVisible(true);
-               uiKit().playEffect(soundPath("goods_fly"));
-             }),
-             eng::Spawn::create({eng::MoveTo::create(0.15, self.places_[k]), eng::RotateTo::create(0.1, 1080.0f),
-                                 eng::FadeTo::create(0.1, 255)})}));
-        auto glow = newSprite("#anim_item_gain_glow.png");
-        glow->setScale(kCell.height / std::max(1.0f, glow->getContentSize().width));
-        glow->setPosition(kCell.width / 2.0f, kCell.height / 2.0f);
-        cell->addChild(glow, 1);
-        glow->runAction(eng::Sequence::create({eng::DelayTime::create(0.25 * static_cast<double>(k + 2) + 0.1),
-                                               eng::FadeTo::create(0.1, 0)}));
-      }
-    })}));
+    self.runAction(eng::Sequence::create(
+        {eng::DelayTime::create(0.25), eng::CallFunc::create([&self, cx, t] {
+           for (std::size_t k = 0; k < self.data_.size(); ++k) {
+             auto cell = eng::Node::create();
+             cell->setContentSize(kCell);
+             cell->setAnchorPoint({0.5f, 0.5f});
+             cell->setPosition(cx, t);
+             cell->setVisible(false);
+             cell->setOpacity(0);
+             auto image = NetImage::create(TitleIconNode::iconUrl(self.data_[k]));
+             image->setContentSize({345.0f, kCell.height});
+             image->setPosition(kCell.width / 2.0f, kCell.height / 2.0f);
+             cell->addChild(image);
+             self.root_->addChild(cell, 10);
+             const double wait = 0.25 * static_cast<double>(k + 1);
+             eng::Node* raw = cell.get();
+             cell->runAction(eng::Sequence::create(
+                 {eng::DelayTime::create(wait), eng::CallFunc::create([raw] {
+                    raw->setVisible(true);
+                    uiKit().playEffect(soundPath("goods_fly"));
+                  }),
+                  eng::Spawn::create({eng::MoveTo::create(0.15, self.places_[k]), eng::RotateTo::create(0.1, 1080.0f),
+                                      eng::FadeTo::create(0.1, 255)})}));
+             auto glow = newSprite("#anim_item_gain_glow.png");
+             glow->setScale(kCell.height / std::max(1.0f, glow->getContentSize().width));
+             glow->setPosition(kCell.width / 2.0f, kCell.height / 2.0f);
+             cell->addChild(glow, 1);
+             glow->runAction(eng::Sequence::create(
+                 {eng::DelayTime::create(0.25 * static_cast<double>(k + 2) + 0.1), eng::FadeTo::create(0.1, 0)}));
+           }
+         })}));
   });
   at(0.6, [cx, t](TitleCompleteAlertLayer& self) {
     self.sparks({cx, t}, 650.0f, 6, {eng::Vec2{1.0f, -0.5f}, eng::Vec2{-0.5f, 1.0f}, eng::Vec2{0.0f, 0.0f}});
@@ -157,9 +160,11 @@ void TitleCompleteAlertLayer::init() {
   const bool shareOn = askLink(accountLinks().paramSwitch, false, kConfigShareOpenWX);
   at(1.0, [cx, buttonTop, shareOn](TitleCompleteAlertLayer& self) {
     self.entering_ = false;
-    self.confirm_ = dialogs::button(self, kNewYellowButton, "我收下了", std::nullopt, &TitleCompleteAlertLayer::confirmOnClicked);
+    self.confirm_ =
+        dialogs::button(self, kNewYellowButton, "我收下了", std::nullopt, &TitleCompleteAlertLayer::confirmOnClicked);
     if (shareOn) {
-      self.share_ = dialogs::button(self, kNewGreenButton, "炫耀一下", std::nullopt, &TitleCompleteAlertLayer::shareOnClicked);
+      self.share_ =
+          dialogs::button(self, kNewGreenButton, "炫耀一下", std::nullopt, &TitleCompleteAlertLayer::shareOnClicked);
     }
     const auto place = [&](const std::shared_ptr<RZButton>& b, float x, const char* name) {
       if (!b) return;
@@ -173,7 +178,8 @@ void TitleCompleteAlertLayer::init() {
   });
 }
 
-void TitleCompleteAlertLayer::sparks(eng::Vec2 at, float speed, int depth, std::vector<std::optional<eng::Vec2>> points) {
+void TitleCompleteAlertLayer::sparks(eng::Vec2 at, float speed, int depth,
+                                     std::vector<std::optional<eng::Vec2>> points) {
   for (float dx : {-60.0f, 60.0f}) {
     SparkEffectParams p;
     p.emitLife = 0.3;

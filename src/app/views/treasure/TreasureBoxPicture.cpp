@@ -118,7 +118,8 @@ void showBoxProgress(eng::Label& text, eng::Scale9Sprite& fill, std::int64_t pro
   char line[48];
   std::snprintf(line, sizeof line, "%lld/%lld", static_cast<long long>(progress), static_cast<long long>(target));
   text.setString(line);
-  const float width = progress > 0 && target > 0 ? fullWidth * std::min<float>(1.0f, float(progress) / float(target)) : 0.0f;
+  const float width =
+      progress > 0 && target > 0 ? fullWidth * std::min<float>(1.0f, float(progress) / float(target)) : 0.0f;
   fill.setContentSize({width, fill.getContentSize().height});
   fill.setVisible(width > 0.0f);
 }

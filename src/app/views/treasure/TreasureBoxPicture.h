@@ -22,7 +22,7 @@ class Label;
 class ParticleSystem;
 class Scale9Sprite;
 class Sprite;
-}
+}  // namespace eng
 
 namespace mj {
 

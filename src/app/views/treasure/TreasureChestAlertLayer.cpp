@@ -6,6 +6,7 @@
 #include "app/GlobalMgr.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/NodeExtensions.h"
 #include "app/models/st/STManager.h"
 #include "app/models/treasure/TreasureManager.h"
 #include "app/network/NetCode.h"
@@ -16,7 +17,6 @@
 #include "app/views/public/DialogParts.h"
 #include "app/views/sign/SignCellInfoLayer.h"
 #include "app/views/treasure/TreasureBoxPicture.h"
-#include "app/engineExt/NodeExtensions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -181,7 +181,8 @@ void TreasureChestAlertLayer::init() {
   root_->addChild(bg, 0);
   setBlock(*root_, true);
 
-  btnClose_ = dialogs::scaleButton(*this, newSprite("#treasurechest_btn_close.png"), &TreasureChestAlertLayer::closeOnClicked);
+  btnClose_ =
+      dialogs::scaleButton(*this, newSprite("#treasurechest_btn_close.png"), &TreasureChestAlertLayer::closeOnClicked);
   btnClose_->setName("treasureClose");
   btnClose_->setAnchorPoint({0.5f, 0.5f});
   // On the frame's top right corner, just right of the fourth tab (whose top right it would
@@ -287,7 +288,9 @@ void TreasureChestAlertLayer::detailOnClicked(RZButton&) {
 
 void TreasureChestAlertLayer::closeOnClicked(RZButton&) { hide(true); }
 
-void TreasureChestAlertLayer::itemOnClicked(RZButton& button, const ItemRecord& item) { showItemCardBeside(button, item); }
+void TreasureChestAlertLayer::itemOnClicked(RZButton& button, const ItemRecord& item) {
+  showItemCardBeside(button, item);
+}
 
 void TreasureChestAlertLayer::handleAnswer(const Value& msg) {
   if (msg["code"].asInt() == NetCode::OK) reloadView();

@@ -38,7 +38,9 @@ class TreasureChestBoxNode : public NodeBase {
  public:
   static constexpr eng::Size kSize{203, 153};
   static constexpr float kBarWidth = 144.0f;
-  static std::shared_ptr<TreasureChestBoxNode> create(std::int64_t level) { return makeView<TreasureChestBoxNode>(level); }
+  static std::shared_ptr<TreasureChestBoxNode> create(std::int64_t level) {
+    return makeView<TreasureChestBoxNode>(level);
+  }
   explicit TreasureChestBoxNode(std::int64_t level) : boxLevel_(level) {}
   const char* getDescription() const override { return "TreasureChestBoxNode"; }
   void init() override;

@@ -118,8 +118,8 @@ void TreasureAwardCard::setTurnAround() {
 
 void TreasureAwardCard::setTurnReverse() {
   if (!isFront_) return;
-  face_->runAction(
-      eng::Sequence::create({eng::ScaleTo::create(kFlipSeconds, 0.0f, 1.0f), eng::ScaleTo::create(kFlipSeconds, 1.0f, 1.0f)}));
+  face_->runAction(eng::Sequence::create(
+      {eng::ScaleTo::create(kFlipSeconds, 0.0f, 1.0f), eng::ScaleTo::create(kFlipSeconds, 1.0f, 1.0f)}));
 }
 
 void TreasureAwardCard::resetStatus() { stamp_->setVisible(isWon()); }
@@ -161,9 +161,11 @@ void TreasureChestDrawNode::init() {
     awardNodes_[static_cast<std::size_t>(slot - 1)] = card;
   }
 
-  btnRefresh_ = dialogs::button(*this, kNewYellowButton, "免费刷新", std::nullopt, &TreasureChestDrawNode::refreshOnClicked);
+  btnRefresh_ =
+      dialogs::button(*this, kNewYellowButton, "免费刷新", std::nullopt, &TreasureChestDrawNode::refreshOnClicked);
   btnDraw_ = dialogs::button(*this, kNewYellowButton, "点击抽奖", std::nullopt, &TreasureChestDrawNode::drawOnClicked);
-  for (const auto& [b, name, x] : {std::tuple{btnRefresh_, "treasureRefresh", fPosX1_}, std::tuple{btnDraw_, "treasureDraw", fPosX2_}}) {
+  for (const auto& [b, name, x] :
+       {std::tuple{btnRefresh_, "treasureRefresh", fPosX1_}, std::tuple{btnDraw_, "treasureDraw", fPosX2_}}) {
     if (!b) continue;
     b->setName(name);
     b->setAnchorPoint({0.5f, 0.5f});
@@ -180,9 +182,12 @@ void TreasureChestDrawNode::init() {
 void TreasureChestDrawNode::onEnterTransitionFinish() {
   NodeBase::onEnterTransitionFinish();
   dialogs::listen(*this, TreasureManager::kEventResponseTreasureInfo, &TreasureChestDrawNode::handleTreasureInfo);
-  dialogs::listen(*this, TreasureManager::kEventResponseGetTreasureAward, &TreasureChestDrawNode::handleGetTreasureAward);
-  dialogs::listen(*this, TreasureManager::kEventResponseRefreshTreasureInfo, &TreasureChestDrawNode::handleRefreshTreasureInfo);
-  dialogs::listen(*this, TreasureManager::kEventOnTreasureChestInfo, &TreasureChestDrawNode::handleOnTreasureInfoChange);
+  dialogs::listen(*this, TreasureManager::kEventResponseGetTreasureAward,
+                  &TreasureChestDrawNode::handleGetTreasureAward);
+  dialogs::listen(*this, TreasureManager::kEventResponseRefreshTreasureInfo,
+                  &TreasureChestDrawNode::handleRefreshTreasureInfo);
+  dialogs::listen(*this, TreasureManager::kEventOnTreasureChestInfo,
+                  &TreasureChestDrawNode::handleOnTreasureInfoChange);
   reloadView();
 }
 
@@ -197,8 +202,9 @@ void TreasureChestDrawNode::reloadView() {
   if (!data_.isMap() || !cards.isList() || cards.size() != 3) return;
   char first[256];
   std::snprintf(first, sizeof first, TreasureManager::kDescFormat.data(), data_["desc"].asString().c_str());
-  descLabel_->setString("<div fontcolor=#216501 fontsize=29>" + std::string(first) + "</div>\n<div fontcolor=#cb6830 fontsize=24>" +
-                        std::string(TreasureManager::kRulesText) + "</div>");
+  descLabel_->setString("<div fontcolor=#216501 fontsize=29>" + std::string(first) +
+                        "</div>\n<div fontcolor=#cb6830 fontsize=24>" + std::string(TreasureManager::kRulesText) +
+                        "</div>");
   for (std::size_t k = 0; k < 3; ++k) awardNodes_[k]->resetData(cards[k]);
   updateProgress(data_);
 }
@@ -234,7 +240,8 @@ void TreasureChestDrawNode::drawOnClicked(RZButton&) {
   if (treasure().checkForChangeDay()) return;
   if (gMgr().getGuestManager().isLimitGetSeatTreasureAward()) {
     auto c = ControllerBase::current();
-    if (c && c->getAlertRootLayer()) c->getAlertRootLayer()->showGuestLoginHint(Value(kLimitGetSeatTreasureAward), kGuestHint);
+    if (c && c->getAlertRootLayer())
+      c->getAlertRootLayer()->showGuestLoginHint(Value(kLimitGetSeatTreasureAward), kGuestHint);
     return;
   }
   if (btnRefresh_) btnRefresh_->setVisible(false);
@@ -277,7 +284,8 @@ void TreasureChestDrawNode::openOnClicked(TreasureAwardCard& card) {
 void TreasureChestDrawNode::cardFaceClicked(TreasureAwardCard& card) {
   const Value& d = card.getData();
   if (!d["id"].isNumber()) return;
-  if (auto* t = targetAs<TreasurePrizeClicked>()) t->itemOnClicked(*card.getFace(), ItemRecord{d["id"].asInt(), d["count"].asInt(0)});
+  if (auto* t = targetAs<TreasurePrizeClicked>())
+    t->itemOnClicked(*card.getFace(), ItemRecord{d["id"].asInt(), d["count"].asInt(0)});
 }
 
 void TreasureChestDrawNode::doTurnAround(std::int64_t awardIndex, const Value& data) {
@@ -303,34 +311,40 @@ void TreasureChestDrawNode::doTurnAround(std::int64_t awardIndex, const Value& d
   match->setTurnAround();
   std::weak_ptr<TreasureChestDrawNode> weak = weakSelfAs<TreasureChestDrawNode>();
   std::weak_ptr<TreasureAwardCard> wonCard = match;
-  performWithDelay(*this, [weak, wonCard] {
-    auto self = weak.lock();
-    if (!self) return;
-    for (const auto& card : self->awardNodes_) card->setTurnAround();
-    if (auto c = wonCard.lock()) {
-      // The answer has marked the prize won in the manager's record.
-      for (const Value& item : treasure().getTreasureInfoById(self->params_.boxLevel)["drawItems"].items()) {
-        if (item["pos"].asInt(-1) == c->getData()["pos"].asInt(-2)) c->setData(item);
-      }
-      c->resetStatus();
-    }
-    self->descLabel_->setVisible(true);
-    self->drawLabel_->setVisible(false);
-  }, 1.5);
+  performWithDelay(
+      *this,
+      [weak, wonCard] {
+        auto self = weak.lock();
+        if (!self) return;
+        for (const auto& card : self->awardNodes_) card->setTurnAround();
+        if (auto c = wonCard.lock()) {
+          // The answer has marked the prize won in the manager's record.
+          for (const Value& item : treasure().getTreasureInfoById(self->params_.boxLevel)["drawItems"].items()) {
+            if (item["pos"].asInt(-1) == c->getData()["pos"].asInt(-2)) c->setData(item);
+          }
+          c->resetStatus();
+        }
+        self->descLabel_->setVisible(true);
+        self->drawLabel_->setVisible(false);
+      },
+      1.5);
 }
 
 void TreasureChestDrawNode::handleGetTreasureAward(const Value& msg) {
   const std::int64_t index = msg["awardIndex"].asInt(0);
-  if (msg["code"].asInt() == NetCode::OK && msg.has("data") && msg["boxLevel"].asInt(-1) == params_.boxLevel && index > 0 &&
-      index <= 3) {
+  if (msg["code"].asInt() == NetCode::OK && msg.has("data") && msg["boxLevel"].asInt(-1) == params_.boxLevel &&
+      index > 0 && index <= 3) {
     doTurnAround(index, msg["data"]);
     std::weak_ptr<TreasureChestDrawNode> weak = weakSelfAs<TreasureChestDrawNode>();
-    performWithDelay(*this, [weak] {
-      auto self = weak.lock();
-      if (!self) return;
-      self->drawEnable_ = true;
-      self->reloadView();
-    }, 2.5);
+    performWithDelay(
+        *this,
+        [weak] {
+          auto self = weak.lock();
+          if (!self) return;
+          self->drawEnable_ = true;
+          self->reloadView();
+        },
+        2.5);
     return;
   }
   drawEnable_ = true;

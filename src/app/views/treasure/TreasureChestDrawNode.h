@@ -95,7 +95,9 @@ class TreasureChestDrawNode : public NodeBase, public MsgListener {
     std::int64_t boxLevel = 0;
     eng::Size size = kDefaultSize;
   };
-  static std::shared_ptr<TreasureChestDrawNode> create(Params params) { return makeView<TreasureChestDrawNode>(params); }
+  static std::shared_ptr<TreasureChestDrawNode> create(Params params) {
+    return makeView<TreasureChestDrawNode>(params);
+  }
   explicit TreasureChestDrawNode(Params params) : params_(params) {}
   const char* getDescription() const override { return "TreasureChestADrawNode"; }
   void init() override;

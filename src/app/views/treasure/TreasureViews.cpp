@@ -11,7 +11,8 @@ void registerTreasureViews() {
   AlertRootLayer::registerView("TreasureChestAlertLayer", [](const Value&) -> std::shared_ptr<AlertLayerBase> {
     return TreasureChestAlertLayer::create();
   });
-  onlineTableWidgets().newTreasureChestNode = [](const std::shared_ptr<ViewTarget>& delegate) -> std::shared_ptr<eng::Node> {
+  onlineTableWidgets().newTreasureChestNode =
+      [](const std::shared_ptr<ViewTarget>& delegate) -> std::shared_ptr<eng::Node> {
     auto node = TreasureChestNode::create();
     node->setTarget(delegate);
     return node;

@@ -80,9 +80,9 @@ void VipTopBarNode::init() {
   integralTipLabel_ = richLine("距离等级提升需要0贵族积分", 20, kBrown);
   integralTipLabel_->setPosition(kTextLeftX, midY + 14.0f);
   addChild(integralTipLabel_, 1);
-  auto rule = richLine(
-      "（游戏中每消费<div1 fontcolor=#277400>1元</div1>即赠送<div1 fontcolor=#277400>10贵族积分</div1>）", 16,
-      eng::Color3B{0x80, 0x5b, 0x40});
+  auto rule =
+      richLine("（游戏中每消费<div1 fontcolor=#277400>1元</div1>即赠送<div1 fontcolor=#277400>10贵族积分</div1>）", 16,
+               eng::Color3B{0x80, 0x5b, 0x40});
   rule->setPosition(kTextLeftX, midY - 16.0f);
   addChild(rule, 1);
   ruleLabel_ = rule;
@@ -254,9 +254,10 @@ void VipAlertLayer::onCellClickItem(RZButton& button, ItemNode& item) {
   const eng::Size s = button.getContentSize();
   const eng::Vec2 corner = button.convertToWorldSpace({0.0f, 0.0f});
   controller->getAlertRootLayer()->showRegisteredView(
-      kItemTipView, Value::map({{"data", Value::map({{"id", record->id}, {"count", record->count.value_or(0)}})},
-                                {"rect", Value::list({corner.x, corner.y, s.width * button.getScaleX(),
-                                                      s.height * button.getScaleY()})}}));
+      kItemTipView,
+      Value::map(
+          {{"data", Value::map({{"id", record->id}, {"count", record->count.value_or(0)}})},
+           {"rect", Value::list({corner.x, corner.y, s.width * button.getScaleX(), s.height * button.getScaleY()})}}));
 }
 
 }  // namespace mj

@@ -92,7 +92,9 @@ class VipAlertLayer : public AlertLayerBase,
   static constexpr const char* kItemTipView = "sign.SignCellInfoLayer";
 
   // {size = {width, height}} or nothing.
-  static std::shared_ptr<VipAlertLayer> create(const Value& params = Value()) { return makeView<VipAlertLayer>(params); }
+  static std::shared_ptr<VipAlertLayer> create(const Value& params = Value()) {
+    return makeView<VipAlertLayer>(params);
+  }
   explicit VipAlertLayer(Value params) : params_(std::move(params)) {}
   const char* getDescription() const override { return "VipAlertLayer"; }
   void init() override;

@@ -340,9 +340,9 @@ void VipRewardNode::init() {
   digits.charSpace = -3;
   levelLabel_ = UiRichLabel::create(digits);
   levelLabel_->setAnchorPoint({0.5f, 0.5f});
-  for (const std::shared_ptr<eng::Node>& n : {std::static_pointer_cast<eng::Node>(guizuWordImage_),
-                                              std::static_pointer_cast<eng::Node>(libaoWordImage_),
-                                              std::static_pointer_cast<eng::Node>(levelLabel_)}) {
+  for (const std::shared_ptr<eng::Node>& n :
+       {std::static_pointer_cast<eng::Node>(guizuWordImage_), std::static_pointer_cast<eng::Node>(libaoWordImage_),
+        std::static_pointer_cast<eng::Node>(levelLabel_)}) {
     n->setPosition(giftX, wordsY);
     addChild(n, 2);
   }

@@ -33,9 +33,9 @@ class FakeConfigFiles {
 TEST(EquipManager, ShippedRowsInOrder) {
   ASSERT_TRUE(equip::configProblems().empty()) << equip::configProblems().front();
   const std::pair<std::int64_t, std::string> hands[] = {
-      {1, "app.configs.equip.hand_default"},     {3001, "app.configs.equip.hand_panhh"},
+      {1, "app.configs.equip.hand_default"},        {3001, "app.configs.equip.hand_panhh"},
       {3002, "app.configs.equip.hand_qiangzhuang"}, {3003, "app.configs.equip.hand_xianxi"},
-      {3004, "app.configs.equip.hand_heishsh"},  {3005, "app.configs.equip.hand_mao"},
+      {3004, "app.configs.equip.hand_heishsh"},     {3005, "app.configs.equip.hand_mao"},
       {3006, "app.configs.equip.hand_jiqishou"}};
   const auto& handRows = equip::handConfig();
   ASSERT_EQ(handRows.size(), std::size(hands));
@@ -48,8 +48,8 @@ TEST(EquipManager, ShippedRowsInOrder) {
     const char* name;
     std::int64_t type;
   };
-  const Adorn adorns[] = {{3101, "jz_huangbs", kAdornJZ}, {3102, "jz_lanbs", kAdornJZ},  {3103, "jz_zuan", kAdornJZ},
-                          {3104, "jz_qinglong", kAdornJZ}, {3105, "jz_jin", kAdornJZ},    {3201, "ws_chibang", kAdornWS},
+  const Adorn adorns[] = {{3101, "jz_huangbs", kAdornJZ},  {3102, "jz_lanbs", kAdornJZ}, {3103, "jz_zuan", kAdornJZ},
+                          {3104, "jz_qinglong", kAdornJZ}, {3105, "jz_jin", kAdornJZ},   {3201, "ws_chibang", kAdornWS},
                           {3202, "ws_kulou", kAdornWS},    {3203, "ws_long", kAdornWS}};
   const auto& adornRows = equip::adornConfig();
   ASSERT_EQ(adornRows.size(), std::size(adorns));
@@ -130,11 +130,12 @@ TEST(EquipManager, RowsWithoutIdAreSkippedAndLaterRowsWin) {
 }
 
 TEST(EquipManager, BadRowsAreRefusedAndLogged) {
-  FakeConfigFiles files({{"configs/equip/HandConfig.json",
-                          R"([{"id": 3001, "path": "app.configs.equip.hand_ok"}, {"id": 3002, "path": "../../etc/passwd"},
+  FakeConfigFiles files(
+      {{"configs/equip/HandConfig.json",
+        R"([{"id": 3001, "path": "app.configs.equip.hand_ok"}, {"id": 3002, "path": "../../etc/passwd"},
                               {"id": 3003, "path": "app.other.hand"}, {"id": "x", "path": "app.configs.equip.hand_y"}])"},
-                         {"configs/equip/AdornConfig.json",
-                          R"([{"id": 3101, "name": "jz/../x", "type": 1}, {"id": 3102, "name": "jz_ok", "type": 1}])"}});
+       {"configs/equip/AdornConfig.json",
+        R"([{"id": 3101, "name": "jz/../x", "type": 1}, {"id": 3102, "name": "jz_ok", "type": 1}])"}});
   EquipManager equip;
   EXPECT_EQ(equip.getHandConfigDict().size(), 1u);
   EXPECT_EQ(equip.getHandConfig(3001)->path, "app.configs.equip.hand_ok");

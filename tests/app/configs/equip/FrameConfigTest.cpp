@@ -82,7 +82,7 @@ TEST(FrameConfig, NumbersAreWrittenWithTwoDecimalsAsPrintfRoundsThem) {
     double value;
     const char* text;
   };
-  const Case cases[] = {{0.125, "0.12"}, {0.375, "0.38"}, {-135, "-135.00"}, {-0.001, "-0.00"},
+  const Case cases[] = {{0.125, "0.12"},   {0.375, "0.38"},   {-135, "-135.00"}, {-0.001, "-0.00"},
                         {-0.004, "-0.00"}, {-0.005, "-0.01"}, {0, "0.00"},       {2.675, "2.67"}};
   for (const Case& c : cases) {
     AdornTable t;
@@ -167,8 +167,8 @@ TEST(FrameConfig, FieldsAreTakenByName) {
 
 TEST(FrameConfig, AbsentFieldsTakeTheEditorsDefaults) {
   excel::Problems problems;
-  auto card = readCardTable(*parseModuleText("return { endX = 1, endY = 2, endIdx = 1, fallingIdx = 1, frames = { {} } }"),
-                            "card", problems);
+  auto card = readCardTable(
+      *parseModuleText("return { endX = 1, endY = 2, endIdx = 1, fallingIdx = 1, frames = { {} } }"), "card", problems);
   ASSERT_TRUE(card) << (problems.empty() ? "" : problems.front());
   EXPECT_EQ(card->frames[0], (CardFrame{"BOTTOM", 17, 4, 0, 0, 0, 1}));
 }
@@ -176,17 +176,17 @@ TEST(FrameConfig, AbsentFieldsTakeTheEditorsDefaults) {
 TEST(FrameConfig, MalformedTextIsRefused) {
   const char* cases[] = {
       "",
-      "local root = { a = 1 }",                         // no return
-      "local root = { a = 1 } return other",             // returns another name
-      "local root = { a = 1 } return root junk",         // text after the record
-      "local root = { a = 1, 2 } return root",           // fields and list items mixed
-      "local root = { a = 1, a = 2 } return root",       // a field twice
-      "local root = { a = \"open } return root",         // unclosed text
-      "local root = { a = 1 return root",                // unclosed table
-      "local root = { a = 1.2.3 } return root",          // malformed number
-      "local root = { a = nil } return root",            // not a value of the format
-      "local root = { a = \"x\\q\" } return root",       // unknown escape
-      "return { 1, 2 }",                                  // a list, not a record
+      "local root = { a = 1 }",                                                  // no return
+      "local root = { a = 1 } return other",                                     // returns another name
+      "local root = { a = 1 } return root junk",                                 // text after the record
+      "local root = { a = 1, 2 } return root",                                   // fields and list items mixed
+      "local root = { a = 1, a = 2 } return root",                               // a field twice
+      "local root = { a = \"open } return root",                                 // unclosed text
+      "local root = { a = 1 return root",                                        // unclosed table
+      "local root = { a = 1.2.3 } return root",                                  // malformed number
+      "local root = { a = nil } return root",                                    // not a value of the format
+      "local root = { a = \"x\\q\" } return root",                               // unknown escape
+      "return { 1, 2 }",                                                         // a list, not a record
       "local root = { a = {{{{{{{{{{{{{{{{{{1}}}}}}}}}}}}}}}}}} } return root",  // too deep
   };
   for (const char* text : cases) {
@@ -205,31 +205,48 @@ TEST(FrameConfig, BadTablesAreRefusedWhole) {
     bool card;
   };
   const Case cases[] = {
-      {"negative delay", "return { plistName = \"a.plist\", delay = -0.05, width = 1, height = 1, frames = {" + frame + "} }", false},
-      {"zero delay", "return { plistName = \"a.plist\", delay = 0, width = 1, height = 1, frames = {" + frame + "} }", false},
+      {"negative delay",
+       "return { plistName = \"a.plist\", delay = -0.05, width = 1, height = 1, frames = {" + frame + "} }", false},
+      {"zero delay", "return { plistName = \"a.plist\", delay = 0, width = 1, height = 1, frames = {" + frame + "} }",
+       false},
       {"no sheet", "return { delay = 0.05, width = 1, height = 1, frames = {" + frame + "} }", false},
-      {"sheet outside", "return { plistName = \"../../x.plist\", width = 1, height = 1, frames = {" + frame + "} }", false},
-      {"absolute sheet", "return { plistName = \"/etc/x.plist\", width = 1, height = 1, frames = {" + frame + "} }", false},
-      {"sheet not a plist", "return { plistName = \"default/a.png\", width = 1, height = 1, frames = {" + frame + "} }", false},
+      {"sheet outside", "return { plistName = \"../../x.plist\", width = 1, height = 1, frames = {" + frame + "} }",
+       false},
+      {"absolute sheet", "return { plistName = \"/etc/x.plist\", width = 1, height = 1, frames = {" + frame + "} }",
+       false},
+      {"sheet not a plist", "return { plistName = \"default/a.png\", width = 1, height = 1, frames = {" + frame + "} }",
+       false},
       {"no frames", "return { plistName = \"a.plist\", width = 1, height = 1, frames = {} }", false},
       {"no box", "return { plistName = \"a.plist\", frames = {" + frame + "} }", false},
       {"negative box", "return { plistName = \"a.plist\", width = -1, height = 1, frames = {" + frame + "} }", false},
-      {"text position", "return { plistName = \"a.plist\", width = 1, height = 1, frames = { { frameName = \"a\", posX = \"0\" } } }", false},
+      {"text position",
+       "return { plistName = \"a.plist\", width = 1, height = 1, frames = { { frameName = \"a\", posX = \"0\" } } }",
+       false},
       {"no frame name", "return { plistName = \"a.plist\", width = 1, height = 1, frames = { { posX = 1 } } }", false},
       {"frame not a record", "return { plistName = \"a.plist\", width = 1, height = 1, frames = { 5 } }", false},
-      {"state out of set", "return { endX = 0, endY = 0, endIdx = 1, fallingIdx = 1, frames = { { state = 11 } } }", true},
-      {"column out of row", "return { endX = 0, endY = 0, endIdx = 1, fallingIdx = 1, frames = { { col = 8 } } }", true},
-      {"unknown direction", "return { endX = 0, endY = 0, endIdx = 1, fallingIdx = 1, frames = { { dir = \"UP\" } } }", true},
-      {"falls after rest", "return { endX = 0, endY = 0, endIdx = 1, fallingIdx = 2, frames = {" + cardFrame + "," + cardFrame + "} }", true},
-      {"rests after the end", "return { endX = 0, endY = 0, endIdx = 3, fallingIdx = 1, frames = {" + cardFrame + "," + cardFrame + "} }", true},
-      {"falls before the start", "return { endX = 0, endY = 0, endIdx = 1, fallingIdx = 0, frames = {" + cardFrame + "} }", true},
-      {"fractional index", "return { endX = 0, endY = 0, endIdx = 1.5, fallingIdx = 1, frames = {" + cardFrame + "} }", true},
+      {"state out of set", "return { endX = 0, endY = 0, endIdx = 1, fallingIdx = 1, frames = { { state = 11 } } }",
+       true},
+      {"column out of row", "return { endX = 0, endY = 0, endIdx = 1, fallingIdx = 1, frames = { { col = 8 } } }",
+       true},
+      {"unknown direction", "return { endX = 0, endY = 0, endIdx = 1, fallingIdx = 1, frames = { { dir = \"UP\" } } }",
+       true},
+      {"falls after rest",
+       "return { endX = 0, endY = 0, endIdx = 1, fallingIdx = 2, frames = {" + cardFrame + "," + cardFrame + "} }",
+       true},
+      {"rests after the end",
+       "return { endX = 0, endY = 0, endIdx = 3, fallingIdx = 1, frames = {" + cardFrame + "," + cardFrame + "} }",
+       true},
+      {"falls before the start",
+       "return { endX = 0, endY = 0, endIdx = 1, fallingIdx = 0, frames = {" + cardFrame + "} }", true},
+      {"fractional index", "return { endX = 0, endY = 0, endIdx = 1.5, fallingIdx = 1, frames = {" + cardFrame + "} }",
+       true},
   };
   for (const Case& c : cases) {
     auto root = parseModuleText(c.text);
     ASSERT_TRUE(root) << c.why;
     excel::Problems problems;
-    const bool read = c.card ? readCardTable(*root, "t", problems).has_value() : readHandTable(*root, "t", problems).has_value();
+    const bool read =
+        c.card ? readCardTable(*root, "t", problems).has_value() : readHandTable(*root, "t", problems).has_value();
     EXPECT_FALSE(read) << c.why;
     EXPECT_FALSE(problems.empty()) << c.why;
   }
@@ -298,7 +315,8 @@ TEST_F(StoreFiles, BrokenTablesAreLoggedOnceAndAnswerNothing) {
   const std::string module = "app.configs.equip.hand_test.mode_1.top.card.frame_config";
   const auto path = folder_ / "configs/equip/hand_test/mode_1/top/card/frame_config.lua";
   std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path) << "local root = { endX = 0, endY = 0, endIdx = 2, fallingIdx = 1, frames = { {} } }\nreturn root\n";
+  std::ofstream(path)
+      << "local root = { endX = 0, endY = 0, endIdx = 2, fallingIdx = 1, frames = { {} } }\nreturn root\n";
   FrameConfigStore store;
   EXPECT_EQ(store.cardTable(module), nullptr);
   EXPECT_EQ(store.cardTable(module), nullptr);

@@ -16,16 +16,17 @@ namespace {
 
 struct Skin {
   std::int64_t id;
-  const char* key;   // folder without "hand_"
-  const char* art;   // art name of its hand sheets
+  const char* key;       // folder without "hand_"
+  const char* art;       // art name of its hand sheets
   const char* adornArt;  // art name of its overlay sheets; null: none
   int tables;
 };
-const Skin kSkins[] = {{1, "default", "default", "default", 74},          {3001, "panhh", "panhh", "xianxi", 74},
+const Skin kSkins[] = {{1, "default", "default", "default", 74},           {3001, "panhh", "panhh", "xianxi", 74},
                        {3002, "qiangzhuang", "qiangzhuang", "xianxi", 74}, {3003, "xianxi", "xianxi", "xianxi", 74},
-                       {3004, "heishsh", "heishu", "default", 74},        {3005, "mao", "mao", nullptr, 16},
+                       {3004, "heishsh", "heishu", "default", 74},         {3005, "mao", "mao", nullptr, 16},
                        {3006, "jiqishou", "jiqishou", nullptr, 16}};
-const char* const kAdorns[] = {"jz_huangbs", "jz_lanbs", "jz_zuan", "jz_qinglong", "jz_jin", "ws_chibang", "ws_kulou", "ws_long"};
+const char* const kAdorns[] = {"jz_huangbs", "jz_lanbs",   "jz_zuan",  "jz_qinglong",
+                               "jz_jin",     "ws_chibang", "ws_kulou", "ws_long"};
 const char* const kDirs[] = {"bottom", "right", "top", "left"};
 // Places in the order g1 bottom, right, top, left, g2 bottom, right, top, left.
 constexpr int placeGesture(int place) { return place / 4 + 1; }
@@ -67,7 +68,8 @@ TEST(HandSkinCatalogue, TablesPerSkin) {
         const bool present = adorn(s, place, a) != nullptr;
         tables += present;
         const bool tattoo = std::string(a).starts_with("ws_");
-        EXPECT_EQ(present, s.adornArt != nullptr && !(tattoo && placeDirection(place) == 2)) << s.key << " " << place << " " << a;
+        EXPECT_EQ(present, s.adornArt != nullptr && !(tattoo && placeDirection(place) == 2))
+            << s.key << " " << place << " " << a;
       }
     }
     EXPECT_EQ(tables, s.tables) << s.key;
@@ -80,16 +82,73 @@ TEST(HandSkinCatalogue, FrameTimesAndBoxes) {
     double width, height;
   };
   const std::pair<const char*, std::array<Box, 8>> rows[] = {
-      {"default", {{{0.05, 380, 346}, {0.05, 644, 312}, {0.1, 182, 190}, {0.5, 594, 200}, {0.05, 254, 332}, {0.05, 630, 310}, {0.05, 290, 180}, {0.05, 578, 272}}}},
-      {"heishsh", {{{0.05, 380, 346}, {0.05, 644, 312}, {0.1, 182, 190}, {0.5, 594, 200}, {0.05, 254, 332}, {0.05, 630, 310}, {0.05, 290, 180}, {0.05, 578, 272}}}},
-      {"panhh", {{{0.05, 372, 336}, {0.05, 644, 340}, {0.1, 190, 190}, {0.5, 553, 210}, {0.05, 254, 332}, {0.05, 630, 330}, {0.05, 290, 180}, {0.05, 578, 272}}}},
-      {"qiangzhuang", {{{0.05, 394, 368}, {0.05, 652, 380}, {0.1, 182, 190}, {0.5, 554, 220}, {0.05, 282, 332}, {0.05, 652, 360}, {0.05, 290, 180}, {0.05, 578, 288}}}},
-      {"xianxi", {{{0.05, 380, 344}, {0.05, 652, 333}, {0.1, 198, 194}, {0.5, 554, 186}, {0.05, 258, 328}, {0.05, 652, 328}, {0.05, 294, 186}, {0.05, 578, 280}}}},
-      {"mao", {{{0.05, 380, 346}, {0.05, 644, 312}, {0.1, 182, 190}, {0.5, 551, 259}, {0.05, 300, 332}, {0.05, 630, 310}, {0.1, 290, 180}, {0.05, 578, 272}}}},
-      {"jiqishou", {{{0.05, 380, 346}, {0.05, 644, 312}, {0.1, 182, 190}, {0.5, 553, 188}, {0.05, 360, 332}, {0.05, 630, 310}, {0.05, 290, 180}, {0.05, 578, 300}}}},
+      {"default",
+       {{{0.05, 380, 346},
+         {0.05, 644, 312},
+         {0.1, 182, 190},
+         {0.5, 594, 200},
+         {0.05, 254, 332},
+         {0.05, 630, 310},
+         {0.05, 290, 180},
+         {0.05, 578, 272}}}},
+      {"heishsh",
+       {{{0.05, 380, 346},
+         {0.05, 644, 312},
+         {0.1, 182, 190},
+         {0.5, 594, 200},
+         {0.05, 254, 332},
+         {0.05, 630, 310},
+         {0.05, 290, 180},
+         {0.05, 578, 272}}}},
+      {"panhh",
+       {{{0.05, 372, 336},
+         {0.05, 644, 340},
+         {0.1, 190, 190},
+         {0.5, 553, 210},
+         {0.05, 254, 332},
+         {0.05, 630, 330},
+         {0.05, 290, 180},
+         {0.05, 578, 272}}}},
+      {"qiangzhuang",
+       {{{0.05, 394, 368},
+         {0.05, 652, 380},
+         {0.1, 182, 190},
+         {0.5, 554, 220},
+         {0.05, 282, 332},
+         {0.05, 652, 360},
+         {0.05, 290, 180},
+         {0.05, 578, 288}}}},
+      {"xianxi",
+       {{{0.05, 380, 344},
+         {0.05, 652, 333},
+         {0.1, 198, 194},
+         {0.5, 554, 186},
+         {0.05, 258, 328},
+         {0.05, 652, 328},
+         {0.05, 294, 186},
+         {0.05, 578, 280}}}},
+      {"mao",
+       {{{0.05, 380, 346},
+         {0.05, 644, 312},
+         {0.1, 182, 190},
+         {0.5, 551, 259},
+         {0.05, 300, 332},
+         {0.05, 630, 310},
+         {0.1, 290, 180},
+         {0.05, 578, 272}}}},
+      {"jiqishou",
+       {{{0.05, 380, 346},
+         {0.05, 644, 312},
+         {0.1, 182, 190},
+         {0.5, 553, 188},
+         {0.05, 360, 332},
+         {0.05, 630, 310},
+         {0.05, 290, 180},
+         {0.05, 578, 300}}}},
   };
   for (const auto& [key, boxes] : rows) {
-    const Skin& s = *std::find_if(std::begin(kSkins), std::end(kSkins), [&](const Skin& k) { return std::string(k.key) == key; });
+    const Skin& s =
+        *std::find_if(std::begin(kSkins), std::end(kSkins), [&](const Skin& k) { return std::string(k.key) == key; });
     for (int place = 0; place < 8; ++place) {
       const auto t = hand(s, place);
       ASSERT_NE(t, nullptr) << key << " " << place;
@@ -107,16 +166,73 @@ TEST(HandSkinCatalogue, LandingAndEndPoints) {
     double x, y;
   };
   const std::pair<const char*, std::array<End, 8>> rows[] = {
-      {"default", {{{4, 4, -135, 105}, {4, 4, -191, -118}, {1, 1, 57, -56}, {2, 2, 182, -5}, {5, 3, -55, 140}, {7, 3, -248, -110}, {4, 1, 75, -60}, {6, 2, 226, 2}}}},
-      {"heishsh", {{{4, 4, -135, 105}, {4, 4, -191, -118}, {1, 1, 57, -56}, {2, 2, 182, -5}, {5, 3, -55, 140}, {7, 3, -248, -110}, {4, 1, 75, -60}, {6, 2, 226, 2}}}},
-      {"panhh", {{{4, 4, -137, 95}, {4, 4, -201, -140}, {1, 1, 70, -76}, {2, 2, 193, 10}, {5, 3, -57, 132}, {7, 3, -252, -143}, {4, 1, 76, -66}, {6, 2, 203, 23}}}},
-      {"qiangzhuang", {{{4, 4, -140, 95}, {4, 4, -216, -151}, {1, 1, 60, -70}, {2, 2, 199, 14}, {5, 3, -59, 139}, {7, 3, -236, -127}, {6, 1, 86, -83}, {6, 2, 215, 18}}}},
-      {"xianxi", {{{4, 4, -130, 108}, {4, 4, -214, -131}, {1, 1, 72, -65}, {2, 2, 192, 0}, {6, 3, -45, 140}, {7, 3, -232, -110}, {6, 1, 75, -71}, {6, 2, 217, 14.3}}}},
-      {"mao", {{{6, 4, -76, 115}, {4, 4, -166, -103}, {1, 1, 11, -37}, {1, 1, 167, -34}, {6, 3, -36, 120}, {7, 2, -195, -91}, {5, 2, 53, -59}, {6, 3, 184, 32}}}},
-      {"jiqishou", {{{4, 4, -137, 87}, {4, 4, -223, -132}, {1, 1, 57, -80}, {2, 2, 179, -2}, {6, 3, -115, 133}, {8, 3, -247, -109}, {6, 1, 69.5, -70}, {6, 2, 227, 26}}}},
+      {"default",
+       {{{4, 4, -135, 105},
+         {4, 4, -191, -118},
+         {1, 1, 57, -56},
+         {2, 2, 182, -5},
+         {5, 3, -55, 140},
+         {7, 3, -248, -110},
+         {4, 1, 75, -60},
+         {6, 2, 226, 2}}}},
+      {"heishsh",
+       {{{4, 4, -135, 105},
+         {4, 4, -191, -118},
+         {1, 1, 57, -56},
+         {2, 2, 182, -5},
+         {5, 3, -55, 140},
+         {7, 3, -248, -110},
+         {4, 1, 75, -60},
+         {6, 2, 226, 2}}}},
+      {"panhh",
+       {{{4, 4, -137, 95},
+         {4, 4, -201, -140},
+         {1, 1, 70, -76},
+         {2, 2, 193, 10},
+         {5, 3, -57, 132},
+         {7, 3, -252, -143},
+         {4, 1, 76, -66},
+         {6, 2, 203, 23}}}},
+      {"qiangzhuang",
+       {{{4, 4, -140, 95},
+         {4, 4, -216, -151},
+         {1, 1, 60, -70},
+         {2, 2, 199, 14},
+         {5, 3, -59, 139},
+         {7, 3, -236, -127},
+         {6, 1, 86, -83},
+         {6, 2, 215, 18}}}},
+      {"xianxi",
+       {{{4, 4, -130, 108},
+         {4, 4, -214, -131},
+         {1, 1, 72, -65},
+         {2, 2, 192, 0},
+         {6, 3, -45, 140},
+         {7, 3, -232, -110},
+         {6, 1, 75, -71},
+         {6, 2, 217, 14.3}}}},
+      {"mao",
+       {{{6, 4, -76, 115},
+         {4, 4, -166, -103},
+         {1, 1, 11, -37},
+         {1, 1, 167, -34},
+         {6, 3, -36, 120},
+         {7, 2, -195, -91},
+         {5, 2, 53, -59},
+         {6, 3, 184, 32}}}},
+      {"jiqishou",
+       {{{4, 4, -137, 87},
+         {4, 4, -223, -132},
+         {1, 1, 57, -80},
+         {2, 2, 179, -2},
+         {6, 3, -115, 133},
+         {8, 3, -247, -109},
+         {6, 1, 69.5, -70},
+         {6, 2, 227, 26}}}},
   };
   for (const auto& [key, ends] : rows) {
-    const Skin& s = *std::find_if(std::begin(kSkins), std::end(kSkins), [&](const Skin& k) { return std::string(k.key) == key; });
+    const Skin& s =
+        *std::find_if(std::begin(kSkins), std::end(kSkins), [&](const Skin& k) { return std::string(k.key) == key; });
     for (int place = 0; place < 8; ++place) {
       const auto t = card(s, place);
       ASSERT_NE(t, nullptr) << key << " " << place;
@@ -181,7 +297,8 @@ TEST(HandSkinCatalogue, TileLooksAndRestingFrames) {
           const CardFrame& last = t->frames.back();
           EXPECT_EQ(std::tie(f.state, f.rotation, f.scale), std::tie(last.state, last.rotation, last.scale)) << at;
         } else {
-          EXPECT_FALSE(f.posX == t->endX && f.posY == t->endY && !(std::string(s.key) == "xianxi" && place == 4 && i == 5))
+          EXPECT_FALSE(f.posX == t->endX && f.posY == t->endY &&
+                       !(std::string(s.key) == "xianxi" && place == 4 && i == 5))
               << at << ": only xianxi gesture-2 bottom reaches the end point before it rests";
         }
       }
@@ -197,19 +314,22 @@ TEST(HandSkinCatalogue, TellingRowsOfThePlainHand) {
   const Skin& plain = kSkins[0];
   const auto h = hand(plain, 0);
   EXPECT_EQ(h->plistName, "default/h_default_bottom_1.plist");
-  for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(h->frames[i], (HandFrame{numbered("h_default_bottom_1", i + 1), 0, 0, 0, 1}));
+  for (std::size_t i = 0; i < 8; ++i)
+    EXPECT_EQ(h->frames[i], (HandFrame{numbered("h_default_bottom_1", i + 1), 0, 0, 0, 1}));
   EXPECT_EQ(h->frames[8], (HandFrame{"h_default_bottom_1_09.png", 35.76, -47.21, 6, 1.12}));
   const auto c = card(plain, 0);
-  const std::pair<double, double> track[] = {{-130, 91}, {-135, 110}, {-137, 117}, {-135, 105}, {-135, 105},
+  const std::pair<double, double> track[] = {{-130, 91},  {-135, 110}, {-137, 117}, {-135, 105}, {-135, 105},
                                              {-135, 105}, {-135, 105}, {-135, 105}, {-135, 105}};
   for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ((std::pair{c->frames[i].posX, c->frames[i].posY}), track[i]) << i;
 
   const auto right = card(plain, 1);
   const std::pair<double, double> rightTrack[] = {{-144.03, -77.75}, {-156.45, -88}, {-158.35, -95.83},
                                                   {-191, -118},      {-191, -118},   {-191, -118}};
-  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ((std::pair{right->frames[i].posX, right->frames[i].posY}), rightTrack[i]) << i;
+  for (std::size_t i = 0; i < 6; ++i)
+    EXPECT_EQ((std::pair{right->frames[i].posX, right->frames[i].posY}), rightTrack[i]) << i;
   const auto rightHand = hand(plain, 1);
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ((std::pair{rightHand->frames[i].posX, rightHand->frames[i].posY}), (std::pair{62.0, 0.0}));
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_EQ((std::pair{rightHand->frames[i].posX, rightHand->frames[i].posY}), (std::pair{62.0, 0.0}));
   EXPECT_EQ(rightHand->frames[5], (HandFrame{"h_default_right_1_06.png", 194.96, 42.3, 0, 1.1}));
 }
 
@@ -254,9 +374,7 @@ TEST(HandSkinCatalogue, RestPoseAndMovingFrames) {
         const bool atRest = f.posX == restX && f.posY == restY && f.rotation == 0 && f.scale == 1;
         if (!atRest) {
           ++moving;
-          if (g == 1) {
-            EXPECT_TRUE(i == n && (d == 0 || d == 1)) << s.key << " place " << place << " frame " << i;
-          }
+          if (g == 1) { EXPECT_TRUE(i == n && (d == 0 || d == 1)) << s.key << " place " << place << " frame " << i; }
         }
       }
       if (g == 1) {
@@ -301,9 +419,7 @@ TEST(HandSkinCatalogue, OverlaysOfEachSkinArePlacedApart) {
           EXPECT_FALSE(t->frames[i].posX == xianxi->frames[i].posX && t->frames[i].posY == xianxi->frames[i].posY)
               << other->key << " " << place << " " << a << " " << i;
         }
-        if (other != &kSkins[0]) {
-          EXPECT_FALSE(t->delay) << other->key;
-        }
+        if (other != &kSkins[0]) { EXPECT_FALSE(t->delay) << other->key; }
       }
     }
   }
@@ -314,7 +430,9 @@ TEST(HandSkinCatalogue, WriterReproducesEveryShippedFile) {
   for (const Skin& s : kSkins) {
     for (int place = 0; place < 8; ++place) {
       const int g = placeGesture(place), d = placeDirection(place);
-      auto fileOf = [&](std::string_view part) { return *readDataFile(*frameConfigFile(frameConfigModule(skinPath(s), g, d, part))); };
+      auto fileOf = [&](std::string_view part) {
+        return *readDataFile(*frameConfigFile(frameConfigModule(skinPath(s), g, d, part)));
+      };
       EXPECT_EQ(moduleText(*hand(s, place)), fileOf(kHandPart));
       EXPECT_EQ(moduleText(*card(s, place)), fileOf(kCardPart));
       compared += 2;
@@ -385,7 +503,8 @@ TEST(HandSkinCatalogue, PanhhRingsUseTheXianxiPictures) {
   const GesturePlan& g1 = p.gesture(1);
   ASSERT_EQ(g1.adorns.size(), 1u);
   EXPECT_EQ(g1.adorns[0].moduleName, "app.configs.equip.hand_panhh.mode_1.bottom.jz_huangbs.frame_config");
-  EXPECT_EQ(g1.sheets, (std::vector<std::string>{"panhh/h_panhh_bottom_1.plist", "xianxi/jz_huangbs_xianxi_bottom_1.plist"}));
+  EXPECT_EQ(g1.sheets,
+            (std::vector<std::string>{"panhh/h_panhh_bottom_1.plist", "xianxi/jz_huangbs_xianxi_bottom_1.plist"}));
   EXPECT_TRUE(g1.missingPictures.empty());
 }
 

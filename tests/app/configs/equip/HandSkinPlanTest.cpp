@@ -30,7 +30,8 @@ class HandSkinPlanTest : public ::testing::Test {
     adorns[kRing] = std::make_shared<const AdornConfigRow>(AdornConfigRow{kRing, "jz_a", 1});
     adorns[kTattoo] = std::make_shared<const AdornConfigRow>(AdornConfigRow{kTattoo, "ws_b", 2});
     equip_.setAdornConfigDict(adorns);
-    for (const auto& [path, art] : {std::pair{kPlainPath, std::string("plain")}, std::pair{kSkinPath, std::string("fancy")}}) {
+    for (const auto& [path, art] :
+         {std::pair{kPlainPath, std::string("plain")}, std::pair{kSkinPath, std::string("fancy")}}) {
       for (int g = 1; g <= 2; ++g) addSkinPlace(path, art, g, 1, g == 1 ? 4 : 6, g == 1 ? 0.5 : 0.05);
     }
     setFileReader([this](const std::string& path) -> std::optional<std::string> {

@@ -12,7 +12,8 @@ TEST(HandTableEditing, FrameNames) {
   EXPECT_EQ(frameNameOf("h_default_right_2_%02d.png", 10), "h_default_right_2_10.png");
   EXPECT_EQ(frameNameOf("f%d.png", 12), "f12.png");
   EXPECT_EQ(frameNameOf("100%%_%d", 1), "100%_1");
-  for (const char* bad : {"no_number.png", "%s.png", "%d_%d.png", "%x", "%", "%02"}) EXPECT_FALSE(frameNameOf(bad, 1)) << bad;
+  for (const char* bad : {"no_number.png", "%s.png", "%d_%d.png", "%x", "%", "%02"})
+    EXPECT_FALSE(frameNameOf(bad, 1)) << bad;
 }
 
 TEST(HandTableEditing, NewTablesHoldTheEditorsDefaults) {

@@ -50,7 +50,8 @@ class LackCountingSeatLayer : public GameSeatLayerBase {
 class BusCounter : public MsgListener {
  public:
   explicit BusCounter(std::string_view name) {
-    mj::regMsg(*this, [this](const MsgEvent&) { ++count; }, name);
+    mj::regMsg(
+        *this, [this](const MsgEvent&) { ++count; }, name);
   }
   int count = 0;
 };

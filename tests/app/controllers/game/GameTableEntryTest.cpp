@@ -1,12 +1,11 @@
 // Entering an offline table straight away (`--enter-table`, the tools), through the real
 // start-up: from the first screen, and from a table already running, where the table left
 // behind must not take the new table's room with it when its scene goes.
-#include "app/wiring/RealClientSupport.h"
-
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/game/GameTableEntry.h"
 #include "app/models/gameSingle/GameSingleManager.h"
 #include "app/models/seat/SeatManager.h"
+#include "app/wiring/RealClientSupport.h"
 #include "engine/Director.h"
 #include "engine/nodes/Scene.h"
 

@@ -54,7 +54,9 @@ class TableMoneyTest : public RoomScreensTest {
     previousBridge_ = setAppMiddleMgr(std::move(phone));
     savedLiveOps_ = liveOpsServices();
     LiveOpsServices adsOn = savedLiveOps_;
-    adsOn.paramSwitch = [](std::string_view key) { return key == kConfigAdOpen || ConfigDefaultValueMap()[key].truthy(); };
+    adsOn.paramSwitch = [](std::string_view key) {
+      return key == kConfigAdOpen || ConfigDefaultValueMap()[key].truthy();
+    };
     setLiveOpsServices(adsOn);
     registerAdViews();
     giveProfile(0);
@@ -79,10 +81,10 @@ class TableMoneyTest : public RoomScreensTest {
       return;
     }
     gMgr().getAdvertisementManager().setAdsInfo(Value::map(
-        {{"posList", Value::list({Value::map({{"id", 9002},
-                                              {"positionId", 2},
-                                              {"infoList", Value::list({Value::map(
-                                                               {{"adNo", 1}, {"weight", 1}, {"uiId", 1}})})}})})},
+        {{"posList", Value::list({Value::map(
+                         {{"id", 9002},
+                          {"positionId", 2},
+                          {"infoList", Value::list({Value::map({{"adNo", 1}, {"weight", 1}, {"uiId", 1}})})}})})},
          {"adInfoList", Value::list({Value::map({{"adNo", 1}, {"adId", "n"}, {"adType", 1}})})}}));
   }
   // A gold relief the player can claim now (one of three taken), or none.
@@ -125,7 +127,7 @@ class TableMoneyTest : public RoomScreensTest {
   // table's scene, which runs the check on entering.
   template <class Controller>
   std::shared_ptr<Controller> sitDown(std::int64_t roomId, std::int64_t money, std::optional<bool> playing = {},
-                                     bool inDebt = false) {
+                                      bool inDebt = false) {
     auto room = rooms().getRoomWithRoomId(roomId);
     EXPECT_TRUE(room) << roomId;
     if (!room) return nullptr;
@@ -138,7 +140,8 @@ class TableMoneyTest : public RoomScreensTest {
     GameManagerBase& manager =
         single ? static_cast<GameManagerBase&>(gMgr().getGameSingleManager()) : gMgr().getGameOnlineManager();
     manager.setGameRoomData(std::make_shared<GameRoomData>(room, std::vector<Value>{}));
-    manager.setSeatData(playing ? hand(*room, single ? RobotManager::kSelfRobotId : kOwnUid, *playing, inDebt) : nullptr);
+    manager.setSeatData(playing ? hand(*room, single ? RobotManager::kSelfRobotId : kOwnUid, *playing, inDebt)
+                                : nullptr);
     if (single) {
       gMgr().getRobotManager().setBean(money);
     } else {

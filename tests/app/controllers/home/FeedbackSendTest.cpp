@@ -10,12 +10,12 @@
 #include <thread>
 
 #include "../../views/dialogs/DialogsTestSupport.h"
-#include "app/network/HttpClient.h"
-#include "fakes/FakeHttpServer.h"
 #include "app/configs/BuildConfig.h"
 #include "app/controllers/home/HomeDialogProtocals.h"
+#include "app/network/HttpClient.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "app/views/public/notice/FeedbackAlertLayer.h"
+#include "fakes/FakeHttpServer.h"
 #include "platform/http/HttpService.h"
 
 namespace mj::dialogtest {

@@ -32,8 +32,8 @@
 namespace mj::accounttest {
 
 inline constexpr std::string_view kAccountPaths[] = {
-    ManagerPath::kLoginManager,    ManagerPath::kUserManager,  ManagerPath::kVipManager,
-    ManagerPath::kTitleManager,    ManagerPath::kGuestManager, ManagerPath::kAuthorizeManager,
+    ManagerPath::kLoginManager,      ManagerPath::kUserManager,      ManagerPath::kVipManager,
+    ManagerPath::kTitleManager,      ManagerPath::kGuestManager,     ManagerPath::kAuthorizeManager,
     ManagerPath::kCustomizedManager, ManagerPath::kLoginHelpManager,
 };
 
@@ -110,10 +110,13 @@ class AccountTest : public engtest::EngineTest {
   // completions until `done` holds (bounded in real time).
   bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000),
             double step = 0.0) {
-    return testing::untilPeer(done, [&] {
-      headless().advance(step);
-      service_.poll();
-    }, limit);
+    return testing::untilPeer(
+        done,
+        [&] {
+          headless().advance(step);
+          service_.poll();
+        },
+        limit);
   }
 
   // A good answer of the login server for `uid`, pointing at the fake game server.
@@ -134,7 +137,8 @@ class AccountTest : public engtest::EngineTest {
     gameServer_->respond("usr_auth_token", [](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}});
     });
-    if (user.isAbsent()) user = Value::map({{"uid", uid}, {"nickname", "阿明"}, {"lv", 3}, {"gold", 5000}, {"vipLevel", 2}});
+    if (user.isAbsent())
+      user = Value::map({{"uid", uid}, {"nickname", "阿明"}, {"lv", 3}, {"gold", 5000}, {"vipLevel", 2}});
     gameServer_->respond("user_self_info", [user](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}, {"user", user}, {"gameId", 0}, {"roomId", 0}});
     });

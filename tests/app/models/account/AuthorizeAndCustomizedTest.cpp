@@ -102,7 +102,8 @@ TEST_F(AuthorizeManagerTest, OfflineHomeEntryNeedsGuestLoginAndAGuestOrAnEarlier
                         {true, true, false, false, false},
                         {true, true, true, false, true}};
   gMgr().registerManagerFactory(ManagerPath::kGuestManager, [] {
-    return std::make_shared<GuestManager>(Value::list({Value::map({{"guestType", 1}, {"limitId", 1}, {"startDay", 1}})}));
+    return std::make_shared<GuestManager>(
+        Value::list({Value::map({{"guestType", 1}, {"limitId", 1}, {"startDay", 1}})}));
   });
   for (const Case& c : cases) {
     switches_[std::string(kConfigAuthorizeYoukeOpen)] = c.youkeOpen;
@@ -175,7 +176,8 @@ class CustomizedManagerTest : public AccountTest {
   }
   void connect() {
     bool connected = false;
-    ASSERT_TRUE(socket_->connect("127.0.0.1", gameServer_->port(), [&](bool ok, const std::string&) { connected = ok; }));
+    ASSERT_TRUE(
+        socket_->connect("127.0.0.1", gameServer_->port(), [&](bool ok, const std::string&) { connected = ok; }));
     ASSERT_TRUE(pump([&] { return connected; }));
   }
   static Value signConfig() {
@@ -297,7 +299,9 @@ TEST_F(CustomizedManagerTest, TheGameCentreSignInAskedOnceAndTakenOnce) {
   EXPECT_EQ(m->getConfig()["color"], Value::map({{"r", 5}, {"g", 68}, {"b", 0}}));
   std::string resVer = "1.0";
   gameServer_->respond("activity_tcp_oppo_sign_info", [&resVer](const Value&) -> std::optional<Value> {
-    return Value::map({{"code", 200}, {"enableAward", true}, {"resVer", resVer},
+    return Value::map({{"code", 200},
+                       {"enableAward", true},
+                       {"resVer", resVer},
                        {"items", Value::list({Value::map({{"id", 101}, {"count", 2000}})})}});
   });
   gameServer_->respond("activity_tcp_oppo_get_sign_award", [](const Value&) -> std::optional<Value> {

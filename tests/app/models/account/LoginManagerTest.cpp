@@ -1,5 +1,3 @@
-#include "app/models/login/LoginManager.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +7,7 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/account/AccountNames.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/NetCode.h"
 #include "app/utils/RZTime.h"
@@ -31,7 +30,7 @@ int closedPort() {
 class LoginManagerTest : public AccountTest {
  protected:
   LoginManager& login() { return gMgr().getLoginManager(); }
-  EventRecorder events_{kEventDidResponseRegiser, kEventDidResponseLogin, kEventResponseSocketEntry,
+  EventRecorder events_{kEventDidResponseRegiser,  kEventDidResponseLogin,  kEventResponseSocketEntry,
                         kEventDidResponseSelfInfo, EVENT_HTTP_REQUEST_FAIL, EVENT_SOCKET_CLOSE,
                         EVENT_SOCKET_CONNECT_FAIL, EVENT_RECONNECT_TIMEOUT};
 
@@ -150,7 +149,8 @@ TEST_F(LoginManagerTest, TheStoredAccountOfThisDeviceLogsInWithItsTokenOrOnceWit
 TEST_F(LoginManagerTest, AChangedDeviceIdBindsTheStoredAccountInsteadOfRegisteringANewOne) {
   setValue(kUid, 7003);
   setValue(kUuid, "old-udid");
-  loginServer_->respond("usr_uuid_banding", [this](const Value&) { return loginAnswer(7003, NetCode::USR::ALREADY_REGISTER); });
+  loginServer_->respond("usr_uuid_banding",
+                        [this](const Value&) { return loginAnswer(7003, NetCode::USR::ALREADY_REGISTER); });
   serveGame(7003);
   ASSERT_TRUE(login().quickLoginRegister());
   ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
@@ -217,8 +217,8 @@ TEST_F(LoginManagerTest, FailedLoginAnswersKeepThePlayerLoggedOutAndSayWhy) {
   const Case cases[] = {
       {"forced out", true, 200, Value::map({{"code", NetCode::USR::FORCE_OUT}, {"msg", "账号在别处登录"}}),
        NetCode::USR::FORCE_OUT, true, "账号在别处登录", true, 1},
-      {"registration refused", false, 200, Value::map({{"code", 500}, {"msg", "服务器维护中"}}), 500, true, "服务器维护中",
-       false, 1},
+      {"registration refused", false, 200, Value::map({{"code", 500}, {"msg", "服务器维护中"}}), 500, true,
+       "服务器维护中", false, 1},
       // An exchange without an answer is sent again after 1, 2 and 4 seconds; a refusal is not.
       {"no answer", false, 503, Value(), 0, true, "", false, 4},
       {"good code without a game server", false, 200,
@@ -242,7 +242,8 @@ TEST_F(LoginManagerTest, FailedLoginAnswersKeepThePlayerLoggedOutAndSayWhy) {
     ASSERT_TRUE(login().quickLoginRegister());
     // Nothing fails before the last send went unanswered.
     if (c.sends > 1) {
-      ASSERT_TRUE(pump([&] { return loginServer_->hits() == hitsBefore + c.sends - 1; }, std::chrono::seconds(8), 0.05));
+      ASSERT_TRUE(
+          pump([&] { return loginServer_->hits() == hitsBefore + c.sends - 1; }, std::chrono::seconds(8), 0.05));
       EXPECT_EQ(events_.count(EVENT_HTTP_REQUEST_FAIL), 0u);
       EXPECT_TRUE(login().getIsLogining());
     }
@@ -332,7 +333,8 @@ TEST_F(LoginManagerTest, UnansweredEntryAndSelfInformationAreAskedAgainUntilAnsw
     });
     gameServer_->respond("user_self_info", [selfInfos, lost = c.selfInfosLost](const Value&) -> std::optional<Value> {
       if (++*selfInfos <= lost) return std::nullopt;
-      return Value::map({{"code", 200}, {"user", Value::map({{"uid", 5300}, {"gold", 10}})}, {"gameId", 0}, {"roomId", 0}});
+      return Value::map(
+          {{"code", 200}, {"user", Value::map({{"uid", 5300}, {"gold", 10}})}, {"gameId", 0}, {"roomId", 0}});
     });
     ASSERT_TRUE(login().quickLoginRegister());
     ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSocketEntry) == 1; }, std::chrono::seconds(8), 0.05));
@@ -550,7 +552,8 @@ TEST_F(LoginManagerTest, NeitherPasswordNorTokenReachesTheLog) {
 
   std::string all;
   for (const auto& entry : std::filesystem::directory_iterator(env_->dir.path())) {
-    if (entry.path().filename().string().rfind("app_", 0) == 0) all += testing::readFile(entry.path().string()).value_or("");
+    if (entry.path().filename().string().rfind("app_", 0) == 0)
+      all += testing::readFile(entry.path().string()).value_or("");
   }
   // The log does record the road, so the checks below look at real lines.
   ASSERT_NE(all.find("usr_register"), std::string::npos);

@@ -20,9 +20,10 @@ using accounttest::kNow;
 using nettest::EventRecorder;
 
 Value titleRows() {
-  return Value::list({Value::map({{"id", 1}, {"name", "雀神"}, {"achievements", Value::list({101, 603, 102})}, {"icon", "t1.png"}}),
-                      Value::map({{"id", 2}, {"name", "新人"}, {"achievements", Value::list()}, {"icon", "t2.png"}}),
-                      Value::map({{"id", 3}, {"name", "赌圣"}, {"achievements", Value::list({103})}})});
+  return Value::list(
+      {Value::map({{"id", 1}, {"name", "雀神"}, {"achievements", Value::list({101, 603, 102})}, {"icon", "t1.png"}}),
+       Value::map({{"id", 2}, {"name", "新人"}, {"achievements", Value::list()}, {"icon", "t2.png"}}),
+       Value::map({{"id", 3}, {"name", "赌圣"}, {"achievements", Value::list({103})}})});
 }
 
 class TitleManagerTest : public AccountTest {
@@ -30,7 +31,9 @@ class TitleManagerTest : public AccountTest {
   void SetUp() override {
     AccountTest::SetUp();
     AccountLinks links;
-    links.achievementExists = [this](std::int64_t id) { return reached_.count(id) + claimable_.count(id) + known_.count(id) > 0; };
+    links.achievementExists = [this](std::int64_t id) {
+      return reached_.count(id) + claimable_.count(id) + known_.count(id) > 0;
+    };
     links.achievementIsReward = [this](std::int64_t id) { return reached_.count(id) > 0; };
     links.achievementHasRewardRedPoint = [this](std::int64_t id) { return claimable_.count(id) > 0; };
     setAccountLinks(std::move(links));
@@ -109,10 +112,11 @@ TEST_F(TitleManagerTest, NewTitlesAreKeptAscendingWithoutRepeatsUntilShown) {
 
 // The guest-limit rows of the shipped table's two guest types.
 Value guestRows() {
-  const int rows[][3] = {{1, 2, 1}, {1, 3, 1}, {1, 6, 2}, {1, 7, 2}, {1, 4, 3}, {2, 2, 1}, {2, 3, 1}, {2, 11, 1},
+  const int rows[][3] = {{1, 2, 1}, {1, 3, 1}, {1, 6, 2}, {1, 7, 2},  {1, 4, 3}, {2, 2, 1}, {2, 3, 1}, {2, 11, 1},
                          {2, 5, 2}, {2, 6, 2}, {2, 7, 2}, {2, 10, 3}, {2, 8, 4}, {2, 9, 4}, {2, 4, 7}, {2, 1, 8}};
   Value out = Value::list();
-  for (const auto& r : rows) out.push(Value::map({{"guestType", r[0]}, {"limitId", r[1]}, {"startDay", r[2]}, {"desc", ""}}));
+  for (const auto& r : rows)
+    out.push(Value::map({{"guestType", r[0]}, {"limitId", r[1]}, {"startDay", r[2]}, {"desc", ""}}));
   return out;
 }
 
@@ -150,7 +154,8 @@ TEST_F(GuestManagerTest, LimitsApplyToGuestsOfTheTypeFromTheirStartDay) {
       {"2", 8, false, kLimitLogin, false},  // not a guest
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("type ") + c.type + " day " + std::to_string(c.day) + " limit " + std::to_string(c.limitId));
+    SCOPED_TRACE(std::string("type ") + c.type + " day " + std::to_string(c.day) + " limit " +
+                 std::to_string(c.limitId));
     guestOnDay(c.day, c.type, c.guest);
     EXPECT_EQ(guests.isLimit(c.limitId), c.limited);
   }
@@ -170,14 +175,13 @@ TEST_F(GuestManagerTest, GuestPayOpensWithItsSwitchAndReliefCountsFollowTheDay) 
   EXPECT_FALSE(guests.isLimitPay());
 
   EXPECT_FALSE(guests.getReliefLimitCount());
-  const std::pair<std::int64_t, std::optional<int>> days[] = {{3, std::nullopt}, {4, 2}, {5, 2}, {6, 1}, {7, 1}, {8, 0}};
+  const std::pair<std::int64_t, std::optional<int>> days[] = {
+      {3, std::nullopt}, {4, 2}, {5, 2}, {6, 1}, {7, 1}, {8, 0}};
   for (const auto& [day, count] : days) {
     SCOPED_TRACE(day);
     guestOnDay(day, "2");
     EXPECT_EQ(guests.isLimitGetReliefAward(), count.has_value());
-    if (count) {
-      EXPECT_EQ(guests.getReliefLimitCount(), count);
-    }
+    if (count) { EXPECT_EQ(guests.getReliefLimitCount(), count); }
   }
 }
 

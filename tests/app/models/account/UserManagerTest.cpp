@@ -1,5 +1,3 @@
-#include "app/models/user/UserManager.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +8,7 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/account/AccountNames.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/models/vip/VipManager.h"
 #include "app/network/NetCode.h"
 #include "app/utils/UmengConfig.h"
@@ -36,7 +35,8 @@ class UserManagerTest : public AccountTest {
   // Connects the socket client to the fake game server (no login needed for these requests).
   void connect() {
     bool connected = false;
-    ASSERT_TRUE(socket_->connect("127.0.0.1", gameServer_->port(), [&](bool ok, const std::string&) { connected = ok; }));
+    ASSERT_TRUE(
+        socket_->connect("127.0.0.1", gameServer_->port(), [&](bool ok, const std::string&) { connected = ok; }));
     ASSERT_TRUE(pump([&] { return connected && gameServer_->connections() == 1; }));
   }
 
@@ -63,8 +63,8 @@ class UserManagerTest : public AccountTest {
 
   EventRecorder events_{kEventDidResponseSelfInfo, kEventDidResponseUserInfo, kEventResponseSetUserInfo,
                         kEventResponseSetPassword, kEventResponseUploadImage, kEventResponseSubmitSmsVerificationCode,
-                        kEventUserGoldChange, EVENT_DID_LEVEL_UP, EVENT_ON_USER_ICON_CHANGE, EVENT_ON_USER_INFO,
-                        EVENT_ON_USER_SYSTEM_INFO, EVENT_RESPONSE_RESTORE};
+                        kEventUserGoldChange,      EVENT_DID_LEVEL_UP,        EVENT_ON_USER_ICON_CHANGE,
+                        EVENT_ON_USER_INFO,        EVENT_ON_USER_SYSTEM_INFO, EVENT_RESPONSE_RESTORE};
 
   const EventRecorder::Event* last(std::string_view name) const {
     for (auto it = events_.events.rbegin(); it != events_.events.rend(); ++it) {
@@ -81,9 +81,15 @@ TEST_F(UserManagerTest, NoProfileBeforeTheFirstAnswerThenTheAnswerBecomesIt) {
   EXPECT_EQ(user().getUserVipLevel(), 0);
   EXPECT_FALSE(user().getNewLevel());
   connect();
-  loadProfile(Value::map({{"uid", kOwnUid}, {"nickname", "阿明"}, {"lv", 4}, {"gold", 1200}, {"maxGold", 9000},
-                          {"vipLevel", 3}, {"vipPoint", 450}}),
-              Value::map({{"bindingPhone", "13812345678"}, {"reviewIcon", "head/review.png"}, {"registerVersion", "2.1.0"}}));
+  loadProfile(
+      Value::map({{"uid", kOwnUid},
+                  {"nickname", "阿明"},
+                  {"lv", 4},
+                  {"gold", 1200},
+                  {"maxGold", 9000},
+                  {"vipLevel", 3},
+                  {"vipPoint", 450}}),
+      Value::map({{"bindingPhone", "13812345678"}, {"reviewIcon", "head/review.png"}, {"registerVersion", "2.1.0"}}));
   auto data = user().getUserData();
   ASSERT_TRUE(data);
   EXPECT_EQ(data->getUid(), kOwnUid);
@@ -159,7 +165,8 @@ TEST_F(UserManagerTest, AProfileWithAHigherLevelPostsTheLevelUpOnce) {
   connect();
   loadProfile(Value::map({{"uid", kOwnUid}, {"lv", 5}}));
   EXPECT_EQ(events_.count(EVENT_DID_LEVEL_UP), 0u);
-  push("on_user_info", Value::map({{"user", Value::map({{"uid", kOwnUid}, {"lv", 7}})}, {"groupId", 4}}), EVENT_ON_USER_INFO);
+  push("on_user_info", Value::map({{"user", Value::map({{"uid", kOwnUid}, {"lv", 7}})}, {"groupId", 4}}),
+       EVENT_ON_USER_INFO);
   ASSERT_EQ(events_.count(EVENT_DID_LEVEL_UP), 1u);
   EXPECT_EQ(last(EVENT_DID_LEVEL_UP)->msg["oldLevel"].asInt(), 5);
   EXPECT_EQ(last(EVENT_DID_LEVEL_UP)->msg["newLevel"].asInt(), 7);
@@ -288,8 +295,11 @@ TEST_F(UserManagerTest, BeansAreAddedToTheOfflineBalanceNeverBelowZero) {
     int writes;
   };
   const Case cases[] = {
-      {250, UserData::kSelfRobotId, 750, 1}, {std::nullopt, UserData::kSelfRobotId, 750, 0}, {0, -1003, 40, 0},
-      {-100, -1003, 0, 1},                   {-5, UserData::kSelfRobotId, 745, 1},
+      {250, UserData::kSelfRobotId, 750, 1},
+      {std::nullopt, UserData::kSelfRobotId, 750, 0},
+      {0, -1003, 40, 0},
+      {-100, -1003, 0, 1},
+      {-5, UserData::kSelfRobotId, 745, 1},
   };
   for (const Case& c : cases) {
     writes = 0;
@@ -318,7 +328,9 @@ TEST_F(UserManagerTest, TheSystemInformationPushIsHandedOnInOrder) {
   links.updateNoticeInfo = [&calls](const Value&) { calls.push_back("notice"); };
   links.setDidGetNotice = [&calls](bool) { calls.push_back("noNotice"); };
   links.requestActivityList = [&calls](std::int64_t uid) { calls.push_back("activities:" + std::to_string(uid)); };
-  links.updateHongBao = [&calls](const Value&, bool open) { calls.push_back(std::string("hongbao:") + (open ? "on" : "off")); };
+  links.updateHongBao = [&calls](const Value&, bool open) {
+    calls.push_back(std::string("hongbao:") + (open ? "on" : "off"));
+  };
   links.updateSign02022 = [&calls](bool open, bool) { calls.push_back(std::string("sign:") + (open ? "on" : "off")); };
   links.updateMessageNumInfo = [&calls](const Value& v) { calls.push_back("messages:" + v["sysNum"].toString()); };
   links.updateLocalPush = [&calls] { calls.push_back("push"); };
@@ -327,18 +339,18 @@ TEST_F(UserManagerTest, TheSystemInformationPushIsHandedOnInOrder) {
 
   // The push reaches the manager through its push object, as the socket client posts it.
   sendMsg("on_user_system_info", Value::map({{"data", Value::map({{"maxRoomVersion", 4},
-                                                                    {"groupId", 9},
-                                                                    {"loopPackageGrade", 2},
-                                                                    {"tasks", Value::list()},
-                                                                    {"showRelief", true},
-                                                                    {"goldPerRelief", 3000},
-                                                                    {"notice", Value::map()},
-                                                                    {"redEnable", true},
-                                                                    {"sign02022Code", 200},
-                                                                    {"sysMessageNum", 2}})}}));
-  const std::vector<std::string> expected = {"room",         "grade:2",  "tasks",      "relief",    "ad",
-                                             "notice",       "activities:5001", "hongbao:on", "sign:on",
-                                             "messages:2", "push"};
+                                                                  {"groupId", 9},
+                                                                  {"loopPackageGrade", 2},
+                                                                  {"tasks", Value::list()},
+                                                                  {"showRelief", true},
+                                                                  {"goldPerRelief", 3000},
+                                                                  {"notice", Value::map()},
+                                                                  {"redEnable", true},
+                                                                  {"sign02022Code", 200},
+                                                                  {"sysMessageNum", 2}})}}));
+  const std::vector<std::string> expected = {"room",   "grade:2",         "tasks",      "relief",  "ad",
+                                             "notice", "activities:5001", "hongbao:on", "sign:on", "messages:2",
+                                             "push"};
   EXPECT_EQ(calls, expected);
   EXPECT_TRUE(relief["show"].asBool());
   EXPECT_EQ(relief["goldPer"].asInt(), 3000);
@@ -384,10 +396,16 @@ TEST_F(UserManagerTest, TheSystemInformationPushSetsTheCommerceSwitches) {
   };
   const Case cases[] = {
       {"all on, a newer item version",
-       Value::map({{"isOpenGameProp", true}, {"couponEnabled", true}, {"isShoppingFreePackage", true}, {"maxItemVersion", 25}}),
+       Value::map({{"isOpenGameProp", true},
+                   {"couponEnabled", true},
+                   {"isShoppingFreePackage", true},
+                   {"maxItemVersion", 25}}),
        true, true, 1, true, true},
       {"all off, the same item version",
-       Value::map({{"isOpenGameProp", false}, {"couponEnabled", false}, {"isShoppingFreePackage", false}, {"maxItemVersion", 24}}),
+       Value::map({{"isOpenGameProp", false},
+                   {"couponEnabled", false},
+                   {"isShoppingFreePackage", false},
+                   {"maxItemVersion", 24}}),
        false, false, 0, false, false},
       {"none named", Value::map(), false, std::nullopt, 0, false, false},
   };
@@ -410,8 +428,11 @@ TEST_F(UserManagerTest, TheBoundPhoneIsMaskedOnlyWhenItIsAMobileNumber) {
     const char* phone;
     std::optional<std::string> mask;
   };
-  const Case cases[] = {{"13812345678", "138*****678"}, {"1381234567", std::nullopt}, {"23812345678", std::nullopt},
-                        {"1381234567a", std::nullopt}, {"", std::nullopt}};
+  const Case cases[] = {{"13812345678", "138*****678"},
+                        {"1381234567", std::nullopt},
+                        {"23812345678", std::nullopt},
+                        {"1381234567a", std::nullopt},
+                        {"", std::nullopt}};
   gameServer_->respond("user_sms_submit_verification_code", [](const Value&) -> std::optional<Value> {
     return Value::map({{"code", 200}});
   });
@@ -456,7 +477,8 @@ TEST_F(UserManagerTest, AHeadPictureIsUploadedWholeAndBecomesTheLocalHead) {
     return Value::map({{"code", 200}, {"user", Value::map({{"uid", req["uid"]}, {"icon", "head/new.png"}})}});
   });
   ASSERT_TRUE(user().requestUploadImage(kOwnUid, big, small).sent);
-  ASSERT_TRUE(pump([&] { return events_.count(kEventResponseUploadImage) == 1 && events_.count(kEventDidResponseUserInfo) == 1; }));
+  ASSERT_TRUE(pump(
+      [&] { return events_.count(kEventResponseUploadImage) == 1 && events_.count(kEventDidResponseUserInfo) == 1; }));
   const auto posts = loginServer_->seen();
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].name, "resource_upload_review_image");

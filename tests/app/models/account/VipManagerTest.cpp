@@ -1,5 +1,3 @@
-#include "app/models/vip/VipManager.h"
-
 #include <gtest/gtest.h>
 
 #include "AccountTestSupport.h"
@@ -7,6 +5,7 @@
 #include "app/models/account/AccountNames.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/models/vip/VipManager.h"
 #include "app/utils/UmengConfig.h"
 
 namespace mj {
@@ -21,11 +20,28 @@ VipManager::Tables fixtureTables() {
   t.levels = Value::list();
   for (int i = 0; i < 10; ++i) t.levels.push(Value::map({{"level", i + 1}, {"point", points[i]}}));
   t.boxes = Value::list({
-      Value::map({{"level", 1}, {"nicknameColor", "FFFF00"}, {"reliefGoldPer", 10}, {"shopGoldAddPer", 0}, {"vipCrownTypeId", 1}, {"seatDouble", 1}}),
-      Value::map({{"level", 2}, {"nicknameColor", "FFFF00"}, {"reliefGoldPer", 20}, {"shopGoldAddPer", 0}, {"vipCrownTypeId", 1}}),
-      Value::map({{"level", 3}, {"nicknameColor", "FFFF00"}, {"reliefGoldPer", 30}, {"shopGoldAddPer", 10}, {"vipCrownTypeId", 1},
+      Value::map({{"level", 1},
+                  {"nicknameColor", "FFFF00"},
+                  {"reliefGoldPer", 10},
+                  {"shopGoldAddPer", 0},
+                  {"vipCrownTypeId", 1},
+                  {"seatDouble", 1}}),
+      Value::map({{"level", 2},
+                  {"nicknameColor", "FFFF00"},
+                  {"reliefGoldPer", 20},
+                  {"shopGoldAddPer", 0},
+                  {"vipCrownTypeId", 1}}),
+      Value::map({{"level", 3},
+                  {"nicknameColor", "FFFF00"},
+                  {"reliefGoldPer", 30},
+                  {"shopGoldAddPer", 10},
+                  {"vipCrownTypeId", 1},
                   {"leftDesc", "#public_icon_triangle.png 赢金加成"}}),
-      Value::map({{"level", 4}, {"nicknameColor", "00FF00"}, {"reliefGoldPer", 40}, {"shopGoldAddPer", 20}, {"vipCrownTypeId", 2}}),
+      Value::map({{"level", 4},
+                  {"nicknameColor", "00FF00"},
+                  {"reliefGoldPer", 40},
+                  {"shopGoldAddPer", 20},
+                  {"vipCrownTypeId", 2}}),
   });
   t.crowns = Value::list({Value::map({{"id", 1}, {"icon", "vip_icon_01.png"}, {"floor", "vip_icon_01_glow.png"}}),
                           Value::map({{"id", 2}, {"icon", "vip_icon_02.png"}, {"floor", "vip_icon_02_glow.png"}}),
@@ -37,7 +53,8 @@ class VipManagerTest : public AccountTest {
  protected:
   void SetUp() override {
     AccountTest::SetUp();
-    gMgr().registerManagerFactory(VipManager::kModulePath, [] { return std::make_shared<VipManager>(fixtureTables()); });
+    gMgr().registerManagerFactory(VipManager::kModulePath,
+                                  [] { return std::make_shared<VipManager>(fixtureTables()); });
     setValue(kUid, 5001);
   }
   void TearDown() override {
@@ -47,11 +64,12 @@ class VipManagerTest : public AccountTest {
   VipManager& vip() { return gMgr().getVipManager(); }
   void connect() {
     bool connected = false;
-    ASSERT_TRUE(socket_->connect("127.0.0.1", gameServer_->port(), [&](bool ok, const std::string&) { connected = ok; }));
+    ASSERT_TRUE(
+        socket_->connect("127.0.0.1", gameServer_->port(), [&](bool ok, const std::string&) { connected = ok; }));
     ASSERT_TRUE(pump([&] { return connected; }));
   }
-  EventRecorder events_{kEventOnPublishVipPointChange, kEventDidResponseVipAddLevel, kEventDidResponseGetVipLevelPackage,
-                        kEventDidResponseVipLevelPackageInfo};
+  EventRecorder events_{kEventOnPublishVipPointChange, kEventDidResponseVipAddLevel,
+                        kEventDidResponseGetVipLevelPackage, kEventDidResponseVipLevelPackageInfo};
 };
 
 TEST_F(VipManagerTest, LevelRecordsJoinTheThreeTablesInLevelOrder) {
@@ -156,11 +174,11 @@ TEST_F(VipManagerTest, ClaimingALevelPackageMarksItClaimedAndLowersTheCount) {
   switches_[std::string(kConfigVipLevelPackageOpen)] = true;
   connect();
   gameServer_->respond("user_vip_level_package_get_info", [](const Value&) -> std::optional<Value> {
-    return Value::map({{"code", 200},
-                       {"packages", Value::list({Value::map({{"level", 1}, {"status", 2}}),
-                                                 Value::map({{"level", 2}, {"status", 1}}),
-                                                 Value::map({{"level", 3}, {"status", 1}}),
-                                                 Value::map({{"level", 4}, {"status", 0}})})}});
+    return Value::map(
+        {{"code", 200},
+         {"packages",
+          Value::list({Value::map({{"level", 1}, {"status", 2}}), Value::map({{"level", 2}, {"status", 1}}),
+                       Value::map({{"level", 3}, {"status", 1}}), Value::map({{"level", 4}, {"status", 0}})})}});
   });
   gameServer_->respond("user_vip_level_package_award", [](const Value& req) -> std::optional<Value> {
     if (req["level"].asInt() == 9) return Value::map({{"code", 500}});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/configs/EquipPartIdConfig.h"
-#include "app/network/NetCode.h"
 #include "app/models/commerce/BagTestSupport.h"
+#include "app/network/NetCode.h"
 
 namespace mj {
 namespace {
@@ -19,10 +19,11 @@ TEST_F(BagTest, TheEquipmentAnswerReplacesTheMapAndMarksInstalledItemsLooked) {
   loadBag(Value::list({entry(101, 1)}));
   BusRecorder events({"responseEquipInfo"});
   ASSERT_TRUE(bag().requestEquipInfo(uid));
-  ASSERT_TRUE(server.answer(REQUEST_BAG_EQUIP_INFO,
-                            Value::map({{"code", 200},
-                                        {"equips", Value::list({equipRow(1, entry(3001, 1, 5, now() + 99)),
-                                                                equipRow(4, entry(3401, 1, 6)), equipRow(6, Value(0))})}})));
+  ASSERT_TRUE(
+      server.answer(REQUEST_BAG_EQUIP_INFO,
+                    Value::map({{"code", 200},
+                                {"equips", Value::list({equipRow(1, entry(3001, 1, 5, now() + 99)),
+                                                        equipRow(4, entry(3401, 1, 6)), equipRow(6, Value(0))})}})));
   EXPECT_TRUE(bag().getDidInitEquip());
   EXPECT_EQ(bag().getEquipIdWithPartId(1), 3001);
   EXPECT_EQ(bag().getEquipWithItemId(3401)->getPartId(), 4);
@@ -135,8 +136,10 @@ TEST_F(BagTest, MergeRequestsAndChecks) {
   BusRecorder events({"responseMergeFragment"});
   EXPECT_EQ(bag().requestMergeFragment(uid, std::nullopt, 1, 3001).reason, "没有装备信息");
   ASSERT_TRUE(bag().requestMergeFragment(uid, 5001, 1, 3001));
-  EXPECT_EQ(server.last(REQUEST_BAG_MERGE_FRAGMENT)->getRequestModel()["fragment"], Value::map({{"id", 5001}, {"count", 1}}));
-  EXPECT_EQ(server.last(REQUEST_BAG_MERGE_FRAGMENT)->getRequestModel()["merge"], Value::map({{"id", 3001}, {"count", 30}}));
+  EXPECT_EQ(server.last(REQUEST_BAG_MERGE_FRAGMENT)->getRequestModel()["fragment"],
+            Value::map({{"id", 5001}, {"count", 1}}));
+  EXPECT_EQ(server.last(REQUEST_BAG_MERGE_FRAGMENT)->getRequestModel()["merge"],
+            Value::map({{"id", 3001}, {"count", 30}}));
   server.answer(REQUEST_BAG_MERGE_FRAGMENT, Value::map({{"code", 200}}));
   EXPECT_EQ(events.lastOf("responseMergeFragment")["mergeId"].asInt(), 3001);
   EXPECT_EQ(events.lastOf("responseMergeFragment")["mergeCount"].asInt(), 30);
@@ -164,7 +167,8 @@ TEST_F(BagTest, SalesSendTheirPricesAndKeepTheRunOutListTrue) {
   EXPECT_TRUE((*bag().bagData())["willOverItemList"].empty());
 
   ASSERT_TRUE(bag().requestSaleItem(uid, 5001, 4, 10));
-  EXPECT_EQ(server.last(REQUEST_BAG_SALE_ITEM)->getRequestModel()["item"], Value::map({{"id", 5001}, {"price", 10}, {"num", 4}}));
+  EXPECT_EQ(server.last(REQUEST_BAG_SALE_ITEM)->getRequestModel()["item"],
+            Value::map({{"id", 5001}, {"price", 10}, {"num", 4}}));
   server.answer(REQUEST_BAG_SALE_ITEM, Value::map({{"code", 501}}));
   const Value& sold = events.lastOf("responseSaleItem");
   EXPECT_EQ(sold["code"].asInt(), 501);
@@ -175,8 +179,9 @@ TEST_F(BagTest, SalesSendTheirPricesAndKeepTheRunOutListTrue) {
 TEST_F(BagTest, AVisitOfTheBagRecordsTheWornEquipmentAndWhatTheServerConfirmed) {
   loadBag(Value::list({entry(3001, 1, 5), entry(3101, 1, 1), entry(5001, 40), entry(5002, 9)}));
   ASSERT_TRUE(bag().requestEquipInfo(uid));
-  ASSERT_TRUE(server.answer(REQUEST_BAG_EQUIP_INFO,
-                            Value::map({{"code", 200}, {"equips", Value::list({equipRow(1, entry(3001, 1, 5)), equipRow(6, Value(0))})}})));
+  ASSERT_TRUE(server.answer(
+      REQUEST_BAG_EQUIP_INFO,
+      Value::map({{"code", 200}, {"equips", Value::list({equipRow(1, entry(3001, 1, 5)), equipRow(6, Value(0))})}})));
   // Before the first visit, and outside one, nothing is recorded.
   ASSERT_TRUE(bag().requestSaleItem(uid, 5002, 1, 10));
   server.answer(REQUEST_BAG_SALE_ITEM, Value::map({{"code", 200}}));
@@ -185,7 +190,8 @@ TEST_F(BagTest, AVisitOfTheBagRecordsTheWornEquipmentAndWhatTheServerConfirmed) 
 
   bag().didEnterScene();
   EXPECT_TRUE(bag().getVisit().open);
-  EXPECT_EQ(bag().getVisit().wornOnEntry, (std::map<std::int64_t, std::int64_t>{{1, 3001}})) << "an empty part wears nothing";
+  EXPECT_EQ(bag().getVisit().wornOnEntry, (std::map<std::int64_t, std::int64_t>{{1, 3001}}))
+      << "an empty part wears nothing";
   // Confirmed operations are recorded; refused ones are not.
   ASSERT_TRUE(bag().requestInstallEquip(uid, 2, bag().getItem(3101, 1)));
   server.answer(REQUEST_BAG_INSTALL_EQUIP, Value::map({{"code", 200}}));
@@ -211,7 +217,8 @@ TEST_F(BagTest, AVisitOfTheBagRecordsTheWornEquipmentAndWhatTheServerConfirmed) 
   bag().didEnterScene();
   EXPECT_TRUE(bag().getVisit().installed.empty());
   EXPECT_TRUE(bag().getVisit().sold.empty());
-  EXPECT_EQ(bag().getVisit().wornOnEntry, (std::map<std::int64_t, std::int64_t>{{2, 3101}})) << "the sold hand left part 1";
+  EXPECT_EQ(bag().getVisit().wornOnEntry, (std::map<std::int64_t, std::int64_t>{{2, 3101}}))
+      << "the sold hand left part 1";
 }
 
 TEST_F(BagTest, UsingTheNewPlayerPackageKeepsItsAward) {
@@ -320,8 +327,9 @@ TEST_F(BagTest, TheCouponPackage) {
   EXPECT_TRUE(bag().checkCouponPackageOver());  // nothing known: over, and nothing asked
   EXPECT_EQ(server.sent.size(), 0u);
   ASSERT_TRUE(bag().requestQueryCoupon());
-  server.answer("backpack_query_coupon",
-                Value::map({{"code", 200}, {"id", 5}, {"couponTime", now() + 100}, {"showWayTypes", Value::list({1, 2})}}));
+  server.answer(
+      "backpack_query_coupon",
+      Value::map({{"code", 200}, {"id", 5}, {"couponTime", now() + 100}, {"showWayTypes", Value::list({1, 2})}}));
   EXPECT_EQ(events.count("handle_query_coupon"), 1u);
   EXPECT_FALSE(bag().checkCouponPackageOver());
   EXPECT_TRUE(bag().checkCouponExistByShowWay(Value(2)));

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/configs/EventConfig.h"
+#include "app/models/commerce/BagTestSupport.h"
 #include "app/models/item/ItemManager.h"
 #include "app/utils/StoreSettings.h"
-#include "app/models/commerce/BagTestSupport.h"
 
 namespace mj {
 namespace {
@@ -18,10 +18,10 @@ TEST_F(BagTest, TheBagAnswerLoadsTheBagWithoutBeansAndWithADiamondBalance) {
   ASSERT_TRUE(bag().requestBagInfo(uid));
   EXPECT_FALSE(bag().requestBagInfo(uid));  // one bag request at a time
   EXPECT_EQ(server.count(REQUEST_BAG_INFO), 1u);
-  ASSERT_TRUE(server.answer(REQUEST_BAG_INFO,
-                            Value::map({{"code", 200},
-                                        {"items", Value::list({entry(901, 500), entry(3001, 1, 7, now() + 100),
-                                                               entry(101, 5000)})}})));
+  ASSERT_TRUE(server.answer(
+      REQUEST_BAG_INFO,
+      Value::map({{"code", 200},
+                  {"items", Value::list({entry(901, 500), entry(3001, 1, 7, now() + 100), entry(101, 5000)})}})));
   ASSERT_TRUE(bag().getAllItemData());
   EXPECT_EQ(bag().getAllItemData()->size(), 2u);
   EXPECT_EQ(bag().getItemCount(901), 0);
@@ -62,11 +62,13 @@ TEST_F(BagTest, ItemPushesOfOneFrameAreAppliedTogether) {
   const Case cases[] = {
       {"gold added", Value::list({Value::map({{"id", 101}, {"count", 5000}, {"add", 200}})}), true, false, false},
       {"gold spent", Value::list({Value::map({{"id", 101}, {"count", 4800}, {"add", -200}})}), false, false, false},
-      {"the later gold row decides", Value::list({Value::map({{"id", 101}, {"count", 4900}, {"add", 100}}),
-                                                  Value::map({{"id", 101}, {"count", 4800}, {"add", -100}})}),
+      {"the later gold row decides",
+       Value::list({Value::map({{"id", 101}, {"count", 4900}, {"add", 100}}),
+                    Value::map({{"id", 101}, {"count", 4800}, {"add", -100}})}),
        false, false, false},
-      {"diamonds and hearts", Value::list({Value::map({{"id", 201}, {"count", 10}, {"add", 10}}),
-                                           Value::map({{"id", 1301}, {"count", 2}, {"add", 2}})}),
+      {"diamonds and hearts",
+       Value::list({Value::map({{"id", 201}, {"count", 10}, {"add", 10}}),
+                    Value::map({{"id", 1301}, {"count", 2}, {"add", 2}})}),
        false, true, true},
   };
   for (const Case& c : cases) {
@@ -170,8 +172,9 @@ TEST_F(BagTest, NewerItemRowsAreAskedForAtMostFiveTimesOneAtATime) {
   server.online = true;
   ASSERT_TRUE(bag().requestItemConfig(uid));
   EXPECT_EQ(bag().requestItemConfig(uid).reason, "正在请求中");
-  ASSERT_TRUE(server.answer(REQUEST_BAG_GET_CONFIG,
-                            Value::map({{"code", 200}, {"list", Value::list({Value::map({{"id", 66001}, {"name", "新"}, {"ver", 999}})})}})));
+  ASSERT_TRUE(server.answer(
+      REQUEST_BAG_GET_CONFIG,
+      Value::map({{"code", 200}, {"list", Value::list({Value::map({{"id", 66001}, {"name", "新"}, {"ver", 999}})})}})));
   EXPECT_EQ(events.count("responseItemConfig"), 1u);
   EXPECT_TRUE(gMgr().getItemManager().findItemConfig(66001));
   for (int i = 0; i < 3; ++i) {
@@ -229,7 +232,8 @@ TEST_F(BagTest, NewMarksFollowWhatThePlayerCanDo) {
     std::optional<std::int64_t> bid;
     bool marked;
   };
-  const Case unlooked[] = {{3002, 2, true}, {5001, {}, false}, {7101, {}, true}, {7307, 9, true}, {7401, 3, true}, {101, {}, false}};
+  const Case unlooked[] = {{3002, 2, true}, {5001, {}, false}, {7101, {}, true},
+                           {7307, 9, true}, {7401, 3, true},   {101, {}, false}};
   for (const Case& c : unlooked) EXPECT_EQ(bag().isNeedMarkNew(*bag().getItem(c.id, c.bid)), c.marked) << c.id;
   EXPECT_TRUE(bag().getIsHasUnread());
   EXPECT_TRUE(bag().getHasCoupon());

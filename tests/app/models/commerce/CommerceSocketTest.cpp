@@ -3,15 +3,15 @@
 
 #include "app/configs/OrderStatusConfig.h"
 #include "app/configs/ProtoConfig.h"
+#include "app/models/commerce/BagTestSupport.h"
+#include "app/models/commerce/GameSocketFixture.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/pay/PayManager.h"
 #include "app/models/seatProps/SeatPropsManager.h"
 #include "app/network/MessageSchemas.h"
-#include "app/network/SocketClient.h"
 #include "app/network/NetworkTestSupport.h"
-#include "app/models/commerce/GameSocketFixture.h"
+#include "app/network/SocketClient.h"
 #include "fakes/FakeGameServer.h"
-#include "app/models/commerce/BagTestSupport.h"
 
 namespace mj {
 namespace {
@@ -23,14 +23,31 @@ using commercetest::entry;
 using CommerceSocketTest = commercetest::GameSocketFixture<BagTest>;
 
 TEST_F(CommerceSocketTest, EveryCommerceMessageHasASchema) {
-  for (std::string_view name :
-       {REQUEST_BAG_INFO, REQUEST_BAG_ADD_ITEMS, REQUEST_BAG_EQUIP_INFO, REQUEST_BAG_INSTALL_EQUIP, REQUEST_BAG_UNISTALL_EQUIP,
-        REQUEST_BAG_MERGE_FRAGMENT, REQUEST_BAG_SALE_ITEM, REQUEST_BAG_SALE_TIME_ITEM, REQUEST_BAG_USE_ITEM,
-        REQUEST_BAG_EXCHANGE_HUAFEI, REQUEST_BAG_EXCHANGE_REAL, REQUEST_BAG_GET_CONFIG, REQUEST_BAG_COUPON_LOCK_ORDER,
-        REQUEST_BAG_COUPON_UNLOCK_ORDER, REQUEST_SHOP_BUY_GOODS, REQUEST_SHOP_GET_PAY_RECORD, ON_USER_ITEMS, ON_SHOP_ORDER,
-        std::string_view("backpack_query_coupon"), std::string_view("backpack_get_coupon"),
-        std::string_view("shopping_get_free_package_award"), std::string_view("shopping_rebate_get_info"),
-        std::string_view("shopping_test_pay_goods"), SeatPropsManager::kUseProp, SeatPropsManager::kBuyAndUseProp}) {
+  for (std::string_view name : {REQUEST_BAG_INFO,
+                                REQUEST_BAG_ADD_ITEMS,
+                                REQUEST_BAG_EQUIP_INFO,
+                                REQUEST_BAG_INSTALL_EQUIP,
+                                REQUEST_BAG_UNISTALL_EQUIP,
+                                REQUEST_BAG_MERGE_FRAGMENT,
+                                REQUEST_BAG_SALE_ITEM,
+                                REQUEST_BAG_SALE_TIME_ITEM,
+                                REQUEST_BAG_USE_ITEM,
+                                REQUEST_BAG_EXCHANGE_HUAFEI,
+                                REQUEST_BAG_EXCHANGE_REAL,
+                                REQUEST_BAG_GET_CONFIG,
+                                REQUEST_BAG_COUPON_LOCK_ORDER,
+                                REQUEST_BAG_COUPON_UNLOCK_ORDER,
+                                REQUEST_SHOP_BUY_GOODS,
+                                REQUEST_SHOP_GET_PAY_RECORD,
+                                ON_USER_ITEMS,
+                                ON_SHOP_ORDER,
+                                std::string_view("backpack_query_coupon"),
+                                std::string_view("backpack_get_coupon"),
+                                std::string_view("shopping_get_free_package_award"),
+                                std::string_view("shopping_rebate_get_info"),
+                                std::string_view("shopping_test_pay_goods"),
+                                SeatPropsManager::kUseProp,
+                                SeatPropsManager::kBuyAndUseProp}) {
     EXPECT_TRUE(schemas_->hasMessage(name)) << name;
   }
 }
@@ -38,8 +55,9 @@ TEST_F(CommerceSocketTest, EveryCommerceMessageHasASchema) {
 TEST_F(CommerceSocketTest, TheBagIsLoadedUsedAndUpdatedByPushes) {
   game_->respond(std::string(REQUEST_BAG_INFO), [this](const Value& req) -> std::optional<Value> {
     EXPECT_EQ(req["uid"].asInt(), uid);
-    return Value::map({{"code", 200},
-                       {"items", Value::list({entry(101, 100), entry(7001, 1), entry(3001, 1, 5, now() + 1000), entry(5001, 45)})}});
+    return Value::map(
+        {{"code", 200},
+         {"items", Value::list({entry(101, 100), entry(7001, 1), entry(3001, 1, 5, now() + 1000), entry(5001, 45)})}});
   });
   game_->respond(std::string(REQUEST_BAG_USE_ITEM), [](const Value&) -> std::optional<Value> {
     return Value::map({{"code", 200}, {"items", Value::list({entry(101, 3000), entry(3002, 7)})}});
@@ -59,8 +77,9 @@ TEST_F(CommerceSocketTest, TheBagIsLoadedUsedAndUpdatedByPushes) {
   // The server's item push, with its change, reaches the bag one frame later.
   events.events.clear();
   game_->push(std::string(ON_USER_ITEMS),
-              Value::map({{"uid", uid}, {"items", Value::list({Value::map({{"id", 101}, {"count", 3100}, {"add", 3000}}),
-                                                               Value::map({{"id", 7001}, {"count", 0}, {"add", -1}})})}}));
+              Value::map({{"uid", uid},
+                          {"items", Value::list({Value::map({{"id", 101}, {"count", 3100}, {"add", 3000}}),
+                                                 Value::map({{"id", 7001}, {"count", 0}, {"add", -1}})})}}));
   ASSERT_TRUE(until([&] { return events.count("onPublishUserItems") == 1; }));
   EXPECT_TRUE(events.lastOf("onPublishUserItems")["didAddGold"].asBool());
   EXPECT_EQ(gold, 3100);
@@ -69,7 +88,8 @@ TEST_F(CommerceSocketTest, TheBagIsLoadedUsedAndUpdatedByPushes) {
   // Merging all: 45 fragments of a rule of 20 for 30 make two merges.
   const auto rule = bag().getMergeDataWithId(5001);
   const std::int64_t times = bag().getItemCount(5001) / rule->getCount();
-  ASSERT_TRUE(bag().requestMergeFragment(uid, 5001, times * rule->getCount(), rule->getMergeId(), times * rule->getMergeCount()));
+  ASSERT_TRUE(bag().requestMergeFragment(uid, 5001, times * rule->getCount(), rule->getMergeId(),
+                                         times * rule->getMergeCount()));
   ASSERT_TRUE(until([&] { return game_->count(std::string(REQUEST_BAG_MERGE_FRAGMENT)) == 1; }));
   const Value merge = lastReceived(std::string(REQUEST_BAG_MERGE_FRAGMENT));
   EXPECT_EQ(merge["fragment"]["count"].asInt(), 40);
@@ -85,21 +105,31 @@ TEST_F(CommerceSocketTest, RequestsEncodeUnderTheirSchemas) {
     CommerceSend result;
   };
   const Sent sent[] = {
-      {std::string(REQUEST_BAG_COUPON_LOCK_ORDER), bag().requestCouponLockOrderId(uid, coupon, "1700000000_999_000001001_201_0")},
-      {std::string(REQUEST_BAG_COUPON_UNLOCK_ORDER), bag().requestCouponUnlockOrderId(uid, "1700000000_999_000001001_201_0")},
-      {std::string(REQUEST_BAG_EXCHANGE_REAL), bag().requestExchangeReal(uid, real, "13800138000", "李四", "上海 南京路2号")},
+      {std::string(REQUEST_BAG_COUPON_LOCK_ORDER),
+       bag().requestCouponLockOrderId(uid, coupon, "1700000000_999_000001001_201_0")},
+      {std::string(REQUEST_BAG_COUPON_UNLOCK_ORDER),
+       bag().requestCouponUnlockOrderId(uid, "1700000000_999_000001001_201_0")},
+      {std::string(REQUEST_BAG_EXCHANGE_REAL),
+       bag().requestExchangeReal(uid, real, "13800138000", "李四", "上海 南京路2号")},
       {std::string(REQUEST_BAG_INSTALL_EQUIP), bag().requestInstallEquip(uid, 2, ring)},
       {std::string(REQUEST_BAG_SALE_TIME_ITEM), bag().requestSaleTimeItem(uid, 3101, 1, 300, 8)},
       {"backpack_get_coupon", bag().requestGetCoupon(Value(12))},
-      {std::string(SeatPropsManager::kBuyAndUseProp), gMgr().getSeatPropsManager().requestBuySeatPropsAndUse(20001, 1006)},
+      {std::string(SeatPropsManager::kBuyAndUseProp),
+       gMgr().getSeatPropsManager().requestBuySeatPropsAndUse(20001, 1006)},
   };
   for (const Sent& s : sent) EXPECT_TRUE(s.result) << s.name << ": " << s.result.reason;
   ASSERT_TRUE(until([&] { return game_->received().size() >= std::size(sent); }));
   for (const Sent& s : sent) EXPECT_EQ(game_->count(s.name), 1u) << s.name;
-  EXPECT_EQ(lastReceived(std::string(REQUEST_BAG_EXCHANGE_REAL)),
-            Value::map({{"uid", uid}, {"id", 10107}, {"phone", "13800138000"}, {"name", "李四"}, {"address", "上海 南京路2号"}, {"bid", 4}}));
-  EXPECT_EQ(lastReceived(std::string(REQUEST_BAG_COUPON_LOCK_ORDER))["orderId"].asString(), "1700000000_999_000001001_201_0");
-  EXPECT_EQ(lastReceived(std::string(REQUEST_BAG_SALE_TIME_ITEM))["item"], Value::map({{"id", 3101}, {"total", 300}, {"bid", 8}}));
+  EXPECT_EQ(lastReceived(std::string(REQUEST_BAG_EXCHANGE_REAL)), Value::map({{"uid", uid},
+                                                                              {"id", 10107},
+                                                                              {"phone", "13800138000"},
+                                                                              {"name", "李四"},
+                                                                              {"address", "上海 南京路2号"},
+                                                                              {"bid", 4}}));
+  EXPECT_EQ(lastReceived(std::string(REQUEST_BAG_COUPON_LOCK_ORDER))["orderId"].asString(),
+            "1700000000_999_000001001_201_0");
+  EXPECT_EQ(lastReceived(std::string(REQUEST_BAG_SALE_TIME_ITEM))["item"],
+            Value::map({{"id", 3101}, {"total", 300}, {"bid", 8}}));
   EXPECT_TRUE(game_->errors().empty());
 }
 
@@ -110,17 +140,19 @@ TEST_F(CommerceSocketTest, ADebugPaymentIsReportedAndFinishedByTheServersPush) {
   PayManager& pay = gMgr().getPayManager();
   pay.initPublishListener();
   BusRecorder events({"kDidUpdateOrderResult"});
-  const auto started =
-      pay.payGoods(gMgr().getGoodsManager().getGoodsWithId(201), PayManager::kTestPaySuccess, "debug", std::string("DEBUG-ORDER-0001"));
+  const auto started = pay.payGoods(gMgr().getGoodsManager().getGoodsWithId(201), PayManager::kTestPaySuccess, "debug",
+                                    std::string("DEBUG-ORDER-0001"));
   ASSERT_TRUE(started.started);
   ASSERT_TRUE(until([&] { return game_->count("shopping_test_pay_goods") == 1; }));
   EXPECT_EQ(lastReceived("shopping_test_pay_goods"), Value::map({{"orderId", "DEBUG-ORDER-0001"},
-                                                                  {"payname", "testPay32"},
-                                                                  {"status", true},
-                                                                  {"resMsg", "测试成功"},
-                                                                  {"amount", "6"}}));
+                                                                 {"payname", "testPay32"},
+                                                                 {"status", true},
+                                                                 {"resMsg", "测试成功"},
+                                                                 {"amount", "6"}}));
   game_->push(std::string(ON_SHOP_ORDER),
-              Value::map({{"order", Value::map({{"orderId", "DEBUG-ORDER-0001"}, {"status", 1}, {"payname", "testPay32"},
+              Value::map({{"order", Value::map({{"orderId", "DEBUG-ORDER-0001"},
+                                                {"status", 1},
+                                                {"payname", "testPay32"},
                                                 {"items", Value::list({entry(101, 10000)})}})}}));
   ASSERT_TRUE(until([&] { return started.order->getStatus() == OrderStatus::kPaySucceeded; }));
   EXPECT_EQ(started.order->getPayname(), "testPay32");

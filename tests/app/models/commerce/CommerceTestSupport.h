@@ -18,13 +18,13 @@
 #include "app/models/item/CommerceServices.h"
 #include "app/network/RequestBase.h"
 #include "app/utils/MsgBus.h"
-#include "platform/http/HttpRequest.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
 #include "app/utils/UtilsTestSupport.h"
 #include "app/utils/bridge/AppMiddleDesktop.h"
 #include "engine/EngineFixture.h"
+#include "platform/http/HttpRequest.h"
 #include "support/BusRecorder.h"
 
 namespace mj::commercetest {
@@ -40,8 +40,10 @@ class PayBridge : public AppMiddleManager {
     std::string orderId;
   };
   std::string pay_pay(std::int64_t uid, std::int64_t goodsId, std::int64_t price, int payType, std::string_view name,
-                      std::string_view desc, std::int64_t randNum, std::int64_t give, std::string_view orderId) override {
-    payCalls.push_back({uid, goodsId, price, payType, std::string(name), std::string(desc), randNum, give, std::string(orderId)});
+                      std::string_view desc, std::int64_t randNum, std::int64_t give,
+                      std::string_view orderId) override {
+    payCalls.push_back(
+        {uid, goodsId, price, payType, std::string(name), std::string(desc), randNum, give, std::string(orderId)});
     return payAnswer;
   }
   void pay_setWechat(std::string_view v) override { wechatVariant = std::string(v); }

@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "app/models/commerce/CommerceTestSupport.h"
-#include "engine/EngineFixture.h"
 #include "app/network/MessageSchemas.h"
 #include "app/network/NetworkTestSupport.h"
 #include "app/network/SocketClient.h"
+#include "engine/EngineFixture.h"
 #include "fakes/FakeGameServer.h"
 #include "platform/value/Value.h"
 #include "support/PeerWait.h"
@@ -33,7 +33,9 @@ class GameSocketFixture : public Base {
     bool connected = false;
     ASSERT_TRUE(client_->connect("127.0.0.1", game_->port(), [&](bool ok, const std::string&) { connected = ok; }));
     ASSERT_TRUE(nettest::pumpUntil(this->headless(), [&] { return connected; }));
-    commerceServices().sendGameServer = [this](const std::shared_ptr<RequestBase>& r) { return client_->sendGameServer(r); };
+    commerceServices().sendGameServer = [this](const std::shared_ptr<RequestBase>& r) {
+      return client_->sendGameServer(r);
+    };
     commerceServices().lastSendRefusal = [this] { return client_->lastRefusal(); };
   }
   void TearDown() override {

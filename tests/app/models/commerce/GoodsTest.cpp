@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/configs/PayTypeIdConfig.h"
+#include "app/models/commerce/CommerceTestSupport.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/goods/PriceFormat.h"
 #include "app/models/pay/PayManager.h"
-#include "app/models/commerce/CommerceTestSupport.h"
 
 namespace mj {
 namespace {
@@ -14,7 +14,8 @@ using commercetest::CommerceTest;
 Value rows(std::int64_t id, double count) { return Value::list({Value::map({{"id", id}, {"count", count}})}); }
 
 GoodsDataPtr goods(std::int64_t id, std::int64_t itemId, double rmb, double count, Value extra = Value::map()) {
-  Value t = Value::map({{"id", id}, {"jfid", id}, {"itemId", itemId}, {"rmb", rmb}, {"platform", 3}, {"items", rows(itemId, count)}});
+  Value t = Value::map(
+      {{"id", id}, {"jfid", id}, {"itemId", itemId}, {"rmb", rmb}, {"platform", 3}, {"items", rows(itemId, count)}});
   for (const auto& [k, v] : extra.entries()) t.set(k, v);
   return GoodsData::make(t);
 }
@@ -41,15 +42,13 @@ TEST_F(GoodsTest, TheYuanPriceReadsBackButIsNotHeldPlain) {
   for (double price : {6.0, 0.1, 648.0, 0.0}) {
     const auto g = goods(1, 101, price, 1);
     EXPECT_DOUBLE_EQ(g->getRmb(), price);
-    if (price > 0) {
-      EXPECT_NE(g->property("rmb").asInt(), static_cast<std::int64_t>(price * 100)) << price;
-    }
+    if (price > 0) { EXPECT_NE(g->property("rmb").asInt(), static_cast<std::int64_t>(price * 100)) << price; }
   }
 }
 
 TEST_F(GoodsTest, GoldShortfallPicksTheCheapestGoodsThatCoversIt) {
-  GoodsManager& m = manager({goods(10, 101, 3, 30000), goods(11, 101, 6, 60000), goods(12, 101, 12, 120000),
-                             goods(13, 101, 12, 130000)});
+  GoodsManager& m = manager(
+      {goods(10, 101, 3, 30000), goods(11, 101, 6, 60000), goods(12, 101, 12, 120000), goods(13, 101, 12, 130000)});
   struct Case {
     double shortfall;
     std::int64_t expect;
@@ -87,7 +86,7 @@ TEST_F(GoodsTest, VipRowsCountOnlyForVipPlayers) {
 
 TEST_F(GoodsTest, HeartShortfall) {
   GoodsManager& m = manager({goods(40, 1301, 6, 5), goods(41, 1301, 12, 20), goods(42, 1301, 18, 10)});
-  EXPECT_EQ(m.getGoodsWithDeltaHeart(8)->getId(), 42);   // the smallest amount covering 8
+  EXPECT_EQ(m.getGoodsWithDeltaHeart(8)->getId(), 42);    // the smallest amount covering 8
   EXPECT_EQ(m.getGoodsWithDeltaHeart(100)->getId(), 41);  // none covers: the largest
 }
 
@@ -188,9 +187,8 @@ TEST_F(GoodsTest, FormatsFromParametersAreFilledSafely) {
     double value;
     const char* expect;
   };
-  const Case cases[] = {{"%.2f元", 6, "6.00元"},   {"%s元", 6, "6元"},        {"%d元", 5.6, "6元"},
-                        {"%n%s", 3, "%n3"},         {"%s%s%x", 2, "2%s%x"},     {"100%%", 1, "100%"},
-                        {"%9999999f", 1, "%9999999f"}};
+  const Case cases[] = {{"%.2f元", 6, "6.00元"}, {"%s元", 6, "6元"},   {"%d元", 5.6, "6元"},         {"%n%s", 3, "%n3"},
+                        {"%s%s%x", 2, "2%s%x"},  {"100%%", 1, "100%"}, {"%9999999f", 1, "%9999999f"}};
   for (const Case& c : cases) EXPECT_EQ(formatPrice(c.format, c.value), c.expect) << c.format;
   EXPECT_EQ(formatText("返利%s", "30%"), "返利30%");
 }

@@ -3,11 +3,11 @@
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/fromExcel/ItemTables.h"
 #include "app/models/bag/BagRecords.h"
-#include "app/startup/StartupStepsCommerce.h"
+#include "app/models/commerce/CommerceTestSupport.h"
 #include "app/models/item/ItemManager.h"
+#include "app/startup/StartupStepsCommerce.h"
 #include "app/uikit/ItemNode.h"
 #include "app/utils/StoreSettings.h"
-#include "app/models/commerce/CommerceTestSupport.h"
 
 namespace mj {
 namespace {
@@ -54,8 +54,9 @@ TEST_F(ItemCatalogueTest, StoredRowsWinOnlyWhenNewerThanTheShippedTable) {
   restartManagers();
   // A newer stored list is used whole: an id only the shipped table has is missing and asks
   // the server for rows, with the stored version.
-  storeItems(Value::list({Value::map({{"id", 99001}, {"type", 6}, {"name", "server only"}, {"ver", shippedVer() + 1}})}),
-             shippedVer() + 1);
+  storeItems(
+      Value::list({Value::map({{"id", 99001}, {"type", 6}, {"name", "server only"}, {"ver", shippedVer() + 1}})}),
+      shippedVer() + 1);
   ItemManager& items = gMgr().getItemManager();
   ASSERT_TRUE(items.findItemConfig(99001));
   EXPECT_FALSE(items.getItemConfigDataWithId(101));
@@ -121,10 +122,12 @@ TEST_F(ItemCatalogueTest, NamesWithCountsAndKinds) {
     double count;
     const char* expect;
   };
-  const Case cases[] = {{7401, 2, "5元抵用券"}, {101, 3000, "3000金币"}, {301, 7, "贵族7天"}, {5001, 3, "古铜手碎片x3"}, {3001, 30, "古铜手30天"}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(items.findItemConfig(c.id)->getNameWithCount(c.count), c.expect) << c.id;
-  }
+  const Case cases[] = {{7401, 2, "5元抵用券"},
+                        {101, 3000, "3000金币"},
+                        {301, 7, "贵族7天"},
+                        {5001, 3, "古铜手碎片x3"},
+                        {3001, 30, "古铜手30天"}};
+  for (const Case& c : cases) { EXPECT_EQ(items.findItemConfig(c.id)->getNameWithCount(c.count), c.expect) << c.id; }
   // Kinds come from the catalogue entry: a bare reward row of a red packet is no red packet.
   EXPECT_FALSE(ItemData::bare(401, 1)->isHongBao());
   EXPECT_TRUE(items.findItemConfig(401)->isHongBao());
@@ -154,7 +157,8 @@ TEST_F(ItemCatalogueTest, QualityColoursNeedExactlySixHexDigits) {
 TEST_F(ItemCatalogueTest, AwardsNeedAtLeastOneRow) {
   EXPECT_FALSE(AwardData::create(Value()));
   EXPECT_FALSE(AwardData::create(Value::map({{"items", Value::list()}})));
-  const auto vipOnly = AwardData::create(Value::map({{"vipItems", Value::list({Value::map({{"id", 101}, {"count", 5}})})}}));
+  const auto vipOnly =
+      AwardData::create(Value::map({{"vipItems", Value::list({Value::map({{"id", 101}, {"count", 5}})})}}));
   ASSERT_TRUE(vipOnly);
   EXPECT_FALSE(vipOnly->getItemDataArr());
   EXPECT_FALSE(vipOnly->getFirstItemDataArr());
@@ -171,11 +175,12 @@ TEST_F(ItemCatalogueTest, FirstItemsAreMarkedInTheCallersTableAndFollowTheItems)
   const auto normal = award->getNormalItemDataArr();
   ASSERT_EQ(normal.size(), 2u);
   EXPECT_EQ(normal[0]->getId(), 101);
-  EXPECT_NE(normal[0], award->getItemDataArr()->front());  // a copy of the item
+  EXPECT_NE(normal[0], award->getItemDataArr()->front());       // a copy of the item
   EXPECT_EQ(normal[1], award->getFirstItemDataArr()->front());  // the first item itself
   EXPECT_TRUE(normal[1]->getIsFirstGift());
 
-  const auto itemsOnly = AwardData::create(Value::map({{"items", Value::list({Value::map({{"id", 101}, {"count", 1}})})}}));
+  const auto itemsOnly =
+      AwardData::create(Value::map({{"items", Value::list({Value::map({{"id", 101}, {"count", 1}})})}}));
   EXPECT_EQ(itemsOnly->getNormalItemDataArr().front(), itemsOnly->getItemDataArr()->front());
 }
 
@@ -183,7 +188,8 @@ TEST_F(ItemCatalogueTest, PhoneCreditAndRealGoodsAreLookedForInTheItemsOnly) {
   const Value card = Value::map({{"id", 7307}, {"count", 1}});
   const Value real = Value::map({{"id", 10107}, {"count", 1}});
   const Value gold = Value::map({{"id", 101}, {"count", 1}});
-  const auto inVip = AwardData::create(Value::map({{"items", Value::list({gold})}, {"vipItems", Value::list({card, real})}}));
+  const auto inVip =
+      AwardData::create(Value::map({{"items", Value::list({gold})}, {"vipItems", Value::list({card, real})}}));
   EXPECT_FALSE(inVip->hasHuafei());
   EXPECT_FALSE(inVip->hasReal());
   const auto inItems = AwardData::create(Value::map({{"items", Value::list({gold, card, real})}}));
@@ -214,7 +220,8 @@ TEST_F(ItemCatalogueTest, TheStartUpsIconSourceKnowsTheItemsTheServerAdded) {
   // A new kind of beans, a new coupon and a new table prop, with the server's quality colour.
   const Case cases[] = {{99101, 9, "bean"}, {99102, 74, "coupon"}, {99103, 200, "prop"}, {99104, 53, "fragment"}};
   Value rows = Value::list();
-  for (const Case& c : cases) rows.push(Value::map({{"id", c.id}, {"type", c.type}, {"name", "新"}, {"qa", 4}, {"ver", shippedVer() + 1}}));
+  for (const Case& c : cases)
+    rows.push(Value::map({{"id", c.id}, {"type", c.type}, {"name", "新"}, {"qa", 4}, {"ver", shippedVer() + 1}}));
   EXPECT_FALSE(itemConfigSource().itemIconConfig(99101)) << "not in the catalogue yet";
   gMgr().getItemManager().updateItemConfig(rows);
   for (const Case& c : cases) {

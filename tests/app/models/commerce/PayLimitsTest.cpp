@@ -3,9 +3,9 @@
 #include "app/configs/PayTypeIdConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/models/commerce/CommerceTestSupport.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/pay/PayManager.h"
-#include "app/models/commerce/CommerceTestSupport.h"
 
 namespace mj {
 namespace {
@@ -26,7 +26,9 @@ class PayLimitsTest : public CommerceTest {
   }
   PayManager& pay() { return gMgr().getPayManager(); }
   // One marked SMS submission of `fen`.
-  void markedPurchase(std::int64_t fen) { pay().payLimit(static_cast<double>(fen), PayType::kSms, "x_rz_successed_need_limit"); }
+  void markedPurchase(std::int64_t fen) {
+    pay().payLimit(static_cast<double>(fen), PayType::kSms, "x_rz_successed_need_limit");
+  }
   std::int64_t score() { return pay().getPayErrorScore(); }
   bool listed(std::int64_t payType) {
     const Value list = getValue(kLimitPayTypes);
@@ -128,7 +130,8 @@ TEST_F(PayLimitsTest, TheErrorScoreStaysWithinItsBoundsAndAPaidPushClearsIt) {
   // A paid order pushed for another pay type clears the SMS score.
   ASSERT_TRUE(pay().payGoods(gMgr().getGoodsManager().getGoodsWithId(201), PayType::kAlipay, "shop").started);
   pay().initPublishListener();
-  sendMsg(ON_SHOP_ORDER, Value::map({{"data", Value::map({{"order", Value::map({{"orderId", bridge->payAnswer}, {"status", 1}})}})}}));
+  sendMsg(ON_SHOP_ORDER,
+          Value::map({{"data", Value::map({{"order", Value::map({{"orderId", bridge->payAnswer}, {"status", 1}})}})}}));
   frames(18);
   EXPECT_EQ(score(), 0);
 }

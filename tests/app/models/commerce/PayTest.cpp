@@ -6,6 +6,7 @@
 #include "app/configs/PayTypeIdConfig.h"
 #include "app/configs/ProtoConfig.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/models/commerce/CommerceTestSupport.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/pay/PayManager.h"
 #include "app/network/NetCode.h"
@@ -13,7 +14,6 @@
 #include "fakes/ScriptedHost.h"
 #include "platform/http/HttpService.h"
 #include "support/ShippedSchema.h"
-#include "app/models/commerce/CommerceTestSupport.h"
 
 namespace mj {
 namespace {
@@ -222,9 +222,9 @@ TEST_F(PayTest, AnOrderIsPlacedSubmittedPolledOnThePayServerAndPaid) {
   EXPECT_TRUE(pay().isPolling());
   EXPECT_EQ(getValue(kDefaultPayType).asInt(), 2);
 
-  payServer.setRawAnswer(Value::map({{"code", 200},
-                                     {"order", Value::map({{"orderId", orderId}, {"status", 1}, {"payname", "alipay"}})}})
-                             .toJson());
+  payServer.setRawAnswer(
+      Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}, {"payname", "alipay"}})}})
+          .toJson());
   passSeconds(5);
   ASSERT_EQ(httpRequests.size(), 1u);
   for (int i = 0; i < 5000 && status(orderId) != OrderStatus::kPaySucceeded; ++i) {
@@ -327,8 +327,8 @@ TEST_F(PayTest, AnOrderThePayServerDoesNotAnswerAboutStaysOpenAndIsPaidWhenItAns
 
   payServer.setStatus(200);
   // Back: the next tick asks about the second order (the first was asked last).
-  payServer.setRawAnswer(Value::map({{"code", 200}, {"order", Value::map({{"orderId", "SECOND-ORDER-01"}, {"status", 1}})}})
-                             .toJson());
+  payServer.setRawAnswer(
+      Value::map({{"code", 200}, {"order", Value::map({{"orderId", "SECOND-ORDER-01"}, {"status", 1}})}}).toJson());
   passSeconds(10);
   answersCome();
   EXPECT_EQ(status("SECOND-ORDER-01"), OrderStatus::kPaySucceeded);
@@ -472,9 +472,9 @@ TEST_F(PayTest, AnOrderAnswerWithoutAKnownStatusIsRefusedAndTheFinalPushStillPay
   hostPays("200", 201, 600, 2, "NOSTATUS-000001");
   const auto kept = pay().getProperOrderData("NOSTATUS-000001");
   ASSERT_TRUE(kept);
-  for (const Value& answer : {Value::map({{"orderId", "NOSTATUS-000001"}}),
-                              Value::map({{"orderId", "NOSTATUS-000001"}, {"status", "1"}}),
-                              Value::map({{"orderId", "NOSTATUS-000001"}, {"status", 42}})}) {
+  for (const Value& answer :
+       {Value::map({{"orderId", "NOSTATUS-000001"}}), Value::map({{"orderId", "NOSTATUS-000001"}, {"status", "1"}}),
+        Value::map({{"orderId", "NOSTATUS-000001"}, {"status", 42}})}) {
     SCOPED_TRACE(answer.toJson());
     pay().responseOrderResultJson(NetCode::OK, OrderData::make(answer), kept);
     EXPECT_EQ(status("NOSTATUS-000001"), OrderStatus::kSubmitOrderSucceeded) << "the open order stays open";

@@ -3,9 +3,9 @@
 #include "app/configs/BuffIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/models/bag/BagManager.h"
+#include "app/models/commerce/BagTestSupport.h"
 #include "app/models/seatProps/SeatPropsManager.h"
 #include "app/network/NetCode.h"
-#include "app/models/commerce/BagTestSupport.h"
 
 namespace mj {
 namespace {
@@ -36,7 +36,8 @@ TEST_F(SeatPropsTest, TheRoomLevelChoosesTheProps) {
     bool ranked;
     std::vector<std::int64_t> expect;
   };
-  const Case cases[] = {{6, false, {20003, 20103}}, {3, false, {20002, 20102}}, {3, true, {20002, 20102, 20201}}, {9, false, {}}};
+  const Case cases[] = {
+      {6, false, {20003, 20103}}, {3, false, {20002, 20102}}, {3, true, {20002, 20102, 20201}}, {9, false, {}}};
   for (const Case& c : cases) {
     room = CommerceRoom{77, c.level};
     rankMatching = c.ranked;
@@ -126,9 +127,15 @@ TEST_F(SeatPropsTest, ThePanelStopsShowingAfterFiveManualClosesADay) {
 
 TEST_F(SeatPropsTest, BuffQuestions) {
   const Value buffs = Value::list({
-      Value::map({{"id", BuffIdConfig::kDoubleGoldBuff}, {"status", 1}, {"addItems", Value::list({entry(101, 500), entry(101, 20)})}}),
-      Value::map({{"id", BuffIdConfig::kGoldLoseShieldBuff}, {"status", 0}, {"addItems", Value::list({entry(101, 900)})}}),
-      Value::map({{"id", BuffIdConfig::kCupAddBuff}, {"status", 1}, {"value", 15}, {"addItems", Value::list({entry(602, 3)})}}),
+      Value::map({{"id", BuffIdConfig::kDoubleGoldBuff},
+                  {"status", 1},
+                  {"addItems", Value::list({entry(101, 500), entry(101, 20)})}}),
+      Value::map(
+          {{"id", BuffIdConfig::kGoldLoseShieldBuff}, {"status", 0}, {"addItems", Value::list({entry(101, 900)})}}),
+      Value::map({{"id", BuffIdConfig::kCupAddBuff},
+                  {"status", 1},
+                  {"value", 15},
+                  {"addItems", Value::list({entry(602, 3)})}}),
   });
   EXPECT_TRUE(SeatPropsManager::isBuffTakeEffect(buffs, BuffIdConfig::kDoubleGoldBuff));
   EXPECT_FALSE(SeatPropsManager::isBuffTakeEffect(buffs, BuffIdConfig::kGoldLoseShieldBuff));

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/configs/ProtoConfig.h"
+#include "app/models/commerce/CommerceTestSupport.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/pay/PayManager.h"
 #include "app/models/seatProps/SeatPropsManager.h"
 #include "app/models/store/StoreManager.h"
-#include "app/models/commerce/CommerceTestSupport.h"
 
 namespace mj {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(StoreTest, TabsFollowTheStoreMode) {
   const Case cases[] = {
       {"0", true, false, {5, 1, 2, 3, 4}},
       {"1", true, false, {1, 2, 3, 4, 6, 7}},
-      {"0", true, true, {5, 1, 2, 3, 4}},         // the debug setting counts only in debug builds
+      {"0", true, true, {5, 1, 2, 3, 4}},  // the debug setting counts only in debug builds
       {"0", false, true, {5, 1, 2, 3, 4, 6, 7}},
   };
   for (const Case& c : cases) {
@@ -168,9 +168,7 @@ TEST_F(StoreTest, TheRebateAnswerMarksTabsAndAsksAgainAtItsEnd) {
   for (const auto& tab : store().getTabDataArr()) {
     const bool marked = tab->getTId() == 1 || tab->getTId() == 2;
     EXPECT_EQ(tab->getHasRedPoint(), marked) << tab->getTId();
-    if (marked) {
-      EXPECT_EQ(tab->getRedBubble(), Value("送30%"));
-    }
+    if (marked) { EXPECT_EQ(tab->getRedBubble(), Value("送30%")); }
   }
   EXPECT_EQ(store().getIsHasUnread().second, "返利30%");
   EXPECT_TRUE(store().hasRebateTimer());
@@ -191,7 +189,8 @@ TEST_F(StoreTest, BuyingWithDiamonds) {
   EXPECT_EQ(store().requestBuyGoods(uid, std::nullopt).reason, "参数错误");
   ASSERT_TRUE(store().requestBuyGoods(uid, 1006));
   EXPECT_EQ(server.last(REQUEST_SHOP_BUY_GOODS)->getRequestModel(), Value::map({{"uid", uid}, {"goodsId", 1006}}));
-  server.answer(REQUEST_SHOP_BUY_GOODS, Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 20001}, {"count", 1}})})}}));
+  server.answer(REQUEST_SHOP_BUY_GOODS,
+                Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 20001}, {"count", 1}})})}}));
   EXPECT_EQ(marqueeBuys, 1);
   EXPECT_EQ(events.lastOf("responseBuyGoods")["goodsId"].asInt(), 1006);
   store().requestBuyGoods(uid, 1006);

@@ -44,9 +44,17 @@ TEST(GoalRecordTest, AGoalIsClaimableOnceReachedAndClaimedOnlyThen) {
 }
 
 TEST(GoalRecordTest, EachRecordKeepsItsOwnFieldsBesideTheGoal) {
-  const Value entry = Value::map({{"id", 9},   {"name", "n"},  {"type", 2},       {"isSpecial", true},
-                                  {"mode", 1}, {"weight", 4},  {"priority", 3},   {"taskContent", "t"},
-                                  {"icon", ""}, {"actionId", 5}, {"params", Value::map({{"a", 1}})}});
+  const Value entry = Value::map({{"id", 9},
+                                  {"name", "n"},
+                                  {"type", 2},
+                                  {"isSpecial", true},
+                                  {"mode", 1},
+                                  {"weight", 4},
+                                  {"priority", 3},
+                                  {"taskContent", "t"},
+                                  {"icon", ""},
+                                  {"actionId", 5},
+                                  {"params", Value::map({{"a", 1}})}});
   auto achievement = AchievementData::make(entry);
   auto task = TaskData::make(entry);
   EXPECT_EQ(achievement->getAchievementId(), 9);
@@ -58,7 +66,8 @@ TEST(GoalRecordTest, EachRecordKeepsItsOwnFieldsBesideTheGoal) {
   EXPECT_EQ(task->getWeight(), 4);
   EXPECT_EQ(task->getPriority(), 3);
   EXPECT_EQ(task->getTaskContent(), "t");
-  for (const GoalRecord* goal : {static_cast<const GoalRecord*>(achievement.get()), static_cast<const GoalRecord*>(task.get())}) {
+  for (const GoalRecord* goal :
+       {static_cast<const GoalRecord*>(achievement.get()), static_cast<const GoalRecord*>(task.get())}) {
     EXPECT_EQ(goal->getActionId(), 5);
     EXPECT_EQ(goal->getParams(), Value::map({{"a", 1}}));
     EXPECT_FALSE(goal->hasAwardItems());

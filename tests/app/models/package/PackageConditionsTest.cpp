@@ -1,9 +1,8 @@
 // The player's package condition data and the tests asked of it.
-#include "app/models/package/PackageTestSupport.h"
-
 #include <functional>
 
 #include "app/models/package/PackageDebugOverrides.h"
+#include "app/models/package/PackageTestSupport.h"
 #include "app/utils/Stores.h"
 
 namespace mj {
@@ -71,7 +70,8 @@ TEST_F(PackageConditionsTest, DayFlagCountsAreCachedUntilNewData) {
 
 TEST_F(PackageConditionsTest, ActiveDayByRank) {
   conditions().setPackageConditions(Value::map(
-      {{"dayStatementList", Value::list({Value::map({{"date", 100}}), Value::map({{"date", 300}}), Value::map({{"date", 200}})})}}));
+      {{"dayStatementList",
+        Value::list({Value::map({{"date", 100}}), Value::map({{"date", 300}}), Value::map({{"date", 200}})})}}));
   EXPECT_EQ(conditions().getActivedTimeByDay(1), 300);
   EXPECT_EQ(conditions().getActivedTimeByDay(3), 100);
   EXPECT_EQ(conditions().getActivedTimeByDay(4), 0);
@@ -81,7 +81,8 @@ TEST_F(PackageConditionsTest, ActiveDayByRank) {
 
 TEST_F(PackageConditionsTest, BuyRowsAreSharedWithThePackageParams) {
   conditions().setPackageConditions(Value::map(
-      {{"packageBuyTimes", Value::list({Value::map({{"id", 22}, {"dayTriggeTimes", 1}}), Value::map({{"id", 20}, {"totalTimes", 0}})})}}));
+      {{"packageBuyTimes",
+        Value::list({Value::map({{"id", 22}, {"dayTriggeTimes", 1}}), Value::map({{"id", 20}, {"totalTimes", 0}})})}}));
   conditions().addPackageTriggerTimes(22);
   EXPECT_EQ(conditions().getPackageTriggeTimes(22), 2);
   EXPECT_EQ(manager().getPackageBuyItem(22)["dayTriggeTimes"].asInt(), 2) << "one row seen through both";
@@ -98,18 +99,18 @@ TEST_F(PackageConditionsTest, RefusalAndReliefRowCheck) {
     bool expected;
   };
   const Case cases[] = {
-      {true, true, false, false, true, false, true},   // only the go-down recharge was refused
+      {true, true, false, false, true, false, true},    // only the go-down recharge was refused
       {false, false, false, true, true, false, false},  // asks for no refusal: never passes
       {true, false, true, true, false, true, false},    // relief still to claim
-      {true, false, true, true, false, false, true},
-      {true, false, false, false, true, false, false},
+      {true, false, true, true, false, false, true},   {true, false, false, false, true, false, false},
   };
   for (const Case& c : cases) {
     conditions().setIsDidAtSeatRefusedBrokeRecharge(c.brokeRefused);
     conditions().setIsDidAtSeatRefusedDownRecharge(c.downRefused);
     reliefLeft = c.relief;
-    const Value row = Value::map(
-        {{"isNeedRefusedBrokeRecharge", c.askBroke}, {"isNeedRefusedDownRecharge", c.askDown}, {"isNeedReliefOver", c.askRelief}});
+    const Value row = Value::map({{"isNeedRefusedBrokeRecharge", c.askBroke},
+                                  {"isNeedRefusedDownRecharge", c.askDown},
+                                  {"isNeedReliefOver", c.askRelief}});
     EXPECT_EQ(conditions().checkIsRefusedRechargeAndReliefOver(row), c.expected)
         << c.askBroke << c.askDown << c.askRelief << c.brokeRefused << c.downRefused << c.relief;
   }
@@ -131,12 +132,12 @@ TEST_F(PackageConditionsTest, TriggerRateComesFromThePackageTable) {
 // ---- the tester's stored test values over the server's data
 
 TEST(PackageDebugOverrides, TheStoredMapsAreLaidOverTheServersRecord) {
-  const Value server = Value::map(
-      {{"totalPay", 500},
-       {"minPay", 100},
-       {"dayStatementList", Value::list({Value::map({{"date", 10}, {"payTimes", 1}}),
-                                         Value::map({{"date", 20}, {"payTimes", 2}, {"gameTimes", 9}})})},
-       {"packageBuyTimes", Value::list({Value::map({{"id", 5}, {"dayTimes", 1}, {"totalTimes", 4}})})}});
+  const Value server =
+      Value::map({{"totalPay", 500},
+                  {"minPay", 100},
+                  {"dayStatementList", Value::list({Value::map({{"date", 10}, {"payTimes", 1}}),
+                                                    Value::map({{"date", 20}, {"payTimes", 2}, {"gameTimes", 9}})})},
+                  {"packageBuyTimes", Value::list({Value::map({{"id", 5}, {"dayTimes", 1}, {"totalTimes", 4}})})}});
   auto statements = [](const Value& data) { return data["dayStatementList"]; };
   auto buyRow = [](const Value& data, std::int64_t pid) {
     for (const Value& row : data["packageBuyTimes"].items()) {
@@ -168,8 +169,8 @@ TEST(PackageDebugOverrides, TheStoredMapsAreLaidOverTheServersRecord) {
        {.anyoneActive = Value::map({{"0", Value::list({99, 7, 8, 9, 10})}, {"1", Value::list({88, 1, 1, 1, 1})}})},
        [&](const Value& d) {
          ASSERT_EQ(statements(d).size(), 2u);
-         EXPECT_EQ(statements(d)[1], Value::map({{"date", 99}, {"payTimes", 7}, {"payCount", 8}, {"gameTimes", 9},
-                                                 {"settleTimes", 10}}));
+         EXPECT_EQ(statements(d)[1],
+                   Value::map({{"date", 99}, {"payTimes", 7}, {"payCount", 8}, {"gameTimes", 9}, {"settleTimes", 10}}));
          EXPECT_EQ(statements(d)[0]["date"], Value(88));
        }},
       {"a row beyond the list lengthens it at its old end",
@@ -194,8 +195,13 @@ TEST(PackageDebugOverrides, TheStoredMapsAreLaidOverTheServersRecord) {
       {"a package's counts replace its buy record",
        {.anyoneParams = Value::map({{"5", Value::list({5, 6, 0, 0, 0, 0})}})},
        [&](const Value& d) {
-         EXPECT_EQ(buyRow(d, 5), Value::map({{"id", 5}, {"dayTimes", 5}, {"totalTimes", 6}, {"refuseDayTimes", 0},
-                                             {"refuseTotalTimes", 0}, {"dayTriggeTimes", 0}, {"totalTriggeTimes", 0}}));
+         EXPECT_EQ(buyRow(d, 5), Value::map({{"id", 5},
+                                             {"dayTimes", 5},
+                                             {"totalTimes", 6},
+                                             {"refuseDayTimes", 0},
+                                             {"refuseTotalTimes", 0},
+                                             {"dayTriggeTimes", 0},
+                                             {"totalTriggeTimes", 0}}));
          EXPECT_EQ(d["packageBuyTimes"].size(), 1u);
        }},
       {"a package without a record gets one",

@@ -74,18 +74,21 @@ TEST_F(PackageHelpersTest, FirstRechargeRegisterVersions) {
     bool expected;
   };
   const Case cases[] = {
-      {"2.22.1", "2.23.0", true}, {"2.22.1", "3.0.0", true}, {"2.22.1", "2.22.1", true}, {"2.22.1", "2.21.9", false},
-      {"2.22.1", "2.22", false},  {"-1", "x", true},         {"2.22.1", std::nullopt, false}, {std::nullopt, "2.22.1", false},
-      {"2.22.1", "2.22.1.4", false}, {"2.22.1", "2.a.1", false},
+      {"2.22.1", "2.23.0", true},      {"2.22.1", "3.0.0", true},       {"2.22.1", "2.22.1", true},
+      {"2.22.1", "2.21.9", false},     {"2.22.1", "2.22", false},       {"-1", "x", true},
+      {"2.22.1", std::nullopt, false}, {std::nullopt, "2.22.1", false}, {"2.22.1", "2.22.1.4", false},
+      {"2.22.1", "2.a.1", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PackageHelper20::checkRegisterVersion(c.show, c.reg), c.expected) << c.show.value_or("-") << " " << c.reg.value_or("-");
+    EXPECT_EQ(PackageHelper20::checkRegisterVersion(c.show, c.reg), c.expected)
+        << c.show.value_or("-") << " " << c.reg.value_or("-");
   }
 }
 
 TEST_F(PackageHelpersTest, FirstRechargeOffer) {
   EXPECT_FALSE(manager().getPackageAlertData(20)) << "no buy record yet";
-  conditions().setPackageConditions(Value::map({{"packageBuyTimes", Value::list({Value::map({{"id", 20}, {"totalTimes", 0}})})}}));
+  conditions().setPackageConditions(
+      Value::map({{"packageBuyTimes", Value::list({Value::map({{"id", 20}, {"totalTimes", 0}})})}}));
   registerDays = 3;
   auto data = manager().getPackageAlertData(20);
   ASSERT_TRUE(data);
@@ -94,8 +97,8 @@ TEST_F(PackageHelpersTest, FirstRechargeOffer) {
   EXPECT_EQ(manager().getPackageAlertData(20)->goodsData->getId(), 416);
   registerDays = 9;
   EXPECT_EQ(manager().getPackageAlertData(20)->goodsData->getId(), 419);
-  conditions().setPackageConditions(Value::map(
-      {{"totalPay", 600}, {"packageBuyTimes", Value::list({Value::map({{"id", 20}, {"totalTimes", 0}})})}}));
+  conditions().setPackageConditions(
+      Value::map({{"totalPay", 600}, {"packageBuyTimes", Value::list({Value::map({{"id", 20}, {"totalTimes", 0}})})}}));
   EXPECT_FALSE(manager().getPackageAlertData(20)) << "its rows dismiss players who have paid";
   payOrder(418);
   EXPECT_EQ(manager().getPackageBuyItem(20)["totalTimes"].asInt(), 1);
@@ -143,7 +146,8 @@ TEST_F(PackageHelpersTest, BackToPeakRulesAndGoods) {
 
 TEST_F(PackageHelpersTest, BackToPeakInfoPutsARunningOfferInTheBox) {
   ASSERT_TRUE(manager().requestPackage22GetInfo());
-  answer(PackageManager::kPeakednessGetInfo, Value::map({{"code", 200}, {"endTimestamp", now() + 600}, {"maxGold", 200000}}));
+  answer(PackageManager::kPeakednessGetInfo,
+         Value::map({{"code", 200}, {"endTimestamp", now() + 600}, {"maxGold", 200000}}));
   EXPECT_TRUE(box().isExistStorageInfo(22));
   EXPECT_TRUE(manager().isPackageAlertLayerShowed(22));
   // Its end counts one more refusal.
@@ -195,18 +199,22 @@ TEST_F(PackageHelpersTest, LadderResetAfterDaysWithoutPayment) {
 }
 
 TEST_F(PackageHelpersTest, LadderInfoOfAnEarlierDayRaisesTheLevel) {
-  manager().getPackageInfoSuccessful(33, Value::map({{"pid", 33}, {"startTimestamp", now() - 3600},
+  manager().getPackageInfoSuccessful(33, Value::map({{"pid", 33},
+                                                     {"startTimestamp", now() - 3600},
                                                      {"lastPayTimestamp", now() - RZTime::kSecondsPerDay},
-                                                     {"gids", Value::list({434, 436})}, {"price", 3},
+                                                     {"gids", Value::list({434, 436})},
+                                                     {"price", 3},
                                                      {"endTimestamp", now() + 3600}}));
   EXPECT_EQ(gold(33).getCurGid(), 436);
   EXPECT_TRUE(gold(33).getBoughtGids().empty());
   EXPECT_EQ(lastRequest(PackageManager::kUpdate)["price"].asDouble(), 12);
   EXPECT_EQ(lastRequest(PackageManager::kUpdate)["gids"], Value::list({436, 437, 438}));
   // The next update's goods list is dropped once.
-  manager().updatePackageSuccessful(33, Value::map({{"pid", 33}, {"gids", Value::list({434})}, {"endTimestamp", now() + 3600}}));
+  manager().updatePackageSuccessful(
+      33, Value::map({{"pid", 33}, {"gids", Value::list({434})}, {"endTimestamp", now() + 3600}}));
   EXPECT_FALSE(manager().getPackageInfo(33).has("gids"));
-  manager().updatePackageSuccessful(33, Value::map({{"pid", 33}, {"gids", Value::list({436})}, {"endTimestamp", now() + 3600}}));
+  manager().updatePackageSuccessful(
+      33, Value::map({{"pid", 33}, {"gids", Value::list({436})}, {"endTimestamp", now() + 3600}}));
   EXPECT_TRUE(manager().getPackageInfo(33).has("gids"));
 }
 
@@ -219,9 +227,10 @@ TEST_F(PackageHelpersTest, GoldOutletFirstTriggerPriceAndAward) {
   EXPECT_FALSE(getValue(PackageManager::kIsResetPackage36FirstTrigger).truthy());
   EXPECT_EQ(lastRequest(PackageManager::kUpdate)["price"].asDouble(), 1) << "the update carries the goods' own price";
 
-  answer(PackageManager::kTrigger, Value::map({{"code", 200},
-                                               {"packageInfo", Value::list({Value::map({{"pid", 36}, {"price", 1},
-                                                                                        {"endTimestamp", now() + 3600}})})}}));
+  answer(PackageManager::kTrigger,
+         Value::map({{"code", 200},
+                     {"packageInfo",
+                      Value::list({Value::map({{"pid", 36}, {"price", 1}, {"endTimestamp", now() + 3600}})})}}));
   EXPECT_TRUE(box().isExistStorageInfo(36));
   BusRecorder events({"event_on_package_gold_outlet", "event_on_package36_update_Award", EVENT_PACKAGE36_PAY_RESULT});
   manager().updatePackageSuccessful(36, Value::map({{"pid", 36}, {"status", 1}, {"endTimestamp", now() + 3600}}));
@@ -232,7 +241,8 @@ TEST_F(PackageHelpersTest, GoldOutletFirstTriggerPriceAndAward) {
   EXPECT_TRUE(box().isExistStorageInfo(36)) << "a paid ladder goods leaves the package in the box";
   EXPECT_EQ(gold(36).getBoughtGids(), (std::vector<std::int64_t>{460}));
   manager().requestPackageGetAward(uid, 36);
-  answer(PackageManager::kGetAward, Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 101}, {"count", 5}})})}}));
+  answer(PackageManager::kGetAward,
+         Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 101}, {"count", 5}})})}}));
   EXPECT_EQ(events.lastOf("event_on_package36_update_Award")["code"].asInt(), 200);
   // After its end, updates change nothing.
   env->deviceNow += 3600;
@@ -251,7 +261,8 @@ TEST_F(PackageHelpersTest, LadderShowRuleOncePerDay) {
   manager().getPackageParams(33).info = Value::map({{"endTimestamp", now() + 3600}});
   EXPECT_TRUE(manager().doesPackage33NeedShow()) << "a new day";
   // A recent payer's dialog does not open by itself until a broke quick charge was refused.
-  conditions().setPackageConditions(Value::map({{"dayStatementList", Value::list({Value::map({{"payTimes", 1}, {"payCount", 600}})})}}));
+  conditions().setPackageConditions(
+      Value::map({{"dayStatementList", Value::list({Value::map({{"payTimes", 1}, {"payCount", 600}})})}}));
   gold(33).initShowData();
   EXPECT_FALSE(manager().doesPackage33NeedShow());
   manager().didRefusedBrokeRecharge();
@@ -273,7 +284,8 @@ TEST_F(PackageHelpersTest, LadderTriggerAttemptAfterBothLists) {
   manager().getPackageInfoFailed(33, NetCode::PACKAGE::PACKAGE_UNFOUND, Value::map({{"pid", 33}}));
   EXPECT_EQ(server.count(PackageManager::kTrigger), 0u) << "registered too recently";
   const auto check = manager().getPackageHelper(33).checkTriggerConditions();
-  EXPECT_EQ(check.lines, (std::vector<std::string>{"开始：检查礼包（33）特价金币", "1、是否满足注册天数8天：false", "条件不符合"}));
+  EXPECT_EQ(check.lines,
+            (std::vector<std::string>{"开始：检查礼包（33）特价金币", "1、是否满足注册天数8天：false", "条件不符合"}));
 }
 
 TEST_F(PackageHelpersTest, AwardPackageByLostGold) {
@@ -315,7 +327,8 @@ TEST_F(PackageHelpersTest, SuperCashMachineMinimumFollowsTheBoughtGoods) {
   manager().getPackageInfoSuccessful(37, Value::map({{"endTimestamp", now() + 3600}, {"awardList", awards}}));
   EXPECT_TRUE(box().isExistStorageInfo(37)) << "the buy panel goes into the box";
   playerGold = 10000;
-  manager().updatePackageSuccessful(37, Value::map({{"gid", 457}, {"endTimestamp", now() + 3600}, {"awardList", awards}}));
+  manager().updatePackageSuccessful(37,
+                                    Value::map({{"gid", 457}, {"endTimestamp", now() + 3600}, {"awardList", awards}}));
   EXPECT_EQ(manager().getPackage37MinGold(457), 20000);
   EXPECT_EQ(manager().getPackage37MinGold(458), std::nullopt);
   EXPECT_TRUE(box().getRedPoint(37, PackageStorageHelper::Award));
@@ -331,7 +344,10 @@ TEST_F(PackageHelpersTest, LuckyWheelAndChooseItemsOnlyStoreWhileOpen) {
   EXPECT_TRUE(manager().package34IsDayEnd());
   EXPECT_EQ(manager().package34GetAwardTimes(), 0);
   BusRecorder events({"package34GetInfoSuccessful", "package38GetInfoSuccessful"});
-  const Value wheel = Value::map({{"pid", 34}, {"gid", 456}, {"drawTimes", 2}, {"isDayEnd", false},
+  const Value wheel = Value::map({{"pid", 34},
+                                  {"gid", 456},
+                                  {"drawTimes", 2},
+                                  {"isDayEnd", false},
                                   {"roulleteList", Value::list({Value::map({{"pos", 1}}), Value::map({{"pos", 4}})})}});
   manager().getPackageInfoSuccessful(34, wheel);
   ASSERT_EQ(events.count("package34GetInfoSuccessful"), 1u);
@@ -348,8 +364,11 @@ TEST_F(PackageHelpersTest, LuckyWheelAndChooseItemsOnlyStoreWhileOpen) {
   EXPECT_EQ(events.count("package34GetInfoSuccessful"), 1u);
   EXPECT_EQ(manager().getPackageInfo(34)["gid"].asInt(), 456) << "the old info stays";
 
-  manager().getPackageInfoSuccessful(38, Value::map({{"pid", 38}, {"gid", 456}, {"isAbleBuy", true},
-                                                     {"chooseItems", Value::list({Value::map({{"pos", 2}, {"id", 101}, {"count", 9}})})}}));
+  manager().getPackageInfoSuccessful(
+      38, Value::map({{"pid", 38},
+                      {"gid", 456},
+                      {"isAbleBuy", true},
+                      {"chooseItems", Value::list({Value::map({{"pos", 2}, {"id", 101}, {"count", 9}})})}}));
   EXPECT_EQ(events.lastOf("package38GetInfoSuccessful")["data"]["itemDatas"]["2"]["count"].asInt(), 9);
   EXPECT_FALSE(manager().package38IsSeatShowed());
   manager().package38SetSeatShowed(true);

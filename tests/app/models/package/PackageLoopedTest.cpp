@@ -20,7 +20,9 @@ class PackageLoopedTest : public PackageTest {
   // The player's average payment in yuan (0: never paid).
   void averagePay(double yuan) {
     if (yuan <= 0) conditions().setPackageConditions(Value::map());
-    else conditions().setPackageConditions(Value::map({{"totalPay", static_cast<std::int64_t>(yuan * 100)}, {"countPayTimes", 1}}));
+    else
+      conditions().setPackageConditions(
+          Value::map({{"totalPay", static_cast<std::int64_t>(yuan * 100)}, {"countPayTimes", 1}}));
   }
   std::optional<std::int64_t> nextGrade(std::int64_t pid = 23) {
     const auto row = manager().getPackageTriggerInfo(pid);
@@ -92,10 +94,11 @@ TEST_F(PackageLoopedTest, TheTriggerCheckOfPackage23) {
   playerGold = 3000;
   auto check = manager().getPackageHelper(23).checkTriggerConditions();
   EXPECT_TRUE(check.passed);
-  EXPECT_EQ(check.lines, (std::vector<std::string>{"开始：检查礼包（23）全民放", "1、每次启动触发的次数上限：1。当前启动触发的次数：0",
-                                                   "2、每天最大触发的次数：2。今天触发的次数：0",
-                                                   "3、是否需要领完救济：true。是否已领完救济：true",
-                                                   "4、触发时金币量范围：[0, 3000]。当前金币量：3000", "条件符合"}));
+  EXPECT_EQ(check.lines,
+            (std::vector<std::string>{
+                "开始：检查礼包（23）全民放", "1、每次启动触发的次数上限：1。当前启动触发的次数：0",
+                "2、每天最大触发的次数：2。今天触发的次数：0", "3、是否需要领完救济：true。是否已领完救济：true",
+                "4、触发时金币量范围：[0, 3000]。当前金币量：3000", "条件符合"}));
   playerGold = 3001;
   check = manager().getPackageHelper(23).checkTriggerConditions();
   EXPECT_FALSE(check.passed);
@@ -109,7 +112,8 @@ TEST_F(PackageLoopedTest, TheTriggerCheckOfPackage23) {
   reliefLeft = false;
   conditions().setPackageConditions(
       Value::map({{"packageBuyTimes", Value::list({Value::map({{"id", 23}, {"dayTriggeTimes", 2}})})}}));
-  EXPECT_EQ(manager().getPackageHelper(23).checkTriggerConditions().lines.back(), "条件不符合：今天触发的次数 超配置上限");
+  EXPECT_EQ(manager().getPackageHelper(23).checkTriggerConditions().lines.back(),
+            "条件不符合：今天触发的次数 超配置上限");
   manager().triggerPackageSuccessful(23, Value::map({{"pid", 23}, {"gid", 600}, {"endTimestamp", now() + 100}}));
   check = manager().getPackageHelper(23).checkTriggerConditions();
   EXPECT_EQ(check.lines.size(), 3u);
@@ -126,7 +130,8 @@ TEST_F(PackageLoopedTest, ATableThatSetsNoLimitChecksOnlyWhatItSets) {
   }
   const auto check = manager().getPackageHelper(30).checkTriggerConditions();
   EXPECT_TRUE(check.passed);
-  EXPECT_EQ(check.lines, (std::vector<std::string>{"开始：检查礼包（30）招财进宝", "2、每天最大触发的次数：2。今天触发的次数：0", "条件符合"}));
+  EXPECT_EQ(check.lines, (std::vector<std::string>{"开始：检查礼包（30）招财进宝",
+                                                   "2、每天最大触发的次数：2。今天触发的次数：0", "条件符合"}));
 }
 
 TEST_F(PackageLoopedTest, ASegmentsGradesGoByTheirGoodsPricesNotByTheRowOrder) {
@@ -172,7 +177,8 @@ TEST_F(PackageLoopedTest, AHomeScreenTriggerReachesTheBoxAndTheDialog) {
   BusRecorder events({"responsePackageTrigger"});
   answer(PackageManager::kTrigger,
          Value::map({{"code", 200},
-                     {"packageInfo", Value::list({Value::map({{"pid", 23}, {"gid", 604}, {"endTimestamp", now() + 3600}})})}}));
+                     {"packageInfo",
+                      Value::list({Value::map({{"pid", 23}, {"gid", 604}, {"endTimestamp", now() + 3600}})})}}));
   EXPECT_EQ(events.count("responsePackageTrigger"), 1u);
   EXPECT_TRUE(box().isExistStorageInfo(23));
   EXPECT_EQ(box().getShowPackageStorageTipPid(), 23);
@@ -213,7 +219,10 @@ TEST_F(PackageLoopedTest, DialogDataOfTheThreeForms) {
   EXPECT_FALSE(data->fields.has("currPrice"));
   EXPECT_FALSE(data->fields.has("orginPrice"));
   // 29 sums its prize's gold.
-  manager().setPackageInfo(29, Value::map({{"pid", 29}, {"gid", 744}, {"level", 1}, {"diamond", 5},
+  manager().setPackageInfo(29, Value::map({{"pid", 29},
+                                           {"gid", 744},
+                                           {"level", 1},
+                                           {"diamond", 5},
                                            {"items", Value::list({Value::map({{"id", ItemId::kGold}, {"count", 100}}),
                                                                   Value::map({{"id", ItemId::kGold}, {"count", 50}}),
                                                                   Value::map({{"id", 201}, {"count", 9}})})}}));

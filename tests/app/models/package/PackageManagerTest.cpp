@@ -20,7 +20,8 @@ class PackageManagerTest : public PackageTest {
   // Requests for every package's info (those for one package name it).
   std::size_t allInfoRequests() const {
     std::size_t n = 0;
-    for (const auto& r : server.sent) n += r->getName() == PackageManager::kGetInfo && !r->getRequestModel().has("pid") ? 1 : 0;
+    for (const auto& r : server.sent)
+      n += r->getName() == PackageManager::kGetInfo && !r->getRequestModel().has("pid") ? 1 : 0;
     return n;
   }
 };
@@ -34,8 +35,7 @@ TEST_F(PackageManagerTest, LoginAsksInItsOrderAndTheRestAMomentLater) {
   EXPECT_EQ(sentNames(), (Names{"package_common_get_info", "package_get_info", "package_goldness_get_info",
                                 "package_peakedness_get_info"}));
   // The all-info request carries the config versions of the packages that have one (34's wheel).
-  EXPECT_EQ(lastRequest(PackageManager::kGetInfo)["verList"],
-            Value::list({Value::map({{"pid", 34}, {"ver", 1}})}));
+  EXPECT_EQ(lastRequest(PackageManager::kGetInfo)["verList"], Value::list({Value::map({{"pid", 34}, {"ver", 1}})}));
 }
 
 TEST_F(PackageManagerTest, ANewDayFetchesAgain) {
@@ -90,8 +90,9 @@ TEST_F(PackageManagerTest, TheAllowListArrives) {
 
 TEST_F(PackageManagerTest, InfosReachTheirHelpersAndBadEntriesAreDropped) {
   BusRecorder events({"responsePackageGetAllInfo"});
-  answerAllInfo(Value::list({Value::map({{"pid", 23}, {"gid", 600}, {"endTimestamp", now() + 600}, {"status", 1}, {"level", 3}}),
-                             Value::map({{"pid", 6}, {"gid", 1}}), Value::map({{"gid", 601}}), Value("junk"), Value(5)}));
+  answerAllInfo(
+      Value::list({Value::map({{"pid", 23}, {"gid", 600}, {"endTimestamp", now() + 600}, {"status", 1}, {"level", 3}}),
+                   Value::map({{"pid", 6}, {"gid", 1}}), Value::map({{"gid", 601}}), Value("junk"), Value(5)}));
   EXPECT_EQ(manager().getPackageInfo(23)["level"].asInt(), 3);
   EXPECT_TRUE(manager().getPackageInfo(6).isAbsent()) << "the default helper keeps nothing";
   EXPECT_TRUE(box().isExistStorageInfo(23)) << "a running offer goes into the box";
@@ -107,14 +108,16 @@ TEST_F(PackageManagerTest, AnAnswerForOnePackageWithoutEntriesIsAFailure) {
   // Package 37 drops its info on a failure.
   manager().setPackageInfo(37, Value::map({{"gid", 1}}));
   ASSERT_TRUE(manager().requestPackageGetOneInfo(uid, 37));
-  answer(PackageManager::kGetInfo, Value::map({{"code", 200}, {"packageInfo", Value::list({Value::map({{"gid", 3}})})}}));
+  answer(PackageManager::kGetInfo,
+         Value::map({{"code", 200}, {"packageInfo", Value::list({Value::map({{"gid", 3}})})}}));
   EXPECT_TRUE(manager().getPackageInfo(37).isAbsent());
 }
 
 TEST_F(PackageManagerTest, AFailedTriggerTakesThePackageOutOfTheBox) {
   box().addStorageInfo(23, now() + 600, 600, true);
   BusRecorder events({"responsePackageTrigger"});
-  ASSERT_TRUE(manager().requestPackageTrigger(uid, Value::map({{"pid", 23}, {"gids", Value::list({600})}, {"level", 1}})));
+  ASSERT_TRUE(
+      manager().requestPackageTrigger(uid, Value::map({{"pid", 23}, {"gids", Value::list({600})}, {"level", 1}})));
   answer(PackageManager::kTrigger, Value::map({{"code", 5001}}));
   EXPECT_FALSE(box().isExistStorageInfo(23));
   EXPECT_EQ(manager().getPackageLaunchTriggerTimes(23), 0);
@@ -124,8 +127,10 @@ TEST_F(PackageManagerTest, AFailedTriggerTakesThePackageOutOfTheBox) {
 TEST_F(PackageManagerTest, TheTableListKeepsTableNumbersInOrder) {
   ASSERT_TRUE(manager().requestGetSeatPackageList());
   EXPECT_FALSE(manager().getSeatPackageList()) << "cleared while the request is out";
-  answer(PackageManager::kGetSeatPackageList, Value::map({{"code", 200}, {"packageIds", Value::list({8, 35, "x", 34})}}));
-  EXPECT_EQ(manager().getSeatPackageList(), std::optional<std::vector<std::int64_t>>(std::vector<std::int64_t>{35, 34}));
+  answer(PackageManager::kGetSeatPackageList,
+         Value::map({{"code", 200}, {"packageIds", Value::list({8, 35, "x", 34})}}));
+  EXPECT_EQ(manager().getSeatPackageList(),
+            std::optional<std::vector<std::int64_t>>(std::vector<std::int64_t>{35, 34}));
   // Away from an online room package 35 is asked for room level 1 and gets room id 0.
   const auto data = manager().getSeatPackageAlertData();
   ASSERT_TRUE(data);
@@ -138,7 +143,9 @@ TEST_F(PackageManagerTest, TheBoxListArmsTheBrokePackageTimer) {
   manager().requestCommonGetInfo();
   answer(REQUEST_PACKAGE_COMMON_GET_INFO,
          Value::map({{"code", 200},
-                     {"bucket", Value::list({Value::map({{"pid", 10}, {"endTimestamp", now() + 5}, {"gids", Value::list({Value::map({{"gid", 501}})})}})})}}));
+                     {"bucket", Value::list({Value::map({{"pid", 10},
+                                                         {"endTimestamp", now() + 5},
+                                                         {"gids", Value::list({Value::map({{"gid", 501}})})}})})}}));
   EXPECT_TRUE(box().isExistStorageInfo(10));
   EXPECT_TRUE(manager().hasPoChanEndTimer());
   server.sent.clear();
@@ -185,9 +192,7 @@ TEST_F(PackageManagerTest, PaidOrdersAreRoutedToTheirPackage) {
     EXPECT_EQ(events.count(c.event), 1u);
     EXPECT_EQ(allInfoRequests(), c.asksAllInfo ? 1u : 0u);
     EXPECT_EQ(server.count(REQUEST_GET_PACKAGE_CONDITIONS), 1u);
-    if (boxed) {
-      EXPECT_EQ(box().isExistStorageInfo(pid), !c.leavesBox);
-    }
+    if (boxed) { EXPECT_EQ(box().isExistStorageInfo(pid), !c.leavesBox); }
     EXPECT_FALSE(box().getRedPoint(pid, PackageStorageHelper::Goods));
   }
   // Package 22's refusals start again after a purchase.
@@ -209,8 +214,8 @@ TEST_F(PackageManagerTest, OrdersOutsidePackagesOrNotPaidChangeLittle) {
 
 TEST_F(PackageManagerTest, RefusalCountersStartFromTheConditionData) {
   manager().requestGetPackageConditions();
-  answerConditions(Value::map({{"packageBuyTimes", Value::list({Value::map({{"id", 10}, {"refuseDayTimes", 2}}),
-                                                                Value::map({{"id", 13}})})}}));
+  answerConditions(Value::map(
+      {{"packageBuyTimes", Value::list({Value::map({{"id", 10}, {"refuseDayTimes", 2}}), Value::map({{"id", 13}})})}}));
   EXPECT_EQ(manager().getDidRefusedBrokePackageTimes(), 2);
   EXPECT_EQ(manager().getDidRefusedBrokeRechargeTimes(), 0);
   EXPECT_TRUE(manager().isRefusedBrokeRecharge());
@@ -268,17 +273,20 @@ TEST_F(PackageManagerTest, FirstRechargeTestSteps) {
   EXPECT_FALSE(manager().checkRechargePackage());
   reliefLeft = false;
   EXPECT_FALSE(manager().checkRechargePackage()) << "no package 20 offer without its buy record";
-  conditions().setPackageConditions(Value::map({{"packageBuyTimes", Value::list({Value::map({{"id", 20}, {"totalTimes", 0}})})}}));
+  conditions().setPackageConditions(
+      Value::map({{"packageBuyTimes", Value::list({Value::map({{"id", 20}, {"totalTimes", 0}})})}}));
   registerDays = 3;
   EXPECT_TRUE(manager().checkRechargePackage());
-  EXPECT_EQ(packageToasts, (std::vector<std::string>{"首充礼包：玩家未登录", "首充礼包：玩家没有在牌局拒绝过破产快充和破产礼包",
-                                                     "首充礼包：玩家还有救济", "首充礼包：没找到礼包"}));
+  EXPECT_EQ(packageToasts,
+            (std::vector<std::string>{"首充礼包：玩家未登录", "首充礼包：玩家没有在牌局拒绝过破产快充和破产礼包",
+                                      "首充礼包：玩家还有救济", "首充礼包：没找到礼包"}));
 }
 
 TEST_F(PackageManagerTest, ReturningPlayerInfoAndItsBox) {
   BusRecorder events({EVENT_RESPONSE_HUIGUI_INFO, EVENT_UPDATE_HUIGUI});
   ASSERT_TRUE(manager().requestHuiGuiInfo());
-  const Value awards = Value::list({Value::map({{"id", 1}, {"didAward", 2}}), Value::map({{"id", 2}, {"didAward", 1}})});
+  const Value awards =
+      Value::list({Value::map({{"id", 1}, {"didAward", 2}}), Value::map({{"id", 2}, {"didAward", 1}})});
   answer(REQUEST_HUI_GUI_GET_INFO, Value::map({{"code", 200},
                                                {"endTimestamp", now() + 3600},
                                                {"today", 5},

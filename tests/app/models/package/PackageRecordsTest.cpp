@@ -48,7 +48,8 @@ TEST_F(PackageRecordsTest, BeanPackagesWithTheirDailyCounts) {
   const auto& beans = manager().getBeanPackageDataArr();
   ASSERT_EQ(beans.size(), 3u);
   EXPECT_EQ(beans[0]->getGid(), 411);
-  EXPECT_EQ(beans[0]->getInfo(), "每天限购<div fontcolor=#d40000> %d </div>次，今天剩余<div fontcolor=#d40000> %d </div>次");
+  EXPECT_EQ(beans[0]->getInfo(),
+            "每天限购<div fontcolor=#d40000> %d </div>次，今天剩余<div fontcolor=#d40000> %d </div>次");
   EXPECT_EQ(beans[0]->getBean(), 20000);
   EXPECT_EQ(beans[0]->getGiftBean(), 10000);
   EXPECT_DOUBLE_EQ(beans[0]->getPrice(), 2);

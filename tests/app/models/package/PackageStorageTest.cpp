@@ -76,8 +76,8 @@ TEST_F(PackageStorageTest, AddingSortsByEndAndUpdatesAnExistingRow) {
   EXPECT_EQ(events.count(EVENT_UPDATE_STORAGE_INFO), 4u);
 
   // Refused adds change nothing.
-  box().addStorageInfo(20, now() + 50, 418, true);   // not a box package
-  box().addStorageInfo(26, now() + 50, 999999, true);  // unknown goods
+  box().addStorageInfo(20, now() + 50, 418, true);            // not a box package
+  box().addStorageInfo(26, now() + 50, 999999, true);         // unknown goods
   box().addStorageInfo(27, now() + 50, std::nullopt, false);  // no goods, not forced
   params[std::string(kConfigShenHeOpen)] = "1";
   box().addStorageInfo(28, now() + 50, 720, false);  // closed, not forced
@@ -151,8 +151,9 @@ TEST_F(PackageStorageTest, ADamagedFileGivesItsLastGoodCopyElseFreshData) {
     box().updateStorageRedPointData(true, 24, kAward, true);
     restartPackages();
     const std::string path = createUserDataState(store::kPackageDataFileName)->getGameStatePath();
-    for (const std::string& damaged : copyDamaged ? std::vector<std::string>{path, path + std::string(store::kBackupSuffix)}
-                                                  : std::vector<std::string>{path}) {
+    for (const std::string& damaged : copyDamaged
+                                          ? std::vector<std::string>{path, path + std::string(store::kBackupSuffix)}
+                                          : std::vector<std::string>{path}) {
       std::FILE* f = std::fopen(damaged.c_str(), "wb");
       ASSERT_TRUE(f);
       std::fputs("not a state file", f);
@@ -160,9 +161,7 @@ TEST_F(PackageStorageTest, ADamagedFileGivesItsLastGoodCopyElseFreshData) {
     }
     manager();
     EXPECT_EQ(box().getRedPoint(24, kAward), !copyDamaged);
-    if (copyDamaged) {
-      EXPECT_TRUE(box().isReloadPending());
-    }
+    if (copyDamaged) { EXPECT_TRUE(box().isReloadPending()); }
   }
 }
 

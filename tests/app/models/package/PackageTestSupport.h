@@ -11,17 +11,17 @@
 
 #include "app/GlobalMgr.h"
 #include "app/configs/EventConfig.h"
-#include "app/configs/SettingKeyConfig.h"
-#include "app/models/goods/GoodsManager.h"
-#include "app/utils/MsgBus.h"
-#include "app/utils/UmengConfig.h"
 #include "app/configs/ProtoConfig.h"
+#include "app/configs/SettingKeyConfig.h"
 #include "app/models/commerce/CommerceTestSupport.h"
+#include "app/models/goods/GoodsManager.h"
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/models/package/PackageServices.h"
 #include "app/models/package/PackageStorageHelper.h"
+#include "app/utils/MsgBus.h"
 #include "app/utils/RZTime.h"
+#include "app/utils/UmengConfig.h"
 
 namespace mj::packagetest {
 

@@ -65,7 +65,12 @@ TEST_F(RankmatchMessagesTest, EveryRequestReachesTheServerWithItsFields) {
          m.setRoundDataWithRoundId(RankmatchRoundData::create(json(R"({"id":70,"date":"2023-11-01"})")), 70);
          return m.requestGetRankList(5, 3, 70, true);
        },
-       Value::map({{"uid", uid}, {"id", 5}, {"modelId", 3}, {"roundId", 70}, {"startRank", 1}, {"endRank", 10},
+       Value::map({{"uid", uid},
+                   {"id", 5},
+                   {"modelId", 3},
+                   {"roundId", 70},
+                   {"startRank", 1},
+                   {"endRank", 10},
                    {"getSelf", true}})},
       {REQUEST_RANKMATCH_SIGN_UP, [](RankmatchManager& m) { return m.requestSignUp(5, 3, 70); },
        Value::map({{"uid", uid}, {"id", 5}, {"modelId", 3}, {"roundId", 70}})},

@@ -1,15 +1,13 @@
-#include "app/utils/bridge/AppMiddleDesktop.h"
-
 #include <gtest/gtest.h>
-
-#include "app/utils/UserDataPath.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/configs/BuildConfig.h"
+#include "app/utils/UserDataPath.h"
 #include "app/utils/bridge/AppMiddleAndroid.h"
+#include "app/utils/bridge/AppMiddleDesktop.h"
 #include "app/utils/bridge/AppMiddleEvents.h"
 #include "app/utils/bridge/AppMiddleIos.h"
 #include "app/utils/bridge/BridgeTestSupport.h"
@@ -77,19 +75,15 @@ TEST_F(AppMiddleDesktopTest, AnswersOfTheDesktop) {
       {"apk_install", [](AppMiddleMgr& b) { return Value(b.apk_install("http://x/a.apk", "com.rovan.tuk")); }, false},
       {"checkInstallWeChat", [](AppMiddleMgr& b) { return Value(b.checkInstallWeChat()); }, false},
       {"ad_getIsHasSdk", [](AppMiddleMgr& b) { return Value(b.ad_getIsHasSdk()); }, false},
-      {"pay_pay",
-       [](AppMiddleMgr& b) { return Value(b.pay_pay(1000000, 1, 1, 2, "测试商品", "", 42, 0, "")); }, ""},
+      {"pay_pay", [](AppMiddleMgr& b) { return Value(b.pay_pay(1000000, 1, 1, 2, "测试商品", "", 42, 0, "")); }, ""},
       {"pay_getEnableSmsPayGoodsIdList",
-       [](AppMiddleMgr& b) { return Value(static_cast<std::int64_t>(b.pay_getEnableSmsPayGoodsIdList().size())); },
-       0},
+       [](AppMiddleMgr& b) { return Value(static_cast<std::int64_t>(b.pay_getEnableSmsPayGoodsIdList().size())); }, 0},
       {"device_isSupportSmsPay", [](AppMiddleMgr& b) { return Value(b.device_isSupportSmsPay()); }, false},
       {"device_getPushToken", [](AppMiddleMgr& b) { return Value(b.device_getPushToken()); }, ""},
-      {"device_notification", [](AppMiddleMgr& b) { return Value(b.device_notification("测试", "内容", 60)); },
-       false},
+      {"device_notification", [](AppMiddleMgr& b) { return Value(b.device_notification("测试", "内容", 60)); }, false},
       {"device_clearAllNotification", [](AppMiddleMgr& b) { return Value(b.device_clearAllNotification()); }, false},
       {"device_getNotificationSent", [](AppMiddleMgr& b) { return Value(b.device_getNotificationSent()); }, "{}"},
-      {"device_getNotificationClicked", [](AppMiddleMgr& b) { return Value(b.device_getNotificationClicked()); },
-       "{}"},
+      {"device_getNotificationClicked", [](AppMiddleMgr& b) { return Value(b.device_getNotificationClicked()); }, "{}"},
       {"speech_startRecord", [](AppMiddleMgr& b) { return Value(b.speech_startRecord()); }, false},
       {"speech_stopRecord", [](AppMiddleMgr& b) { return Value(b.speech_stopRecord(true)); }, false},
   };
@@ -226,9 +220,9 @@ TEST(AppMiddleChoice, PlatformNameChoosesTheBridge) {
   }
   EXPECT_NE(dynamic_cast<AppMiddleManager_ios*>(createAppMiddleMgr("ios", testServices(bus, clock.scheduler)).get()),
             nullptr);
-  EXPECT_NE(dynamic_cast<AppMiddleManager_android*>(
-                createAppMiddleMgr("android", testServices(bus, clock.scheduler)).get()),
-            nullptr);
+  EXPECT_NE(
+      dynamic_cast<AppMiddleManager_android*>(createAppMiddleMgr("android", testServices(bus, clock.scheduler)).get()),
+      nullptr);
 }
 
 TEST(AppMiddleChoice, StartUpBindsAndInitialisesTheRunningPlatformsBridge) {

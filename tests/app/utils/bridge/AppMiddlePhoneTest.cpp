@@ -30,9 +30,9 @@ struct PhoneBridgeTest : ::testing::Test {
 };
 
 TEST_F(PhoneBridgeTest, AndroidCallsCarryTheirJniSignatures) {
-  for (const char* method : {"speech_startRecord", "speech_stopRecord", "pay_pay", "ad_loadAndShowNative",
-                             "device_notification", "device_getChannelId", "device_getDeviceName",
-                             "device_camera", "ad_clearBanner"}) {
+  for (const char* method :
+       {"speech_startRecord", "speech_stopRecord", "pay_pay", "ad_loadAndShowNative", "device_notification",
+        "device_getChannelId", "device_getDeviceName", "device_camera", "ad_clearBanner"}) {
     host->answer(method, Value());
   }
   host->answer("pay_pay", "order-1");
@@ -127,10 +127,8 @@ TEST_F(PhoneBridgeTest, WithoutAHostEveryOperationGivesItsNoAnswerValue) {
       {"ad_getIsHasSdk", [](AppMiddleMgr& b) { return Value(b.ad_getIsHasSdk()); }, false, false},
       {"ad_clearNative", [](AppMiddleMgr& b) { return Value(b.ad_clearNative("n", 1)); }, false, false},
       {"pay_pay", [](AppMiddleMgr& b) { return Value(b.pay_pay(1, 1, 1, 2, "p", "", 1, 0, "")); }, "", ""},
-      {"device_getNotificationSent", [](AppMiddleMgr& b) { return Value(b.device_getNotificationSent()); }, "{}",
-       "{}"},
-      {"device_notification", [](AppMiddleMgr& b) { return Value(b.device_notification("t", "c", 1)); }, false,
-       false},
+      {"device_getNotificationSent", [](AppMiddleMgr& b) { return Value(b.device_getNotificationSent()); }, "{}", "{}"},
+      {"device_notification", [](AppMiddleMgr& b) { return Value(b.device_notification("t", "c", 1)); }, false, false},
       {"speech_startRecord", [](AppMiddleMgr& b) { return Value(b.speech_startRecord()); }, false, false},
       {"speech_stopRecord", [](AppMiddleMgr& b) { return Value(b.speech_stopRecord(false)); }, false, false},
       {"getAudioFileSuffix", [](AppMiddleMgr& b) { return Value(b.getAudioFileSuffix()); }, "ogg", "mp3"},
@@ -206,7 +204,9 @@ TEST_F(PhoneBridgeTest, IosDeviceNameFallbacks) {
     std::optional<Value> answer;
     const char* name;
   };
-  const Case cases[] = {{std::nullopt, "iPhone UN"}, {Value(""), "iPhone"}, {Value("Ann's iPhone"), "Ann's iPhone"},
+  const Case cases[] = {{std::nullopt, "iPhone UN"},
+                        {Value(""), "iPhone"},
+                        {Value("Ann's iPhone"), "Ann's iPhone"},
                         {Value(7), "iPhone UN"}};
   for (const Case& c : cases) {
     auto phoneHost = std::make_shared<ScriptedHost>();

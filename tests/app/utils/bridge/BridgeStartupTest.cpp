@@ -1,5 +1,3 @@
-#include "app/utils/bridge/BridgeStartup.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +10,7 @@
 #include "app/utils/UserDataPath.h"
 #include "app/utils/UtilsTestSupport.h"
 #include "app/utils/bridge/AppMiddleDesktop.h"
+#include "app/utils/bridge/BridgeStartup.h"
 #include "app/utils/bridge/BridgeTestSupport.h"
 
 namespace mj {
@@ -63,8 +62,8 @@ TEST(BridgeStartup, TheStartupStepsBridgeTakesTheStoredDebugChannelId) {
       Value stored;
       std::int64_t debugAnswer;
     };
-    const Case cases[] = {{Value(), kDesktopChannelId}, {Value(25), 25},          {Value(0), kDesktopChannelId},
-                          {Value(-3), kDesktopChannelId}, {Value(7001), 7001},    {Value("25"), kDesktopChannelId}};
+    const Case cases[] = {{Value(), kDesktopChannelId},   {Value(25), 25},     {Value(0), kDesktopChannelId},
+                          {Value(-3), kDesktopChannelId}, {Value(7001), 7001}, {Value("25"), kDesktopChannelId}};
     for (const Case& c : cases) {
       setValue(kDebugChannelId, c.stored);
       const std::int64_t expected = kIsRelease ? kDesktopChannelId : c.debugAnswer;

@@ -27,7 +27,12 @@ struct BusProbe : MsgListener {
   std::vector<Heard> heard;
   BusProbe(MsgBus& bus, std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
-      bus.regMsg(*this, [this](const MsgEvent& e) { heard.push_back({std::string(e.name), e.msg}); }, name);
+      bus.regMsg(
+          *this,
+          [this](const MsgEvent& e) {
+            heard.push_back({std::string(e.name), e.msg});
+          },
+          name);
     }
   }
 };

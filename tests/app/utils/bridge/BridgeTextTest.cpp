@@ -1,10 +1,10 @@
-#include "app/utils/bridge/BridgeText.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/utils/bridge/BridgeText.h"
 
 namespace mj {
 namespace {
@@ -90,7 +90,7 @@ TEST(BridgeText, DebugChannelOverrideOnlyInDebugBuilds) {
     std::int64_t answer;
   };
   const Case cases[] = {
-      {999, 0, false, 999},  {999, 1234, false, 1234}, {999, -5, false, 999},
+      {999, 0, false, 999},   {999, 1234, false, 1234}, {999, -5, false, 999},
       {999, 1234, true, 999}, {999, 0, true, 999},      {0, 7, false, 7},
   };
   for (const Case& c : cases) {
@@ -101,7 +101,7 @@ TEST(BridgeText, DebugChannelOverrideOnlyInDebugBuilds) {
 }
 
 TEST(BridgeText, ApnTypeNames) {
-  const std::pair<int, const char*> cases[] = {{1, "WiFi"}, {2, "G"},     {3, "2/3G"}, {4, "4G"},
+  const std::pair<int, const char*> cases[] = {{1, "WiFi"},    {2, "G"},    {3, "2/3G"}, {4, "4G"},
                                                {-1, "无网络"}, {0, "未知"}, {5, "未知"}};
   for (const auto& [type, name] : cases) EXPECT_EQ(apnTypeName(type), name) << type;
 }
@@ -138,10 +138,17 @@ TEST(BridgeText, HostFilesMustLieBelowTheRoots) {
     bool accepted;
   };
   const Case cases[] = {
-      {"/w/head.png", true},       {"/w/record/temp.amr", true}, {"/w/", false},
-      {"/w", false},               {"/w/../etc/passwd", false},  {"/w/a/../../b", false},
-      {"/wx/head.png", false},     {"w/head.png", false},        {"/w/dir/", false},
-      {"/other/head.png", false},  {"", false},
+      {"/w/head.png", true},
+      {"/w/record/temp.amr", true},
+      {"/w/", false},
+      {"/w", false},
+      {"/w/../etc/passwd", false},
+      {"/w/a/../../b", false},
+      {"/wx/head.png", false},
+      {"w/head.png", false},
+      {"/w/dir/", false},
+      {"/other/head.png", false},
+      {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(acceptHostFile(c.path, roots), c.accepted) << c.path;
 }

@@ -1,5 +1,3 @@
-#include "app/utils/bridge/HostCallbacks.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "app/utils/bridge/AppMiddleDesktop.h"
 #include "app/utils/bridge/AppMiddleEvents.h"
 #include "app/utils/bridge/BridgeTestSupport.h"
+#include "app/utils/bridge/HostCallbacks.h"
 #include "fakes/ScriptedHost.h"
 
 namespace mj {
@@ -22,15 +21,24 @@ using bridgetest::testServices;
 using fakes::ScriptedHost;
 
 const std::initializer_list<std::string_view> kAllBridgeEvents = {
-    kMiddleAdLoaded,          kMiddleAdShowed,
-    kMiddleAdClicked,         kMiddleAdClosed,
-    kMiddleAdPlayEnd,         kMiddleImagePickerResult,
-    kMiddleSpeechRecordStart, kMiddleSpeechRecordFinish,
-    kMiddleSpeechPlayRecordComplete, kMiddleGoToSocialCenter,
-    kMiddlePyqShareResult,    kMiddleWxShareResult,
-    kMiddleQqShareResult,     kMiddlePushGetTagsResult,
-    kMiddlePushAddTagsResult, kMiddlePushDeleteTagsResult,
-    kMiddlePushGetWeightedTagsResult, kMiddlePushAddWeightedTagsResult,
+    kMiddleAdLoaded,
+    kMiddleAdShowed,
+    kMiddleAdClicked,
+    kMiddleAdClosed,
+    kMiddleAdPlayEnd,
+    kMiddleImagePickerResult,
+    kMiddleSpeechRecordStart,
+    kMiddleSpeechRecordFinish,
+    kMiddleSpeechPlayRecordComplete,
+    kMiddleGoToSocialCenter,
+    kMiddlePyqShareResult,
+    kMiddleWxShareResult,
+    kMiddleQqShareResult,
+    kMiddlePushGetTagsResult,
+    kMiddlePushAddTagsResult,
+    kMiddlePushDeleteTagsResult,
+    kMiddlePushGetWeightedTagsResult,
+    kMiddlePushAddWeightedTagsResult,
     kMiddlePushDeleteWeightedTagsResult,
 };
 
@@ -77,10 +85,10 @@ TEST_F(HostCallbacksTest, AdEventsCarryKindCodeMessageAndPosition) {
     const auto heard = deliver({c.hostName, c.code, c.adType, c.msg});
     ASSERT_EQ(heard.size(), 1u) << c.hostName;
     EXPECT_EQ(heard[0].name, c.busEvent);
-    EXPECT_EQ(heard[0].data, Value::map({{"adType", std::stoi(c.adType)},
-                                         {"code", c.expectedCode},
-                                         {"msg", c.msg},
-                                         {"positionId", c.positionId}}))
+    EXPECT_EQ(
+        heard[0].data,
+        Value::map(
+            {{"adType", std::stoi(c.adType)}, {"code", c.expectedCode}, {"msg", c.msg}, {"positionId", c.positionId}}))
         << c.hostName << " " << c.msg;
   }
 }
@@ -120,8 +128,8 @@ TEST_F(HostCallbacksTest, PickedPictureInsideTheAppsFolderIsHandedOn) {
 }
 
 TEST_F(HostCallbacksTest, PickedPictureOutsideTheAppsFolderBecomesAFailedPick) {
-  const std::string outside[] = {"/etc/passwd", std::string(kTestWritablePath) + "../../etc/passwd",
-                                 "head/pick_1.jpg", std::string(kTestWritablePath)};
+  const std::string outside[] = {"/etc/passwd", std::string(kTestWritablePath) + "../../etc/passwd", "head/pick_1.jpg",
+                                 std::string(kTestWritablePath)};
   for (const std::string& path : outside) {
     LogCapture log;
     const auto heard = deliver({"profile.uplaodHead", "200", path, "way=2"});
@@ -142,8 +150,9 @@ TEST_F(HostCallbacksTest, SpeechRecordingEvents) {
   heard = deliver({"recorder.recordFinish", "200", "3", "ok", recording});
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].name, kMiddleSpeechRecordFinish);
-  EXPECT_EQ(heard[0].data,
-            Value::map({{"code", 200}, {"info", Value::map({{"time", "3"}, {"result", "ok"}, {"recordPath", recording}})}}));
+  EXPECT_EQ(
+      heard[0].data,
+      Value::map({{"code", 200}, {"info", Value::map({{"time", "3"}, {"result", "ok"}, {"recordPath", recording}})}}));
 
   // A recording the host says lies elsewhere is not handed to the player.
   LogCapture log;
@@ -212,15 +221,15 @@ TEST_F(HostCallbacksTest, MalformedEventTextsChangeNothing) {
 }
 
 TEST_F(HostCallbacksTest, PayCallbackReachesDidPayWithItsTenFields) {
-  ASSERT_TRUE(ScriptedHost::sendPay(
-      {"200", "支付成功", "1000000", "12", "600", "2", "1700000000_999_001000000_012_0", "a", "b", "rz_successed_need_limit"}));
+  ASSERT_TRUE(ScriptedHost::sendPay({"200", "支付成功", "1000000", "12", "600", "2", "1700000000_999_001000000_012_0",
+                                     "a", "b", "rz_successed_need_limit"}));
   clock.advance(0.05);
   clock.advance(0.049);
   EXPECT_TRUE(paid.empty()) << "delivered before 0.1 s had passed";
   clock.advance(0.001);
   ASSERT_EQ(paid.size(), 1u);
-  const NativePayResult expected{200,   "支付成功", 1000000, 12, 600, 2, "1700000000_999_001000000_012_0",
-                                 "a",   "b",        "rz_successed_need_limit"};
+  const NativePayResult expected{
+      200, "支付成功", 1000000, 12, 600, 2, "1700000000_999_001000000_012_0", "a", "b", "rz_successed_need_limit"};
   EXPECT_EQ(paid[0], expected);
   clock.advance(1.0);
   EXPECT_EQ(paid.size(), 1u);

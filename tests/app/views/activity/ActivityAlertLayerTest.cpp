@@ -6,37 +6,37 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "../dialogs/DialogsTestSupport.h"
+#include "SignedTemplateSupport.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/ProtoConfig.h"
+#include "app/controllers/activity/ActivityDetailsController.h"
 #include "app/models/activity/ActivityManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/Badges.h"
 #include "app/utils/MsgBus.h"
-#include "app/controllers/activity/ActivityDetailsController.h"
 #include "app/views/activity/ActivityAlertLayer.h"
 #include "app/views/activity/ActivityDetailsRootLayer.h"
 #include "app/views/activity/ActivityExchangeCodeLayer.h"
 #include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/ActivityPicActionLayer.h"
+#include "app/views/activity/ActivityTemplateHost.h"
+#include "app/views/activity/ActivityTemplates.h"
 #include "app/views/activity/ActivityViews.h"
 #include "app/views/activity/eggs/RewardDialogs.h"
 #include "app/views/activity/hongbao/HongBaoWithdrawal.h"
 #include "app/views/activity/hongbao/ShouQiHongBaoPanel.h"
-#include "app/views/activity/ActivityTemplateHost.h"
 #include "engine/nodes/Label.h"
+#include "fakes/FakeHttpServer.h"
 #include "launch/LaunchConfig.h"
 #include "launch/LaunchRegengManager.h"
 #include "platform/crypto/Md5.h"
-#include "app/views/activity/ActivityTemplates.h"
-#include "SignedTemplateSupport.h"
-#include "fakes/FakeHttpServer.h"
 #include "platform/http/HttpService.h"
-
-#include <filesystem>
-#include <fstream>
 
 namespace mj::dialogtest {
 namespace {
@@ -46,7 +46,10 @@ constexpr std::int64_t kPictureB = 1900002;
 constexpr std::int64_t kServerActivity = 501;
 
 // A panel that records what the centre calls on it.
-class ProbePanel : public NodeBase, public ActivityPanelVisibility, public ActivityPanelSetData, public ActivityPanelSetCount {
+class ProbePanel : public NodeBase,
+                   public ActivityPanelVisibility,
+                   public ActivityPanelSetData,
+                   public ActivityPanelSetCount {
  public:
   explicit ProbePanel(const Value& args) : args_(args) {}
   void init() override {
@@ -91,9 +94,15 @@ class ActivityAlertLayerTest : public DialogsTest {
     Value list = Value::list();
     std::int64_t seq = 1;
     for (std::int64_t id : ids) {
-      list.push(Value::map({{"tabId", id}, {"tabName", "图" + std::to_string(id % 10)}, {"seq", seq++},
-                            {"banner", ""}, {"leftButton", "规则"}, {"rightButton", "前往"},
-                            {"ruleTitle", "规则标题"}, {"ruleMsg", "规则内容"}, {"isClose", true}}));
+      list.push(Value::map({{"tabId", id},
+                            {"tabName", "图" + std::to_string(id % 10)},
+                            {"seq", seq++},
+                            {"banner", ""},
+                            {"leftButton", "规则"},
+                            {"rightButton", "前往"},
+                            {"ruleTitle", "规则标题"},
+                            {"ruleMsg", "规则内容"},
+                            {"isClose", true}}));
     }
     gMgr().getActivityManager().setPicActionsInfo(list);
   }
@@ -104,10 +113,12 @@ class ActivityAlertLayerTest : public DialogsTest {
       return Value::map({{"code", 200}, {"activitys", rows}});
     });
     ASSERT_TRUE(gMgr().getActivityManager().requestActivityList(Value(kUidValue)));
-    ASSERT_TRUE(nettest::pumpUntil(headless(), [] { return gMgr().getActivityManager().getActivityListData().has_value(); }));
+    ASSERT_TRUE(
+        nettest::pumpUntil(headless(), [] { return gMgr().getActivityManager().getActivityListData().has_value(); }));
   }
   std::shared_ptr<ActivityAlertLayer> open(ControllerBase& c, Value args = Value::map()) {
-    auto d = std::dynamic_pointer_cast<ActivityAlertLayer>(c.getAlertRootLayer()->showRegisteredDialog(AlertId::kActivity, args));
+    auto d = std::dynamic_pointer_cast<ActivityAlertLayer>(
+        c.getAlertRootLayer()->showRegisteredDialog(AlertId::kActivity, args));
     settleDialogs();
     return d;
   }
@@ -189,9 +200,8 @@ TEST_F(ActivityAlertLayerTest, TheOpeningTabIsTheOneAskedForWhenOfferedElseTheFi
 }
 
 TEST_F(ActivityAlertLayerTest, PanelsAreMadeOnceAndHiddenAndShownOnTabChanges) {
-  registerActivityPanel(ActivityPicActionLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
-    return makeView<ProbePanel>(args);
-  });
+  registerActivityPanel(ActivityPicActionLayer::kClassName,
+                        [](const Value& args) -> std::shared_ptr<NodeBase> { return makeView<ProbePanel>(args); });
   pictures({kPictureA, kPictureB});
   auto c = enter("HomeScene");
   auto d = open(*c);
@@ -305,8 +315,9 @@ std::string labelText(const ActivityTemplatePage& page, std::size_t index) {
 TEST_F(ActivityAlertLayerTest, AnInstalledTemplateShowsItsPageOncePerActivityAndFollowsTheCount) {
   installTemplate(7, R"({"title":"周末狂欢","text":"每局都有奖","countText":"剩余次数：{count}"})");
   pictures({kPictureA});
-  serverList(Value::list({Value::map({{"id", 601}, {"name", "甲"}, {"tplId", 7}, {"tplVer", 1}, {"count", 2}, {"seq", 40}}),
-                          Value::map({{"id", 602}, {"name", "乙"}, {"tplId", 7}, {"tplVer", 1}, {"seq", 41}})}));
+  serverList(
+      Value::list({Value::map({{"id", 601}, {"name", "甲"}, {"tplId", 7}, {"tplVer", 1}, {"count", 2}, {"seq", 40}}),
+                   Value::map({{"id", 602}, {"name", "乙"}, {"tplId", 7}, {"tplVer", 1}, {"seq", 41}})}));
   EXPECT_FALSE(gMgr().getActivityManager().getUpdateingActivityTplById(7).has_value());
   auto c = enter("HomeScene");
   auto d = open(*c, Value::map({{"tabId", 601}}));
@@ -369,14 +380,20 @@ TEST_F(ActivityAlertLayerTest, ASignedTemplateFromTheResourceServerDrawsItsContr
   resources.setFile("tpl12/flist.zip", manifest);
   resources.setFile("tpl12/flist.sig", testing::signedByTestPublisher(manifest));
 
-  serverList(Value::list({Value::map({{"id", 612}, {"name", "周末转盘"}, {"tplId", 12}, {"tplVer", 1}, {"count", 2},
-                                      {"seq", 40}, {"isNeedRedPoint", true}})}));
+  serverList(Value::list({Value::map({{"id", 612},
+                                      {"name", "周末转盘"},
+                                      {"tplId", 12},
+                                      {"tplVer", 1},
+                                      {"count", 2},
+                                      {"seq", 40},
+                                      {"isNeedRedPoint", true}})}));
   ActivityManager& a = gMgr().getActivityManager();
   ASSERT_TRUE(nettest::pumpUntil(headless(), [&] {
     HttpService::shared().waitAndPoll(std::chrono::milliseconds(2));
     return !a.getUpdateingActivityTplById(12).has_value();
   }));
-  ASSERT_EQ(a.getActivityTplVer("activity_tpl_12"), std::optional<std::int64_t>(1)) << "installed from the signed manifest";
+  ASSERT_EQ(a.getActivityTplVer("activity_tpl_12"), std::optional<std::int64_t>(1))
+      << "installed from the signed manifest";
 
   auto c = enter("HomeScene");
   auto d = open(*c, Value::map({{"tabId", 612}}));
@@ -420,8 +437,13 @@ TEST_F(ActivityAlertLayerTest, ASignedTemplateFromTheResourceServerDrawsItsContr
 // The template the app ships (activity_tpl_1) draws at once, with its controls, and nothing is
 // downloaded for it; its local manifest names the deployment's download host for a newer one.
 TEST_F(ActivityAlertLayerTest, TheShippedTemplateDrawsWithoutADownload) {
-  serverList(Value::list({Value::map({{"id", 611}, {"name", "每日转盘"}, {"detail", "每天转一转，金币拿不停"},
-                                      {"tplId", 1}, {"tplVer", 1}, {"count", 3}, {"seq", 40}})}));
+  serverList(Value::list({Value::map({{"id", 611},
+                                      {"name", "每日转盘"},
+                                      {"detail", "每天转一转，金币拿不停"},
+                                      {"tplId", 1},
+                                      {"tplVer", 1},
+                                      {"count", 3},
+                                      {"seq", 40}})}));
   ActivityManager& a = gMgr().getActivityManager();
   EXPECT_FALSE(a.getUpdateingActivityTplById(1));
   EXPECT_TRUE(a.templateQueue().empty());
@@ -468,7 +490,8 @@ TEST_F(ActivityAlertLayerTest, ATemplateFileChangedSinceItsInstallIsNeverOpened)
 
 TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsTheTemplateAndFollowsTheActivitysAnswers) {
   installTemplate(7, R"({"title":"周末狂欢","countText":"剩余次数：{count}"})");
-  serverList(Value::list({Value::map({{"id", 601}, {"name", "甲"}, {"tplId", 7}, {"tplVer", 1}, {"count", 2}, {"seq", 40}})}));
+  serverList(
+      Value::list({Value::map({{"id", 601}, {"name", "甲"}, {"tplId", 7}, {"tplVer", 1}, {"count", 2}, {"seq", 40}})}));
   auto record = gMgr().getActivityManager().getActivityDataWithId(601);
   ASSERT_NE(record, nullptr);
   auto c = enter<ActivityDetailsController>("ActivityDetailsScene", Value::map({{"data", record->toEventTable()}}));
@@ -509,8 +532,9 @@ TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsTheTemplateAndFollowsTheActiv
 // The page shows every award won, its own activity's and another's; only its own reloads it.
 TEST_F(ActivityAlertLayerTest, TheDetailsPageShowsAnAwardOfAnotherActivityWithoutReloading) {
   installTemplate(7, R"({"title":"周末狂欢","countText":"剩余次数：{count}"})");
-  serverList(Value::list({Value::map({{"id", 601}, {"name", "甲"}, {"tplId", 7}, {"tplVer", 1}, {"count", 2}, {"seq", 40}}),
-                          Value::map({{"id", 602}, {"name", "乙"}, {"tplId", 7}, {"tplVer", 1}, {"count", 4}, {"seq", 41}})}));
+  serverList(
+      Value::list({Value::map({{"id", 601}, {"name", "甲"}, {"tplId", 7}, {"tplVer", 1}, {"count", 2}, {"seq", 40}}),
+                   Value::map({{"id", 602}, {"name", "乙"}, {"tplId", 7}, {"tplVer", 1}, {"count", 4}, {"seq", 41}})}));
   auto record = gMgr().getActivityManager().getActivityDataWithId(601);
   ASSERT_NE(record, nullptr);
   auto c = enter<ActivityDetailsController>("ActivityDetailsScene", Value::map({{"data", record->toEventTable()}}));
@@ -529,7 +553,8 @@ TEST_F(ActivityAlertLayerTest, TheDetailsPageShowsAnAwardOfAnotherActivityWithou
     SCOPED_TRACE(k.aid);
     record->setCount(k.countAfter);
     gMgr().getActivityManager().setNeedShowAwardAlertActicity(k.aid, Value::map({{"aid", k.aid}, {"items", gold}}));
-    sendMsg("responseGetActivityAward", Value::map({{"code", 200}, {"data", Value::map({{"aid", k.aid}, {"items", gold}})}}));
+    sendMsg("responseGetActivityAward",
+            Value::map({{"code", 200}, {"data", Value::map({{"aid", k.aid}, {"items", gold}})}}));
     frames(2);
     auto alerts = c->getAlertRootLayer();
     ASSERT_TRUE(alerts->getAlertLayerWithId(AlertId::kGainAward)) << "the award dialog";
@@ -542,7 +567,8 @@ TEST_F(ActivityAlertLayerTest, TheDetailsPageShowsAnAwardOfAnotherActivityWithou
 
 TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsANamedPanelAndNeverATemplate) {
   auto c = enter<ActivityDetailsController>(
-      "ActivityDetailsScene", Value::map({{"data", Value::map({{"contextFileName", ActivityExchangeCodeLayer::kClassName}})}}));
+      "ActivityDetailsScene",
+      Value::map({{"data", Value::map({{"contextFileName", ActivityExchangeCodeLayer::kClassName}})}}));
   ASSERT_NE(c, nullptr);
   frames(5);
   auto root = c->getDetailsRootLayer();
@@ -559,7 +585,8 @@ TEST_F(ActivityAlertLayerTest, TheDetailsSceneShowsANamedPanelAndNeverATemplate)
 
 TEST_F(ActivityAlertLayerTest, AKeptAwardShowsOnceOnOpeningItsTabOrWithTheNextSuccessfulAnswer) {
   pictures({kPictureA, kPictureB});
-  const Value award = Value::map({{"aid", kPictureA}, {"items", Value::list({Value::map({{"id", 101}, {"count", 300}})})}});
+  const Value award =
+      Value::map({{"aid", kPictureA}, {"items", Value::list({Value::map({{"id", 101}, {"count", 300}})})}});
   ActivityManager& a = gMgr().getActivityManager();
   a.setNeedShowAwardAlertActicity(kPictureA, award);
   auto c = enter("HomeScene");
@@ -673,7 +700,8 @@ TEST_F(ActivityAlertLayerTest, TheCentreDrawsItsTitleTabsAndPanel) {
   // The selected tab's yellow face and an unselected tab's beige one.
   const eng::Rect selected = worldBox(*d->getTabMenuNode()->cellOf(kPictureA));
   const eng::Rect other = worldBox(*d->getTabMenuNode()->cellOf(kPictureB));
-  EXPECT_TRUE(near(shot->at(selected.getMaxX() - 30, selected.getMidY() - 20), eng::Color4B{0xF6, 0xD7, 0x7A, 255}, 30));
+  EXPECT_TRUE(
+      near(shot->at(selected.getMaxX() - 30, selected.getMidY() - 20), eng::Color4B{0xF6, 0xD7, 0x7A, 255}, 30));
   EXPECT_TRUE(near(shot->at(other.getMaxX() - 30, other.getMidY() - 20), eng::Color4B{0xD6, 0xC3, 0xA0, 255}, 30));
   // The tab icon of the picture activities and the red point of the tab not yet shown.
   EXPECT_FALSE(near(shot->at(other.getMinX() + 50, other.getMidY()), eng::Color4B{0xD6, 0xC3, 0xA0, 255}, 30));
@@ -697,9 +725,10 @@ TEST_F(ActivityAlertLayerTest, TheRedPacketTabsAreRealPanelsAndWithdrawMovesToTh
   ASSERT_NE(d, nullptr);
   auto sevenDays = std::dynamic_pointer_cast<ActivityShouQiHongBaoLayer>(d->getCurrentContentLayer());
   ASSERT_NE(sevenDays, nullptr) << "the seven-day tab shows its own panel, not the empty one";
-  EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
-                          [](const std::string& l) { return l.find("activity panel not built yet") != std::string::npos; }),
-            0);
+  EXPECT_EQ(
+      std::count_if(log_.begin(), log_.end(),
+                    [](const std::string& l) { return l.find("activity panel not built yet") != std::string::npos; }),
+      0);
   sevenDays->hongBaoInfoNodeTiXianOnClicked();
   frames(2);
   EXPECT_NE(std::dynamic_pointer_cast<ActivityHongBaoTiXianLayer>(d->getCurrentContentLayer()), nullptr)

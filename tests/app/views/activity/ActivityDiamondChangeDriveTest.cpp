@@ -15,8 +15,7 @@ constexpr std::int64_t kEnd = 1772380800;    // 2026-03-02 in UTC+8
 class DiamondChangeDriveTest : public LoopbackHomeDrive {
  protected:
   void start(std::int64_t diamonds) {
-    ASSERT_NO_FATAL_FAILURE(
-        startServers(Value::map({{"uid", kUid}, {"nickname", "阿钻"}, {"lv", 5}, {"gold", 6000}})));
+    ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿钻"}, {"lv", 5}, {"gold", 6000}})));
     // The diamonds held are the bag's item 201.
     game_->respond("backpack_get_info", [diamonds](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 201}, {"count", diamonds}})})}});
@@ -25,11 +24,18 @@ class DiamondChangeDriveTest : public LoopbackHomeDrive {
       return Value::map({{"code", 200}, {"activitys", Value::list()}});
     });
     game_->respond("activity_tcp_get_diamond_gold_info", [](const Value&) -> std::optional<Value> {
-      return Value::map({{"code", 200}, {"startTime", kStart}, {"endTime", kEnd}, {"proportion", 1000}, {"count", 1},
-                         {"mode", 1}, {"exchangeQuantity", 1}});
+      return Value::map({{"code", 200},
+                         {"startTime", kStart},
+                         {"endTime", kEnd},
+                         {"proportion", 1000},
+                         {"count", 1},
+                         {"mode", 1},
+                         {"exchangeQuantity", 1}});
     });
     game_->respond("activity_tcp_diamond_to_gold", [diamonds](const Value&) -> std::optional<Value> {
-      return Value::map({{"code", 200}, {"count", 0}, {"items", Value::list({Value::map({{"id", 101}, {"count", diamonds * 1000}})})}});
+      return Value::map({{"code", 200},
+                         {"count", 0},
+                         {"items", Value::list({Value::map({{"id", 101}, {"count", diamonds * 1000}})})}});
     });
   }
   static void openTab(DriverSession& client) {

@@ -37,16 +37,22 @@ class DiamondChangeTest : public DialogsTest {
     DialogsTest::TearDown();
   }
   static Value record(std::int64_t count, std::int64_t mode) {
-    return Value::map({{"code", 200}, {"startTime", kFebruary27}, {"endTime", kMarch1}, {"proportion", 1000},
-                       {"count", count}, {"mode", mode}, {"exchangeQuantity", 3}});
+    return Value::map({{"code", 200},
+                       {"startTime", kFebruary27},
+                       {"endTime", kMarch1},
+                       {"proportion", 1000},
+                       {"count", count},
+                       {"mode", mode},
+                       {"exchangeQuantity", 3}});
   }
   // The activity manager holds `answer` as its record, through the game socket.
   void serve(const Value& answer) {
     if (!gameServer_) connectGameServer();
-    gameServer_->respond(std::string(REQUEST_DIAMOND_GOLD_INFO), [answer](const Value&) -> std::optional<Value> { return answer; });
+    gameServer_->respond(std::string(REQUEST_DIAMOND_GOLD_INFO),
+                         [answer](const Value&) -> std::optional<Value> { return answer; });
     ActivityManager& a = gMgr().getActivityManager();
     ASSERT_TRUE(a.requestDiamondGoldInfo());
-    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { 
+    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] {
       return a.getDiamondGoldInfo()["count"] == answer["count"] && a.getDiamondGoldInfo()["mode"] == answer["mode"];
     }));
   }
@@ -71,8 +77,9 @@ TEST_F(DiamondChangeTest, TheTabFillsItsLinesFromTheRecordAndTheButtonFollowsThe
     const char* rulesStart;
   };
   auto c = enter("HomeScene");
-  for (const Case& k : {Case{2, 1, 30, true, "活动期间内仅可以兑换3次金币"}, Case{2, 0, 0, true, "活动期间内每日可以兑换3次金币"},
-                        Case{0, 2, 30, false, "活动期间内每日可以兑换3次金币"}}) {
+  for (const Case& k :
+       {Case{2, 1, 30, true, "活动期间内仅可以兑换3次金币"}, Case{2, 0, 0, true, "活动期间内每日可以兑换3次金币"},
+        Case{0, 2, 30, false, "活动期间内每日可以兑换3次金币"}}) {
     SCOPED_TRACE(k.count * 100 + k.mode * 10 + k.diamonds);
     diamonds_ = k.diamonds;
     ASSERT_NO_FATAL_FAILURE(serve(record(k.count, k.mode)));
@@ -86,11 +93,13 @@ TEST_F(DiamondChangeTest, TheTabFillsItsLinesFromTheRecordAndTheButtonFollowsThe
     EXPECT_EQ(tab->getDiamondPanel()->getCount(), k.diamonds);
     EXPECT_EQ(tab->getGoldPanel()->getCount(), k.diamonds * 1000);
     EXPECT_EQ(text(tab->getGoldPanel()->getCountLabel()), std::to_string(k.diamonds * 1000));
-    const eng::Color3B expected = k.diamonds == 0 ? DiamondChangeInfoNode::kZeroColour : DiamondChangeInfoNode::kCountColour;
+    const eng::Color3B expected =
+        k.diamonds == 0 ? DiamondChangeInfoNode::kZeroColour : DiamondChangeInfoNode::kCountColour;
     EXPECT_EQ(tab->getDiamondPanel()->getCountLabel()->getColor(), expected);
     ASSERT_NE(tab->getChangeButton(), nullptr);
     EXPECT_EQ(tab->getChangeButton()->getEnabled(), k.enabled);
-    EXPECT_EQ(tab->getChangeButton()->getTitleForState(kDisabledButtonState).value_or(""), ActivityDiamondChangeLayer::kDisabledTitle);
+    EXPECT_EQ(tab->getChangeButton()->getTitleForState(kDisabledButtonState).value_or(""),
+              ActivityDiamondChangeLayer::kDisabledTitle);
     EXPECT_EQ(text(tab->getRulesLabel()).rfind(k.rulesStart, 0), 0u) << text(tab->getRulesLabel());
     tab->removeFromParent();
   }
@@ -133,7 +142,8 @@ TEST_F(DiamondChangeTest, NoDiamondsToastsAndSendsNothingAndAnExchangeReloadsThe
   EXPECT_EQ(tab->getChangeDiamonds(), 12);
 
   gameServer_->respond(std::string(REQUEST_DIAMOND_TO_GOLD), [](const Value&) -> std::optional<Value> {
-    return Value::map({{"code", 200}, {"count", 0}, {"items", Value::list({Value::map({{"id", 101}, {"count", 12000}})})}});
+    return Value::map(
+        {{"code", 200}, {"count", 0}, {"items", Value::list({Value::map({{"id", 101}, {"count", 12000}})})}});
   });
   tapNode(*tab->getChangeButton());
   ASSERT_TRUE(received(std::string(REQUEST_DIAMOND_TO_GOLD)));
@@ -151,8 +161,9 @@ TEST_F(DiamondChangeTest, AFailedExchangeLeavesTheTabAsItWas) {
   auto c = enter("HomeScene");
   auto tab = openTab(*c);
   ASSERT_NE(tab, nullptr);
-  gameServer_->respond(std::string(REQUEST_DIAMOND_TO_GOLD),
-                       [](const Value&) -> std::optional<Value> { return Value::map({{"code", 500}}); });
+  gameServer_->respond(std::string(REQUEST_DIAMOND_TO_GOLD), [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 500}});
+  });
   tapNode(*tab->getChangeButton());
   ASSERT_TRUE(received(std::string(REQUEST_DIAMOND_TO_GOLD)));
   frames(10);
@@ -165,8 +176,12 @@ TEST_F(DiamondChangeTest, AFailedExchangeLeavesTheTabAsItWas) {
   // The orange arrow between the panels, the yellow exchange button, the brown count.
   auto arrow = tab->getChildByName("changeArrow");
   ASSERT_NE(arrow, nullptr);
-  EXPECT_GT(shot->count(worldBox(*arrow), [](eng::Color4B p) { return p.r > 220 && p.g > 130 && p.g < 180 && p.b < 60; }), 1500);
-  EXPECT_GT(shot->count(worldBox(*tab->getChangeButton()), [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }), 2000);
+  EXPECT_GT(
+      shot->count(worldBox(*arrow), [](eng::Color4B p) { return p.r > 220 && p.g > 130 && p.g < 180 && p.b < 60; }),
+      1500);
+  EXPECT_GT(shot->count(worldBox(*tab->getChangeButton()),
+                        [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }),
+            2000);
   EXPECT_GT(shot->count(worldBox(*tab->getDiamondPanel()->getCountLabel()),
                         [](eng::Color4B p) { return p.r > 90 && p.r < 150 && p.g > 40 && p.g < 90 && p.b < 40; }),
             40);

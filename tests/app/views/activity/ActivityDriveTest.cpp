@@ -27,9 +27,7 @@ class ActivityDriveTest : public LoopbackHomeDrive {
                                                                 {"isNeedBubble", true}})})}});
     });
   }
-  static void openCentre(DriverSession& client) {
-    openFromHome(client, "6000", "kActivityButton", "周末狂欢");
-  }
+  static void openCentre(DriverSession& client) { openFromHome(client, "6000", "kActivityButton", "周末狂欢"); }
   static std::optional<DriveNode> tab(DriverSession& client, std::int64_t id) {
     return client.tree().byName("activityTab_" + std::to_string(id));
   }
@@ -45,9 +43,7 @@ TEST_F(ActivityDriveTest, TheHomeActivityButtonOpensTheCentreWithTheServerActivi
   ASSERT_TRUE(server) << texts(client);
   const auto tabs = client.tree();
   for (const DriveNode& other : tabs.nodes()) {
-    if (other.name.rfind("activityTab_", 0) == 0) {
-      EXPECT_LE(other.y, server->y) << other.name;
-    }
+    if (other.name.rfind("activityTab_", 0) == 0) { EXPECT_LE(other.y, server->y) << other.name; }
   }
   // Its template is not installed: picked, it shows the failure panel with the reload button.
   ASSERT_TRUE(client.tap(*server));
@@ -102,18 +98,18 @@ TEST_P(ActivityButtonsTest, TheButtonDoesWhatItSays) {
   client.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Activity, ActivityButtonsTest,
-    ::testing::Values(
-        // the sign-in tab: the failure panel goes with the server activity's tab
-        DialogTap{"activityTab_501", "activityTab_1000023", nullptr, "活动加载失败，请重新尝试", nullptr},
-        // the exchange centre's redeem with nothing typed: its tip, nothing sent
-        DialogTap{"activityTab_1000002", "exchangeCodeRedeem", "兑换码不能为空", nullptr, nullptr},
-        // the daily draw's button closes the centre on its way to the wheel
-        DialogTap{"activityTab_1000023", "openDraw", nullptr, "周末狂欢", nullptr},
-        // the close button closes the whole centre
-        DialogTap{nullptr, "activityClose", nullptr, "周末狂欢", nullptr}),
-    [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Activity, ActivityButtonsTest,
+                         ::testing::Values(
+                             // the sign-in tab: the failure panel goes with the server activity's tab
+                             DialogTap{"activityTab_501", "activityTab_1000023", nullptr, "活动加载失败，请重新尝试",
+                                       nullptr},
+                             // the exchange centre's redeem with nothing typed: its tip, nothing sent
+                             DialogTap{"activityTab_1000002", "exchangeCodeRedeem", "兑换码不能为空", nullptr, nullptr},
+                             // the daily draw's button closes the centre on its way to the wheel
+                             DialogTap{"activityTab_1000023", "openDraw", nullptr, "周末狂欢", nullptr},
+                             // the close button closes the whole centre
+                             DialogTap{nullptr, "activityClose", nullptr, "周末狂欢", nullptr}),
+                         [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::testing

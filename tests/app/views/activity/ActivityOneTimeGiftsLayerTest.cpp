@@ -10,13 +10,13 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/models/activity/LiveOpsServices.h"
-#include "app/utils/UmengConfig.h"
 #include "app/models/goods/GoodsManager.h"
 #include "app/models/pay/PayManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/MsgBus.h"
+#include "app/utils/UmengConfig.h"
 #include "app/views/activity/ActivityAlertLayer.h"
 #include "app/views/activity/ActivityOneTimeGiftsLayer.h"
 #include "app/views/activity/ActivityViews.h"
@@ -82,7 +82,8 @@ TEST_F(SpecialOfferTest, TheHeaderNamesThePayTypesOnlyWhereSmsIsPaidToo) {
     bool sms;
     bool pictures;
   };
-  for (const Case& k : {Case{{"wx.png", "zfb.png"}, true, true}, Case{{"wx.png", "zfb.png"}, false, false}, Case{{}, true, false}}) {
+  for (const Case& k :
+       {Case{{"wx.png", "zfb.png"}, true, true}, Case{{"wx.png", "zfb.png"}, false, false}, Case{{}, true, false}}) {
     const std::string markup = ActivitySpecialOfferGiftLayer::headerMarkup(k.icons, k.sms);
     SCOPED_TRACE(markup);
     EXPECT_NE(markup.find("只能购买一次"), std::string::npos);
@@ -96,7 +97,9 @@ TEST_F(SpecialOfferTest, TheHeaderNamesThePayTypesOnlyWhereSmsIsPaidToo) {
       EXPECT_NE(markup.find("<div fontsize=17 fontcolor=#db390e>只能购买一次</div>"), std::string::npos);
     } else {
       EXPECT_EQ(markup.find("<img"), std::string::npos);
-      EXPECT_EQ(markup, "<div fontsize=22>由于特惠大礼包优惠力度实在太大，所以每个礼包</div><div fontsize=22 fontcolor=#db390e>只能购买一次</div>");
+      EXPECT_EQ(markup,
+                "<div fontsize=22>由于特惠大礼包优惠力度实在太大，所以每个礼包</div><div fontsize=22 "
+                "fontcolor=#db390e>只能购买一次</div>");
     }
   }
 }
@@ -115,7 +118,8 @@ TEST_F(SpecialOfferTest, GiftsPaidBeforeStandLastAndDisabledAndTheOthersAreBough
   ASSERT_EQ(bridge->payCalls.size(), 1u);
   EXPECT_EQ(bridge->payCalls[0].goodsId, 408);
   EXPECT_EQ(gMgr().getPayManager().getProperOrderData(bridge->payAnswer)->getReason(), "特惠礼包");
-  EXPECT_NE(stLabels(kLESpecialOfferGiftClicked).back().find(";408"), std::string::npos) << stLabels(kLESpecialOfferGiftClicked).back();
+  EXPECT_NE(stLabels(kLESpecialOfferGiftClicked).back().find(";408"), std::string::npos)
+      << stLabels(kLESpecialOfferGiftClicked).back();
 
   // Its order waits for its result: only that gift is disabled, and it keeps its place.
   gMgr().getPayManager().setDidConfirmedOrderByGoodsId(408, true);
@@ -164,9 +168,11 @@ TEST_F(SpecialOfferTest, TheCentreOpensTheTabAndRedrawsItWhenAPurchaseIsGivenUp)
   ASSERT_TRUE(shot->ok());
   const auto& cell = *tab->getCells()[1];
   // The red name band and the information picture's red band, the yellow buy plate.
-  EXPECT_GT(shot->count(dialogtest::worldBox(*cell.getInfoPicture()), [](eng::Color4B p) { return p.r > 190 && p.g < 80 && p.b < 40; }),
+  EXPECT_GT(shot->count(dialogtest::worldBox(*cell.getInfoPicture()),
+                        [](eng::Color4B p) { return p.r > 190 && p.g < 80 && p.b < 40; }),
             1500);
-  EXPECT_GT(shot->count(dialogtest::worldBox(*cell.getBuyButton()), [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }),
+  EXPECT_GT(shot->count(dialogtest::worldBox(*cell.getBuyButton()),
+                        [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }),
             1500);
 }
 

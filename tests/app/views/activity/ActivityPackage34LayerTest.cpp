@@ -14,10 +14,18 @@ namespace {
 Value luckyInfo(std::int64_t draws, std::int64_t factor = 1) {
   Value list = Value::list();
   for (int pos = 1; pos <= 10; ++pos) {
-    list.push(Value::map({{"pos", pos}, {"items", Value::list({Value::map({{"id", 101}, {"count", pos * 10000 * factor}})})}}));
+    list.push(Value::map(
+        {{"pos", pos}, {"items", Value::list({Value::map({{"id", 101}, {"count", pos * 10000 * factor}})})}}));
   }
-  return Value::map({{"pid", 34}, {"gid", 456}, {"luckyId", 9}, {"drawTimes", draws}, {"progress", 1}, {"maxProgress", 5},
-                     {"drawPosition", 4}, {"isDayEnd", false}, {"roulleteList", list}});
+  return Value::map({{"pid", 34},
+                     {"gid", 456},
+                     {"luckyId", 9},
+                     {"drawTimes", draws},
+                     {"progress", 1},
+                     {"maxProgress", 5},
+                     {"drawPosition", 4},
+                     {"isDayEnd", false},
+                     {"roulleteList", list}});
 }
 
 class ActivityPackage34Test : public PackageDialogTest {

@@ -12,23 +12,23 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/PackageIdConfig.h"
+#include "app/configs/SettingKeyConfig.h"
 #include "app/models/activity/LiveOpsServices.h"
+#include "app/models/package/PackageConditionHelper.h"
+#include "app/models/package/PackageManager.h"
 #include "app/models/pay/PayManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
+#include "app/uikit/Badges.h"
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/MsgBus.h"
+#include "app/utils/Stores.h"
+#include "app/utils/UmengConfig.h"
 #include "app/views/activity/ActivityAlertLayer.h"
 #include "app/views/activity/ActivityPackage19Layer.h"
 #include "app/views/activity/ActivityPackage20Layer.h"
 #include "app/views/activity/ActivityPackageLayer.h"
-#include "app/models/package/PackageConditionHelper.h"
-#include "app/models/package/PackageManager.h"
-#include "app/configs/SettingKeyConfig.h"
-#include "app/utils/Stores.h"
-#include "app/utils/UmengConfig.h"
 #include "app/views/activity/ActivityTabMenuNode.h"
-#include "app/uikit/Badges.h"
 #include "app/views/activity/ActivityViews.h"
 #include "app/views/sign/SignViews.h"
 #include "engine/nodes/Label.h"
@@ -38,8 +38,13 @@ namespace {
 
 // The shipped row of the daily first recharge (goods 421: 10000 gold, gifts 15000 gold and 7201).
 Value dailyRecord() {
-  return Value::map({{"gid", 421}, {"bgImg", "#package_19_bg.jpg"}, {"gainTipStr", "25000金币，超值！"}, {"buyNum", 1},
-                     {"buyButtonStr", "购买"}, {"disBuyButtonStr", "明日可买"}, {"baoXiangItemId", 101}});
+  return Value::map({{"gid", 421},
+                     {"bgImg", "#package_19_bg.jpg"},
+                     {"gainTipStr", "25000金币，超值！"},
+                     {"buyNum", 1},
+                     {"buyButtonStr", "购买"},
+                     {"disBuyButtonStr", "明日可买"},
+                     {"baoXiangItemId", 101}});
 }
 
 class PackageTabsTest : public PurchaseTest {
@@ -115,9 +120,10 @@ TEST_F(PackageTabsTest, TheDailyButtonFollowsTodaysPurchasesAndItsTitles) {
     bool enabled;
     const char* disabledShown;
   };
-  for (const Case& k : {Case{0, Value(1), Value("明日可买"), true, "明日可买"}, Case{1, Value(1), Value("明日可买"), false, "明日可买"},
-                        Case{1, Value(2), Value(), true, ActivityPackage19Layer::kTomorrowTitle},
-                        Case{0, Value(), Value("明天再来"), false, "明天再来"}}) {
+  for (const Case& k :
+       {Case{0, Value(1), Value("明日可买"), true, "明日可买"}, Case{1, Value(1), Value("明日可买"), false, "明日可买"},
+        Case{1, Value(2), Value(), true, ActivityPackage19Layer::kTomorrowTitle},
+        Case{0, Value(), Value("明天再来"), false, "明天再来"}}) {
     SCOPED_TRACE(k.dayTimes * 10 + k.buyNum.asInt(0));
     dayTimes_ = k.dayTimes;
     Value record = dailyRecord();
@@ -196,9 +202,7 @@ TEST_F(PackageTabsTest, TheCarnivalShowsItsGoldApartAndTheOtherGiftsCentredInRow
     EXPECT_EQ(tab->getContentSize().width, 705.0f);
     EXPECT_EQ(tab->getGoldLabel()->isVisible(), k.gold);
     EXPECT_EQ(tab->getGoldBacking()->isVisible(), k.gold);
-    if (k.gold) {
-      EXPECT_EQ(tab->getGoldLabel()->getString(), ActivityPackage20Layer::goldMarkup(15000));
-    }
+    if (k.gold) { EXPECT_EQ(tab->getGoldLabel()->getString(), ActivityPackage20Layer::goldMarkup(15000)); }
     EXPECT_NE(richText(*tab, "package20Cost").find("font_num_yellow_9.png"), std::string::npos);
     ASSERT_EQ(tab->getItemButtons().size(), k.items.size());
     for (std::size_t i = 0; i < k.items.size(); ++i) EXPECT_EQ(tab->getItemButtons()[i]->getName(), k.items[i]);
@@ -266,8 +270,11 @@ TEST_F(PackageTabsTest, TheCentreMakesEachTabFromItsPackagesDialogData) {
   // The record's red picture at the top and the golden chest.
   auto picture = daily->getChildByName("package19Picture");
   ASSERT_NE(picture, nullptr);
-  EXPECT_GT(dailyShot->count(dialogtest::worldBox(*picture), [](eng::Color4B p) { return p.r > 150 && p.g < 90 && p.b < 80; }), 20000);
-  EXPECT_GT(dailyShot->count(dialogtest::worldBox(*daily->getChest()), [](eng::Color4B p) { return p.r > 180 && p.g > 130 && p.b < 60; }),
+  EXPECT_GT(dailyShot->count(dialogtest::worldBox(*picture),
+                             [](eng::Color4B p) { return p.r > 150 && p.g < 90 && p.b < 80; }),
+            20000);
+  EXPECT_GT(dailyShot->count(dialogtest::worldBox(*daily->getChest()),
+                             [](eng::Color4B p) { return p.r > 180 && p.g > 130 && p.b < 60; }),
             2000);
   centre->setSelectedTabId(kPackagePackage);
   centre->reloadView();
@@ -282,13 +289,18 @@ TEST_F(PackageTabsTest, TheCentreMakesEachTabFromItsPackagesDialogData) {
   ASSERT_TRUE(shot->ok());
   // The yellow buy plate, the yellow digits of the price, the diamond gift's cell; package 420
   // gives no gold, so its line's dark red backing is not drawn.
-  EXPECT_GT(shot->count(dialogtest::worldBox(*tab->getBuyButton()), [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }),
+  EXPECT_GT(shot->count(dialogtest::worldBox(*tab->getBuyButton()),
+                        [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }),
             2000);
   auto price = tab->getChildByName("package20Price");
   ASSERT_NE(price, nullptr);
-  EXPECT_GT(shot->count(dialogtest::worldBox(*price), [](eng::Color4B p) { return p.r > 200 && p.g > 170 && p.b < 120; }), 150);
+  EXPECT_GT(
+      shot->count(dialogtest::worldBox(*price), [](eng::Color4B p) { return p.r > 200 && p.g > 170 && p.b < 120; }),
+      150);
   EXPECT_GT(shot->colours(dialogtest::worldBox(*tab->getItemButtons()[0])), 2);
-  EXPECT_EQ(shot->count(dialogtest::worldBox(*tab->getGoldBacking()), [](eng::Color4B p) { return p.r > 100 && p.g < 50 && p.b < 50; }), 0);
+  EXPECT_EQ(shot->count(dialogtest::worldBox(*tab->getGoldBacking()),
+                        [](eng::Color4B p) { return p.r > 100 && p.g < 50 && p.b < 50; }),
+            0);
 }
 
 TEST_F(PackageTabsTest, TheRechargePackageTabShowsItsPackageAndClearsItsRedPoint) {

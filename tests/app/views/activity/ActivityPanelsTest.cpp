@@ -169,7 +169,8 @@ TEST_F(ActivityPanelsTest, TheDrawButtonReportsTheMenuAndClosesTheCentre) {
   frames(20);
   EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kActivity), nullptr);
   bool reported = false;
-  for (const std::string& label : stLabels(110)) reported = reported || label.find("每日抽奖;false") != std::string::npos;
+  for (const std::string& label : stLabels(110))
+    reported = reported || label.find("每日抽奖;false") != std::string::npos;
   EXPECT_TRUE(reported);
 }
 
@@ -222,8 +223,12 @@ TEST_F(ActivityPanelsTest, TheDrawButtonOpensTheWheelInTheArtOfTheRegisterDay) {
 Value packageRecord(const Value& gifts, const std::string& giftText) {
   Value items = Value::list({Value::map({{"id", 101}, {"count", 60000}})});
   for (const Value& g : gifts.items()) items.push(g);
-  return Value::map({{"id", 1001}, {"name", "6元礼包"}, {"rmb", 6}, {"packageDesc", "超值六元礼包"},
-                     {"packageGiftDesc", giftText}, {"items", items}});
+  return Value::map({{"id", 1001},
+                     {"name", "6元礼包"},
+                     {"rmb", 6},
+                     {"packageDesc", "超值六元礼包"},
+                     {"packageGiftDesc", giftText},
+                     {"items", items}});
 }
 
 TEST_F(ActivityPanelsTest, TheRechargePackageShowsItsGiftsInOneRowUnderTheirText) {
@@ -235,8 +240,9 @@ TEST_F(ActivityPanelsTest, TheRechargePackageShowsItsGiftsInOneRowUnderTheirText
   };
   const Value gold = Value::map({{"id", 101}, {"count", 1000}, {"isGift", true}});
   const Value diamonds = Value::map({{"id", 201}, {"count", 5}, {"isGift", true}});
-  for (const Case& k : {Case{Value::list(), "", 0, nullptr}, Case{Value::list({gold}), "", 1, ActivityPackageLayer::kGiftText},
-                        Case{Value::list({gold, diamonds}), "再送两样", 2, "再送两样"}}) {
+  for (const Case& k :
+       {Case{Value::list(), "", 0, nullptr}, Case{Value::list({gold}), "", 1, ActivityPackageLayer::kGiftText},
+        Case{Value::list({gold, diamonds}), "再送两样", 2, "再送两样"}}) {
     SCOPED_TRACE(k.cells);
     auto layer = ActivityPackageLayer::create(activityPanelArgs({690, 460}, packageRecord(k.gifts, k.giftText)));
     ASSERT_NE(layer->getPackage(), nullptr);
@@ -254,7 +260,8 @@ TEST_F(ActivityPanelsTest, TheRechargePackageShowsItsGiftsInOneRowUnderTheirText
     std::size_t count;
     float first, step;
   };
-  for (const Row& r : {Row{1, 25, 0}, Row{2, -40, 130}, Row{3, -60, 125}, Row{4, -90, 120}, Row{5, -80, 130}, Row{8, -80, 130}}) {
+  for (const Row& r :
+       {Row{1, 25, 0}, Row{2, -40, 130}, Row{3, -60, 125}, Row{4, -90, 120}, Row{5, -80, 130}, Row{8, -80, 130}}) {
     EXPECT_EQ(ActivityPackageLayer::giftRow(r.count), std::make_pair(r.first, r.step)) << r.count;
   }
   // Without a record nothing is built and the button does nothing.
@@ -263,8 +270,8 @@ TEST_F(ActivityPanelsTest, TheRechargePackageShowsItsGiftsInOneRowUnderTheirText
 
 TEST_F(ActivityPanelsTest, TheRechargePackagesBuyStaysEnabledAndAnOrderUpdateReadsTheCurrentPackage) {
   auto c = enter("HomeScene");
-  auto layer = ActivityPackageLayer::create(
-      activityPanelArgs({690, 460}, packageRecord(Value::list({Value::map({{"id", 101}, {"count", 1000}, {"isGift", true}})}), "")));
+  auto layer = ActivityPackageLayer::create(activityPanelArgs(
+      {690, 460}, packageRecord(Value::list({Value::map({{"id", 101}, {"count", 1000}, {"isGift", true}})}), "")));
   c->getSceneRootLayer()->addChild(layer, 500);
   frames(2);
   const std::size_t before = stLabels(kLEPackageMenuClicked).size();
@@ -293,7 +300,10 @@ class CommentGuidePanelTest : public ActivityPanelsTest {
   }
   static void record(int flag) {
     gMgr().getActivityManager().setCommentGuideInfo(
-        Value::map({{"id", 7}, {"banner", ""}, {"commentFlag", flag}, {"time", 30},
+        Value::map({{"id", 7},
+                    {"banner", ""},
+                    {"commentFlag", flag},
+                    {"time", 30},
                     {"actionInfo", Value::map({{"appPkg", "com.game"}, {"marketPkg", "com.market"}})}}));
   }
   MarketBridge* bridge_ = nullptr;
@@ -329,7 +339,8 @@ TEST_F(CommentGuidePanelTest, ComingBackAfterTheMarketTurnsTheButtonIntoTheClaim
     EXPECT_EQ(getValue("kAppCommentFlag").asInt(0), k.claimable ? 1 : 0);
     EXPECT_EQ(gMgr().getActivityManager().getCommentGuideInfo()["commentFlag"].asInt(0), k.claimable ? 1 : 0);
     const auto toasts = toastTexts(*c);
-    EXPECT_EQ(std::find(toasts.begin(), toasts.end(), ActivityCommentGuideLayer::kTooShortToast) != toasts.end(), k.toast);
+    EXPECT_EQ(std::find(toasts.begin(), toasts.end(), ActivityCommentGuideLayer::kTooShortToast) != toasts.end(),
+              k.toast);
     EXPECT_EQ(tab->getLeftAt(), 0);
     // Back again without going to the market: nothing changes.
     sendMsg("APP_ENTER_FOREGROUND_EVENT");

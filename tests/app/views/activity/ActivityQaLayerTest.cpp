@@ -54,7 +54,8 @@ TEST_F(ActivityQaLayerTest, TheTabShowsTheRewardTheQuestionsAndTheirChoices) {
   ASSERT_TRUE(tab);
   EXPECT_EQ(tab->getContentSize().width, 690.0f);
   EXPECT_EQ(tab->getHeader().rfind("填写完调查问卷并成功提交，可获得<img src='", 0), 0u) << tab->getHeader();
-  EXPECT_NE(tab->getHeader().find("<div fontcolor=#713815 fontsize=23> 5000 </div>"), std::string::npos) << tab->getHeader();
+  EXPECT_NE(tab->getHeader().find("<div fontcolor=#713815 fontsize=23> 5000 </div>"), std::string::npos)
+      << tab->getHeader();
   EXPECT_TRUE(hasText(tab, "1.您多大了"));
   EXPECT_TRUE(hasText(tab, "2.常玩哪种"));
   EXPECT_TRUE(hasText(tab, "40岁以上"));
@@ -113,8 +114,9 @@ TEST_F(ActivityQaLayerTest, TheServerHearsTheAnswersAndEachAnswerSetsTheButton) 
     bool enabledAfter;
   };
   std::size_t sent = 0;
-  for (const Case& k : {Case{500, ActivityQuestionsAnswerLayer::kFailed, true}, Case{2012, ActivityQuestionsAnswerLayer::kAlreadySubmitted, false},
-                        Case{200, nullptr, false}}) {
+  for (const Case& k :
+       {Case{500, ActivityQuestionsAnswerLayer::kFailed, true},
+        Case{2012, ActivityQuestionsAnswerLayer::kAlreadySubmitted, false}, Case{200, nullptr, false}}) {
     SCOPED_TRACE(k.code);
     gameServer_->respond(kSubmit, [k](const Value&) -> std::optional<Value> {
       return Value::map({{"code", k.code}, {"items", Value::list({Value::map({{"id", 101}, {"count", 5000}})})}});
@@ -135,7 +137,10 @@ TEST_F(ActivityQaLayerTest, TheServerHearsTheAnswersAndEachAnswerSetsTheButton) 
     EXPECT_EQ(body["answers"][0]["select"], Value("2"));
     EXPECT_EQ(body["answers"][1]["id"].asInt(), 12);
     EXPECT_EQ(body["answers"][1]["select"], Value("0"));
-    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return tab->getCommitButton()->getEnabled() == k.enabledAfter && (k.toast ? toastTexts(*c).size() > toasts : c->getAlertRootLayer()->getChildren().size() > dialogs); }));
+    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] {
+      return tab->getCommitButton()->getEnabled() == k.enabledAfter &&
+             (k.toast ? toastTexts(*c).size() > toasts : c->getAlertRootLayer()->getChildren().size() > dialogs);
+    }));
     if (k.toast) {
       EXPECT_EQ(toastTexts(*c).back(), k.toast);
       EXPECT_EQ(c->getAlertRootLayer()->getChildren().size(), dialogs);

@@ -53,23 +53,25 @@ class ActivityRebateLayerTest : public ActivityPanelClockTest {
     gameServer_->respond("activity_tcp_rebate_get_info", [this](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}, {"activityInfo", info_}, {"roulleteList", wheel()}});
     });
-    gameServer_->respond("activity_tcp_rebate_update", [this](const Value&) -> std::optional<Value> {
-      return draw_;
-    });
+    gameServer_->respond("activity_tcp_rebate_update", [this](const Value&) -> std::optional<Value> { return draw_; });
   }
   std::size_t draws() const { return gameServer_->count("activity_tcp_rebate_update"); }
   std::shared_ptr<ActivityRebateLayer> openRebate(ControllerBase& c, Value info) {
     info_ = std::move(info);
     gMgr().getActivityManager().requestActivityRebateGetInfo(Value(kUidValue));
-    if (!nettest::pumpUntil(headless(), [&] { return gMgr().getActivityManager().getActivityRebateAlertInfo().isMap(); })) {
+    if (!nettest::pumpUntil(headless(),
+                            [&] { return gMgr().getActivityManager().getActivityRebateAlertInfo().isMap(); })) {
       return nullptr;
     }
     return openTab<ActivityRebateLayer>(c, kRebateId);
   }
   // The server's answer to a draw that wins `buff`.
   void wins(std::int64_t buff, std::int64_t drawn = 1) {
-    draw_ = Value::map({{"code", 200}, {"activityInfo", record(kToday, kToday + 86400,
-                                                               Value::map({{"buffTimes", buff}, {"maxDayLotteryTime", 3}, {"dayLotteryTime", drawn}}))}});
+    draw_ =
+        Value::map({{"code", 200},
+                    {"activityInfo",
+                     record(kToday, kToday + 86400,
+                            Value::map({{"buffTimes", buff}, {"maxDayLotteryTime", 3}, {"dayLotteryTime", drawn}}))}});
   }
   // Runs frames until the draw ends (at most ten seconds of frames).
   bool spinEnds(const ActivityRebateLayer& tab) {
@@ -97,7 +99,8 @@ TEST_F(ActivityRebateLayerTest, TheWheelShowsItsValuesAndTheDrawsLeft) {
   auto c = enter("HomeScene");
   auto tab = openRebate(*c, record(kToday, kToday + 86400));
   ASSERT_NE(tab, nullptr);
-  const char* texts[12] = {"10%", "20%", "30%", "2倍", "1.5倍", "50%", "60%", "70%", "谢谢\n参与", "80%", "90%", "100%"};
+  const char* texts[12] = {"10%", "20%", "30%",        "2倍", "1.5倍", "50%",
+                           "60%", "70%", "谢谢\n参与", "80%", "90%",   "100%"};
   for (std::size_t i = 0; i < 12; ++i) {
     EXPECT_EQ(tab->getCellText(i)->getString(), texts[i]) << i;
     EXPECT_EQ(tab->getCell(i)->getTag(), static_cast<int>(i) + 1);
@@ -133,9 +136,7 @@ TEST_F(ActivityRebateLayerTest, TheWheelShowsItsValuesAndTheDrawsLeft) {
     const eng::Color3B tint = tab->getDrawFace()->getColor();
     EXPECT_EQ(tint.r, k.enabled ? 255 : 127) << k.times;
     EXPECT_EQ(tint.g, k.enabled ? 255 : 127) << k.times;
-    if (std::string(k.times) != "不限次数") {
-      EXPECT_EQ(tab->getResetTips()->isVisible(), k.hint) << k.times;
-    }
+    if (std::string(k.times) != "不限次数") { EXPECT_EQ(tab->getResetTips()->isVisible(), k.hint) << k.times; }
   }
 }
 
@@ -252,15 +253,17 @@ TEST_F(ActivityRebateLayerTest, DrawsOutsideTheActivityAndFailedDrawsSendOrHoldN
 
 TEST_F(ActivityRebateLayerTest, TheHeldRebatesChangePointAsksForTheRecordUntilItMovesOn) {
   auto c = enter("HomeScene");
-  auto tab = openRebate(*c, record(kToday, kToday + 86400,
-                                   Value::map({{"buffTimes", 30}, {"buffTimestamp", now_ + 3}, {"maxDayLotteryTime", 3}})));
+  auto tab =
+      openRebate(*c, record(kToday, kToday + 86400,
+                            Value::map({{"buffTimes", 30}, {"buffTimestamp", now_ + 3}, {"maxDayLotteryTime", 3}})));
   ASSERT_NE(tab, nullptr);
   const auto asked = [this] { return gameServer_->count("activity_tcp_rebate_get_info"); };
   const std::size_t before = asked();
   frames(70);
   EXPECT_EQ(asked(), before);
   // The change point is reached: every tick asks until an answer brings a later one.
-  info_ = record(kToday, kToday + 86400, Value::map({{"buffTimes", 0}, {"buffTimestamp", now_ + 86400}, {"maxDayLotteryTime", 3}}));
+  info_ = record(kToday, kToday + 86400,
+                 Value::map({{"buffTimes", 0}, {"buffTimestamp", now_ + 86400}, {"maxDayLotteryTime", 3}}));
   now_ += 3;
   frames(65);
   ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return tab->getHeldValue() == 0; }));

@@ -16,8 +16,12 @@ namespace mj::purchasetest {
 namespace {
 
 Value flashRecord(const std::string& left) {
-  return Value::map({{"id", 404}, {"specialGoodsId", 406}, {"descImage", ""}, {"leftButton", left},
-                     {"rightButton", "秒杀6元"}, {"name", "秒杀礼包"}});
+  return Value::map({{"id", 404},
+                     {"specialGoodsId", 406},
+                     {"descImage", ""},
+                     {"leftButton", left},
+                     {"rightButton", "秒杀6元"},
+                     {"name", "秒杀礼包"}});
 }
 
 class FlashSaleTest : public PurchaseTest {
@@ -45,8 +49,9 @@ TEST_F(FlashSaleTest, TheFlashSalePaysWithTheRecommendedTypeOrTheFirstUsableOthe
     std::optional<std::int64_t> chosen;
     bool fullPrice;
   };
-  for (const Case& k : {Case{2, {4, 2}, {4, 2}, 2, false}, Case{std::nullopt, {2}, {2}, std::nullopt, false},
-                        Case{1, {2, 4}, {4}, 4, true}, Case{1, {2, 4}, {2, 4}, 2, true}, Case{1, {2}, {}, std::nullopt, true}}) {
+  for (const Case& k :
+       {Case{2, {4, 2}, {4, 2}, 2, false}, Case{std::nullopt, {2}, {2}, std::nullopt, false},
+        Case{1, {2, 4}, {4}, 4, true}, Case{1, {2, 4}, {2, 4}, 2, true}, Case{1, {2}, {}, std::nullopt, true}}) {
     const auto choice = ActivitySpecialPackageLayer::choosePayType(k.recommended, k.others, [&](std::int64_t t) {
       return std::find(k.usable.begin(), k.usable.end(), t) != k.usable.end();
     });
@@ -76,7 +81,8 @@ TEST_F(FlashSaleTest, APackageNotPaidBySmsShowsOnlyTheCentredFlashButtonAndPaysT
   EXPECT_EQ(bridge->payCalls[0].goodsId, 406);
   EXPECT_EQ(bridge->payCalls[0].payType, *recommended);
   EXPECT_EQ(gMgr().getPayManager().getProperOrderData(bridge->payAnswer)->getReason(), "秒杀礼包");
-  EXPECT_NE(stLabels(kLEPackageMenuClicked).back().find("-1;406;秒杀礼包"), std::string::npos) << stLabels(kLEPackageMenuClicked).back();
+  EXPECT_NE(stLabels(kLEPackageMenuClicked).back().find("-1;406;秒杀礼包"), std::string::npos)
+      << stLabels(kLEPackageMenuClicked).back();
 
   // The buttons follow the current package on every order update.
   const auto current = gMgr().getPackageManager().getCurrentPackageData();

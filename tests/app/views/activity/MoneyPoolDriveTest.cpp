@@ -39,7 +39,8 @@ TEST_F(MoneyPoolDriveTest, ThePoolTabShowsThePoolAndOpensTheRanking) {
   ASSERT_TRUE(client.tap(*tab));
   ASSERT_TRUE(client.until([&] { return client.shows("本期活动倒计时："); }, 3)) << texts(client);
   const auto tree = client.tree();
-  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.name << " " << n.image.value_or("");
+  for (const DriveNode& n : tree.nodes())
+    EXPECT_FALSE(n.missing) << n.type << " " << n.name << " " << n.image.value_or("");
   EXPECT_TRUE(client.shows("秒后刷新"));
   auto rank = tree.byName("moneyPoolRank");
   ASSERT_TRUE(rank);

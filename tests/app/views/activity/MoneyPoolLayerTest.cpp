@@ -45,9 +45,8 @@ class MoneyPoolLayerTest : public ActivityPanelClockTest {
     ActivityPanelClockTest::SetUp();
     now_ = kToday + 10 * 3600;  // 10:00
     connectGameServer();
-    gameServer_->respond("activity_tcp_get_money_pool_info", [this](const Value&) -> std::optional<Value> {
-      return answer_;
-    });
+    gameServer_->respond("activity_tcp_get_money_pool_info",
+                         [this](const Value&) -> std::optional<Value> { return answer_; });
   }
   std::size_t asked() const { return gameServer_->count("activity_tcp_get_money_pool_info"); }
   // The manager learns the pool; then the centre opens on its tab.
@@ -94,12 +93,14 @@ TEST_F(MoneyPoolLayerTest, TheTextsShowTheShareTheRechargeAndThePeriodOnStripsWi
   EXPECT_EQ(tab->getCountdown()->getString(), "本期活动倒计时：13时60分（每天0点重置）");
   const eng::Color4B yellow = tab->getCountdown()->getTextColor();
   EXPECT_EQ((eng::Color3B{yellow.r, yellow.g, yellow.b}), ActivityMoneyPoolLayer::kCountdownColour);
-  EXPECT_FLOAT_EQ(tab->getCountdownStrip()->getContentSize().width, tab->getCountdown()->getContentSize().width + 20.0f);
+  EXPECT_FLOAT_EQ(tab->getCountdownStrip()->getContentSize().width,
+                  tab->getCountdown()->getContentSize().width + 20.0f);
   EXPECT_FLOAT_EQ(tab->getCountdownStrip()->getContentSize().height, 30.0f);
   EXPECT_EQ(tab->getShareText()->getString(),
             "可分得: <img src='icon_item_small_b_101.png' scale=0.75 /><div fontcolor=#fff600>12345</div>");
   EXPECT_EQ(tab->getRechargeText()->getString(), "本期累计充值<div fontcolor=#fff600>68元</div>");
-  EXPECT_FLOAT_EQ(tab->getRechargeStrip()->getContentSize().width, tab->getRechargeText()->getContentSize().width + 20.0f);
+  EXPECT_FLOAT_EQ(tab->getRechargeStrip()->getContentSize().width,
+                  tab->getRechargeText()->getContentSize().width + 20.0f);
   EXPECT_FLOAT_EQ(tab->getRechargeStrip()->getContentSize().height, 38.0f);
   const std::string digits = tab->getPoolText()->getString();
   EXPECT_EQ(digits.find("<img src='#activity_012_word_1.png' />"), 0u);

@@ -52,7 +52,8 @@ TEST_F(RebateDriveTest, TheWheelTabSpinsToTheWonRebate) {
   ASSERT_TRUE(client.tap(*tab));
   ASSERT_TRUE(client.until([&] { return client.shows("剩余次数：3"); }, 3)) << texts(client);
   const auto tree = client.tree();
-  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.name << " " << n.image.value_or("");
+  for (const DriveNode& n : tree.nodes())
+    EXPECT_FALSE(n.missing) << n.type << " " << n.name << " " << n.image.value_or("");
   EXPECT_TRUE(client.shows("活动结束倒计时："));
   EXPECT_TRUE(client.shows("未获得"));
   ASSERT_TRUE(tree.byName("rebateHelp"));

@@ -14,7 +14,7 @@ TEST(RebateTurntableTest, ValueTextsReadAsMultiplesPercentagesOrTheFallback) {
     std::int64_t value;
     const char* text;
   };
-  const Case cases[] = {{150, "1.5倍"}, {200, "2倍"}, {101, "1.01倍"}, {100, "100%"},
+  const Case cases[] = {{150, "1.5倍"}, {200, "2倍"}, {101, "1.01倍"},   {100, "100%"},
                         {30, "30%"},    {1, "1%"},    {0, "谢谢\n参与"}, {-5, "谢谢\n参与"}};
   for (const Case& c : cases) EXPECT_EQ(rebateValueText(c.value, "谢谢\n参与"), c.text) << c.value;
   EXPECT_EQ(rebateValueText(0, ""), "");

@@ -14,9 +14,8 @@ namespace mj::testing {
 namespace {
 
 Value carnivalAnswer(std::int64_t start) {
-  Value awards = Value::list({Value::map({{"id", 8},
-                                          {"title", "全勤大礼包"},
-                                          {"items", Value::list({Value::map({{"id", 201}, {"count", 50}})})}})});
+  Value awards = Value::list({Value::map(
+      {{"id", 8}, {"title", "全勤大礼包"}, {"items", Value::list({Value::map({{"id", 201}, {"count", 50}})})}})});
   for (int i = 1; i <= 7; ++i) {
     awards.push(Value::map({{"id", i},
                             {"title", "第" + std::to_string(i) + "天 充值任意金额"},
@@ -39,9 +38,8 @@ class RechargeCarnivalDriveTest : public LoopbackHomeDrive {
     ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿欢"}, {"lv", 5}, {"gold", 6000}})));
     // Day 1 began at the UTC+8 midnight two days before today's.
     const std::int64_t start = RZTime::getZeroClockTimestamp(-2, static_cast<std::int64_t>(std::time(nullptr)));
-    game_->respond("activity_tcp_get_recharge_carnival_info", [start](const Value&) -> std::optional<Value> {
-      return carnivalAnswer(start);
-    });
+    game_->respond("activity_tcp_get_recharge_carnival_info",
+                   [start](const Value&) -> std::optional<Value> { return carnivalAnswer(start); });
     game_->respond("activity_tcp_get_recharge_carnival_award", [](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200},
                          {"items", Value::list({Value::map({{"id", 101}, {"count", 3000}})})},
@@ -59,7 +57,8 @@ TEST_F(RechargeCarnivalDriveTest, TheCarnivalTabShowsTheDaysAndReceivesTheRechar
   ASSERT_TRUE(client.tap(*tab));
   ASSERT_TRUE(client.until([&] { return client.shows("活动时间："); }, 3)) << texts(client);
   const auto tree = client.tree();
-  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.name << " " << n.image.value_or("");
+  for (const DriveNode& n : tree.nodes())
+    EXPECT_FALSE(n.missing) << n.type << " " << n.name << " " << n.image.value_or("");
   EXPECT_TRUE(client.shows("可补领奖励：0"));
   EXPECT_TRUE(client.shows("第3天 充值任意金额"));
   EXPECT_TRUE(client.shows("全勤大礼包"));

@@ -72,9 +72,8 @@ class RechargeCarnivalLayerTest : public ActivityPanelClockTest {
       answer.set("code", 200);
       return answer;
     });
-    gameServer_->respond("activity_tcp_get_recharge_carnival_award", [this](const Value&) -> std::optional<Value> {
-      return awardAnswer_;
-    });
+    gameServer_->respond("activity_tcp_get_recharge_carnival_award",
+                         [this](const Value&) -> std::optional<Value> { return awardAnswer_; });
   }
   // The server's carnival reaches the manager; then the centre opens on its tab.
   std::shared_ptr<ActivityRechargeCarnivalLayer> openCarnival(ControllerBase& c, Value record) {
@@ -237,8 +236,9 @@ TEST_F(RechargeCarnivalLayerTest, AFailedAwardAnswerEnablesTheDayAgainAndTheStat
   frames(30);
   EXPECT_FALSE(get->getEnabled());
   ASSERT_TRUE(held);
-  gameServer_->respond("activity_tcp_get_recharge_carnival_award",
-                       [](const Value&) -> std::optional<Value> { return Value::map({{"code", 500}}); });
+  gameServer_->respond("activity_tcp_get_recharge_carnival_award", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 500}});
+  });
   tab->cellAt(1)->getGetAwardButton()->setEnabled(true);
   tapNode(*tab->cellAt(1)->getGetAwardButton());
   ASSERT_TRUE(received("activity_tcp_get_recharge_carnival_award", 2));
@@ -325,7 +325,9 @@ TEST_F(RechargeCarnivalLayerTest, ABackFillPurchaseGivenUpOrFailedEnablesTheMiss
   ASSERT_NE(tab, nullptr);
   ASSERT_EQ(tab->getBackupGid(), ActivityRechargeCarnivalLayer::kDefaultBackupGid);
   auto dict = gMgr().getGoodsManager().getGoodsDataDict();
-  dict[553] = GoodsData::make(Value::map({{"id", 553}, {"name", "补领礼包"}, {"price", 6},
+  dict[553] = GoodsData::make(Value::map({{"id", 553},
+                                          {"name", "补领礼包"},
+                                          {"price", 6},
                                           {"items", Value::list({Value::map({{"id", 101}, {"count", 100}})})}}));
   gMgr().getGoodsManager().setGoodsDataDict(std::move(dict));
   struct Case {
@@ -334,11 +336,12 @@ TEST_F(RechargeCarnivalLayerTest, ABackFillPurchaseGivenUpOrFailedEnablesTheMiss
     bool enables;
     bool offerStays;  // a paid order of the package closes its offer
   };
-  const Case cases[] = {{"didCancelPay", Value::map({{"id", 554}}), false, true},
-                        {"didCancelPay", Value::map({{"id", 553}}), true, true},
-                        {"kDidUpdateOrderResult", Value::map({{"goodsId", 553}, {"status", OrderStatus::kPaySucceeded}}), false, false},
-                        {"kDidUpdateOrderResult", Value::map({{"goodsId", 552}, {"status", OrderStatus::kPayFailed}}), false, true},
-                        {"kDidUpdateOrderResult", Value::map({{"goodsId", 553}, {"status", OrderStatus::kPayFailed}}), true, true}};
+  const Case cases[] = {
+      {"didCancelPay", Value::map({{"id", 554}}), false, true},
+      {"didCancelPay", Value::map({{"id", 553}}), true, true},
+      {"kDidUpdateOrderResult", Value::map({{"goodsId", 553}, {"status", OrderStatus::kPaySucceeded}}), false, false},
+      {"kDidUpdateOrderResult", Value::map({{"goodsId", 552}, {"status", OrderStatus::kPayFailed}}), false, true},
+      {"kDidUpdateOrderResult", Value::map({{"goodsId", 553}, {"status", OrderStatus::kPayFailed}}), true, true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.event) + " " + k.data.toJson());
     auto backup = tab->cellAt(2)->getBackupButton();
@@ -404,9 +407,7 @@ TEST_F(RechargeCarnivalLayerTest, ANewCarnivalFromTheServerShowsItsOwnAwardsWhen
   Value next = carnival({1, 0, 0, 0, 0, 0, 0, 0}, 0);
   next.set("ver", kVer + 1);
   Value& rows = next.slot("awardInfo");
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    rows.mutableItems()[i].set("title", "新一期 " + std::to_string(i));
-  }
+  for (std::size_t i = 0; i < rows.size(); ++i) { rows.mutableItems()[i].set("title", "新一期 " + std::to_string(i)); }
   auto again = openCarnival(*c, next);
   ASSERT_NE(again, nullptr);
   ASSERT_NE(again, tab);

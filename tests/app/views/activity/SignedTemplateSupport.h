@@ -38,7 +38,8 @@ inline std::string templateManifest(std::int64_t tplId, std::int64_t version, co
   RegengManifest m;
   m.appVersion = ActivityManager::templateName(tplId);
   m.resVersion = version;
-  for (const auto& [name, bytes] : files) m.files.push_back({name, md5Hex(bytes), static_cast<std::int64_t>(bytes.size())});
+  for (const auto& [name, bytes] : files)
+    m.files.push_back({name, md5Hex(bytes), static_cast<std::int64_t>(bytes.size())});
   return zlibDeflate(regengManifestJson(m));
 }
 

@@ -57,23 +57,41 @@ class UserWelfareDriveTest : public LoopbackHomeDrive {
   void answerOtherTabs() {
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
     game_->respond("activity_tcp_get_diamond_gold_info", [now](const Value&) -> std::optional<Value> {
-      return Value::map({{"code", 200}, {"startTime", now - 86400}, {"endTime", now + 7 * 86400}, {"proportion", 1000},
-                         {"count", 1}, {"mode", 2}, {"exchangeQuantity", 1}});
+      return Value::map({{"code", 200},
+                         {"startTime", now - 86400},
+                         {"endTime", now + 7 * 86400},
+                         {"proportion", 1000},
+                         {"count", 1},
+                         {"mode", 2},
+                         {"exchangeQuantity", 1}});
     });
     game_->respond("activity_tcp_get_money_pool_info", [now](const Value&) -> std::optional<Value> {
-      return Value::map({{"code", 200}, {"id", 1}, {"startTime", now - 3600}, {"endTime", now + 86400}, {"goldPool", 100000},
-                         {"myGold", 0}, {"myRecharge", 0}, {"refreshTime", 10}});
+      return Value::map({{"code", 200},
+                         {"id", 1},
+                         {"startTime", now - 3600},
+                         {"endTime", now + 86400},
+                         {"goldPool", 100000},
+                         {"myGold", 0},
+                         {"myRecharge", 0},
+                         {"refreshTime", 10}});
     });
     game_->respond("activity_tcp_get_recharge_carnival_info", [now](const Value&) -> std::optional<Value> {
-      const Value row = Value::map({{"id", 1}, {"title", "狂欢礼包"}, {"items", Value::list({Value::map({{"id", 101}, {"count", 100}})})}});
-      return Value::map({{"code", 200}, {"ver", 1}, {"startTime", now - 86400}, {"endTime", now + 6 * 86400},
-                         {"awardInfo", Value::list({row, row})}, {"status", Value::list({0, 1})}});
+      const Value row = Value::map(
+          {{"id", 1}, {"title", "狂欢礼包"}, {"items", Value::list({Value::map({{"id", 101}, {"count", 100}})})}});
+      return Value::map({{"code", 200},
+                         {"ver", 1},
+                         {"startTime", now - 86400},
+                         {"endTime", now + 6 * 86400},
+                         {"awardInfo", Value::list({row, row})},
+                         {"status", Value::list({0, 1})}});
     });
     game_->respond("user_question_get_info", [](const Value&) -> std::optional<Value> {
       const Value answers = Value::list({Value::map({{"answer", "是"}}), Value::map({{"answer", "否"}})});
-      return Value::map({{"code", 200}, {"ver", 1},
-                         {"questionList", Value::list({Value::map({{"id", 1}, {"title", "喜欢吗？"}, {"answerList", answers}})})},
-                         {"items", Value::list({Value::map({{"id", 101}, {"count", 500}})})}});
+      return Value::map(
+          {{"code", 200},
+           {"ver", 1},
+           {"questionList", Value::list({Value::map({{"id", 1}, {"title", "喜欢吗？"}, {"answerList", answers}})})},
+           {"items", Value::list({Value::map({{"id", 101}, {"count", 500}})})}});
     });
   }
   // The tab cells of the open centre, top first.
@@ -93,7 +111,8 @@ TEST_F(UserWelfareDriveTest, TheWelfareTabShowsTheWeekAroundTodayAndReceivesToda
   ASSERT_TRUE(client.tap(*welfare));
   ASSERT_TRUE(client.until([&] { return client.shows("后过期"); }, 3)) << texts(client);
   const auto tree = client.tree();
-  for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.name << " " << n.image.value_or("");
+  for (const DriveNode& n : tree.nodes())
+    EXPECT_FALSE(n.missing) << n.type << " " << n.name << " " << n.image.value_or("");
   auto today = tree.byName("welfareReceive_3");
   ASSERT_TRUE(today) << texts(client);
   EXPECT_TRUE(client.shows("第3天"));
@@ -136,7 +155,8 @@ TEST_F(UserWelfareDriveTest, AWeekWithNothingToReceiveTodayStandsLastAndIsReache
   answerOtherTabs();
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openFromHome(client, "6000", "kActivityButton", "钻石换金币"));
-  ASSERT_TRUE(client.until([&] { return client.tree().byName("activityTab_1000020").has_value(); }, 5)) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.tree().byName("activityTab_1000020").has_value(); }, 5))
+      << texts(client);
   auto tree = client.tree();
   const auto list = tree.byName("activityTabs");
   ASSERT_TRUE(list);

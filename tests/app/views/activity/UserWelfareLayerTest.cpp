@@ -45,8 +45,8 @@ Value welfareRecord(std::int64_t checkedAt) {
   Value days = Value::list();
   const int states[] = {kReceived, kOverdue, kCanReceive, kNotReceive, kNotReceive, kNotReceive, kNotReceive};
   for (int i = 0; i < 7; ++i) days.push(welfareDay(i + 1, states[i]));
-  return Value::map({{"startDate", kStart}, {"updTime", checkedAt}, {"ver", kVer}, {"tabName", "七日福利"},
-                     {"daySignList", days}});
+  return Value::map(
+      {{"startDate", kStart}, {"updTime", checkedAt}, {"ver", kVer}, {"tabName", "七日福利"}, {"daySignList", days}});
 }
 
 class UserWelfareLayerTest : public ActivityPanelClockTest {
@@ -56,7 +56,9 @@ class UserWelfareLayerTest : public ActivityPanelClockTest {
     gMgr().getActivityManager().setUserWelfareInfo(std::move(record));
     return openTab<ActivityUserWelfareLayer>(c, kUserWelfare);
   }
-  const std::vector<std::shared_ptr<UserWelfareData>>& days() { return gMgr().getActivityManager().getUserWelfareDays(); }
+  const std::vector<std::shared_ptr<UserWelfareData>>& days() {
+    return gMgr().getActivityManager().getUserWelfareDays();
+  }
 };
 
 TEST_F(UserWelfareLayerTest, EachDayShowsItsStateAndCountdownAndTodayStandsInTheMiddle) {
@@ -91,15 +93,11 @@ TEST_F(UserWelfareLayerTest, EachDayShowsItsStateAndCountdownAndTodayStandsInThe
     EXPECT_EQ(cell->getTitle()->getString(), "第" + std::to_string(k.day) + "天");
     EXPECT_EQ(cell->getValueText()->getString(), "价值" + std::to_string(k.day) + "元");
     EXPECT_EQ(cell->getReceiveButton()->isVisible(), k.button);
-    if (k.button) {
-      EXPECT_EQ(cell->getReceiveButton()->getEnabled(), k.enabled);
-    }
+    if (k.button) { EXPECT_EQ(cell->getReceiveButton()->getEnabled(), k.enabled); }
     EXPECT_EQ(cell->getReceivedMark()->isVisible(), k.received);
     EXPECT_EQ(cell->getOverdueMark()->isVisible(), k.overdue);
     EXPECT_EQ(cell->getCountdown()->getString(), k.countdown);
-    if (*k.countdown) {
-      EXPECT_EQ(cell->getCountdown()->getColor(), k.colour);
-    }
+    if (*k.countdown) { EXPECT_EQ(cell->getCountdown()->getColor(), k.colour); }
     EXPECT_EQ(cell->isCounting(), k.button);
   }
   // Today's card is centred in the row's window.
@@ -160,7 +158,8 @@ TEST_F(UserWelfareLayerTest, ReceivingSendsTheDayAndVersionAndEachAnswerCodeSets
     EXPECT_EQ(body["day"].asInt(), 3);
     EXPECT_EQ(body["ver"].asInt(), kVer);
     EXPECT_EQ(body["uid"].asInt(), kUidValue);
-    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return gameServer_->count("activity_tcp_player_welfare_award") == sent; }));
+    ASSERT_TRUE(nettest::pumpUntil(headless(),
+                                   [&] { return gameServer_->count("activity_tcp_player_welfare_award") == sent; }));
     frames(30);
     auto cell = tab->cellAt(3);
     EXPECT_EQ(days()[2]->getStatus(), k.status);
@@ -168,9 +167,7 @@ TEST_F(UserWelfareLayerTest, ReceivingSendsTheDayAndVersionAndEachAnswerCodeSets
     EXPECT_EQ(cell->getReceivedMark()->isVisible(), k.status == kReceived);
     EXPECT_EQ(cell->getOverdueMark()->isVisible(), k.status == kOverdue);
     EXPECT_EQ(cell->getReceiveButton()->isVisible(), k.status == kCanReceive);
-    if (k.status == kCanReceive) {
-      EXPECT_TRUE(cell->getReceiveButton()->getEnabled());
-    }
+    if (k.status == kCanReceive) { EXPECT_TRUE(cell->getReceiveButton()->getEnabled()); }
     // The other days are untouched.
     EXPECT_EQ(days()[3]->getStatus(), kNotReceive);
   }
@@ -268,7 +265,8 @@ TEST_F(UserWelfareLayerTest, TheIconOpensItsItemTipAndTheScreenShowsTheCards) {
   // The overdue mark of day 2 is grey.
   const eng::Rect overdue = worldBox(*tab->cellAt(2)->getOverdueMark());
   ASSERT_GT(overdue.getMinX(), worldBox(*tab->getGrid()).getMinX());
-  EXPECT_GT(shot->count(overdue, [](eng::Color4B p) { return p.r > 100 && p.r < 140 && std::abs(p.r - p.b) < 10; }), 30);
+  EXPECT_GT(shot->count(overdue, [](eng::Color4B p) { return p.r > 100 && p.r < 140 && std::abs(p.r - p.b) < 10; }),
+            30);
   // The dark foot under today's countdown, at the card's bottom.
   const eng::Color4B foot = shot->at(card.getMinX() + 10, card.getMinY() + 12);
   EXPECT_LT(foot.r + foot.g + foot.b, 300) << int(foot.r) << "," << int(foot.g) << "," << int(foot.b);

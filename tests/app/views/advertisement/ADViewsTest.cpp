@@ -8,12 +8,12 @@
 
 #include "../room/RoomScreensTestSupport.h"
 #include "app/configs/AlertIdConfig.h"
+#include "app/models/activity/LiveOpsServices.h"
 #include "app/models/advertisement/AdvertisementManager.h"
 #include "app/uikit/RZButton.h"
-#include "app/views/advertisement/ADViews.h"
-#include "app/models/activity/LiveOpsServices.h"
 #include "app/utils/UmengConfig.h"
 #include "app/utils/bridge/AppMiddleDesktop.h"
+#include "app/views/advertisement/ADViews.h"
 #include "engine/nodes/Label.h"
 
 namespace mj::roomtest {
@@ -43,8 +43,7 @@ class ADViewsTest : public RoomScreensTest {
     Value gold = Value::list({Value::map({{"id", 101}, {"count", 500}})});
     gMgr().getAdvertisementManager().setAdsInfo(
         Value::map({{"posList", Value::list({pos(1, 1, 1, Value::map({{"items", gold}})),
-                                             pos(4, 5, 1, Value::map({{"items", gold}})),
-                                             pos(9, 3, 3, Value::map())})},
+                                             pos(4, 5, 1, Value::map({{"items", gold}})), pos(9, 3, 3, Value::map())})},
                     {"adInfoList", units},
                     {"maxAwardTimes", 3}}));
     controller_ = enter("StoreScene");
@@ -158,8 +157,8 @@ TEST_F(ADViewsTest, BannerHoldersRefreshOnlyTheHomeAndTableNativeBannersAndHideW
     double refresh;
     bool hides;
   };
-  const Case cases[] = {{5, 1, 30, true}, {6, 4, 30, true}, {5, 3, 0, true}, {9, 3, 0, true}, {10, 3, 0, false},
-                        {12, 1, 0, false}};
+  const Case cases[] = {{5, 1, 30, true}, {6, 4, 30, true},  {5, 3, 0, true},
+                        {9, 3, 0, true},  {10, 3, 0, false}, {12, 1, 0, false}};
   for (const Case& k : cases) {
     auto holder = ADNormalLayer::create(Value::map({{"positionId", k.position}, {"adType", k.adType}}));
     EXPECT_DOUBLE_EQ(holder->getRefreshTime(), k.refresh) << k.position;
@@ -180,7 +179,8 @@ TEST_F(ADViewsTest, TheDesktopTestAdNamesItsPositionAndPostsTheAdEvents) {
   std::vector<std::string> events;
   MsgListener guard;
   for (const char* name : {"e_middle_ad_showed", "e_middle_ad_clicked", "e_middle_ad_closed"})
-    appMsgBus().regMsg(guard, [&events, name](const MsgEvent&) { events.emplace_back(name); }, name);
+    appMsgBus().regMsg(
+        guard, [&events, name](const MsgEvent&) { events.emplace_back(name); }, name);
   gMgr().getAdvertisementManager().getAndModAdInfoByPosition(1);
   controller_->loadAndShowAd(1, adPanelInfo({100, 100}, {540, 90}));
   frames(2);
@@ -201,8 +201,8 @@ TEST_F(ADViewsTest, TheDesktopTestAdNamesItsPositionAndPostsTheAdEvents) {
 TEST_F(ADViewsTest, ATestVideoCountsDownFromFiveAndPostsPlayEndAfterSixSeconds) {
   std::vector<std::string> ends;
   MsgListener guard;
-  appMsgBus().regMsg(guard, [&ends](const MsgEvent& e) { ends.push_back(e.msg["positionId"].toString()); },
-                     "e_middle_ad_play_end");
+  appMsgBus().regMsg(
+      guard, [&ends](const MsgEvent& e) { ends.push_back(e.msg["positionId"].toString()); }, "e_middle_ad_play_end");
   auto node = ADTestNode::create(Value::map({{"positionId", 4}, {"adType", 5}}));
   controller_->getAlertRootLayer()->addChild(node, 1000);
   std::vector<std::string> shown{node->getCountdownLabel()->getString()};
@@ -257,12 +257,11 @@ TEST_F(ADViewsTest, TheControllerPresentsEachAdByItsTypeAndScheme) {
     for (const auto& a : controller_->getAlertRootLayer()->getAlertArr())
       if (auto d = std::dynamic_pointer_cast<ADAlertLayer>(a)) dialog = d;
     EXPECT_EQ(dialog != nullptr, c.dialog);
-    if (dialog) {
-      EXPECT_EQ(dialog->getPositionId(), c.position);
-    }
+    if (dialog) { EXPECT_EQ(dialog->getPositionId(), c.position); }
     // (The ad dialog asks the host for its ad itself; only the other presentations are checked.)
     if (!c.dialog) {
-      EXPECT_EQ(controller_->getAlertRootLayer()->getChildByTag(static_cast<int>(10000 + c.position)) != nullptr, c.native);
+      EXPECT_EQ(controller_->getAlertRootLayer()->getChildByTag(static_cast<int>(10000 + c.position)) != nullptr,
+                c.native);
     }
     controller_->getAlertRootLayer()->popAllAlertLayer(true);
     frames(20);

@@ -15,15 +15,15 @@ namespace {
 class BagDriveTest : public LoopbackHomeDrive {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startServers(
-        Value::map({{"uid", kUid}, {"nickname", "阿包"}, {"lv", 5}, {"gold", 5000}, {"vipLevel", 0}, {"vipPoint", 0}})));
+    ASSERT_NO_FATAL_FAILURE(startServers(Value::map(
+        {{"uid", kUid}, {"nickname", "阿包"}, {"lv", 5}, {"gold", 5000}, {"vipLevel", 0}, {"vipPoint", 0}})));
     // Two double cards and a fragment chest (props, which stack) and three silver rings
     // (equipment, which does not: one cell a ring).
     game_->respond("backpack_get_info", [](const Value&) -> std::optional<Value> {
-      return Value::map({{"code", 200},
-                         {"items", Value::list({Value::map({{"id", 20001}, {"count", 2}}),
-                                                Value::map({{"id", 7201}, {"count", 1}}),
-                                                Value::map({{"id", 3101}, {"count", 3}, {"bid", 7}})})}});
+      return Value::map(
+          {{"code", 200},
+           {"items", Value::list({Value::map({{"id", 20001}, {"count", 2}}), Value::map({{"id", 7201}, {"count", 1}}),
+                                  Value::map({{"id", 3101}, {"count", 3}, {"bid", 7}})})}});
     });
     game_->respond("backpack_get_equip_info", [](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}, {"equips", Value::list()}});
@@ -101,7 +101,8 @@ TEST_F(BagDriveTest, TappingAnItemOpensItsDetailAndTheCloseButtonClosesIt) {
   auto shot = client.shot("drive_bag_item_detail.png");
   ASSERT_TRUE(shot);
   const SDL_Color button = shot->mean(use->centreX() - 20, use->centreY() - 6, 40, 12);
-  EXPECT_GT(button.r + button.g, 300) << "the yellow button: " << int(button.r) << "," << int(button.g) << "," << int(button.b);
+  EXPECT_GT(button.r + button.g, 300) << "the yellow button: " << int(button.r) << "," << int(button.g) << ","
+                                      << int(button.b);
   auto close = client.findByName("itemDetailClose");
   ASSERT_TRUE(close);
   ASSERT_TRUE(client.tap(*close));
@@ -147,8 +148,8 @@ TEST_F(BagDriveTest, TheRingSlotOpensThePickerAndPickingARingWearsIt) {
   ASSERT_TRUE(pick);
   ASSERT_TRUE(empty);
   const SDL_Color cell = shot->mean(empty->centreX() - 10, empty->centreY() - 10, 20, 20);
-  EXPECT_GT(cell.r + cell.g + cell.b, 450) << "an empty cell's light background: " << int(cell.r) << ","
-                                           << int(cell.g) << "," << int(cell.b);
+  EXPECT_GT(cell.r + cell.g + cell.b, 450)
+      << "an empty cell's light background: " << int(cell.r) << "," << int(cell.g) << "," << int(cell.b);
   ASSERT_TRUE(client.tap(*pick));
   ASSERT_TRUE(client.until([&] { return client.shows("装备魅力360"); }, 5)) << texts(client);
   EXPECT_EQ(game_->count("backpack_install_equip"), 1u);
@@ -161,7 +162,9 @@ TEST_F(BagDriveTest, AFragmentsSaleFormSellsTheChosenCount) {
   game_->respond("backpack_get_info", [](const Value&) -> std::optional<Value> {
     return Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 5101}, {"count", 4}})})}});
   });
-  game_->respond("backpack_sale_item", [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
+  game_->respond("backpack_sale_item", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200}});
+  });
   DriverSession client({"--skip-launch"}, loopbackStore());
   ASSERT_NO_FATAL_FAILURE(openFromHome(client, "5000", "bagOnClicked", "全  部"));
   ASSERT_TRUE(client.untilScene("BagScene", 5));
@@ -186,7 +189,8 @@ TEST_F(BagDriveTest, AFragmentsSaleFormSellsTheChosenCount) {
   ASSERT_TRUE(client.tap(*confirm));
   ASSERT_TRUE(client.until([&] { return game_->count("backpack_sale_item") == 1; }, 5));
   const auto received = game_->received();
-  const auto sale = std::find_if(received.rbegin(), received.rend(), [](const auto& r) { return r.name == "backpack_sale_item"; });
+  const auto sale =
+      std::find_if(received.rbegin(), received.rend(), [](const auto& r) { return r.name == "backpack_sale_item"; });
   ASSERT_NE(sale, received.rend());
   EXPECT_EQ(sale->body["item"]["num"].asInt(), 4);
   EXPECT_EQ(sale->body["item"]["id"].asInt(), 5101);

@@ -3,9 +3,8 @@
 // taking off through the bag controller, the panel keeping its touches, the table dialog's
 // panel, and the drawn panel and picker.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,7 +62,9 @@ TEST(EquipPickerSlots, TheWornItemIsSkippedAndTheTakeOffChoiceFollowsTheOthers) 
       {"worn in the middle", {1, 9, 2}, 9, {"1", "2", "off", "-", "-", "-", "-", "-", "-"}},
       {"worn last", {1, 2, 9}, 9, {"1", "2", "off", "-", "-", "-", "-", "-", "-"}},
       {"worn alone", {9}, 9, {"off", "-", "-", "-", "-", "-", "-", "-", "-"}},
-      {"worn and nine others: all nine, no take-off", {9, 1, 2, 3, 4, 5, 6, 7, 8, 10}, 9,
+      {"worn and nine others: all nine, no take-off",
+       {9, 1, 2, 3, 4, 5, 6, 7, 8, 10},
+       9,
        {"1", "2", "3", "4", "5", "6", "7", "8", "10"}},
       {"worn elsewhere (not in the list): no take-off", {1, 2}, 9, {"1", "2", "-", "-", "-", "-", "-", "-", "-"}},
       {"empty bag", {}, 0, {"-", "-", "-", "-", "-", "-", "-", "-", "-"}},
@@ -129,10 +130,9 @@ TEST_F(BagEquipTest, WithNothingWornThePanelShowsTheBareHandAndTheSlotsOfThePart
                   panel->getEvaluationLabel()->getContentSize().width + 50.0f);
   EXPECT_EQ(panel->getHandNode()->getHandId(), 1);
   EXPECT_TRUE(panel->getHandNode()->getAdornList().empty());
-  const std::pair<std::int64_t, const char*> names[] = {{kHandPartId, "手型"}, {kJiezhiPartId, "戒指"},
-                                                        {kWenshenPartId, "纹身"}, {kDeskPartId, "牌桌"},
-                                                        {kCardPartId, "牌背"}, {kMiji1PartId, "秘籍"},
-                                                        {kMiji2PartId, "秘籍"}};
+  const std::pair<std::int64_t, const char*> names[] = {
+      {kHandPartId, "手型"}, {kJiezhiPartId, "戒指"}, {kWenshenPartId, "纹身"}, {kDeskPartId, "牌桌"},
+      {kCardPartId, "牌背"}, {kMiji1PartId, "秘籍"},  {kMiji2PartId, "秘籍"}};
   for (const auto& [part, name] : names) {
     SCOPED_TRACE(name);
     auto cell = panel->getEquipCell(part);
@@ -253,8 +253,13 @@ TEST_F(BagEquipTest, PickingWearsTheItemAndTheTakeOffChoiceTakesTheWornOneOff) {
 TEST_F(BagEquipTest, AnItemAboveThePlayersLevelIsRefusedWithAToastAndThePickerStays) {
   // A ring of level 99 in this run's item table.
   auto dict = gMgr().getItemManager().getItemDataDict();
-  auto ring = ItemData::make(Value::map({{"id", 3104}, {"type", 31}, {"name", "红宝石戒指"}, {"qa", 4},
-                                         {"hasLastDate", true}, {"enableEquip", true}, {"level", 99}}));
+  auto ring = ItemData::make(Value::map({{"id", 3104},
+                                         {"type", 31},
+                                         {"name", "红宝石戒指"},
+                                         {"qa", 4},
+                                         {"hasLastDate", true},
+                                         {"enableEquip", true},
+                                         {"level", 99}}));
   ring->setPartId(kJiezhiPartId);
   dict[3104] = ring;
   gMgr().getItemManager().setItemDataDict(std::move(dict));
@@ -328,7 +333,7 @@ TEST_F(BagEquipTest, ThePanelAndThePickerAreDrawn) {
   ASSERT_NE(picker(), nullptr);
   frames(20);
   auto shot = bagshots::savedShot([&](const std::string& path) { return headless().saveScreenshot(path); },
-                                   "bag_equip_panel.png");
+                                  "bag_equip_panel.png");
   ASSERT_TRUE(shot);
   const auto at = [&](eng::Vec2 p) { return shot->at(p.x, p.y); };
   // The green table cloth between the slots, an empty cell's light background in the picker, and

@@ -2,9 +2,8 @@
 // requests, the merge popup's figures and buttons and the merge requests, the exchange forms'
 // confirms reaching the bag controller's components, and the server's answers shown.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,8 +14,8 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/configs/ToastIdConfig.h"
-#include "app/controllers/SceneServices.h"
 #include "app/controllers/SceneControllers.h"
+#include "app/controllers/SceneServices.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/item/ItemData.h"
 #include "app/models/item/ItemManager.h"
@@ -28,8 +27,8 @@
 #include "app/views/bag/MergeFragmentLayer.h"
 #include "app/views/bag/SaleItemLayer.h"
 #include "app/views/detail/DetailedInfoAlertLayer.h"
-#include "app/views/public/GeneralDialogs.h"
 #include "app/views/exchange/ExchangeForms.h"
+#include "app/views/public/GeneralDialogs.h"
 #include "engine/nodes/Label.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/EditBox.h"
@@ -100,7 +99,8 @@ TEST_F(BagFormsTest, TheSaleStepperKeepsTheCountBetweenOneAndWhatIsHeld) {
   };
   const Case cases[] = {
       {"one piece: every step disabled", 1, {{nullptr, 1, false, false, false}, {"+", 1, false, false, false}}},
-      {"five pieces", 5,
+      {"five pieces",
+       5,
        {{nullptr, 1, false, true, true},
         {"max", 5, true, false, false},
         {"+", 5, true, false, false},
@@ -166,8 +166,13 @@ TEST_F(BagFormsTest, SellingSendsTheChosenCountAndTheAnswerShowsTheGold) {
 }
 
 TEST_F(BagFormsTest, ATimedItemIsSoldWholeForItsDays) {
-  replaceItem(Value::map({{"id", 3002}, {"type", 30}, {"name", "白银手"}, {"qa", 3}, {"hasLastDate", true},
-                          {"enableSale", true}, {"price", 50}}));
+  replaceItem(Value::map({{"id", 3002},
+                          {"type", 30},
+                          {"name", "白银手"},
+                          {"qa", 3},
+                          {"hasLastDate", true},
+                          {"enableSale", true},
+                          {"price", 50}}));
   open(Value::list({bagRow(3002, 7, 12)}));
   auto sale = openView<SaleTimeItemLayer>(kSaleTimeItemView, Value::map({{"id", 3002}, {"count", 7}, {"bid", 12}}));
   ASSERT_NE(sale, nullptr);
@@ -287,7 +292,8 @@ TEST_F(BagFormsTest, TheMergeAndSalePopupsCloseThroughTheControllerOnAnOutsideTo
 
 TEST_F(BagFormsTest, ThePhoneCreditConfirmRemembersThePhoneAndSendsTheExchange) {
   open(Value::list({bagRow(7307, 1, 3)}));
-  auto form = openView<ExchangeHuafeiLayer>(ExchangeHuafeiLayer::kViewPath, Value::map({{"id", 7307}, {"count", 1}, {"bid", 3}}));
+  auto form = openView<ExchangeHuafeiLayer>(ExchangeHuafeiLayer::kViewPath,
+                                            Value::map({{"id", 7307}, {"count", 1}, {"bid", 3}}));
   ASSERT_NE(form, nullptr);
   form->getInputs()[0]->setText("13800138000");
   form->getInputs()[1]->setText("13800138000");
@@ -323,7 +329,8 @@ TEST_F(BagFormsTest, TheRealGoodsAndRedPacketCardConfirmsAskForAConfirmationWith
 
   controller->getAlertRootLayer()->popAllAlertLayer();
   frames(10);
-  auto card = openView<ExchangeHongBaoKaLayer>(ExchangeHongBaoKaLayer::kViewPath, Value::map({{"id", 7501}, {"count", 1}}));
+  auto card =
+      openView<ExchangeHongBaoKaLayer>(ExchangeHongBaoKaLayer::kViewPath, Value::map({{"id", 7501}, {"count", 1}}));
   ASSERT_NE(card, nullptr);
   card->getInputs()[0]->setText("赵六");
   card->getInputs()[1]->setText("13700137000");
@@ -340,14 +347,14 @@ TEST_F(BagFormsTest, TheMergePopupIsDrawn) {
   auto merge = openView<MergeFragmentLayer>(kMergeFragmentView, Value::map({{"id", 5001}, {"count", 45}}));
   ASSERT_NE(merge, nullptr);
   EXPECT_EQ(placeholdersIn(*merge), 0);
-  auto shot = bagshots::savedShot([&](const std::string& path) { return headless().saveScreenshot(path); },
-                                   "bag_merge.png");
+  auto shot =
+      bagshots::savedShot([&](const std::string& path) { return headless().saveScreenshot(path); }, "bag_merge.png");
   ASSERT_TRUE(shot);
   const auto at = [&](eng::Vec2 p) { return shot->at(p.x, p.y); };
   // The merge picture's orange in the middle of the row, the yellow merge-all button.
   const auto& root = *merge->getRootNode();
-  const SDL_Color picture = at(root.convertToWorldSpace({MergeFragmentLayer::kSize.width / 2.0f - 60.0f,
-                                                           MergeFragmentLayer::kSize.height / 2.0f + 20.0f}));
+  const SDL_Color picture = at(root.convertToWorldSpace(
+      {MergeFragmentLayer::kSize.width / 2.0f - 60.0f, MergeFragmentLayer::kSize.height / 2.0f + 20.0f}));
   const auto& all = *merge->getBatchButton();
   const SDL_Color button = at(all.convertToWorldSpace({12.0f, all.getContentSize().height / 2.0f}));
   EXPECT_GT(picture.r, picture.b + 80) << int(picture.r) << "," << int(picture.g) << "," << int(picture.b);

@@ -45,13 +45,18 @@ TEST_F(BagScreenTest, PiecesOfNonStackingItemsTakeACellEachAndHigherSeqsComeFirs
     return e;
   };
   // A stacking double card, three rings that do not stack, and two rings told apart by instance.
-  entries = {entry(20001, 3, std::nullopt), entry(3101, 3, std::nullopt), entry(3102, 1, 5), entry(3102, 1, std::nullopt)};
+  entries = {entry(20001, 3, std::nullopt), entry(3101, 3, std::nullopt), entry(3102, 1, 5),
+             entry(3102, 1, std::nullopt)};
   prepareBagItems(entries);
   std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>> order;
   for (const auto& e : entries) order.emplace_back(e->id, e->bid);
   using P = std::pair<std::int64_t, std::optional<std::int64_t>>;
-  EXPECT_EQ(order, (std::vector<P>{{3101, std::nullopt}, {3101, std::nullopt}, {3101, std::nullopt},
-                                    {3102, std::nullopt}, {3102, 5}, {20001, std::nullopt}}));
+  EXPECT_EQ(order, (std::vector<P>{{3101, std::nullopt},
+                                   {3101, std::nullopt},
+                                   {3101, std::nullopt},
+                                   {3102, std::nullopt},
+                                   {3102, 5},
+                                   {20001, std::nullopt}}));
   for (const auto& e : entries) EXPECT_EQ(e->count, e->id == 20001 ? 3 : 1) << e->id;
 }
 
@@ -69,9 +74,7 @@ TEST_F(BagScreenTest, TheAllTabOpensAndATabListsItsTypesOnly) {
   EXPECT_EQ(root->getSelectedTabId(), 1);
   // The bag's own entries are untouched by the grid's splitting.
   for (const auto& e : gMgr().getBagManager().getItemDataArrWithTypeList({31})) {
-    if (e->id == 3101) {
-      EXPECT_EQ(e->count, 2);
-    }
+    if (e->id == 3101) { EXPECT_EQ(e->count, 2); }
   }
   // The grid's rows: five, the first holding the rings.
   auto row = std::dynamic_pointer_cast<BagItemRowCell>(list.getTableView()->cellAtIndex(0));

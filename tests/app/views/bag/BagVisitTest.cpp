@@ -41,10 +41,11 @@ class BagVisitTest : public PurchaseTest {
   // The coupon package as the server tells it, ending `secondsLeft` from now.
   void knowCoupon(std::int64_t secondsLeft) {
     ASSERT_TRUE(bag().requestQueryCoupon());
-    ASSERT_TRUE(server.answer("backpack_query_coupon", Value::map({{"code", 200},
-                                                                   {"id", 5},
-                                                                   {"couponTime", RZTime::GetCurrentTime() + secondsLeft},
-                                                                   {"showWayTypes", Value::list({1})}})));
+    ASSERT_TRUE(
+        server.answer("backpack_query_coupon", Value::map({{"code", 200},
+                                                           {"id", 5},
+                                                           {"couponTime", RZTime::GetCurrentTime() + secondsLeft},
+                                                           {"showWayTypes", Value::list({1})}})));
   }
   std::shared_ptr<ControllerBase> controller;
   std::vector<Value> opened;
@@ -60,9 +61,7 @@ TEST_F(BagVisitTest, EnteringTheBagAsksAgainForACouponPackageWhoseTimeIsOver) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     gMgr().clearManager(ManagerPath::kBagManager);
-    if (k.secondsLeft) {
-      ASSERT_NO_FATAL_FAILURE(knowCoupon(*k.secondsLeft));
-    }
+    if (k.secondsLeft) { ASSERT_NO_FATAL_FAILURE(knowCoupon(*k.secondsLeft)); }
     const std::size_t before = server.count("backpack_query_coupon");
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(server.count("backpack_query_coupon") - before, k.queries);
@@ -72,8 +71,9 @@ TEST_F(BagVisitTest, EnteringTheBagAsksAgainForACouponPackageWhoseTimeIsOver) {
 
 TEST_F(BagVisitTest, EveryWayOutOfTheBagEndsTheVisit) {
   enum class Way { kBack, kShopButton, kElsewhere };
-  const std::pair<Way, const char*> ways[] = {
-      {Way::kBack, "the back button"}, {Way::kShopButton, "the shop button"}, {Way::kElsewhere, "a scene entered from elsewhere"}};
+  const std::pair<Way, const char*> ways[] = {{Way::kBack, "the back button"},
+                                              {Way::kShopButton, "the shop button"},
+                                              {Way::kElsewhere, "a scene entered from elsewhere"}};
   for (const auto& [way, what] : ways) {
     SCOPED_TRACE(what);
     enter("HomeScene");

@@ -2,9 +2,8 @@
 // from a grid cell beside it, the buttons' answers by the bag controller, the shared click
 // pause, closing by any touch, placement, and the drawn popup.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,26 +57,71 @@ TEST(ItemDetailTexts, FollowTheEntryAndTheItemsConfiguration) {
       {"unknown item", Value(), entryOf(9, 5), {.now = now}, "", "", {"数量：5个"}, ""},
       {"30 seconds left", termed, entryOf(8, 1, now + 30), {.now = now}, "卡", "", {"剩余有效期: 不足1分钟"}, ""},
       {"already past", termed, entryOf(8, 1, now - 100), {.now = now}, "卡", "", {"剩余有效期: 不足1分钟"}, ""},
-      {"two hours left", termed, entryOf(8, 1, now + 7200), {.now = now}, "卡", "",
-       {"剩余有效期: " + getRemainTime(now + 7200, now)}, ""},
+      {"two hours left",
+       termed,
+       entryOf(8, 1, now + 7200),
+       {.now = now},
+       "卡",
+       "",
+       {"剩余有效期: " + getRemainTime(now + 7200, now)},
+       ""},
       {"a term but no end time", termed, entryOf(8, 1), {.now = now}, "卡", "", {}, ""},
       {"days without a term, for sale",
        Value::map({{"id", 8}, {"name", "贵族"}, {"hasLastDate", true}, {"price", 20}, {"enableSale", true}}),
-       entryOf(8, 3), {.now = now}, "贵族", "(剩余3天)", {}, "出售价格：" + gold + "60"},
-      {"level 10 at level 8", Value::map({{"id", 9}, {"name", "锤"}, {"level", 10}}), entryOf(9, 1),
-       {.now = now, .playerLevel = 8}, "锤", "", {"使用等级：<div fontColor=ff0303>10级</div>", "数量：1个"}, ""},
-      {"level 10 at level 10", Value::map({{"id", 9}, {"name", "锤"}, {"level", 10}}), entryOf(9, 1),
-       {.now = now, .playerLevel = 10}, "锤", "", {"使用等级：10级", "数量：1个"}, ""},
+       entryOf(8, 3),
+       {.now = now},
+       "贵族",
+       "(剩余3天)",
+       {},
+       "出售价格：" + gold + "60"},
+      {"level 10 at level 8",
+       Value::map({{"id", 9}, {"name", "锤"}, {"level", 10}}),
+       entryOf(9, 1),
+       {.now = now, .playerLevel = 8},
+       "锤",
+       "",
+       {"使用等级：<div fontColor=ff0303>10级</div>", "数量：1个"},
+       ""},
+      {"level 10 at level 10",
+       Value::map({{"id", 9}, {"name", "锤"}, {"level", 10}}),
+       entryOf(9, 1),
+       {.now = now, .playerLevel = 10},
+       "锤",
+       "",
+       {"使用等级：10级", "数量：1个"},
+       ""},
       {"noble limit out of reach, after the level",
-       Value::map({{"id", 9}, {"name", "锤"}, {"level", 2}, {"vipLimit", 3}}), entryOf(9, 1),
-       {.now = now, .playerLevel = 5, .vipLevel = 2}, "锤", "",
-       {"使用等级：2级", "贵族限制：<div fontcolor=#ff0303>3级</div>", "数量：1个"}, ""},
-      {"noble limit reached", Value::map({{"id", 9}, {"name", "锤"}, {"vipLimit", 3}}), entryOf(9, 1),
-       {.now = now, .vipLevel = 3}, "锤", "", {"贵族限制：3级", "数量：1个"}, ""},
-      {"red packet of 150 fen", Value::map({{"id", 4}, {"name", "红包"}, {"type", 4}}), entryOf(4, 150), {.now = now},
-       "红包", "", {"金额: 1.5元", "数量：150个"}, ""},
-      {"plain for sale", Value::map({{"id", 7}, {"name", "铜锣"}, {"price", 50}, {"enableSale", true}}), entryOf(7, 3),
-       {.now = now}, "铜锣", "", {"数量：3个"}, "出售单价：" + gold + "50"},
+       Value::map({{"id", 9}, {"name", "锤"}, {"level", 2}, {"vipLimit", 3}}),
+       entryOf(9, 1),
+       {.now = now, .playerLevel = 5, .vipLevel = 2},
+       "锤",
+       "",
+       {"使用等级：2级", "贵族限制：<div fontcolor=#ff0303>3级</div>", "数量：1个"},
+       ""},
+      {"noble limit reached",
+       Value::map({{"id", 9}, {"name", "锤"}, {"vipLimit", 3}}),
+       entryOf(9, 1),
+       {.now = now, .vipLevel = 3},
+       "锤",
+       "",
+       {"贵族限制：3级", "数量：1个"},
+       ""},
+      {"red packet of 150 fen",
+       Value::map({{"id", 4}, {"name", "红包"}, {"type", 4}}),
+       entryOf(4, 150),
+       {.now = now},
+       "红包",
+       "",
+       {"金额: 1.5元", "数量：150个"},
+       ""},
+      {"plain for sale",
+       Value::map({{"id", 7}, {"name", "铜锣"}, {"price", 50}, {"enableSale", true}}),
+       entryOf(7, 3),
+       {.now = now},
+       "铜锣",
+       "",
+       {"数量：3个"},
+       "出售单价：" + gold + "50"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -104,12 +148,20 @@ TEST(ItemDetailButtons, FollowTheItemsFlagsKindAndSwitches) {
   const Case cases[] = {
       {"no configuration", Value(), 3, none, {}},
       {"sale, merge and wear, in order",
-       Value::map({{"id", 1}, {"enableSale", true}, {"enableHe", true}, {"enableEquip", true}}), 1, none,
+       Value::map({{"id", 1}, {"enableSale", true}, {"enableHe", true}, {"enableEquip", true}}),
+       1,
+       none,
        {{A::kSale, "出  售"}, {A::kMerge, "合  成"}, {A::kInstall, "装  备"}}},
       {"worn", Value::map({{"id", 1}, {"enableEquip", true}}), 1, {.worn = true}, {{A::kUninstall, "卸  下"}}},
-      {"batch use of five", Value::map({{"id", 1}, {"enableUse", true}, {"enableBatchUse", true}}), 5, none,
+      {"batch use of five",
+       Value::map({{"id", 1}, {"enableUse", true}, {"enableBatchUse", true}}),
+       5,
+       none,
        {{A::kUse, "使用一个"}, {A::kBatchUse, "全部使用"}}},
-      {"batch use of one", Value::map({{"id", 1}, {"enableUse", true}, {"enableBatchUse", true}}), 1, none,
+      {"batch use of one",
+       Value::map({{"id", 1}, {"enableUse", true}, {"enableBatchUse", true}}),
+       1,
+       none,
        {{A::kUse, "使  用"}}},
       {"phone credit", Value::map({{"id", 1}, {"type", 73}}), 1, none, {{A::kExchangeHuafei, "兑  换"}}},
       {"real goods", Value::map({{"id", 1}, {"type", 100}}), 1, none, {{A::kExchangeReal, "领  奖"}}},
@@ -119,13 +171,18 @@ TEST(ItemDetailButtons, FollowTheItemsFlagsKindAndSwitches) {
       {"double card, props on", Value::map({{"id", 1}, {"type", 200}}), 1, props, {{A::kGoSeat, "立即打牌"}}},
       {"no-loss card, props on", Value::map({{"id", 1}, {"type", 201}}), 1, props, {{A::kGoSeat, "立即打牌"}}},
       {"trophy bonus without the rank button", Value::map({{"id", 1}, {"type", 202}}), 1, props, {}},
-      {"trophy bonus with it", Value::map({{"id", 1}, {"type", 202}}), 1, propsAndRank, {{A::kGoRankMatch, "前往使用"}}},
+      {"trophy bonus with it",
+       Value::map({{"id", 1}, {"type", 202}}),
+       1,
+       propsAndRank,
+       {{A::kGoRankMatch, "前往使用"}}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     const auto config = ItemData::create(k.row);
     std::vector<std::pair<A, std::string>> got;
-    for (const auto& b : itemDetailButtons(config.get(), entryOf(1, k.count), k.context)) got.emplace_back(b.action, b.title);
+    for (const auto& b : itemDetailButtons(config.get(), entryOf(1, k.count), k.context))
+      got.emplace_back(b.action, b.title);
     EXPECT_EQ(got, k.buttons);
   }
 }
@@ -311,7 +368,10 @@ TEST_F(ItemDetailTest, ThePopupStandsOnTheSideWithMoreRoomAndStaysOnTheScreen) {
       {"left and low: right of it, growing up", {100, 100, 100, 100}, 200, 100},
       {"right and high: left of it, growing down", {900, 400, 100, 100}, 900 - s.width, 500 - s.height},
       {"high on the left edge: kept on the screen", {10, 560, 60, 60}, 70, std::max(s.height, 620.0f) - s.height},
-      {"low, tall popup: kept below the top", {100, 10, 100, 100}, 200, std::min(screen.height - s.height - 44.0f, 10.0f)},
+      {"low, tall popup: kept below the top",
+       {100, 10, 100, 100},
+       200,
+       std::min(screen.height - s.height - 44.0f, 10.0f)},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);

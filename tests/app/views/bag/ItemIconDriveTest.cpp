@@ -7,9 +7,9 @@
 
 #include "../vip/LoopbackHomeDrive.h"
 #include "app/GlobalMgr.h"
-#include "app/startup/StartupStepsCommerce.h"
 #include "app/models/item/ItemData.h"
 #include "app/models/item/ItemManager.h"
+#include "app/startup/StartupStepsCommerce.h"
 #include "app/uikit/ItemNode.h"
 
 namespace mj::testing {
@@ -18,13 +18,13 @@ namespace {
 class ItemIconDriveTest : public LoopbackHomeDrive {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startServers(
-        Value::map({{"uid", kUid}, {"nickname", "阿图"}, {"lv", 5}, {"gold", 5000}, {"vipLevel", 0}, {"vipPoint", 0}})));
+    ASSERT_NO_FATAL_FAILURE(startServers(Value::map(
+        {{"uid", kUid}, {"nickname", "阿图"}, {"lv", 5}, {"gold", 5000}, {"vipLevel", 0}, {"vipPoint", 0}})));
     game_->respond("backpack_get_info", [](const Value&) -> std::optional<Value> {
-      return Value::map({{"code", 200},
-                         {"items", Value::list({Value::map({{"id", 20001}, {"count", 2}}),
-                                                Value::map({{"id", 7402}, {"count", 1}}),
-                                                Value::map({{"id", 7201}, {"count", 1}})})}});
+      return Value::map(
+          {{"code", 200},
+           {"items", Value::list({Value::map({{"id", 20001}, {"count", 2}}), Value::map({{"id", 7402}, {"count", 1}}),
+                                  Value::map({{"id", 7201}, {"count", 1}})})}});
     });
     game_->respond("backpack_get_equip_info", [](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}, {"equips", Value::list()}});
@@ -75,7 +75,8 @@ TEST_F(ItemIconDriveTest, TheBagShowsEachItemsKindWhileTheIconServerIsSilent) {
     ASSERT_TRUE(picture) << "the cell shows a picture";
     EXPECT_EQ(picture->image.value_or(""), k.picture);
     EXPECT_FALSE(picture->missing);
-    const SDL_Color c = shot->mean(picture->centreX() + k.dx * picture->width - 2, picture->centreY() + k.dy * picture->height - 2, 4, 4);
+    const SDL_Color c = shot->mean(picture->centreX() + k.dx * picture->width - 2,
+                                   picture->centreY() + k.dy * picture->height - 2, 4, 4);
     EXPECT_TRUE(k.looks(c)) << int(c.r) << "," << int(c.g) << "," << int(c.b);
   }
   client.quit();

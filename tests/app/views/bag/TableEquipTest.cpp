@@ -9,15 +9,15 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EquipPartIdConfig.h"
 #include "app/models/bag/BagManager.h"
+#include "app/uikit/RZButton.h"
+#include "app/utils/MsgBus.h"
 #include "app/views/bag/BagEquipNode.h"
 #include "app/views/bag/BagViews.h"
 #include "app/views/bag/EquipPickerLayer.h"
-#include "app/views/public/equip/EquipInfoAlertLayer.h"
-#include "app/views/public/equip/EquipInfoOpener.h"
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/online/GameOnlineUiLayer.h"
-#include "app/utils/MsgBus.h"
-#include "app/uikit/RZButton.h"
+#include "app/views/public/equip/EquipInfoAlertLayer.h"
+#include "app/views/public/equip/EquipInfoOpener.h"
 #include "engine/nodes/Sprite.h"
 
 namespace mj::dialogtest {
@@ -85,7 +85,8 @@ TEST_F(TableEquipTest, TheTablesEquipmentButtonOpensTheDialogWhichFollowsEquipme
   EXPECT_TRUE(disc.b > disc.g + 40 && disc.r > disc.g + 20) << int(disc.r) << "," << int(disc.g) << "," << int(disc.b);
   tapNode(*button->getButton());
   settleDialogs();
-  auto dialog = std::dynamic_pointer_cast<EquipInfoAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kEquipInfo));
+  auto dialog =
+      std::dynamic_pointer_cast<EquipInfoAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kEquipInfo));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getTarget(), c);
   auto panel = std::dynamic_pointer_cast<BagEquipNode>(dialog->getEquipNode());

@@ -60,14 +60,15 @@ TEST(ModePickerCountBadgeDrive, TheCountPlateKeepsClearOfTheHallsName) {
     float nameRight = -1;
     for (float x = face.x + 40; x < plate->x; x += 1) {
       int white = 0;
-      for (float y = plate->y + 2; y < plate->y + plate->height - 2; y += 1) white += isLetterWhite(image->at(x, y)) ? 1 : 0;
+      for (float y = plate->y + 2; y < plate->y + plate->height - 2; y += 1)
+        white += isLetterWhite(image->at(x, y)) ? 1 : 0;
       if (white >= 4) nameRight = x;
     }
     ASSERT_GT(nameRight, face.x + 40) << "the name's letters beside the plate of " << face.describe();
     // The letters' dark outline reaches a few points beyond their white: a plate nearer than 12
     // points to the white touches the outline.
     EXPECT_GE(plate->x - nameRight, 12) << "count " << count << ": the name ends at " << nameRight << ", the plate "
-                                       << plate->describe();
+                                        << plate->describe();
   }
   EXPECT_GE(fourDigits, 1) << "a count of four digits, the widest plate";
   client.quit();

@@ -32,9 +32,11 @@ void PrintTo(const HallCase& k, std::ostream* os) { *os << k.name; }
 ::testing::AssertionResult showsRoomsOf(const DriveTree& tree, const std::string& hall) {
   const std::string prefix = "room_" + hall.substr(hall.find('_') + 1);
   const auto rooms = testing::namedFrom(tree, "room_");
-  if (rooms.size() != 6) return ::testing::AssertionFailure() << rooms.size() << " room cells\n" << testing::touchables(tree);
+  if (rooms.size() != 6)
+    return ::testing::AssertionFailure() << rooms.size() << " room cells\n" << testing::touchables(tree);
   for (const DriveNode& room : rooms) {
-    if (room.name.rfind(prefix, 0) != 0) return ::testing::AssertionFailure() << room.describe() << " is not of " << hall;
+    if (room.name.rfind(prefix, 0) != 0)
+      return ::testing::AssertionFailure() << room.describe() << " is not of " << hall;
   }
   return ::testing::AssertionSuccess();
 }

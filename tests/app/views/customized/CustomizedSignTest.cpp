@@ -84,7 +84,8 @@ TEST_F(CustomizedSignTest, TheRecordAndTheLaunchChooseTheState) {
     const char* shown;  // the showing's report: received;isAuto;launched
   };
   const Case cases[] = {
-      {true, true, State::kReceived, "您已从OPPO游戏中心启动游戏！", "恭喜您获得以下奖励：", true, true, "false;true;true"},
+      {true, true, State::kReceived, "您已从OPPO游戏中心启动游戏！", "恭喜您获得以下奖励：", true, true,
+       "false;true;true"},
       {true, false, State::kNotLaunched, "每天从OPPO游戏中心启动游戏，即可领取以下OPPO特权奖励！",
        "您今天还未从OPPO游戏中心启动过游戏", false, false, "false;true;false"},
       {false, true, State::kTaken, "每天从OPPO游戏中心启动游戏，即可领取以下OPPO特权奖励！",
@@ -133,7 +134,8 @@ TEST_F(CustomizedSignTest, WithoutARecordOnlyTheFixedPartsShow) {
 }
 
 TEST_F(CustomizedSignTest, TheRewardRowFitsFourCellsAndScrollsBeyond) {
-  for (const auto& [n, width] : {std::pair{1, 170.0f}, std::pair{4, 680.0f}, std::pair{5, 704.0f}, std::pair{7, 704.0f}}) {
+  for (const auto& [n, width] :
+       {std::pair{1, 170.0f}, std::pair{4, 680.0f}, std::pair{5, 704.0f}, std::pair{7, 704.0f}}) {
     SCOPED_TRACE(n);
     gMgr().clearManager(ManagerPath::kCustomizedManager);
     ASSERT_NO_FATAL_FAILURE(record(true, true, rewards(n, 424242)));
@@ -234,7 +236,8 @@ TEST_F(CustomizedSignTest, TheReceivedStateIsDrawnWithItsLight) {
   // The frame's light body, the yellow confirm button, the rewards' icons in the row.
   const eng::Rect frame = worldBox(*d->getRootNode());
   EXPECT_GT(shot->colours({frame.getMinX() + 40.0f, frame.getMinY() + 200.0f, frame.size.width - 80.0f, 190.0f}), 8);
-  const eng::Color4B confirm = shot->at(worldBox(*d->getConfirmButton()).getMidX(), worldBox(*d->getConfirmButton()).getMidY() - 15.0f);
+  const eng::Color4B confirm =
+      shot->at(worldBox(*d->getConfirmButton()).getMidX(), worldBox(*d->getConfirmButton()).getMidY() - 15.0f);
   EXPECT_GT(confirm.r, 180) << int(confirm.r) << "," << int(confirm.g) << "," << int(confirm.b);
   EXPECT_LT(confirm.b, 120) << int(confirm.r) << "," << int(confirm.g) << "," << int(confirm.b);
 }

@@ -80,9 +80,7 @@ TEST_F(PasswordFormsTest, TheFirstPasswordIsCheckedInOrder) {
     tapNode(*form->getConfirmButton());
     EXPECT_EQ(tips(*form), k.tips);
     ASSERT_EQ(sent_.size(), k.sent ? 1u : 0u);
-    if (k.sent) {
-      EXPECT_EQ(sent_[0], "1001:device-given>" + std::string(k.password));
-    }
+    if (k.sent) { EXPECT_EQ(sent_[0], "1001:device-given>" + std::string(k.password)); }
     EXPECT_EQ(form->getInputs()[0]->isEnabled(), !k.sent);
     EXPECT_EQ(form->getInputs()[1]->isEnabled(), !k.sent);
     EXPECT_NE(form->getParent(), nullptr) << "the form waits for the answer";
@@ -115,9 +113,7 @@ TEST_F(PasswordFormsTest, AChangeIsCheckedInOrder) {
     tapNode(*form->getConfirmButton());
     EXPECT_EQ(tips(*form), k.tips);
     ASSERT_EQ(sent_.size(), k.sent ? 1u : 0u);
-    if (k.sent) {
-      EXPECT_EQ(sent_[0], "1001:" + k.texts[0] + ">" + k.texts[1]);
-    }
+    if (k.sent) { EXPECT_EQ(sent_[0], "1001:" + k.texts[0] + ">" + k.texts[1]); }
     for (const auto& input : form->getInputs()) EXPECT_EQ(input->isEnabled(), !k.sent);
   }
 }

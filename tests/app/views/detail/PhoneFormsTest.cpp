@@ -32,13 +32,18 @@ class PhoneFormsTest : public DialogsTest {
     switches_[std::string(kConfigBindPhoneOpen)] = true;
     connectGameServer();
     for (const char* name : {"user_sms_verification_code", "user_sms_submit_verification_code"})
-      gameServer_->respond(name, [this](const Value&) -> std::optional<Value> { return Value::map({{"code", answer_}}); });
-    gMgr().getUserManager().onPublishUserInfo(Value::map({{"user", Value::map({{"uid", kUidValue}, {"nickname", "甲"}})}}));
+      gameServer_->respond(name, [this](const Value&) -> std::optional<Value> {
+        return Value::map({{"code", answer_}});
+      });
+    gMgr().getUserManager().onPublishUserInfo(
+        Value::map({{"user", Value::map({{"uid", kUidValue}, {"nickname", "甲"}})}}));
   }
   void bindFirst(const std::string& phone) {
     answer_ = 200;
-    ASSERT_TRUE(gMgr().getUserManager().requestSubmitSmsVerificationCode(kUidValue, phone, "123456", kSmsCodeTypeBindPhone));
-    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return gMgr().getUserManager().getBindingPhoneNumber() == phone; }));
+    ASSERT_TRUE(
+        gMgr().getUserManager().requestSubmitSmsVerificationCode(kUidValue, phone, "123456", kSmsCodeTypeBindPhone));
+    ASSERT_TRUE(
+        nettest::pumpUntil(headless(), [&] { return gMgr().getUserManager().getBindingPhoneNumber() == phone; }));
     frames(2);
   }
   template <class Form>
@@ -51,9 +56,7 @@ class PhoneFormsTest : public DialogsTest {
     settleDialogs();
     const auto& alerts = c.getAlertRootLayer()->getAlertArr();
     auto form = std::dynamic_pointer_cast<Form>(alerts.back());
-    if (form) {
-      EXPECT_EQ(form->getTarget().get(), static_cast<ViewTarget*>(profile_.get()));
-    }
+    if (form) { EXPECT_EQ(form->getTarget().get(), static_cast<ViewTarget*>(profile_.get())); }
     return form;
   }
   static void type(PhoneFormBase& form, const std::string& phone, const std::string& code) {
@@ -167,7 +170,8 @@ TEST_F(PhoneFormsTest, TheBindingAnswerForTheFormsNumberDecides) {
     auto form = openFrom<BindPhoneAlertLayer>(*c, false);
     ASSERT_NE(form, nullptr);
     // The server holds its answer while answers for another number or type arrive.
-    gameServer_->respond("user_sms_submit_verification_code", [](const Value&) -> std::optional<Value> { return std::nullopt; });
+    gameServer_->respond("user_sms_submit_verification_code",
+                         [](const Value&) -> std::optional<Value> { return std::nullopt; });
     type(*form, "13912345678", "123456");
     tapNode(*form->getSubmitButton());
     EXPECT_FALSE(form->getSubmitButton()->getEnabled());
@@ -187,9 +191,7 @@ TEST_F(PhoneFormsTest, TheBindingAnswerForTheFormsNumberDecides) {
     frames(20);
     EXPECT_EQ(toastTexts(*c), std::vector<std::string>{k.toast});
     EXPECT_EQ(form->getParent() == nullptr, k.closed);
-    if (!k.closed) {
-      EXPECT_TRUE(form->getSubmitButton()->getEnabled());
-    }
+    if (!k.closed) { EXPECT_TRUE(form->getSubmitButton()->getEnabled()); }
     c->getAlertRootLayer()->popAllAlertLayer(true);
     frames(20);
   }

@@ -56,8 +56,16 @@ class ProfileDialogTest : public DialogsTest {
   }
   // The player's own profile as the game server pushes it.
   static void giveProfile(Value extra = Value::map()) {
-    Value user = Value::map({{"uid", kUidValue}, {"nickname", "雀神小王"}, {"sex", kMale}, {"lv", 12}, {"exp", 340},
-                             {"maxExp", 900}, {"maxGold", 88000}, {"wins", 7}, {"city", "贵阳"}, {"maxLv", 50}});
+    Value user = Value::map({{"uid", kUidValue},
+                             {"nickname", "雀神小王"},
+                             {"sex", kMale},
+                             {"lv", 12},
+                             {"exp", 340},
+                             {"maxExp", 900},
+                             {"maxGold", 88000},
+                             {"wins", 7},
+                             {"city", "贵阳"},
+                             {"maxLv", 50}});
     for (const auto& [k, v] : extra.entries()) user.set(k, v);
     gMgr().getUserManager().onPublishUserInfo(Value::map({{"user", user}}));
     ASSERT_NE(gMgr().getUserManager().getUserData(), nullptr);
@@ -65,10 +73,13 @@ class ProfileDialogTest : public DialogsTest {
   // Binds `phone` through the game server, as a successful binding does.
   void bindPhone(const std::string& phone) {
     if (!gameServer_) connectGameServer();
-    gameServer_->respond("user_sms_submit_verification_code",
-                         [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
-    ASSERT_TRUE(gMgr().getUserManager().requestSubmitSmsVerificationCode(kUidValue, phone, "123456", kSmsCodeTypeBindPhone));
-    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return gMgr().getUserManager().getBindingPhoneNumber() == phone; }));
+    gameServer_->respond("user_sms_submit_verification_code", [](const Value&) -> std::optional<Value> {
+      return Value::map({{"code", 200}});
+    });
+    ASSERT_TRUE(
+        gMgr().getUserManager().requestSubmitSmsVerificationCode(kUidValue, phone, "123456", kSmsCodeTypeBindPhone));
+    ASSERT_TRUE(
+        nettest::pumpUntil(headless(), [&] { return gMgr().getUserManager().getBindingPhoneNumber() == phone; }));
   }
   std::shared_ptr<DetailedInfoAlertLayer> open(ControllerBase& c) {
     auto d = std::dynamic_pointer_cast<DetailedInfoAlertLayer>(
@@ -104,8 +115,8 @@ TEST_F(ProfileDialogTest, TheRowsShowTheProfileOrAskForALogin) {
   const Case cases[] = {
       {"plain profile", true, Value::map(), "12级", false, false, "", true, false},
       {"full level, title, bound phone", true,
-       Value::map({{"lv", 50}, {"newtitle", 0}, {"bindingPhone", "13812345678"}}), "", true, false, "138*****678", false,
-       true},
+       Value::map({{"lv", 50}, {"newtitle", 0}, {"bindingPhone", "13812345678"}}), "", true, false, "138*****678",
+       false, true},
       {"no profile", false, Value::map(), DetailedInfoNode::kNeedLogin, false, false, "", false, false},
   };
   for (const Case& k : cases) {
@@ -150,13 +161,20 @@ TEST_F(ProfileDialogTest, TheOnlineSwitchesDecideWhichControlsExist) {
     std::function<bool(const DetailedInfoAlertLayer&)> present;
   };
   const std::vector<Case> cases = {
-      {kConfigChangeHeadOpen, false, [](const DetailedInfoAlertLayer& d) { return d.getHeadNode()->getChangeHeadButton() != nullptr; }},
-      {kConfigChangeNicknameOpen, false, [](const DetailedInfoAlertLayer& d) { return d.getInfoNode()->getNicknameInput() != nullptr; }},
-      {kConfigBindPhoneOpen, false, [](const DetailedInfoAlertLayer& d) { return d.getInfoNode()->getBindPhoneButton() != nullptr; }},
-      {kConfigCertificationOpen, false, [](const DetailedInfoAlertLayer& d) { return d.getInfoNode()->getCertificationButton() != nullptr; }},
-      {kConfigChangeAccountOpen, false, [](const DetailedInfoAlertLayer& d) { return d.getInfoNode()->getChangeAccountButton() != nullptr; }},
-      {kConfigChangePasswordOpen, false, [](const DetailedInfoAlertLayer& d) { return d.getInfoNode()->getPasswordButton() != nullptr; }},
-      {kConfigShenHeOpen, true, [](const DetailedInfoAlertLayer& d) { return d.getInfoNode()->getAreaLabel()->isVisible(); }},
+      {kConfigChangeHeadOpen, false,
+       [](const DetailedInfoAlertLayer& d) { return d.getHeadNode()->getChangeHeadButton() != nullptr; }},
+      {kConfigChangeNicknameOpen, false,
+       [](const DetailedInfoAlertLayer& d) { return d.getInfoNode()->getNicknameInput() != nullptr; }},
+      {kConfigBindPhoneOpen, false,
+       [](const DetailedInfoAlertLayer& d) { return d.getInfoNode()->getBindPhoneButton() != nullptr; }},
+      {kConfigCertificationOpen, false,
+       [](const DetailedInfoAlertLayer& d) { return d.getInfoNode()->getCertificationButton() != nullptr; }},
+      {kConfigChangeAccountOpen, false,
+       [](const DetailedInfoAlertLayer& d) { return d.getInfoNode()->getChangeAccountButton() != nullptr; }},
+      {kConfigChangePasswordOpen, false,
+       [](const DetailedInfoAlertLayer& d) { return d.getInfoNode()->getPasswordButton() != nullptr; }},
+      {kConfigShenHeOpen, true,
+       [](const DetailedInfoAlertLayer& d) { return d.getInfoNode()->getAreaLabel()->isVisible(); }},
   };
   giveProfile();
   for (const Case& k : cases) {
@@ -305,7 +323,10 @@ TEST_F(ProfileDialogTest, ClosingWithEditsAsksToSaveOnlyWhenLoggedIn) {
   const std::vector<Way> ways = {
       {"close button", [this](DetailedInfoAlertLayer& d) { tapNode(*d.getFrame()->getCloseButton()); }},
       {"back key", [](DetailedInfoAlertLayer& d) { d.backKeyOnClicked(); }},
-      {"outside", [this](DetailedInfoAlertLayer&) { tap({20.0f, 20.0f}); }},
+      {"outside",
+       [this](DetailedInfoAlertLayer&) {
+         tap({20.0f, 20.0f});
+       }},
   };
   for (const Way& w : ways) {
     SCOPED_TRACE(w.what);
@@ -334,7 +355,8 @@ TEST_F(ProfileDialogTest, TheSaveAlertsButtonsDropOrSaveTheEdits) {
     typeNickname(*d->getInfoNode(), "新名字");
     d->close();
     frames(20);
-    auto alert = std::dynamic_pointer_cast<NormalAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSaveProfile));
+    auto alert =
+        std::dynamic_pointer_cast<NormalAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSaveProfile));
     ASSERT_NE(alert, nullptr);
     ASSERT_NE(alert->getLeftButton(), nullptr);
     tapNode(*alert->getLeftButton());
@@ -349,7 +371,8 @@ TEST_F(ProfileDialogTest, TheSaveAlertsButtonsDropOrSaveTheEdits) {
     typeNickname(*d->getInfoNode(), "  ");
     d->close();
     frames(20);
-    auto alert = std::dynamic_pointer_cast<NormalAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSaveProfile));
+    auto alert =
+        std::dynamic_pointer_cast<NormalAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSaveProfile));
     ASSERT_NE(alert, nullptr);
     tapNode(*alert->getRightButton());
     frames(2);
@@ -362,7 +385,8 @@ TEST_F(ProfileDialogTest, TheSaveAlertsButtonsDropOrSaveTheEdits) {
     typeNickname(*d->getInfoNode(), "新名字");
     d->close();
     frames(20);
-    alert = std::dynamic_pointer_cast<NormalAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSaveProfile));
+    alert =
+        std::dynamic_pointer_cast<NormalAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSaveProfile));
     ASSERT_NE(alert, nullptr);
     tapNode(*alert->getRightButton());
     ASSERT_TRUE(received("user_setting_info"));
@@ -382,19 +406,26 @@ TEST_F(ProfileDialogTest, EachButtonOpensItsFormOrRefusesWithoutALogin) {
     const char* toast;
   };
   const std::vector<Case> cases = {
-      {"switch account", false, false, [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getInfoNode()->getChangeAccountButton(); },
+      {"switch account", false, false,
+       [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getInfoNode()->getChangeAccountButton(); },
        [](ControllerBase& c) { return topOf<SwitchAccountLayer>(c) != nullptr; }, nullptr},
-      {"first password", true, false, [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getInfoNode()->getPasswordButton(); },
+      {"first password", true, false,
+       [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getInfoNode()->getPasswordButton(); },
        [](ControllerBase& c) { return topOf<OriginalPasswordLayer>(c) != nullptr; }, nullptr},
-      {"change password", true, true, [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getInfoNode()->getPasswordButton(); },
+      {"change password", true, true,
+       [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getInfoNode()->getPasswordButton(); },
        [](ControllerBase& c) { return topOf<ChangePasswordLayer>(c) != nullptr; }, nullptr},
-      {"password without a login", false, true, [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getInfoNode()->getPasswordButton(); },
-       nullptr, DetailedInfoAlertLayer::kNoLoginPassword},
-      {"head", true, false, [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getHeadNode()->getChangeHeadButton(); },
+      {"password without a login", false, true,
+       [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getInfoNode()->getPasswordButton(); }, nullptr,
+       DetailedInfoAlertLayer::kNoLoginPassword},
+      {"head", true, false,
+       [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getHeadNode()->getChangeHeadButton(); },
        [](ControllerBase& c) { return topOf<CameraChoiceAlertLayer>(c) != nullptr; }, nullptr},
-      {"head without a login", false, false, [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getHeadNode()->getChangeHeadButton(); },
-       nullptr, DetailedInfoAlertLayer::kNoLoginHead},
-      {"real name", false, false, [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getInfoNode()->getCertificationButton(); },
+      {"head without a login", false, false,
+       [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getHeadNode()->getChangeHeadButton(); }, nullptr,
+       DetailedInfoAlertLayer::kNoLoginHead},
+      {"real name", false, false,
+       [](DetailedInfoAlertLayer& d) -> RZButton& { return *d.getInfoNode()->getCertificationButton(); },
        [](ControllerBase& c) { return topOf<CertificationAlertLayer>(c) != nullptr; }, nullptr},
   };
   for (const Case& k : cases) {
@@ -567,7 +598,8 @@ TEST_F(ProfileDialogTest, OnTheDesktopEitherSourceOpensTheUploadOnItsOwnPicture)
     tapNode(*button);
     frames(30);
     bool upload = false;
-    for (const auto& a : c->getAlertRootLayer()->getAlertArr()) upload = upload || std::string(a->getDescription()) == "UploadHeadLayer";
+    for (const auto& a : c->getAlertRootLayer()->getAlertArr())
+      upload = upload || std::string(a->getDescription()) == "UploadHeadLayer";
     EXPECT_TRUE(upload);
     EXPECT_TRUE(isOpen(*choice)) << "the choice stays while the picture is uploaded";
     for (const auto& a : c->getAlertRootLayer()->getAlertArr())
@@ -584,7 +616,8 @@ TEST_F(ProfileDialogTest, TheFullLevelBadgeOpensTheLevelAlertWithTheMaximum) {
   ASSERT_TRUE(badge->isVisible());
   tapNode(*badge);
   frames(20);
-  auto alert = std::dynamic_pointer_cast<NormalAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kUserLevelDesc));
+  auto alert =
+      std::dynamic_pointer_cast<NormalAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kUserLevelDesc));
   ASSERT_NE(alert, nullptr);
   const std::string msg = alert->getData().msg;
   EXPECT_NE(msg.find("最高可升到50级"), std::string::npos) << msg;

@@ -34,9 +34,17 @@ void PrintTo(const ProfileTap& k, std::ostream* os) {
 class ProfileDriveTest : public LoopbackHomeDrive {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿信"}, {"sex", 1}, {"lv", 8},
-                                                     {"exp", 120}, {"maxExp", 400}, {"gold", 7300}, {"maxGold", 99000},
-                                                     {"wins", 4}, {"city", "遵义"}, {"maxLv", 60}})));
+    ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid},
+                                                     {"nickname", "阿信"},
+                                                     {"sex", 1},
+                                                     {"lv", 8},
+                                                     {"exp", 120},
+                                                     {"maxExp", 400},
+                                                     {"gold", 7300},
+                                                     {"maxGold", 99000},
+                                                     {"wins", 4},
+                                                     {"city", "遵义"},
+                                                     {"maxLv", 60}})));
     for (const char* name : {"user_setting_info", "user_setting_password"})
       game_->respond(name, [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
   }
@@ -47,7 +55,8 @@ class ProfileDriveTest : public LoopbackHomeDrive {
     auto head = client.findByType("SceneHeadNode");
     ASSERT_TRUE(head) << "no head on the home screen's profile bar";
     ASSERT_TRUE(client.tap(*head));
-    ASSERT_TRUE(client.until([&] { return client.findByType("DetailedInfoAlertLayer").has_value(); }, 5)) << texts(client);
+    ASSERT_TRUE(client.until([&] { return client.findByType("DetailedInfoAlertLayer").has_value(); }, 5))
+        << texts(client);
     client.wait(1.0);  // the scale-in
   }
   static bool has(DriverSession& client, const char* type) { return client.findByType(type).has_value(); }
@@ -59,7 +68,8 @@ TEST_F(ProfileDriveTest, TheHeadOfTheProfileBarOpensTheDialogDrawnWithThePlayers
   for (const char* text : {"5301", "遵义", "8级", "120/400", "99000", "最高连胜:", "贵族等级:"})
     EXPECT_TRUE(client.shows(text)) << text << ": " << texts(client);
   const auto tree = client.tree();
-  for (const char* name : {"changeHead", "changeAccount", "password", "saveInfo", "bindPhone", "certification", "male", "female", "nickname"})
+  for (const char* name : {"changeHead", "changeAccount", "password", "saveInfo", "bindPhone", "certification", "male",
+                           "female", "nickname"})
     EXPECT_TRUE(tree.byName(name)) << name;
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");
 
@@ -162,7 +172,8 @@ TEST_F(ProfileDriveTest, ANicknameBannedByTheResourceUpdatesWordListIsRefused) {
     const std::filesystem::path folder = writable / "regeng";
     std::filesystem::create_directories((folder / name).parent_path());
     std::ofstream(folder / name, std::ios::binary) << words;
-    const RegengInfo info{std::string(kDesktopVersion), kShippedResVersion + 1,
+    const RegengInfo info{std::string(kDesktopVersion),
+                          kShippedResVersion + 1,
                           {{name, md5Hex(words), static_cast<std::int64_t>(words.size())}}};
     std::ofstream(folder / "RegengInfo.txt", std::ios::binary) << formatRegengInfo(info);
   });

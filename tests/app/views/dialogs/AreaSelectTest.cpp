@@ -38,9 +38,8 @@ class AreaSelectTest : public DialogsTest {
   std::shared_ptr<AreaSelectAlertLayer> open(ControllerBase& c, const Value& areas = Value()) {
     std::shared_ptr<AlertLayerBase> alert;
     if (areas.isAbsent()) {
-      alert = c.getAlertRootLayer()->showAreaSelectAlertLayer([this](const std::vector<std::string>& names) {
-        answers_.push_back(names);
-      });
+      alert = c.getAlertRootLayer()->showAreaSelectAlertLayer(
+          [this](const std::vector<std::string>& names) { answers_.push_back(names); });
     } else {
       auto dialog = AreaSelectAlertLayer::create(Value::map({{"areas", areas}}));
       dialog->setCallback([this](const std::vector<std::string>& names) { answers_.push_back(names); });
@@ -93,13 +92,14 @@ TEST_F(AreaSelectTest, ThePanelStandsAtTheBottomWithTheProvincesInKeyOrder) {
   EXPECT_FLOAT_EQ(panel.size.width, 1138.0f);
   EXPECT_FLOAT_EQ(panel.size.height, 314.0f);
   // Every provincial region of the shipped table, in the order of their codes.
-  EXPECT_EQ(namesOf(picker.getDataSource()),
-            (std::vector<std::string>{"北京市", "天津市", "河北省", "山西省", "内蒙古自治区", "辽宁省", "吉林省",
-                                      "黑龙江省", "上海市", "江苏省", "浙江省", "安徽省", "福建省", "江西省",
-                                      "山东省", "河南省", "湖北省", "湖南省", "广东省", "广西壮族自治区", "海南省",
-                                      "重庆市", "四川省", "贵州省", "云南省", "西藏自治区", "陕西省", "甘肃省",
-                                      "青海省", "宁夏回族自治区", "新疆维吾尔自治区", "台湾省", "香港特别行政区",
-                                      "澳门特别行政区"}));
+  EXPECT_EQ(
+      namesOf(picker.getDataSource()),
+      (std::vector<std::string>{
+          "北京市",   "天津市",         "河北省",           "山西省", "内蒙古自治区",   "辽宁省",         "吉林省",
+          "黑龙江省", "上海市",         "江苏省",           "浙江省", "安徽省",         "福建省",         "江西省",
+          "山东省",   "河南省",         "湖北省",           "湖南省", "广东省",         "广西壮族自治区", "海南省",
+          "重庆市",   "四川省",         "贵州省",           "云南省", "西藏自治区",     "陕西省",         "甘肃省",
+          "青海省",   "宁夏回族自治区", "新疆维吾尔自治区", "台湾省", "香港特别行政区", "澳门特别行政区"}));
   EXPECT_EQ(picker.getGrid()->getCellNumber(), 34);
   EXPECT_EQ(picker.getTitle()->getString(), AreaSelectNode::kFirstTitle);
   // Tabs 250 apart; the shown one red with the line beneath it.
@@ -136,14 +136,15 @@ TEST_F(AreaSelectTest, ThreeTapsGiveTheOpenerExactlyThreeNamesAndCloseTheDialogA
   ASSERT_TRUE(tapName(picker, "贵州省"));
   EXPECT_EQ(picker.getLevel(), 2);
   EXPECT_EQ(namesOf(picker.getDataSource()),
-            (std::vector<std::string>{"贵阳市", "六盘水市", "遵义市", "安顺市", "毕节市", "铜仁市", "黔西南布依族苗族自治州",
-                                      "黔东南苗族侗族自治州", "黔南布依族苗族自治州"}));
+            (std::vector<std::string>{"贵阳市", "六盘水市", "遵义市", "安顺市", "毕节市", "铜仁市",
+                                      "黔西南布依族苗族自治州", "黔东南苗族侗族自治州", "黔南布依族苗族自治州"}));
   EXPECT_EQ(picker.getTitle()->getString(), "<img src=#public_icon_address.png /> 所在地区：贵州省  ");
   EXPECT_EQ(picker.getTab(2)->getTitle()->getString(), "<div1 fontcolor=#ff0000>请选择市</div1>");
   ASSERT_TRUE(tapName(picker, "贵阳市"));
   EXPECT_EQ(picker.getLevel(), 3);
-  EXPECT_EQ(namesOf(picker.getDataSource()), (std::vector<std::string>{"南明区", "云岩区", "花溪区", "乌当区", "白云区",
-                                                                        "观山湖区", "开阳县", "息烽县", "修文县", "清镇市"}));
+  EXPECT_EQ(namesOf(picker.getDataSource()),
+            (std::vector<std::string>{"南明区", "云岩区", "花溪区", "乌当区", "白云区", "观山湖区", "开阳县", "息烽县",
+                                      "修文县", "清镇市"}));
   EXPECT_TRUE(answers_.empty());
   ASSERT_TRUE(tapName(picker, "花溪区"));
   ASSERT_EQ(answers_.size(), 1u);

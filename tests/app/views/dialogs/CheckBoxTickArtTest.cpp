@@ -97,7 +97,8 @@ TEST(CheckBoxTickArtTest, TheChosenBoxShowsATickInEverySheetThatHoldsIt) {
     ASSERT_GT(mark.pixels, frame->width * frame->height / 20) << "a mark is drawn over the box";
     EXPECT_LT(mark.cornerAcross, 0.46) << "the tick's corner lies left of the middle";
     EXPECT_GT(mark.cornerAcross, 0.2);
-    EXPECT_LE(mark.rightArmTop + frame->height / 8, mark.leftArmTop) << "the right arm rises well above the short left one";
+    EXPECT_LE(mark.rightArmTop + frame->height / 8, mark.leftArmTop)
+        << "the right arm rises well above the short left one";
   }
 }
 

@@ -5,9 +5,8 @@
 // every test, the general dialogs registered with the alert stack, and screenshots read back by
 // pixel.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -194,14 +193,14 @@ class DialogsTest : public scenetest::SceneTest {
 
   static void clearManagers() {
     for (std::string_view path :
-         {ManagerPath::kItemManager, ManagerPath::kUserManager, ManagerPath::kReliefManager,
-          ManagerPath::kAdvertisementManager, ManagerPath::kGuestManager, ManagerPath::kPackageManager,
-          ManagerPath::kNoticeManager, ManagerPath::kActivityManager, ManagerPath::kSeatManager,
-          ManagerPath::kGameOnlineManager, ManagerPath::kBagManager, ManagerPath::kMessageManager,
-          ManagerPath::kCustomizedManager, ManagerPath::kStoreManager, ManagerPath::kGoodsManager,
-          ManagerPath::kPayManager, ManagerPath::kTaskManager, ManagerPath::kAuthorizeManager,
+         {ManagerPath::kItemManager,          ManagerPath::kUserManager,      ManagerPath::kReliefManager,
+          ManagerPath::kAdvertisementManager, ManagerPath::kGuestManager,     ManagerPath::kPackageManager,
+          ManagerPath::kNoticeManager,        ManagerPath::kActivityManager,  ManagerPath::kSeatManager,
+          ManagerPath::kGameOnlineManager,    ManagerPath::kBagManager,       ManagerPath::kMessageManager,
+          ManagerPath::kCustomizedManager,    ManagerPath::kStoreManager,     ManagerPath::kGoodsManager,
+          ManagerPath::kPayManager,           ManagerPath::kTaskManager,      ManagerPath::kAuthorizeManager,
           ManagerPath::kSensitiveWordManager, ManagerPath::kSeatPropsManager, ManagerPath::kRankmatchManager,
-          ManagerPath::kGameSingleManager, ManagerPath::kVipManager}) {
+          ManagerPath::kGameSingleManager,    ManagerPath::kVipManager}) {
       gMgr().clearManager(path);
     }
   }
@@ -234,8 +233,8 @@ class DialogsTest : public scenetest::SceneTest {
     gameServer_ = std::make_unique<fakes::FakeGameServer>(gSocketClient().schemas()->schema());
     ASSERT_TRUE(gameServer_->ok());
     bool connected = false;
-    ASSERT_TRUE(
-        gSocketClient().connect("127.0.0.1", gameServer_->port(), [&](bool ok, const std::string&) { connected = ok; }));
+    ASSERT_TRUE(gSocketClient().connect("127.0.0.1", gameServer_->port(),
+                                        [&](bool ok, const std::string&) { connected = ok; }));
     ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return connected && gameServer_->connections() >= 1; }));
   }
   // Frames until `name` reached the game server `n` times.

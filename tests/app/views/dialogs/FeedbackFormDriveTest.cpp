@@ -19,8 +19,8 @@
 namespace mj::feedback_form_drive_test {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using namespace testing::service;
 
 void openFeedback(DriverSession& client) {
@@ -82,7 +82,8 @@ TEST(FeedbackFormDrive, ALineBreakInTheFeedbackStaysInsideItsOneLogLine) {
     for (const std::string& line : *lines) {
       // The made-up line shows only as part of the quoted feedback, after its escaped break.
       for (auto at = line.find(forged); at != std::string::npos; at = line.find(forged, at + 1)) {
-        EXPECT_TRUE(at >= 2 && line.compare(at - 2, 2, "\\n") == 0) << "the feedback's second line stands on its own: " << line;
+        EXPECT_TRUE(at >= 2 && line.compare(at - 2, 2, "\\n") == 0)
+            << "the feedback's second line stands on its own: " << line;
       }
       quoted = quoted || line.find("\"打不开商城\\n[04:00:00 APP] 充值成功 648元\"") != std::string::npos;
     }

@@ -21,7 +21,8 @@ Value rows(int n, std::int64_t id = 101) {
 
 struct CloseRecorder : MsgListener {
   CloseRecorder() {
-    regMsg(*this, [this](const MsgEvent&) { ++heard; }, "gainAwardAlertDidClose");
+    regMsg(
+        *this, [this](const MsgEvent&) { ++heard; }, "gainAwardAlertDidClose");
   }
   int heard = 0;
 };
@@ -76,8 +77,9 @@ TEST_F(GainAwardTest, OneItemMakesOneRowWithItsRulesAndTheTitleAboveTheBox) {
   ASSERT_TRUE(shot->ok());
   EXPECT_GT(shot->colours(worldBox(*cell.node)), 3);
   // The title background is drawn red above the box.
-  EXPECT_GT(shot->count({369, dialog->getTitleLine() - 80, 400, 60}, [](eng::Color4B p) { return p.r > 150 && p.g < 90; }),
-            1000);
+  EXPECT_GT(
+      shot->count({369, dialog->getTitleLine() - 80, 400, 60}, [](eng::Color4B p) { return p.r > 150 && p.g < 90; }),
+      1000);
 }
 
 TEST_F(GainAwardTest, RowsAndColumnsFollowTheCountOfItems) {

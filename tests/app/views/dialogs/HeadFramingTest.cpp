@@ -1,9 +1,9 @@
 // The framing of the head picture: the covering scale, the anchor clamp, the quarter turns and
 // the one- and two-finger gestures.
 
-#include "app/views/public/head/HeadFraming.h"
-
 #include <gtest/gtest.h>
+
+#include "app/views/public/head/HeadFraming.h"
 
 namespace mj {
 namespace {

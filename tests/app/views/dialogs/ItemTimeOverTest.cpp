@@ -54,8 +54,10 @@ TEST_F(ItemTimeOverTest, ThreeItemsStandCentredHighestSeqFirstWithTheirNames) {
   const eng::Rect strip = worldBox(*dialog->getItemStrip());
   EXPECT_GT(shot->colours(strip), 6);
   // Both buttons drawn: green left, yellow right.
-  EXPECT_GT(shot->count(worldBox(*dialog->getLeftButton()), [](eng::Color4B p) { return p.g > 150 && p.r < 140; }), 500);
-  EXPECT_GT(shot->count(worldBox(*dialog->getRightButton()), [](eng::Color4B p) { return p.r > 200 && p.b < 120; }), 500);
+  EXPECT_GT(shot->count(worldBox(*dialog->getLeftButton()), [](eng::Color4B p) { return p.g > 150 && p.r < 140; }),
+            500);
+  EXPECT_GT(shot->count(worldBox(*dialog->getRightButton()), [](eng::Color4B p) { return p.r > 200 && p.b < 120; }),
+            500);
 }
 
 TEST_F(ItemTimeOverTest, FiveItemsAreWiderThanTheStripAndBounceFromItsLeftEdge) {

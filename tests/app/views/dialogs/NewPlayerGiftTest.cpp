@@ -17,7 +17,9 @@
 namespace mj::dialogtest {
 namespace {
 
-Value beans(std::int64_t count) { return Value::map({{"items", Value::list({Value::map({{"id", 901}, {"count", count}})})}}); }
+Value beans(std::int64_t count) {
+  return Value::map({{"items", Value::list({Value::map({{"id", 901}, {"count", count}})})}});
+}
 
 Value items(int n) {
   Value list = Value::list();

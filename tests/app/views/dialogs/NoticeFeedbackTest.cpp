@@ -18,17 +18,16 @@ namespace mj::dialogtest {
 namespace {
 
 Value threeElements() {
-  return Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}, {"align", "居中"}}), Value::map({{"space", 20}}),
+  return Value::list({Value::map({{"text", "新版本上线啦"}, {"size", 30}, {"align", "居中"}}),
+                      Value::map({{"space", 20}}),
                       Value::map({{"image", "notice_banner.png"}, {"width", 600}, {"height", 200}})});
 }
 
 class NoticeTest : public DialogsTest {
  protected:
   void pushNotice(const Value& content, const std::string& button, const Value& action) {
-    gMgr().getNoticeManager().updateNoticeInfo(Value::map({{"id", 7},
-                                                           {"content", content.toJson()},
-                                                           {"btnTitle", button},
-                                                           {"actionInfo", action.toJson()}}));
+    gMgr().getNoticeManager().updateNoticeInfo(
+        Value::map({{"id", 7}, {"content", content.toJson()}, {"btnTitle", button}, {"actionInfo", action.toJson()}}));
   }
   std::shared_ptr<NoticeAlertLayer> open(ControllerBase& c) {
     return std::dynamic_pointer_cast<NoticeAlertLayer>(c.getAlertRootLayer()->showNotice());
@@ -85,7 +84,8 @@ TEST_F(NoticeTest, ElementsAreBuiltOneAFrameAndHangFromTheTopOfTheArea) {
 }
 
 TEST_F(NoticeTest, TextsTakeTheirColourAlignmentAndSize) {
-  pushNotice(Value::list({Value::map({{"text", "左"}}), Value::map({{"text", "右"}, {"align", "右对齐"}, {"color", "#FF0000"}}),
+  pushNotice(Value::list({Value::map({{"text", "左"}}),
+                          Value::map({{"text", "右"}, {"align", "右对齐"}, {"color", "#FF0000"}}),
                           Value::map({{"nothing", 1}})}),
              "", Value::map());
   auto c = enter("HomeScene");
@@ -145,7 +145,9 @@ TEST_F(NoticeTest, NoNoticeShowsNothingAndTheBackKeyDoesNotCloseIt) {
 }
 
 // A target with the feedback answers.
-struct FeedbackTarget : ViewTarget, FeedbackAlertDidClickedSend, FeedbackAlertDidClickedCallService,
+struct FeedbackTarget : ViewTarget,
+                        FeedbackAlertDidClickedSend,
+                        FeedbackAlertDidClickedCallService,
                         FeedbackAlertDidClickedClose {
   void feedbackAlertDidClickedSend(AlertLayerBase&, const std::string& text) override { sent.push_back(text); }
   void feedbackAlertDidClickedCallService(AlertLayerBase&) override { ++calls; }
@@ -227,7 +229,8 @@ TEST_F(FeedbackTest, TheBoxTakesAtMost140CharactersAndTheLayoutIsAsDrawn) {
 
   auto shot = screenshot("feedback");
   ASSERT_TRUE(shot->ok());
-  EXPECT_GT(shot->count(worldBox(*dialog->getCallButton()), [](eng::Color4B p) { return p.g > 150 && p.r < 140; }), 500);
+  EXPECT_GT(shot->count(worldBox(*dialog->getCallButton()), [](eng::Color4B p) { return p.g > 150 && p.r < 140; }),
+            500);
 }
 
 TEST_F(FeedbackTest, TheEventActionOpensItAndLeavingReportsItsDuration) {

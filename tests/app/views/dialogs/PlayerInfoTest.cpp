@@ -26,7 +26,11 @@ std::shared_ptr<UserData> player(std::int64_t uid) {
 }
 
 Value rankRow(std::int64_t uid) {
-  return Value::map({{"uid", uid}, {"nickname", "排行榜玩家"}, {"sex", 0}, {"level", 7}, {"city", "成都"},
+  return Value::map({{"uid", uid},
+                     {"nickname", "排行榜玩家"},
+                     {"sex", 0},
+                     {"level", 7},
+                     {"city", "成都"},
                      {"sexFlag", "public_icon_sex_0.png"}});
 }
 
@@ -68,7 +72,8 @@ TEST_F(PlayerInfoTest, TheTablesCardShowsTheSeatPlayerAndIsDrawn) {
   EXPECT_FLOAT_EQ(card->getTopNode()->getPositionY(), 64.0f);
   EXPECT_FALSE(card->getEquipNode()->isVisible());
   // The sex icon 4 after the nickname's box.
-  EXPECT_FLOAT_EQ(card->getSexNode()->getPositionX(), 305.0f + card->getNicknameValueNode()->getContentSize().width + 4.0f);
+  EXPECT_FLOAT_EQ(card->getSexNode()->getPositionX(),
+                  305.0f + card->getNicknameValueNode()->getContentSize().width + 4.0f);
   EXPECT_NE(card->getFrameNode()->getCloseButton(), nullptr);
 
   settleDialogs();

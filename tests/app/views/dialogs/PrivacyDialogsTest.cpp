@@ -137,7 +137,8 @@ TEST_F(PrivacyDialogsTest, DisagreeingOpensTheNoticeWhoseButtonLeadsBackToTheCon
   ASSERT_EQ(notice->getParent(), dialog->getParent());
   const auto& siblings = dialog->getParent()->getChildren();
   const auto indexOf = [&](const eng::Node* n) {
-    return std::find_if(siblings.begin(), siblings.end(), [n](const auto& c) { return c.get() == n; }) - siblings.begin();
+    return std::find_if(siblings.begin(), siblings.end(), [n](const auto& c) { return c.get() == n; }) -
+           siblings.begin();
   };
   EXPECT_TRUE(notice->getLocalZOrder() > dialog->getLocalZOrder() ||
               (notice->getLocalZOrder() == dialog->getLocalZOrder() && indexOf(notice.get()) > indexOf(dialog.get())));
@@ -157,7 +158,8 @@ TEST_F(PrivacyDialogsTest, ThePolicyPageLoadsTheDeploymentsAddressAndDropsTheVie
   ASSERT_NE(consent, nullptr);
   tapNode(*consent->getPolicyButton());
   frames(2);
-  auto page = std::dynamic_pointer_cast<PrivacyPolicyWebDetailsAlertLayer>(c->getAlertRootLayer()->getAlertArr().back());
+  auto page =
+      std::dynamic_pointer_cast<PrivacyPolicyWebDetailsAlertLayer>(c->getAlertRootLayer()->getAlertArr().back());
   ASSERT_NE(page, nullptr);
   const std::string url = deploymentSettings().webSiteOrigin + "/home/ourselves/privacy.html";
   EXPECT_EQ(url, "https://www.mahjong.invalid/home/ourselves/privacy.html");
@@ -190,7 +192,8 @@ TEST_F(PrivacyDialogsTest, ThePolicyPageLoadsTheDeploymentsAddressAndDropsTheVie
   // The back key closes a page too.
   tapNode(*consent->getPolicyButton());
   settleDialogs();
-  auto again = std::dynamic_pointer_cast<PrivacyPolicyWebDetailsAlertLayer>(c->getAlertRootLayer()->getAlertArr().back());
+  auto again =
+      std::dynamic_pointer_cast<PrivacyPolicyWebDetailsAlertLayer>(c->getAlertRootLayer()->getAlertArr().back());
   ASSERT_NE(again, nullptr);
   pressBack();
   frames(1);
@@ -200,9 +203,11 @@ TEST_F(PrivacyDialogsTest, ThePolicyPageLoadsTheDeploymentsAddressAndDropsTheVie
 
 TEST_F(PrivacyDialogsTest, TheTermsComeFiveLinesAtOnceThenFiveAFrameStackedFromTheTop) {
   // Twelve lines; the fourth is empty; what follows the last line break is not shown.
-  writeTerms("第一行\n第二行\n第三行\n\n  第五行  \n第六行\n第七行\n第八行\n第九行\n第十行\n第十一行\n第十二行\n不显示");
+  writeTerms(
+      "第一行\n第二行\n第三行\n\n  第五行  \n第六行\n第七行\n第八行\n第九行\n第十行\n第十一行\n第十二行\n不显示");
   auto c = enter("HomeScene");
-  auto dialog = std::dynamic_pointer_cast<ServiceProtocolAlertLayer>(c->getAlertRootLayer()->showServiceProtocolAlertLayer());
+  auto dialog =
+      std::dynamic_pointer_cast<ServiceProtocolAlertLayer>(c->getAlertRootLayer()->showServiceProtocolAlertLayer());
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getId(), AlertId::kServiceProtocol);
   EXPECT_EQ(dialog->getFrameNode()->getTitleLabel()->getString(), "使用条款和隐私政策");
@@ -243,7 +248,8 @@ TEST_F(PrivacyDialogsTest, TheTermsComeFiveLinesAtOnceThenFiveAFrameStackedFromT
 
 TEST_F(PrivacyDialogsTest, TheTermsCloseAtOnceByTheirButtonAndAnimatedByTheBackKeyAfterTheShow) {
   auto c = enter("HomeScene");
-  auto dialog = std::dynamic_pointer_cast<ServiceProtocolAlertLayer>(c->getAlertRootLayer()->showServiceProtocolAlertLayer());
+  auto dialog =
+      std::dynamic_pointer_cast<ServiceProtocolAlertLayer>(c->getAlertRootLayer()->showServiceProtocolAlertLayer());
   ASSERT_NE(dialog, nullptr);
   // The shipped terms: every line read in the end.
   frames(12);
@@ -258,7 +264,8 @@ TEST_F(PrivacyDialogsTest, TheTermsCloseAtOnceByTheirButtonAndAnimatedByTheBackK
   frames(2);
   EXPECT_EQ(dialog->getParent(), nullptr);
 
-  auto second = std::dynamic_pointer_cast<ServiceProtocolAlertLayer>(c->getAlertRootLayer()->showServiceProtocolAlertLayer());
+  auto second =
+      std::dynamic_pointer_cast<ServiceProtocolAlertLayer>(c->getAlertRootLayer()->showServiceProtocolAlertLayer());
   ASSERT_NE(second, nullptr);
   frames(1);
   pressBack();  // within the 0.2 s show
@@ -277,7 +284,8 @@ TEST_F(PrivacyDialogsTest, TheTermsCloseAtOnceByTheirButtonAndAnimatedByTheBackK
 TEST_F(PrivacyDialogsTest, WithoutATermsFileTheFrameStandsEmpty) {
   writeTerms("");
   auto c = enter("HomeScene");
-  auto dialog = std::dynamic_pointer_cast<ServiceProtocolAlertLayer>(c->getAlertRootLayer()->showServiceProtocolAlertLayer());
+  auto dialog =
+      std::dynamic_pointer_cast<ServiceProtocolAlertLayer>(c->getAlertRootLayer()->showServiceProtocolAlertLayer());
   ASSERT_NE(dialog, nullptr);
   frames(3);
   EXPECT_TRUE(dialog->getLabels().empty());

@@ -18,9 +18,16 @@ namespace {
 constexpr const char* kRankMessage = "activity_tcp_get_money_pool_rank";
 
 Value row(std::int64_t rank) {
-  return Value::map({{"rank", rank}, {"uid", 5000 + rank}, {"nickname", "玩家" + std::to_string(rank)}, {"sex", rank % 2},
-                     {"lv", 10 + rank}, {"city", rank == 2 ? "" : "北京"}, {"value", 100 * rank}, {"ratio", 25},
-                     {"gold", 15000}, {"vipLevel", rank == 1 ? 3 : 0}});
+  return Value::map({{"rank", rank},
+                     {"uid", 5000 + rank},
+                     {"nickname", "玩家" + std::to_string(rank)},
+                     {"sex", rank % 2},
+                     {"lv", 10 + rank},
+                     {"city", rank == 2 ? "" : "北京"},
+                     {"value", 100 * rank},
+                     {"ratio", 25},
+                     {"gold", 15000},
+                     {"vipLevel", rank == 1 ? 3 : 0}});
 }
 
 Value page(std::int64_t from, std::int64_t to, bool more, std::int64_t count = 100) {

@@ -26,7 +26,8 @@ Value awards() {
   return Value::map({{"items", items}});
 }
 
-Value record(std::int64_t index, Value show, std::int64_t taken = 1, std::int64_t allowed = 3, std::int64_t addGold = 0) {
+Value record(std::int64_t index, Value show, std::int64_t taken = 1, std::int64_t allowed = 3,
+             std::int64_t addGold = 0) {
   return Value::map({{"didAwardTimes", taken},
                      {"maxAwardTimes", allowed},
                      {"addGold", addGold},
@@ -47,7 +48,8 @@ class ReliefAlertLayerTest : public DialogsTest {
   }
   static std::vector<std::int64_t> counts(const ReliefAlertLayer& d) {
     std::vector<std::int64_t> out;
-    for (const auto& item : d.getShownItems()) out.push_back(item->getData() ? item->getData()->count.value_or(-1) : -1);
+    for (const auto& item : d.getShownItems())
+      out.push_back(item->getData() ? item->getData()->count.value_or(-1) : -1);
     return out;
   }
 };
@@ -106,7 +108,8 @@ TEST_F(ReliefAlertLayerTest, TheCountLineTakesTheAdReliefCountAndTheUnlimitedCar
   // The unlimited-gold card in force: the reliefs taken, then one more after opening.
   gMgr().getPackageManager().setPackageInfo(18, Value::map({{"endTimestamp", server_ + 86400}}));
   auto unlimited = open(*c, record(1, Value::list({2, 3}), 5, 3));
-  EXPECT_NE(unlimited->getCoutnLabel()->getString().find("无限金币生效中：今日无限次数 （已领5次）"), std::string::npos);
+  EXPECT_NE(unlimited->getCoutnLabel()->getString().find("无限金币生效中：今日无限次数 （已领5次）"),
+            std::string::npos);
   unlimited->openBox(2);
   EXPECT_NE(unlimited->getCoutnLabel()->getString().find("（已领6次）"), std::string::npos);
   // The bean relief never counts as unlimited.
@@ -119,8 +122,8 @@ TEST_F(ReliefAlertLayerTest, DuringAGameTheDialogEndsWithConfirmAndLosesItsClose
   auto table = std::make_shared<SeatData>();
   table->setStatus(kSeatPlaying);
   gMgr().getGameOnlineManager().setSeatData(table);
-  auto dialog = open(*c, record(1, Value::list({2, 3})),
-                     false, Value::map({{"id", AlertId::kGoldRelief}, {"needCloseBtn", true}}));
+  auto dialog = open(*c, record(1, Value::list({2, 3})), false,
+                     Value::map({{"id", AlertId::kGoldRelief}, {"needCloseBtn", true}}));
   ASSERT_NE(dialog->getConfirmButton(), nullptr);
   EXPECT_EQ(dialog->getStartButton(), nullptr);
   EXPECT_FALSE(dialog->getConfirmButton()->isVisible());

@@ -39,9 +39,9 @@ TEST_F(UpdateLevelTest, TheStepsComeInTheirOrderAndItClosesItselfAfterTheTitle) 
     UpdateLevel::Tag tag;
   };
   // Sparks (each with its shake) at 0.08, 0.46 and 0.60; the label at 0.38; the title at 0.52.
-  for (const Step& s : {Step{0.10, UpdateLevel::kBoxSparks}, Step{0.40, UpdateLevel::kLabel},
-                        Step{0.48, UpdateLevel::kLabelSparks}, Step{0.54, UpdateLevel::kTitleBg},
-                        Step{0.62, UpdateLevel::kTitleSparks}}) {
+  for (const Step& s :
+       {Step{0.10, UpdateLevel::kBoxSparks}, Step{0.40, UpdateLevel::kLabel}, Step{0.48, UpdateLevel::kLabelSparks},
+        Step{0.54, UpdateLevel::kTitleBg}, Step{0.62, UpdateLevel::kTitleSparks}}) {
     SCOPED_TRACE(s.at);
     until(s.at - 0.04);
     EXPECT_EQ(dialog->getElement(s.tag), nullptr);

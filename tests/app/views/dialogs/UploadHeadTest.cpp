@@ -1,9 +1,8 @@
 // The head picture upload layer: the framing on the screen, the veil, the turns, the two files it
 // writes, the request to the upload server and the answers, closing, and the touch isolation.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
@@ -123,14 +122,16 @@ class UploadHeadTest : public DialogsTest {
   }
   // Frames of no time and the HTTP completions until `done` holds.
   bool pump(const std::function<bool()>& done) {
-    return testing::untilPeer(done, [&] {
-      headless().advance(0.0);
-      service_.poll();
-    }, std::chrono::seconds(8));
+    return testing::untilPeer(
+        done,
+        [&] {
+          headless().advance(0.0);
+          service_.poll();
+        },
+        std::chrono::seconds(8));
   }
   void answerUploads(int code) {
-    upload_->respond("resource_upload_review_image",
-                     [code](const Value&) { return Value::map({{"code", code}}); });
+    upload_->respond("resource_upload_review_image", [code](const Value&) { return Value::map({{"code", code}}); });
   }
   static std::string writable(const std::string& name) { return eng::FileUtils::instance().getWritablePath() + name; }
 
@@ -237,13 +238,13 @@ TEST_F(UploadHeadTest, AfterAQuarterTurnTheSquareNeverShowsAnythingBesideThePict
   ASSERT_NE(layer, nullptr);
   for (int turn = 0; turn < 4; ++turn) {
     layer->rightRotateOnClicked(*layer->getRightRotateButton());
-    for (eng::Vec2 drag : {eng::Vec2{2000, 0}, eng::Vec2{-2000, 0}, eng::Vec2{0, 2000}, eng::Vec2{0, -2000},
-                           eng::Vec2{1500, -1500}}) {
+    for (eng::Vec2 drag :
+         {eng::Vec2{2000, 0}, eng::Vec2{-2000, 0}, eng::Vec2{0, 2000}, eng::Vec2{0, -2000}, eng::Vec2{1500, -1500}}) {
       layer->touchesBegan({{569, 320}});
       layer->touchesMoved({{569 + drag.x, 320 + drag.y}});
       for (eng::Vec2 p : squareCornersOnPicture(*layer)) {
-        SCOPED_TRACE(::testing::Message() << "rotation " << layer->getPicture()->getRotation() << " drag " << drag.x
-                                        << "," << drag.y);
+        SCOPED_TRACE(::testing::Message()
+                     << "rotation " << layer->getPicture()->getRotation() << " drag " << drag.x << "," << drag.y);
         EXPECT_GE(p.x, -0.01f);
         EXPECT_LE(p.x, 600.01f);
         EXPECT_GE(p.y, -0.01f);

@@ -149,9 +149,7 @@ TEST_F(ExchangeFormsTest, TheRedPacketCardFormShowsTheFirstFailureOnly) {
     EXPECT_EQ(tips(*form), k.tips);
     const bool valid = k.tips == std::vector<std::string>{"", ""};
     ASSERT_EQ(answers_->calls.size(), valid ? 1u : 0u);
-    if (valid) {
-      EXPECT_EQ(answers_->calls[0], "card:13800000000, #7501") << "a text of spaces passes";
-    }
+    if (valid) { EXPECT_EQ(answers_->calls[0], "card:13800000000, #7501") << "a text of spaces passes"; }
   }
 }
 
@@ -214,9 +212,7 @@ TEST_F(ExchangeFormsTest, TheRealGoodsFormChecksEveryFieldInOrder) {
     if (k.tip >= 0) expected[k.tip] = k.message;
     EXPECT_EQ(tips(*form), expected);
     ASSERT_EQ(answers_->calls.size(), k.tip < 0 ? 1u : 0u);
-    if (k.tip < 0) {
-      EXPECT_EQ(answers_->calls[0], "real:13900000000,王五,贵州 贵阳 南明区,花果园1号#10107");
-    }
+    if (k.tip < 0) { EXPECT_EQ(answers_->calls[0], "real:13900000000,王五,贵州 贵阳 南明区,花果园1号#10107"); }
   }
 }
 

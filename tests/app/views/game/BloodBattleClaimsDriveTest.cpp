@@ -59,10 +59,12 @@ std::vector<std::string> coveringNodes(const DriveTree& tree, const DriveNode& b
     // Full-screen layers (the table's own layers, dimmers) are not tips.
     if (n.width >= kScreenWidth && n.height >= kScreenHeight) continue;
     if (!n.image && !n.text) continue;
-    if (coveredShare(button, n) > 0.1f) found.push_back(n.type + " " + n.name + " " + n.image.value_or(n.text.value_or("")) + " at " +
-                        std::to_string(int(n.x)) + "," + std::to_string(int(n.y)) + " " + std::to_string(int(n.width)) + "x" +
-                        std::to_string(int(n.height)) + ", the button at " + std::to_string(int(button.x)) + "," +
-                        std::to_string(int(button.y)) + " " + std::to_string(int(button.width)) + "x" + std::to_string(int(button.height)));
+    if (coveredShare(button, n) > 0.1f)
+      found.push_back(n.type + " " + n.name + " " + n.image.value_or(n.text.value_or("")) + " at " +
+                      std::to_string(int(n.x)) + "," + std::to_string(int(n.y)) + " " + std::to_string(int(n.width)) +
+                      "x" + std::to_string(int(n.height)) + ", the button at " + std::to_string(int(button.x)) + "," +
+                      std::to_string(int(button.y)) + " " + std::to_string(int(button.width)) + "x" +
+                      std::to_string(int(button.height)));
   }
   return found;
 }
@@ -80,7 +82,8 @@ int playAndCheckRows(DriverSession& client, int seed) {
     const DriveTree tree = client.tree();
     const std::vector<DriveNode> row = tree.allNamed("actionButton");
     if (row.empty()) continue;  // taken back: another seat's claim came first
-    const std::string where = "seed " + std::to_string(seed) + (wins ? " after the first win" : " before the first win");
+    const std::string where =
+        "seed " + std::to_string(seed) + (wins ? " after the first win" : " before the first win");
     if (wins) ++rowsAfterWin;
     std::optional<DriveNode> pick;
     for (const char* want : {"hu", "peng", "gang", "qi"}) {
@@ -93,7 +96,8 @@ int playAndCheckRows(DriverSession& client, int seed) {
       EXPECT_TRUE(button.touchable) << where << ": " << word << " cannot be tapped";
       if (word == "hu") {
         const auto covering = coveringNodes(tree, button);
-        EXPECT_TRUE(covering.empty()) << where << ": the win button is covered by " << (covering.empty() ? "" : covering.front());
+        EXPECT_TRUE(covering.empty()) << where << ": the win button is covered by "
+                                      << (covering.empty() ? "" : covering.front());
       }
     }
     if (::testing::Test::HasFailure()) {
@@ -112,7 +116,8 @@ int playAndCheckRows(DriverSession& client, int seed) {
       }
     }
     for (const auto& n : client.findAllNamed("actionButton"))
-      EXPECT_NE(n.id, pick->id) << where << ": the tap on " << testing::actionButtonWord(tree, *pick) << " was not taken";
+      EXPECT_NE(n.id, pick->id) << where << ": the tap on " << testing::actionButtonWord(tree, *pick)
+                                << " was not taken";
     if (win) ++wins;
   }
   return wins ? rowsAfterWin : -1;

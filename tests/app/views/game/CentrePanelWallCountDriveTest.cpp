@@ -23,7 +23,9 @@ using testing::DriveTree;
 std::size_t glyphCount(const DriveNode& label) {
   const std::string& text = label.text.value_or("");
   std::size_t count = 0;
-  for (std::size_t at = text.find("font_num_table_"); at != std::string::npos; at = text.find("font_num_table_", at + 1)) ++count;
+  for (std::size_t at = text.find("font_num_table_"); at != std::string::npos;
+       at = text.find("font_num_table_", at + 1))
+    ++count;
   return count;
 }
 
@@ -52,13 +54,15 @@ TEST_P(CentrePanelWallCountDrive, AThreeDigitCountStandsClearOfTheBankerMarks) {
   ASSERT_EQ(marks.size(), 5u) << "four sockets and the lit mark";
   ASSERT_EQ(counted.size(), 2u);
   for (const DriveNode& part : counted) {
-    for (const DriveNode& mark : marks) EXPECT_FALSE(part.sharesAreaWith(mark)) << part.describe() << " on " << mark.describe();
+    for (const DriveNode& mark : marks)
+      EXPECT_FALSE(part.sharesAreaWith(mark)) << part.describe() << " on " << mark.describe();
   }
 
   // The count still reads from the panel's middle: it stands across the vertical centre line.
   const auto panel = tree.byType("SeatCenterNode");
   ASSERT_TRUE(panel);
-  const auto label = std::find_if(counted.begin(), counted.end(), [](const DriveNode& n) { return n.name == "remainLabel"; });
+  const auto label =
+      std::find_if(counted.begin(), counted.end(), [](const DriveNode& n) { return n.name == "remainLabel"; });
   EXPECT_LT(label->x, panel->centreX());
   EXPECT_GT(label->x + label->width, panel->centreX());
 
@@ -123,12 +127,14 @@ TEST_P(CentrePanelDealCountDrive, TheFirstCountIsTheFullWallAndItOnlyGoesDown) {
 INSTANTIATE_TEST_SUITE_P(FourSeatHalls, CentrePanelDealCountDrive,
                          ::testing::Values(DealtWall{"103", 108}, DealtWall{"102", 136}),
                          [](const ::testing::TestParamInfo<DealtWall>& info) {
-                           return std::string(info.param.hall) == "103" ? std::string("XueLiuChengHe") : std::string("DaZhong");
+                           return std::string(info.param.hall) == "103" ? std::string("XueLiuChengHe")
+                                                                        : std::string("DaZhong");
                          });
 
 INSTANTIATE_TEST_SUITE_P(FourSeatHalls, CentrePanelWallCountDrive, ::testing::Values("103", "105"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param) == "103" ? std::string("XueLiuChengHe") : std::string("GuiYangZhuoJi");
+                           return std::string(info.param) == "103" ? std::string("XueLiuChengHe")
+                                                                   : std::string("GuiYangZhuoJi");
                          });
 
 }  // namespace

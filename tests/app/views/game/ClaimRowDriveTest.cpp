@@ -32,7 +32,9 @@ struct Hall {
   bool rightPlayer = false;  // four seats: a player sits at the right
 };
 
-void PrintTo(const Hall& h, std::ostream* os) { *os << "hall " << h.id << (h.rightPlayer ? ", a player at the right" : ", nobody at the right"); }
+void PrintTo(const Hall& h, std::ostream* os) {
+  *os << "hall " << h.id << (h.rightPlayer ? ", a player at the right" : ", nobody at the right");
+}
 
 class ClaimRowDriveTest : public ::testing::TestWithParam<Hall> {};
 
@@ -66,7 +68,8 @@ TEST_P(ClaimRowDriveTest, TheWholeRowStandsOnScreenClearOfTheRightHandPlayer) {
     ASSERT_TRUE(rightHead);
     ASSERT_GT(rightHead->centreX(), kScreenWidth / 2) << "the right-hand head";
     for (const auto& button : buttons) {
-      EXPECT_FALSE(overlap(button, *rightHead)) << testing::actionButtonWord(tree, button) << " covers the right-hand head";
+      EXPECT_FALSE(overlap(button, *rightHead))
+          << testing::actionButtonWord(tree, button) << " covers the right-hand head";
       EXPECT_LT(button.x + button.width, rightHead->x) << testing::actionButtonWord(tree, button);
     }
   }
@@ -176,12 +179,16 @@ INSTANTIATE_TEST_SUITE_P(OfflineHands, ClaimRowTapTest,
                          ::testing::Values(OfferedAgain{"StandingRowOfferedAgain", 102, 6},
                                            OfferedAgain{"SlidingRowOfferedAgain", 102, 8},
                                            OfferedAgain{"BothOfferedAgain", 105, 6}),
-                         [](const ::testing::TestParamInfo<OfferedAgain>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OfferedAgain>& info) {
+                           return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(OfflineHalls, ClaimRowDriveTest,
                          ::testing::Values(Hall{101, false}, Hall{102, true}, Hall{103, true}, Hall{105, true},
                                            Hall{106, true}),
-                         [](const ::testing::TestParamInfo<Hall>& info) { return "Hall" + std::to_string(info.param.id); });
+                         [](const ::testing::TestParamInfo<Hall>& info) {
+                           return "Hall" + std::to_string(info.param.id);
+                         });
 
 }  // namespace
 }  // namespace mj::claim_row_drive_test

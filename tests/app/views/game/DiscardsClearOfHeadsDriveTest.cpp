@@ -39,7 +39,8 @@ std::map<std::string, int> discardCounts(const DriveTree& tree) {
 class DiscardsClearOfHeadsDrive : public ::testing::TestWithParam<OfflineHand> {};
 
 TEST_P(DiscardsClearOfHeadsDrive, NoDiscardLiesUnderAHeadOrAHandTileAsTheAreasFill) {
-  DriverSession client({"--skip-launch", "--seed", std::to_string(GetParam().seed), "--enter-table", std::to_string(GetParam().hall)});
+  DriverSession client(
+      {"--skip-launch", "--seed", std::to_string(GetParam().seed), "--enter-table", std::to_string(GetParam().hall)});
   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
   // A look at every seventh discard of a seat (a new column or row begins) and at the hand's end.
   std::map<std::string, int> checkedAt;
@@ -66,9 +67,11 @@ TEST_P(DiscardsClearOfHeadsDrive, NoDiscardLiesUnderAHeadOrAHandTileAsTheAreasFi
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, DiscardsClearOfHeadsDrive,
-                         ::testing::Values(OfflineHand{102, 3}, OfflineHand{102, 11}, OfflineHand{106, 5}, OfflineHand{106, 8}),
+                         ::testing::Values(OfflineHand{102, 3}, OfflineHand{102, 11}, OfflineHand{106, 5},
+                                           OfflineHand{106, 8}),
                          [](const ::testing::TestParamInfo<OfflineHand>& info) {
-                           return "hall_" + std::to_string(info.param.hall) + "_seed_" + std::to_string(info.param.seed);
+                           return "hall_" + std::to_string(info.param.hall) + "_seed_" +
+                                  std::to_string(info.param.seed);
                          });
 
 }  // namespace

@@ -6,17 +6,17 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/uikit/RZButton.h"
 #include "app/utils/MsgBus.h"
 #include "app/utils/Stores.h"
 #include "app/views/game/GameBackgroundLayer.h"
 #include "app/views/game/GameRootLayerBase.h"
+#include "app/views/game/heads/GameManagerPlayerLayer.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
 #include "app/views/game/seat/SeatCenterNode.h"
 #include "app/views/game/seat/SeatHostNode.h"
 #include "app/views/game/seat/SeatPairGroupNode.h"
-#include "app/views/game/heads/GameManagerPlayerLayer.h"
 #include "app/views/game/ui/ChatCommonNode.h"
-#include "app/uikit/RZButton.h"
 #include "app/views/game/ui/GameUiLayerBase.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 #include "app/views/seat/PlayerCardsNodeBase.h"
@@ -48,7 +48,8 @@ class CountingSeatLayer : public GameSeatLayerBase {
 class BusCounter : public MsgListener {
  public:
   explicit BusCounter(std::string_view name) {
-    mj::regMsg(*this, [this](const MsgEvent&) { ++count; }, name);
+    mj::regMsg(
+        *this, [this](const MsgEvent&) { ++count; }, name);
   }
   int count = 0;
 };
@@ -101,10 +102,12 @@ TEST_F(GameRootLayerTest, TheDesignAreaLayersAndBordersStandInPlace) {
   EXPECT_EQ(root_->getSeatLayer()->getLocalZOrder(), GameRootLayerBase::kSeatLayerDepth);
   // The seat layer's three content layers hang on the root, below and between the UI's.
   EXPECT_EQ(root_->getSeatLayer()->getBottomLayer()->getParent(), root_.get());
-  EXPECT_LT(root_->getSeatLayer()->getTopLayer()->getLocalZOrder(), root_->getUiLayer()->getTopLayer()->getLocalZOrder());
+  EXPECT_LT(root_->getSeatLayer()->getTopLayer()->getLocalZOrder(),
+            root_->getUiLayer()->getTopLayer()->getLocalZOrder());
   // The background prints the hall, the room and the stake in beans.
   auto background = root_->getGameBackgroundLayer();
-  EXPECT_NE(background->getBaseLabel()->getString().find("金豆"), std::string::npos) << background->getBaseLabel()->getString();
+  EXPECT_NE(background->getBaseLabel()->getString().find("金豆"), std::string::npos)
+      << background->getBaseLabel()->getString();
 }
 
 TEST_F(GameRootLayerTest, TenReloadsInOneFrameGiveOneRefresh) {
@@ -254,7 +257,8 @@ TEST_F(GameRootLayerTest, ChatShowsOnlyWhileTheSettingIsOn) {
   root_->showChatWithData(2, Value::map({{"type", 0}, {"tagId", 1}, {"content", "快点"}}));
   std::vector<std::string> shown;
   root_->getUiLayer()->visitInDrawOrder([&](eng::Node& n) {
-    if (auto* l = dynamic_cast<eng::Label*>(&n); l && l->getString() == "快点" && n.isVisible()) shown.push_back("bubble");
+    if (auto* l = dynamic_cast<eng::Label*>(&n); l && l->getString() == "快点" && n.isVisible())
+      shown.push_back("bubble");
   });
   EXPECT_TRUE(shown.empty());
 }
@@ -270,7 +274,8 @@ TEST_F(GameRootLayerTest, APhraseBubbleGivesWayToAControlUnderIt) {
   auto group = root_->getSeatLayer()->getPairGroupNode();
   ASSERT_TRUE(group);
   // The ting choice's back button alone, as while a ting tile is picked.
-  group->showGroup({}, [](const PairData&) {}, [] {});
+  group->showGroup(
+      {}, [](const PairData&) {}, [] {});
   wait(0.5);
   ASSERT_TRUE(group->getBackButton()->isVisible() && group->isVisible());
   const auto heads = root_->getUiLayer()->getManagerLayer();
@@ -282,7 +287,8 @@ TEST_F(GameRootLayerTest, APhraseBubbleGivesWayToAControlUnderIt) {
   root_->showChatWithData(rightUid, Value::map({{"type", 0}, {"tagId", 2}, {"content", "快点吧，我等到花儿都谢了！"}}));
   root_->showChatWithData(leftUid, Value::map({{"type", 0}, {"tagId", 1}, {"content", "出啊，好牌留着存银行啊~"}}));
   wait(0.3);
-  const auto back = group->getBackButton()->getNodeToWorldTransform().applyToRect({{0, 0}, group->getBackButton()->getContentSize()});
+  const auto back =
+      group->getBackButton()->getNodeToWorldTransform().applyToRect({{0, 0}, group->getBackButton()->getContentSize()});
   ASSERT_TRUE(right->getBubbleRect().intersectsRect(back)) << "the right head's bubble stands where the back button is";
   EXPECT_FALSE(right->isDrawn()) << "the bubble stands over the back button";
   EXPECT_TRUE(left->isDrawn()) << "no control under the left head's bubble";

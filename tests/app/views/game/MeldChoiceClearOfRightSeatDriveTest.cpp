@@ -52,7 +52,7 @@ std::optional<std::string> recommendedFace(const DriveTree& tree) {
 // the rightmost tile the ready hand lets go). The screen at that moment, or nothing when the
 // hand ended first.
 std::optional<DriveTree> playUntilTheChoiceShowsBesideARightMeld(DriverSession& client, bool withMelds,
-                                                                std::size_t fewestMelds = 0) {
+                                                                 std::size_t fewestMelds = 0) {
   for (int look = 0; look < 800; ++look) {
     DriveTree tree = client.tree();
     if (testing::handEnded(tree)) return std::nullopt;
@@ -146,11 +146,13 @@ TEST_P(MeldChoiceClearOfRightSeatDrive, TheChoiceAndItsBackButtonKeepOffTheRight
     if (!part.image || part.width <= 0 || part.height <= 0) continue;
     sawBack = sawBack || *part.image == "table_public_action_btn_title_back.png";
     for (const auto& tile : melds) {
-      EXPECT_FALSE(part.sharesAreaWith(tile)) << part.describe() << " lies over the right player's meld " << tile.describe();
+      EXPECT_FALSE(part.sharesAreaWith(tile))
+          << part.describe() << " lies over the right player's meld " << tile.describe();
     }
     for (const auto& headPart : seen->subtree(rightHead->id)) {
       if (headPart.type != "Label" && headPart.image != "public_head_table_gold_bg.png") continue;
-      EXPECT_FALSE(part.sharesAreaWith(headPart)) << part.describe() << " lies over the right head's " << headPart.describe();
+      EXPECT_FALSE(part.sharesAreaWith(headPart))
+          << part.describe() << " lies over the right head's " << headPart.describe();
     }
   }
   EXPECT_TRUE(sawBack) << "the back button's title is drawn";
@@ -185,7 +187,8 @@ TEST_P(MeldChoiceInSightDrive, EveryChoiceShowsItsButtonAndTilesUncovered) {
   ASSERT_TRUE(client.untilKind("BottomPlayerCardsNode", 10)) << client.stderrText();
   const auto seen = playUntilTheChoiceShowsBesideARightMeld(client, true, c.melds);
   ASSERT_TRUE(seen) << "the hand ended before the meld choice showed " << c.melds << " melds";
-  client.screenshot(testing::screenshotFolder(client.folder()) / (std::string("meld_choice_in_sight_") + c.name + ".png"));
+  client.screenshot(testing::screenshotFolder(client.folder()) /
+                    (std::string("meld_choice_in_sight_") + c.name + ".png"));
 
   // The choices, right to left: each is drawn over the one left of it.
   std::vector<DriveNode> choices = seen->allNamed("pairChoice");
@@ -210,7 +213,8 @@ TEST_P(MeldChoiceInSightDrive, EveryChoiceShowsItsButtonAndTilesUncovered) {
     const auto parts = readParts(choices[i + 1]);
     ASSERT_FALSE(parts.empty());
     for (const auto& part : parts) {
-      EXPECT_FALSE(part.sharesAreaWith(*above, 1)) << part.describe() << " lies under the next choice " << above->describe();
+      EXPECT_FALSE(part.sharesAreaWith(*above, 1))
+          << part.describe() << " lies under the next choice " << above->describe();
     }
   }
 
@@ -233,7 +237,9 @@ TEST_P(MeldChoiceInSightDrive, EveryChoiceShowsItsButtonAndTilesUncovered) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, MeldChoiceInSightDrive,
                          ::testing::Values(InSightCase{"TwoChows", "11", 2}, InSightCase{"ThreeChows", "151", 3}),
-                         [](const ::testing::TestParamInfo<InSightCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<InSightCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace mj::meld_choice_clear_of_right_seat_drive_test

@@ -28,12 +28,13 @@ using testing::DriveTree;
 void reliefsUsedUp(const std::filesystem::path& writable) {
   setUserDataSavePath(writable.string() + "/");
   const std::int64_t perDay = ReliefManager::kBeanReliefsPerDay;
-  EXPECT_TRUE(createUserDataState(store::kReliefDataFileName)
-                  ->save(Value::map({{std::string(ReliefManager::kBeanKey),
-                                      Value::map({{"awardValue", 0},
-                                                  {"didAwardTimes", perDay},
-                                                  {"maxAwardTimes", perDay},
-                                                  {"lastReliefTime", static_cast<std::int64_t>(std::time(nullptr))}})}})));
+  EXPECT_TRUE(
+      createUserDataState(store::kReliefDataFileName)
+          ->save(Value::map({{std::string(ReliefManager::kBeanKey),
+                              Value::map({{"awardValue", 0},
+                                          {"didAwardTimes", perDay},
+                                          {"maxAwardTimes", perDay},
+                                          {"lastReliefTime", static_cast<std::int64_t>(std::time(nullptr))}})}})));
   setUserDataSavePath("");
 }
 

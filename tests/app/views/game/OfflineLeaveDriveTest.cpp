@@ -115,12 +115,13 @@ TEST(OfflineLeaveShortDriveTest, ThePlayerShortOfTheChargeIsToldItTakesAllHeHold
   EXPECT_EQ(testing::counterText(client, "BeanButtonNode"), "0") << texts(client);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, OfflineLeaveDriveTest,
-    ::testing::Values(LeaveCase{"MenuDuringTheDeal", 0.6, false}, LeaveCase{"MenuInTheHand", 4.0, false},
-                      LeaveCase{"BackKeyDuringTheDeal", 0.6, true}, LeaveCase{"BackKeyInTheHand", 4.0, true},
-                      LeaveCase{"MenuRightAway", 0.1, false}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, OfflineLeaveDriveTest,
+                         ::testing::Values(LeaveCase{"MenuDuringTheDeal", 0.6, false},
+                                           LeaveCase{"MenuInTheHand", 4.0, false},
+                                           LeaveCase{"BackKeyDuringTheDeal", 0.6, true},
+                                           LeaveCase{"BackKeyInTheHand", 4.0, true},
+                                           LeaveCase{"MenuRightAway", 0.1, false}),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj

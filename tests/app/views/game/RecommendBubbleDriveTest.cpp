@@ -138,8 +138,10 @@ TEST(RecommendBubbleDrive, TheFirstBubblesTappingHandLeavesTheCaptionAndTheHandF
   ASSERT_TRUE(client.screenshot(client.folder() / "hint.png"));
   auto image = testing::PngImage::load(client.folder() / "hint.png");
   ASSERT_TRUE(image);
-  const float left = std::max(hint->x, caption->x), right = std::min(hint->x + hint->width, caption->x + caption->width);
-  const float bottom = std::max(hint->y, caption->y), top = std::min(hint->y + hint->height, caption->y + caption->height);
+  const float left = std::max(hint->x, caption->x),
+              right = std::min(hint->x + hint->width, caption->x + caption->width);
+  const float bottom = std::max(hint->y, caption->y),
+              top = std::min(hint->y + hint->height, caption->y + caption->height);
   int letters = 0;
   for (float x = left; x < right; x += 1)
     for (float y = bottom; y < top; y += 1) {

@@ -51,8 +51,8 @@ TEST(ReliefAfterSettlementDriveTest, TheReliefOfABrokeHandWaitsForTheSettlementA
   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
   bool reached = false;
   for (int hand = 0; hand < 8 && !reached; ++hand) {
-    const auto played = testing::playHandLooking(client, [](const DriveTree&, testing::LookMoment) {}, 2000,
-                                                 testing::LookMoments::BeforeMoves);
+    const auto played = testing::playHandLooking(
+        client, [](const DriveTree&, testing::LookMoment) {}, 2000, testing::LookMoments::BeforeMoves);
     ASSERT_TRUE(played.ended) << "hand " << hand;
     // The result, then the settlement: no relief beneath them.
     int coveredLooks = 0;

@@ -27,7 +27,8 @@ using tableuitest::TableUiTest;
 class BusCounter : public MsgListener {
  public:
   explicit BusCounter(std::string_view name) {
-    mj::regMsg(*this, [this](const MsgEvent&) { ++count; }, name);
+    mj::regMsg(
+        *this, [this](const MsgEvent&) { ++count; }, name);
   }
   int count = 0;
 };
@@ -84,9 +85,11 @@ TEST_F(SeatTimeoutTest, TheOwnTurnRunningOutOnlinePutsThePlayerIntoTrusteeship) 
     controller_->setSceneRootLayer(root_);
     settle();
     // Player 2 discarded; the turn is `next`'s, counted from now.
-    manager_.setSeatData(seat(r, uids, kSeatPlaying, {}, "\"lastTime\":" + std::to_string(now_) +
-                                                             ",\"lastAction\":{\"number\":6,\"uid\":2,\"action\":4,"
-                                                             "\"nextUids\":[" + std::to_string(k.next) + "],\"cards\":[7]}"));
+    manager_.setSeatData(seat(r, uids, kSeatPlaying, {},
+                              "\"lastTime\":" + std::to_string(now_) +
+                                  ",\"lastAction\":{\"number\":6,\"uid\":2,\"action\":4,"
+                                  "\"nextUids\":[" +
+                                  std::to_string(k.next) + "],\"cards\":[7]}"));
     root_->immediateReloadData(false);
     wait(0.1);
     auto layer = root_->getSeatLayer();

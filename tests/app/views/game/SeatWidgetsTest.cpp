@@ -10,22 +10,22 @@
 #include "app/configs/CardIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
 #include "app/uikit/AlertFrameNode.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/Stores.h"
 #include "app/views/game/SeatRoomChangeAnimateNode.h"
+#include "app/views/game/TableViewTestSupport.h"
 #include "app/views/game/seat/SeatActionMenuNode.h"
 #include "app/views/game/seat/SeatAnimations.h"
 #include "app/views/game/seat/SeatCenterNode.h"
 #include "app/views/game/seat/SeatHostNode.h"
-#include "app/views/game/seat/SeatLayerReports.h"
 #include "app/views/game/seat/SeatLack.h"
+#include "app/views/game/seat/SeatLayerReports.h"
 #include "app/views/game/seat/SeatPairGroupNode.h"
-#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
 #include "app/views/game/seat/SeatRecommendDiscardNode.h"
 #include "app/views/game/seat/SeatStatusFlags.h"
 #include "app/views/game/seat/SeatTingGroupNode.h"
-#include "app/views/game/TableViewTestSupport.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 #include "app/views/seat/CardNode.h"
 #include "engine/Director.h"
@@ -50,7 +50,9 @@ class WidgetTarget : public NodeBase,
                      public LackPickerLayerDidSelected,
                      public HostNodeDidClickedCancel {
  public:
-  void actionMenuNodeDidSelectedAction(SeatActionMenuNode&, MjAction action) override { actions.push_back(toInt(action)); }
+  void actionMenuNodeDidSelectedAction(SeatActionMenuNode&, MjAction action) override {
+    actions.push_back(toInt(action));
+  }
   void actionMenuNodeDidShowDone(SeatActionMenuNode&) override { ++showDone; }
   void centerNodeDidActionTimeout(SeatCenterNode&) override { ++timeouts; }
   void centerNodeDidFinishedDeal(SeatCenterNode&) override { ++dealsFinished; }
@@ -131,7 +133,9 @@ TEST_F(SeatWidgetsTest, TheActionMenuSlidesInWithItsButtonsLockedUntilItStops) {
   // The slide takes in the last button's overhang (20) and a gap of 6: the whole row is on screen.
   EXPECT_NEAR(menu->getRootNode()->getPositionX(), -(375 + 20 + 6), 0.01);
   const auto& last = *menu->getButtons().back();
-  EXPECT_LE(menu->getPositionX() + menu->getRootNode()->getPositionX() + last.getPositionX() + last.getContentSize().width, 1138 - 6);
+  EXPECT_LE(
+      menu->getPositionX() + menu->getRootNode()->getPositionX() + last.getPositionX() + last.getContentSize().width,
+      1138 - 6);
   for (const auto& b : menu->getButtons()) EXPECT_TRUE(b->getEnabled());
   ASSERT_TRUE(menu->getActionButtonByActionId(MjAction::kPeng));
   EXPECT_FALSE(menu->getActionButtonByActionId(MjAction::kDouble));
@@ -164,7 +168,11 @@ TEST_F(SeatWidgetsTest, TheSameOfferShownAgainKeepsTheRowLive) {
   const Case cases[] = {
       {"the same offer on a standing row", 0.3, offer, true, 0.0},
       {"the same offer while the row slides in", 0.05, offer, true, 0.1275 - 0.05 + 0.02},
-      {"another offer on a standing row", 0.3, {MjAction::kChow, MjAction::kPeng, MjAction::kPass}, false, 0.1875 + 0.02},
+      {"another offer on a standing row",
+       0.3,
+       {MjAction::kChow, MjAction::kPeng, MjAction::kPass},
+       false,
+       0.1875 + 0.02},
   };
   for (const auto& c : cases) {
     target_->actions.clear();
@@ -180,7 +188,8 @@ TEST_F(SeatWidgetsTest, TheSameOfferShownAgainKeepsTheRowLive) {
     menu->show(c.again);
     EXPECT_EQ(menu->getButtons() == before, c.sameButtons) << c.what;
     if (c.liveAfterAgain > 0) {
-      for (const auto& b : menu->getButtons()) EXPECT_FALSE(b->getEnabled()) << c.what << ": live before its slide ends";
+      for (const auto& b : menu->getButtons())
+        EXPECT_FALSE(b->getEnabled()) << c.what << ": live before its slide ends";
       wait(c.liveAfterAgain);
     }
     for (const auto& b : menu->getButtons()) EXPECT_TRUE(b->getEnabled()) << c.what;
@@ -245,8 +254,8 @@ TEST_F(SeatWidgetsTest, TheRowIsReportedGoneOnlyOnceItHasFadedOut) {
 TEST_F(SeatWidgetsTest, EveryButtonLooksLikeItsAction) {
   auto menu = place(SeatActionMenuNode::create(std::nullopt));
   const std::pair<MjAction, const char*> looks[] = {
-      {MjAction::kTing, "ting"},   {MjAction::kChow, "chi"},  {MjAction::kPeng, "peng"},   {MjAction::kAnGang, "gang"},
-      {MjAction::kDrawWin, "hu"},  {MjAction::kDouble, "jiabei"}, {MjAction::kPass, "qi"},
+      {MjAction::kTing, "ting"},  {MjAction::kChow, "chi"},      {MjAction::kPeng, "peng"}, {MjAction::kAnGang, "gang"},
+      {MjAction::kDrawWin, "hu"}, {MjAction::kDouble, "jiabei"}, {MjAction::kPass, "qi"},
   };
   std::vector<MjAction> all;
   for (const auto& [action, word] : looks) all.push_back(action);
@@ -268,7 +277,8 @@ TEST_F(SeatWidgetsTest, TheCountdownFollowsTheClockAndReportsTheTimeoutOnce) {
   sounds_.clear();
   pass(4.0);
   EXPECT_EQ(centre->getShownSecond(), 6);
-  EXPECT_EQ(centre->getTickLabel()->getChildren().empty() ? eng::Color3B{} : centre->getTickLabel()->getChildren()[0]->getColor(),
+  EXPECT_EQ(centre->getTickLabel()->getChildren().empty() ? eng::Color3B{}
+                                                          : centre->getTickLabel()->getChildren()[0]->getColor(),
             SeatCenterNode::kDigitColour);
   pass(1.0);
   EXPECT_EQ(centre->getShownSecond(), 5);
@@ -319,14 +329,16 @@ TEST_F(SeatWidgetsTest, TheMeldChoiceListsTheHighestNextToTheBackAndAnswersThrou
   auto panel = place(SeatPairGroupNode::create());
   std::vector<int> picked;
   int backs = 0;
-  panel->showGroup({*PairData::createChow(3), *PairData::createChow(5), *PairData::createChow(4)},
-                   [&](const PairData& p) { picked.push_back(p.getCardId()); }, [&] { ++backs; });
+  panel->showGroup(
+      {*PairData::createChow(3), *PairData::createChow(5), *PairData::createChow(4)},
+      [&](const PairData& p) { picked.push_back(p.getCardId()); }, [&] { ++backs; });
   EXPECT_TRUE(panel->isShown());
   EXPECT_FALSE(panel->isVisible()) << "built 0.01 s later";
   wait(0.05);
   ASSERT_TRUE(panel->isVisible());
   ASSERT_EQ(panel->getChoiceNodes().size(), 3u);
-  EXPECT_EQ(SeatPairGroupNode::pairOf(*panel->getChoiceNodes()[0])->getCardId(), 5) << "highest next to the back button";
+  EXPECT_EQ(SeatPairGroupNode::pairOf(*panel->getChoiceNodes()[0])->getCardId(), 5)
+      << "highest next to the back button";
   EXPECT_GT(panel->getChoiceNodes()[0]->getPositionX(), panel->getChoiceNodes()[1]->getPositionX());
   EXPECT_EQ(panel->getChoiceNodes()[0]->getPositionX() - panel->getChoiceNodes()[1]->getPositionX(), 240);
   auto tiles = eng::findNodeByName(*panel->getChoiceNodes()[2], "pairTiles");
@@ -351,8 +363,8 @@ TEST_F(SeatWidgetsTest, TheMeldChoiceTellsWhereItsListStandsOnceBuiltAndWhenItGo
   auto panel = place(SeatPairGroupNode::create());
   std::vector<std::optional<eng::Rect>> told;
   panel->setListListener([&](std::optional<eng::Rect> list) { told.push_back(list); });
-  panel->showGroup({*PairData::createChow(3), *PairData::createChow(5), *PairData::createChow(4)},
-                   [](const PairData&) {}, [] {});
+  panel->showGroup(
+      {*PairData::createChow(3), *PairData::createChow(5), *PairData::createChow(4)}, [](const PairData&) {}, [] {});
   EXPECT_TRUE(told.empty()) << "nothing stands before the list is built";
   wait(0.05);
   ASSERT_EQ(told.size(), 1u);
@@ -430,8 +442,10 @@ TEST_F(SeatWidgetsTest, TheTingListRowsCountsAndValues) {
   std::vector<std::string> counts, points;
   std::vector<bool> greyTiles;
   for (const auto& item : list->getGroupNode()->getChildren()) {
-    if (auto c = std::dynamic_pointer_cast<eng::Label>(eng::findNodeByName(*item, "tingCount"))) counts.push_back(c->getString());
-    if (auto p = std::dynamic_pointer_cast<eng::Label>(eng::findNodeByName(*item, "tingPoint"))) points.push_back(p->getString());
+    if (auto c = std::dynamic_pointer_cast<eng::Label>(eng::findNodeByName(*item, "tingCount")))
+      counts.push_back(c->getString());
+    if (auto p = std::dynamic_pointer_cast<eng::Label>(eng::findNodeByName(*item, "tingPoint")))
+      points.push_back(p->getString());
     for (const auto& child : item->getChildren())
       if (auto card = std::dynamic_pointer_cast<CardNode>(child)) greyTiles.push_back(card->isNumGray());
   }
@@ -442,7 +456,8 @@ TEST_F(SeatWidgetsTest, TheTingListRowsCountsAndValues) {
   EXPECT_TRUE(greyTiles[0]) << "all copies seen: the face is greyed";
   EXPECT_FALSE(greyTiles[1]);
   // A second row stands above the first.
-  EXPECT_GT(list->getGroupNode()->getChildren()[13]->getPositionY(), list->getGroupNode()->getChildren()[0]->getPositionY());
+  EXPECT_GT(list->getGroupNode()->getChildren()[13]->getPositionY(),
+            list->getGroupNode()->getChildren()[0]->getPositionY());
 
   // Offline, values never show; a touch outside the list hides it and goes on.
   list->showGroup(waits, false, true);
@@ -605,7 +620,8 @@ TEST_F(SeatWidgetsTest, GangCountersByKind) {
     EXPECT_TRUE(missingPictures(*dou).empty());
   }
   auto dou = place(SeatDouNode::create());
-  dou->setDou(std::vector<PairData>{*PairData::createAnGang(1), *PairData::createAnGang(2), *PairData::createAnGang(3)});
+  dou->setDou(
+      std::vector<PairData>{*PairData::createAnGang(1), *PairData::createAnGang(2), *PairData::createAnGang(3)});
   EXPECT_EQ(dou->getCounts()[0], 3);
   dou->clear();
   EXPECT_EQ(dou->getShowDouNum(), 0);
@@ -620,7 +636,9 @@ TEST_F(SeatWidgetsTest, ARealTimePaymentShowsItsSignedAmountOnItsPlate) {
     const char* text;
     bool win;
   };
-  const Case cases[] = {{kWinStatus, 0, "+0", true}, {kLoseStatus, 0, "-0", false}, {kLoseStatus, 300, "-300", false},
+  const Case cases[] = {{kWinStatus, 0, "+0", true},
+                        {kLoseStatus, 0, "-0", false},
+                        {kLoseStatus, 300, "-300", false},
                         {kWinStatus, std::nullopt, "+0", true}};
   for (const Case& c : cases) {
     mark->playAnim(c.status, c.amount, nullptr);
@@ -672,9 +690,9 @@ TEST_F(SeatWidgetsTest, RoomChangeAnimationsPlayOnceAndCallBack) {
 }
 
 TEST_F(SeatWidgetsTest, TheEffectsDrawTheirLayoutsAndRemoveThemselves) {
-  std::vector<std::shared_ptr<LayoutAnimNode>> effects{SeatHuPaiAnim::create(),     SeatFangPaoAnim::create(),
-                                                       SeatShangPaiAnim::create(),  SeatMingGangAnim::create(),
-                                                       SeatAnGangAnim::create(),    RaVaravGuaFengAnim::create(),
+  std::vector<std::shared_ptr<LayoutAnimNode>> effects{SeatHuPaiAnim::create(),          SeatFangPaoAnim::create(),
+                                                       SeatShangPaiAnim::create(),       SeatMingGangAnim::create(),
+                                                       SeatAnGangAnim::create(),         RaVaravGuaFengAnim::create(),
                                                        RaVaravXueZhanDaoDiAnim::create()};
   for (auto& effect : effects) {
     controller_->addChild(effect);
@@ -735,12 +753,14 @@ TEST_F(SeatWidgetsTest, GuiYangGangChoicesShowWhetherTheGangScores) {
     EXPECT_EQ(flag->getSpriteFrame()->getName(), expected->flag);
     // At the choice's top right.
     EXPECT_EQ(flag->getAnchorPoint(), (eng::Vec2{1, 1}));
-    EXPECT_EQ(flag->getPosition(), (eng::Vec2{SeatPairGroupNode::kChoiceSize.width, SeatPairGroupNode::kChoiceSize.height}));
+    EXPECT_EQ(flag->getPosition(),
+              (eng::Vec2{SeatPairGroupNode::kChoiceSize.width, SeatPairGroupNode::kChoiceSize.height}));
   }
   EXPECT_TRUE(missingPictures(*panel).empty());
 
   // Melds of other variants carry no flag.
-  panel->showGroup({*PairData::createMingGang(7), *PairData::createAnGang(9)}, [](const PairData&) {}, [] {});
+  panel->showGroup(
+      {*PairData::createMingGang(7), *PairData::createAnGang(9)}, [](const PairData&) {}, [] {});
   wait(0.05);
   ASSERT_EQ(panel->getChoiceNodes().size(), 2u);
   for (const auto& choice : panel->getChoiceNodes()) EXPECT_EQ(eng::findNodeByName(*choice, "pairFlag"), nullptr);

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <map>
+#include <sstream>
 
 #include "app/configs/GameModeConfig.h"
 #include "app/configs/IdConfig.h"
@@ -16,6 +16,7 @@
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/GameSingleRootLayer.h"
 #include "app/views/game/SeatRoomChangeAnimateNode.h"
+#include "app/views/game/TableViewTestSupport.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
 #include "app/views/game/seat/SeatActionLook.h"
 #include "app/views/game/seat/SeatActionMenuNode.h"
@@ -23,7 +24,6 @@
 #include "app/views/game/seat/SeatHostNode.h"
 #include "app/views/game/seat/SeatLack.h"
 #include "app/views/game/seat/SeatStatusFlags.h"
-#include "app/views/game/TableViewTestSupport.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"

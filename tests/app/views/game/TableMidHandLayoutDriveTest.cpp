@@ -23,7 +23,7 @@ struct Seen {
   int bubbleLooks = 0;
   int claimLooks = 0;
   int hintLooks = 0;
-  int letteringLooks = 0;  // looks in which the cloth's lettering was judged
+  int letteringLooks = 0;          // looks in which the cloth's lettering was judged
   std::set<std::string> findings;  // each finding once: its kind, node and detail
   std::string hintFaults;
 };
@@ -121,7 +121,9 @@ TEST_P(TableMidHandLayoutDrive, TheCheckFindsNothingWhileTheBubbleShowsOrAClaimI
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TableMidHandLayoutDrive, ::testing::Values(3, 7),
-                         [](const ::testing::TestParamInfo<int>& info) { return "seed_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "seed_" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace mj::testing

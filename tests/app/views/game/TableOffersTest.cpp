@@ -6,23 +6,23 @@
 
 #include <set>
 
+#include "app/GameApp.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/ChargeStatusConfig.h"
 #include "app/configs/PackageIdConfig.h"
 #include "app/controllers/protocals/AlertRouting.h"
-#include "app/models/goods/GoodsManager.h"
-#include "app/models/package/PackageManager.h"
-#include "app/models/robot/RobotManager.h"
-#include "app/models/user/UserManager.h"
 #include "app/models/activity/LiveOpsServices.h"
 #include "app/models/advertisement/AdvertisementManager.h"
-#include "app/utils/bridge/AppMiddleDesktop.h"
-#include "app/utils/UmengConfig.h"
-#include "app/GameApp.h"
+#include "app/models/goods/GoodsManager.h"
+#include "app/models/package/PackageManager.h"
 #include "app/models/relief/ReliefManager.h"
+#include "app/models/robot/RobotManager.h"
 #include "app/models/room/RoomManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/NormalAlertLayer.h"
+#include "app/utils/UmengConfig.h"
+#include "app/utils/bridge/AppMiddleDesktop.h"
 #include "app/views/advertisement/ADViews.h"
 #include "app/views/game/GameOnlineRootLayer.h"
 #include "app/views/game/GameSingleRootLayer.h"
@@ -59,11 +59,10 @@ class RecordingDialog : public AlertLayerBase, public OfferDialog, public Packag
   std::optional<bool> closeNeedStart;
 };
 
-const std::int64_t kRecordedIds[] = {
-    AlertId::kSingleBroke,   AlertId::kSingleDownRoom,       AlertId::kOnlineBroke,
-    AlertId::kOnlineDownRoom, AlertId::kSurpassBroke,        AlertId::kSurpassDownRoom,
-    AlertId::kBrokePackage,  AlertId::kPackage37AlertLayer,  AlertId::kGoldNotEnough,
-    AlertId::kBeanNotEnough, AlertId::kSingleXueZhanBroke,   AlertId::kXueZhanBroke};
+const std::int64_t kRecordedIds[] = {AlertId::kSingleBroke,    AlertId::kSingleDownRoom,      AlertId::kOnlineBroke,
+                                     AlertId::kOnlineDownRoom, AlertId::kSurpassBroke,        AlertId::kSurpassDownRoom,
+                                     AlertId::kBrokePackage,   AlertId::kPackage37AlertLayer, AlertId::kGoldNotEnough,
+                                     AlertId::kBeanNotEnough,  AlertId::kSingleXueZhanBroke,  AlertId::kXueZhanBroke};
 
 // A game manager that really moves to the room it is sent to, as the table's managers do.
 class MovingGameManager : public FakeGameManager {
@@ -170,7 +169,7 @@ TEST_F(TableOffersTest, TheOfflineTableChoosesBetweenStartingMovingAndRecharging
     std::int64_t roomId;
     std::int64_t beans;
     bool continueButton;
-    int starts;                 // new hands requested
+    int starts;                  // new hands requested
     std::set<std::int64_t> ids;  // dialogs open afterwards
     bool reliefsUsedUp = true;
   };
@@ -461,10 +460,10 @@ TEST_F(TableOffersTest, AtEachHandStartTheTableBannerShowsItsAdAgain) {
   registerAdViews();
   AdvertisementManager& ads = gMgr().getAdvertisementManager();
   ads.setAdsInfo(Value::map(
-      {{"posList", Value::list({Value::map({{"id", 9006},
-                                            {"positionId", 6},
-                                            {"infoList", Value::list({Value::map(
-                                                             {{"adNo", 4}, {"weight", 1}, {"uiId", 3}})})}})})},
+      {{"posList", Value::list({Value::map(
+                       {{"id", 9006},
+                        {"positionId", 6},
+                        {"infoList", Value::list({Value::map({{"adNo", 4}, {"weight", 1}, {"uiId", 3}})})}})})},
        {"adInfoList", Value::list({Value::map({{"adNo", 4}, {"adId", "t"}, {"adType", 4}})})}}));
 
   makeRoot<GameOnlineRootLayer>(20101);

@@ -19,8 +19,8 @@ using testing::DriverSession;
 using testing::DriveTree;
 using testing::PngImage;
 
-using testing::PlayedHand;
 using testing::ownHand;
+using testing::PlayedHand;
 using testing::tileFaces;
 
 bool near(SDL_Color c, int r, int g, int b, int tolerance = 24) {
@@ -45,9 +45,7 @@ TEST_P(TablePlayTest, TheOwnSeatIsPlayedByTapsToTheEndOfTheHand) {
   EXPECT_EQ(played.pickedLack, lackHall) << "only the RaVarav hands ask for the lack suit";
   // A hand the own seat won by its win button ends with the win alert (the RaVarav hands go on
   // after a win, so there the alert tells the whole hand).
-  if (played.claimedWin && !lackHall) {
-    EXPECT_EQ(played.endType, "SeatEndWinAlertLayer") << "hall " << hall;
-  }
+  if (played.claimedWin && !lackHall) { EXPECT_EQ(played.endType, "SeatEndWinAlertLayer") << "hall " << hall; }
 
   // Every picture the table shows during a hand, its end and its settlement is in the art.
   std::string missing;
@@ -231,7 +229,8 @@ TEST_F(TableButtonsTest, TheMoreMenuOpensSettingsAndRulesAndKeepsTrusteeshipForO
   }
   // The trustee button is disabled at an offline table.
   bool hostDisabled = false;
-  for (const auto& n : open.nodes()) hostDisabled |= n.image == std::optional<std::string>("table_public_more_menu_host_disable.png");
+  for (const auto& n : open.nodes())
+    hostDisabled |= n.image == std::optional<std::string>("table_public_more_menu_host_disable.png");
   EXPECT_TRUE(hostDisabled);
 
   // The settings stand at full size from their first frame: no scale-in.

@@ -15,7 +15,8 @@ inline std::vector<std::string> missingPictures(eng::Node& node) {
   std::vector<std::string> missing;
   node.visitInDrawOrder([&](eng::Node& n) {
     if (auto* s = dynamic_cast<eng::Sprite*>(&n); s && s->isPlaceholder()) missing.push_back(s->getMissingName());
-    if (auto* s = dynamic_cast<eng::Scale9Sprite*>(&n); s && s->isPlaceholder()) missing.push_back("nine-slice " + n.getName());
+    if (auto* s = dynamic_cast<eng::Scale9Sprite*>(&n); s && s->isPlaceholder())
+      missing.push_back("nine-slice " + n.getName());
   });
   return missing;
 }

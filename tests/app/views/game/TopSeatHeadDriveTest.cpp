@@ -39,7 +39,8 @@ TEST(TopSeatHeadDriveTest, NoPartOfTheTopHeadReachesIntoTheTopRowOfTilesAndMelds
   for (const auto& part : tree.subtree(head->id)) {
     if (part.width <= 0 || part.height <= 0) continue;
     sawFrame = sawFrame || (part.image && *part.image == "public_head_table_frame.png");
-    EXPECT_FALSE(part.sharesAreaWith(*row, kTouch)) << part.describe() << " reaches into the top row " << row->describe();
+    EXPECT_FALSE(part.sharesAreaWith(*row, kTouch))
+        << part.describe() << " reaches into the top row " << row->describe();
     for (const auto& meld : melds) {
       EXPECT_FALSE(part.sharesAreaWith(meld, kTouch)) << part.describe() << " covers the meld slot " << meld.describe();
     }

@@ -57,11 +57,10 @@ TEST_P(TurnClockDrive, TheCountdownFollowsTheSimulatedSeconds) {
   EXPECT_GE(steps, 6) << "counts a second apart: " << seen;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, TurnClockDrive,
-    ::testing::Values(Start{"ThroughTheLaunchStage", {"--enter-table", "101"}},
-                      Start{"SkippingTheLaunchStage", {"--skip-launch", "--enter-table", "101"}}),
-    [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Starts, TurnClockDrive,
+                         ::testing::Values(Start{"ThroughTheLaunchStage", {"--enter-table", "101"}},
+                                           Start{"SkippingTheLaunchStage", {"--skip-launch", "--enter-table", "101"}}),
+                         [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj

@@ -117,7 +117,8 @@ TEST(WaitsListClaimRowDrive, TheWaitsListStandsClearOfTheOfferedRow) {
   atHome.y = 190 - frame->height / 2;
   bool rowReachesHome = false;
   for (const auto& button : moment->buttons) rowReachesHome = rowReachesHome || button.sharesAreaWith(atHome);
-  EXPECT_TRUE(rowReachesHome) << "the row " << moment->buttons.front().describe() << " does not reach " << atHome.describe();
+  EXPECT_TRUE(rowReachesHome) << "the row " << moment->buttons.front().describe() << " does not reach "
+                              << atHome.describe();
 
   EXPECT_GE(frame->x, 0) << frame->describe();
   EXPECT_LE(frame->x + frame->width, 1138) << frame->describe();
@@ -128,8 +129,8 @@ TEST(WaitsListClaimRowDrive, TheWaitsListStandsClearOfTheOfferedRow) {
   ASSERT_GE(listParts.size(), 2u) << "at least one waiting tile";
   for (const auto& button : moment->buttons) {
     for (const auto& part : listParts)
-      EXPECT_FALSE(button.sharesAreaWith(part))
-          << testing::actionButtonWord(moment->tree, button) << " " << button.describe() << " lies over " << part.describe();
+      EXPECT_FALSE(button.sharesAreaWith(part)) << testing::actionButtonWord(moment->tree, button) << " "
+                                                << button.describe() << " lies over " << part.describe();
   }
   EXPECT_EQ(client.quit(), 0);
 }

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../../uikit/UiKitTestSupport.h"
-#include "app/views/guide/GameTutorialGuideLayer.h"
 #include "app/uikit/RZButton.h"
+#include "app/views/guide/GameTutorialGuideLayer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 

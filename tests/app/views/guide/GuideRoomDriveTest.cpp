@@ -10,8 +10,6 @@
 
 #include <ostream>
 #include <string>
-
-#include <string>
 #include <vector>
 
 #include "../../fakeserver/ServiceDrive.h"
@@ -31,14 +29,16 @@ using testing::service::settle;
 using testing::service::texts;
 
 struct GuideHall {
-  const char* button;  // the hall button's picture on the home screen
-  const char* seed;    // a deal whose hand the player loses at the hall's usual room
+  const char* button;   // the hall button's picture on the home screen
+  const char* seed;     // a deal whose hand the player loses at the hall's usual room
   std::int64_t roomId;  // the lowest room of the hall that admits 200000 gold
   const char* title;
   bool viaTutorial = false;  // the hall offers its tutorial first, and the guest taps "直接打牌"
 };
 
-void PrintTo(const GuideHall& c, std::ostream* os) { *os << c.title << (c.viaTutorial ? " after the tutorial offer" : ""); }
+void PrintTo(const GuideHall& c, std::ostream* os) {
+  *os << c.title << (c.viaTutorial ? " after the tutorial offer" : "");
+}
 
 class GuideRoomDrive : public ::testing::TestWithParam<GuideHall> {};
 
@@ -50,7 +50,8 @@ TEST_P(GuideRoomDrive, TheGuidesHallSeatsANewGuestInARoomItAffordsAndTheWayBackO
   options.restoreWeakTables = false;
   fakes::LoopbackGame service(schemas->schema(), options);
   ASSERT_TRUE(service.ok());
-  std::vector<std::string> args = {"--skip-launch", "--server", service.address(), "--online-param", "activityOpen=0", "--seed", c.seed};
+  std::vector<std::string> args = {"--skip-launch", "--server", service.address(), "--online-param", "activityOpen=0",
+                                   "--seed",        c.seed};
   if (c.viaTutorial) {
     args.push_back("--online-param");
     args.push_back("tutorialOpen=1");
@@ -82,16 +83,17 @@ TEST_P(GuideRoomDrive, TheGuidesHallSeatsANewGuestInARoomItAffordsAndTheWayBackO
     ASSERT_TRUE(client.tap(*client.findByName("tutorialPlayGame")));
   }
   ASSERT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 15)) << client.scene();
-  ASSERT_TRUE(client.until([&] {
-    const auto a = service.account(uid);
-    return a && a->table;
-  }, 10));
+  ASSERT_TRUE(client.until(
+      [&] {
+        const auto a = service.account(uid);
+        return a && a->table;
+      },
+      10));
   EXPECT_EQ(service.account(uid)->table->roomId, c.roomId) << "the room the guide seated the guest in";
   EXPECT_TRUE(client.untilShows(c.title, 5)) << texts(client);
 
   // The hand, played to its settlement by the computer for the waiting seat.
-  ASSERT_TRUE(client.until([&] { return client.tree().byKind("SettleLayer").has_value(); }, 900, 1.0))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.tree().byKind("SettleLayer").has_value(); }, 900, 1.0)) << texts(client);
   client.wait(5);
   const std::int64_t after = service.goldOf(uid);
   EXPECT_LT(after, startGold) << "the deal meant to lose the hand was won";
@@ -112,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Halls, GuideRoomDrive,
                                            GuideHall{"btn_online_wf_3.png", "1", 20313, "血流成河(高级场)"},
                                            GuideHall{"btn_online_wf_3.png", "1", 20313, "血流成河(高级场)", true}),
                          [](const ::testing::TestParamInfo<GuideHall>& info) {
-                           return "Room" + std::to_string(info.param.roomId) + (info.param.viaTutorial ? "AfterTheTutorialOffer" : "");
+                           return "Room" + std::to_string(info.param.roomId) +
+                                  (info.param.viaTutorial ? "AfterTheTutorialOffer" : "");
                          });
 
 }  // namespace

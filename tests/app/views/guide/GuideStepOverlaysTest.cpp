@@ -27,7 +27,7 @@ struct StepCase {
   std::int64_t id = 0;
   float holeWidth = 0;
   float holeHeight = 0;
-  bool underTheElement = false;  // else centred on it
+  bool underTheElement = false;   // else centred on it
   bool keepsGlowAndHand = false;  // when every dialog closes
   bool runsCallBack = false;      // after the link
   std::string text;
@@ -145,12 +145,13 @@ TEST_P(GuideStepOverlays, PointAtTheElementCountDownToTheLinkAndLetOnlyTheHoleTh
   EXPECT_EQ(callBacks, c.runsCallBack ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, GuideStepOverlays,
-                         ::testing::Values(StepCase{3, 88, 88, false, false, true, " 发现一个等级礼包\n 点击打开吧"},
-                                           StepCase{4, 150, 58, true, false, false, "  点击【使用】\n  可获得丰富的奖励"},
-                                           StepCase{5, 88, 88, false, true, false, " 点击道具来装备吧\n 装备后会更好运喔"},
-                                           StepCase{6, 150, 58, false, false, false, " 点击【装备】\n 即可装备上道具了"}),
-                         [](const ::testing::TestParamInfo<StepCase>& info) { return "Step" + std::to_string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, GuideStepOverlays,
+    ::testing::Values(StepCase{3, 88, 88, false, false, true, " 发现一个等级礼包\n 点击打开吧"},
+                      StepCase{4, 150, 58, true, false, false, "  点击【使用】\n  可获得丰富的奖励"},
+                      StepCase{5, 88, 88, false, true, false, " 点击道具来装备吧\n 装备后会更好运喔"},
+                      StepCase{6, 150, 58, false, false, false, " 点击【装备】\n 即可装备上道具了"}),
+    [](const ::testing::TestParamInfo<StepCase>& info) { return "Step" + std::to_string(info.param.id); });
 
 // Step 6 first moves the container of the equip button when it stands by its right side or
 // middle, and points at the element where it then is.

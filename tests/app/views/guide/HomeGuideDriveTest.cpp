@@ -91,8 +91,8 @@ TEST_F(HomeGuideDrive, OnlyTheHallColumnTakesATouchAndItsHallStartsAtOnce) {
     auto image = PngImage::load(client.folder() / "home_guide.png");
     ASSERT_TRUE(image);
     const SDL_Color red = image->at(first.x + 20, first.centreY());
-    EXPECT_TRUE(red.r > 170 && red.g < 90 && red.b < 90) << "the first hall, undimmed: " << int(red.r) << "," << int(red.g)
-                                                         << "," << int(red.b);
+    EXPECT_TRUE(red.r > 170 && red.g < 90 && red.b < 90)
+        << "the first hall, undimmed: " << int(red.r) << "," << int(red.g) << "," << int(red.b);
     const SDL_Color dark = image->at(100, 200);
     EXPECT_LT(dark.r + dark.g + dark.b, 130) << "the background under the cover";
 
@@ -139,8 +139,8 @@ TEST_F(HomeGuideDrive, TheArrowGlintsNeverCrossTheSlogans) {
       for (const DriveNode& w : words) {
         const float across = std::min(g.x + g.width, w.x + w.width) - std::max(g.x, w.x);
         const float down = std::min(g.y + g.height, w.y + w.height) - std::max(g.y, w.y);
-        EXPECT_FALSE(across > 0.5f && down > 0.5f)
-            << "a glint at " << g.x << "," << g.y << " lies over \"" << w.text.value_or("") << "\" at moment " << moment;
+        EXPECT_FALSE(across > 0.5f && down > 0.5f) << "a glint at " << g.x << "," << g.y << " lies over \""
+                                                   << w.text.value_or("") << "\" at moment " << moment;
       }
     }
     client.wait(0.2);

@@ -14,8 +14,13 @@ class GuestLevelDriveTest : public LoopbackHomeDrive {
  protected:
   void SetUp() override {
     // The record a new guest's first login brings: level 1 at the start of its bar.
-    ASSERT_NO_FATAL_FAILURE(startServers(Value::map(
-        {{"uid", kUid}, {"nickname", "游客5301"}, {"lv", 1}, {"exp", 0}, {"maxExp", 100}, {"gold", 3000}, {"vipLevel", 0}})));
+    ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid},
+                                                     {"nickname", "游客5301"},
+                                                     {"lv", 1},
+                                                     {"exp", 0},
+                                                     {"maxExp", 100},
+                                                     {"gold", 3000},
+                                                     {"vipLevel", 0}})));
     const Value answer = Value::map({{"code", 200},
                                      {"uid", kUid},
                                      {"password", "pw"},

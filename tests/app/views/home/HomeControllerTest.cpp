@@ -6,10 +6,10 @@
 #include "HomeTestSupport.h"
 #include "app/configs/PackageIdConfig.h"
 #include "app/uikit/Badges.h"
-#include "engine/nodes/Label.h"
 #include "app/views/home/HomePackageBoard.h"
 #include "app/views/home/HomePackageButtons.h"
 #include "app/views/home/HomeSideButtons.h"
+#include "engine/nodes/Label.h"
 
 namespace mj::hometest {
 namespace {
@@ -104,7 +104,8 @@ TEST_F(HomeControllerTest, OnlineCountsGoOnTheHallFacesInTheMenusOrder) {
 
 TEST_F(HomeControllerTest, PackageTriggerAnswersOpenTheLoopedPackagesOnly) {
   auto c = enterHome();
-  for (int pid : {23, 31, 32, 21}) sendMsg("responsePackageTrigger", Value::map({{"data", Value::map({{"pid", pid}})}}));
+  for (int pid : {23, 31, 32, 21})
+    sendMsg("responsePackageTrigger", Value::map({{"data", Value::map({{"pid", pid}})}}));
   ASSERT_EQ(packageDialogs_.size(), 2u);
   EXPECT_EQ(packageDialogs_[0]["pid"].asInt(), 23);
   EXPECT_EQ(packageDialogs_[1]["pid"].asInt(), 31);
@@ -128,22 +129,21 @@ TEST_F(HomeControllerTest, AwardAnswersShowTheirFailureTexts) {
   sendMsg("responseGetSign02022Award", Value::map({{"code", 6002}}));
   sendMsg("responseGetCommentAward", Value::map({{"code", 500}}));
   sendMsg("responseRelief", Value::map({{"code", 500}}));
-  EXPECT_EQ(toastTexts(*c), (std::vector<std::string>{"对不起，该天奖励已经过期了", "您已领取该奖励", "网络错误", "领取救济失败"}));
+  EXPECT_EQ(toastTexts(*c),
+            (std::vector<std::string>{"对不起，该天奖励已经过期了", "您已领取该奖励", "网络错误", "领取救济失败"}));
 }
 
 // ---- the menu's answers
 
 TEST_F(HomeControllerTest, TheMenuAnswersOpenTheirDialogsAndScenesAfterTheConnectionCheck) {
   struct Case {
-    std::string button;   // the bar button's operation, or a column's name
-    std::string opened;   // "scene:Name" or the dialog ("id:1033")
+    std::string button;  // the bar button's operation, or a column's name
+    std::string opened;  // "scene:Name" or the dialog ("id:1033")
     std::string statistic;
   };
   const std::vector<Case> cases = {
-      {"storeOnClicked", "scene:StoreScene", "商城"},
-      {"vipOnClicked", "id:1033", "VIP"},
-      {"newsOnClicked", "id:1044", "消息"},
-      {"titleOnClicked", "id:1032", "称号"},
+      {"storeOnClicked", "scene:StoreScene", "商城"}, {"vipOnClicked", "id:1033", "VIP"},
+      {"newsOnClicked", "id:1044", "消息"},           {"titleOnClicked", "id:1032", "称号"},
       {"bagOnClicked", "scene:BagScene", "背包"},
   };
   for (const Case& k : cases) {

@@ -62,7 +62,8 @@ inline bool settleLateLogin(DriverSession& client, double seconds = 40.0) {
 // second), with a late login settled.
 inline ::testing::AssertionResult untilHomeReady(DriverSession& client, double settle = 1.5) {
   if (!client.running()) return ::testing::AssertionFailure() << "the client did not start";
-  if (!client.untilScene("HomeScene", 20)) return ::testing::AssertionFailure() << "no HomeScene\n" << client.stderrText();
+  if (!client.untilScene("HomeScene", 20))
+    return ::testing::AssertionFailure() << "no HomeScene\n" << client.stderrText();
   if (!client.wait(settle)) return ::testing::AssertionFailure() << "the client stopped";
   if (!settleLateLogin(client)) return ::testing::AssertionFailure() << "the late login does not settle";
   return ::testing::AssertionSuccess();

@@ -16,9 +16,7 @@ namespace {
 // A client on its home screen, reached from start-up with no server.
 class HomeDrive : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(untilHomeReady(client_));
-  }
+  void SetUp() override { ASSERT_TRUE(untilHomeReady(client_)); }
   // Taps the exit button and waits for the exit dialog's button `answer`.
   std::optional<DriveNode> openExitDialog(const char* answer) {
     auto quit = byImage(client_.tree(), "public_topbar_quit.png");
@@ -77,9 +75,9 @@ TEST_F(HomeDrive, EveryFrameTheHomeScreenAsksForIsDrawn) {
     if (n.missing) missing.push_back(n.type + " " + n.image.value_or("?"));
   EXPECT_TRUE(missing.empty()) << missing.front();
   // The pieces a person sees.
-  for (const char* name : {"hall_203", "hall_206", "hall_202", "quickStart", "moreModes", "kActivityButton",
-                           "storeOnClicked", "vipOnClicked", "newsOnClicked", "titleOnClicked", "taskOnClicked",
-                           "bagOnClicked"}) {
+  for (const char* name :
+       {"hall_203", "hall_206", "hall_202", "quickStart", "moreModes", "kActivityButton", "storeOnClicked",
+        "vipOnClicked", "newsOnClicked", "titleOnClicked", "taskOnClicked", "bagOnClicked"}) {
     EXPECT_TRUE(tree.byName(name)) << name;
   }
   EXPECT_TRUE(byImage(tree, "public_topbar_djc.png")) << "the offline entry";
@@ -94,12 +92,8 @@ TEST(HomeButtonsDrive, EachButtonDoesWhatItShould) {
     std::function<bool(DriverSession&)> expect;
     const char* expectation;
   };
-  const auto scene = [](const char* name) {
-    return [name](DriverSession& c) { return c.untilScene(name, 3); };
-  };
-  const auto type = [](const char* name) {
-    return [name](DriverSession& c) { return c.untilType(name, 2); };
-  };
+  const auto scene = [](const char* name) { return [name](DriverSession& c) { return c.untilScene(name, 3); }; };
+  const auto type = [](const char* name) { return [name](DriverSession& c) { return c.untilType(name, 2); }; };
   // Online features need the connection: the reconnect policy's dialog answers instead.
   const auto networkError = [](DriverSession& c) { return c.untilText("网络异常", 2); };
   const std::vector<Case> cases = {
@@ -116,7 +110,8 @@ TEST(HomeButtonsDrive, EachButtonDoesWhatItShould) {
       {"kActivityButton", false, networkError, "activities need the connection"},
       {"public_topbar_setting.png", true, type("SettingAlertLayer"), "the settings dialog"},
       {"public_topbar_kefu.png", true, type("FeedbackAlertLayer"), "the feedback dialog"},
-      {"public_topbar_quit.png", true, [](DriverSession& c) { return c.untilType("NormalAlertLayer", 2) && c.untilText("退出游戏", 1); },
+      {"public_topbar_quit.png", true,
+       [](DriverSession& c) { return c.untilType("NormalAlertLayer", 2) && c.untilText("退出游戏", 1); },
        "the exit button offers the exit dialog"},
   };
   for (const Case& k : cases) {
@@ -134,7 +129,8 @@ TEST(HomeButtonsDrive, EachButtonDoesWhatItShould) {
       const DriveTree after = client.tree();
       for (const DriveNode& n : after.nodes())
         if (n.type.find("Layer") != std::string::npos) types += n.type + " ";
-      ADD_FAILURE() << k.expectation << "\nlayers: " << types << "\nlog:\n" << all.substr(all.size() > 4000 ? all.size() - 4000 : 0);
+      ADD_FAILURE() << k.expectation << "\nlayers: " << types << "\nlog:\n"
+                    << all.substr(all.size() > 4000 ? all.size() - 4000 : 0);
     }
   }
 }

@@ -12,10 +12,10 @@
 #include "HomeTestSupport.h"
 #include "app/GlobalMgr.h"
 #include "app/models/guide/GuideManager.h"
+#include "app/uikit/RZButton.h"
 #include "app/utils/Stores.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
-#include "app/uikit/RZButton.h"
 #include "app/views/guide/GuideOverlays.h"
 #include "engine/nodes/Label.h"
 
@@ -112,7 +112,8 @@ TEST_F(HomeGuideTest, TheHallColumnShowsThroughTheDarkenedScreenAndOnlyItTakesTo
     EXPECT_TRUE(arrow->getBoundingBox().containsPoint(word->getPosition())) << i;
     for (const auto& other : cover->getChildren()) {
       if (other == word || !other->getBoundingBox().intersectsRect(word->getBoundingBox())) continue;
-      EXPECT_LT(other->getLocalZOrder(), word->getLocalZOrder()) << "word " << i << " is hidden under a child at z " << other->getLocalZOrder();
+      EXPECT_LT(other->getLocalZOrder(), word->getLocalZOrder())
+          << "word " << i << " is hidden under a child at z " << other->getLocalZOrder();
     }
   }
   // The glows sweep beside the words, never over them (a four-character slogan among them),
@@ -124,7 +125,8 @@ TEST_F(HomeGuideTest, TheHallColumnShowsThroughTheDarkenedScreenAndOnlyItTakesTo
   ASSERT_EQ(glows.size(), 2 * cover->getArrows().size());
   bool longWord = false;
   for (const auto& word : cover->getArrowWords()) {
-    if (const auto* label = dynamic_cast<const eng::Label*>(word.get())) longWord = longWord || label->getString().size() >= 12;
+    if (const auto* label = dynamic_cast<const eng::Label*>(word.get()))
+      longWord = longWord || label->getString().size() >= 12;
   }
   EXPECT_TRUE(longWord) << "a slogan of four characters is among the words";
   for (int moment = 0; moment < 20; ++moment) {
@@ -138,14 +140,16 @@ TEST_F(HomeGuideTest, TheHallColumnShowsThroughTheDarkenedScreenAndOnlyItTakesTo
         EXPECT_FALSE(across > 0.5f && down > 0.5f) << "a glow lies over word " << i << " at moment " << moment;
       }
       bool onArrow = false;
-      for (const auto& arrow : cover->getArrows()) onArrow = onArrow || arrow->getBoundingBox().containsPoint({g.getMaxX() - 0.5f, g.getMidY()});
+      for (const auto& arrow : cover->getArrows())
+        onArrow = onArrow || arrow->getBoundingBox().containsPoint({g.getMaxX() - 0.5f, g.getMidY()});
       EXPECT_TRUE(onArrow) << "a glow leaves its arrow at moment " << moment;
     }
     frames(6);
   }
   // Inside the hole the halls keep their own colours (the glow is a frame, not a veil).
   const eng::Color4B red = headless().readDesignPixel(centre(*first) + eng::Vec2{-150.0f, -30.0f});
-  EXPECT_TRUE(red.r > 170 && red.g < 90 && red.b < 90) << "the first hall's red " << int(red.r) << "," << int(red.g) << "," << int(red.b);
+  EXPECT_TRUE(red.r > 170 && red.g < 90 && red.b < 90)
+      << "the first hall's red " << int(red.r) << "," << int(red.g) << "," << int(red.b);
 
   // Outside the hole a touch reaches nothing: the store stays closed.
   const auto before = menuClicks_.size();

@@ -25,8 +25,7 @@ constexpr std::int64_t kMostEnteredHall = 202;  // 大众麻将, the third face
 DriverSession::Prepare enteredSixTimes(std::int64_t hall) {
   return [hall](const std::filesystem::path& writable) {
     testing::writePlayerStore(writable, [hall] {
-      setValue(kHallEnterInfoDict,
-               Value::map({{std::to_string(hall), Value::map({{"hallId", hall}, {"count", 6}})}}));
+      setValue(kHallEnterInfoDict, Value::map({{std::to_string(hall), Value::map({{"hallId", hall}, {"count", 6}})}}));
     });
   };
 }
@@ -103,9 +102,7 @@ TEST_P(HallFlagDrive, TheMostPlayedFlagLeavesTheHallsPlayerCountReadable) {
   const HallFace hall = faceOf(tree, kMostEnteredHall);
   ASSERT_TRUE(hall.face && hall.flag && hall.count && hall.icon && hall.plate) << "the hall's face is incomplete";
   ASSERT_TRUE(digitsOnly(*hall.count->text)) << hall.count->describe();
-  if (!k.loggedIn) {
-    EXPECT_EQ(*hall.count->text, "0");
-  }
+  if (!k.loggedIn) { EXPECT_EQ(*hall.count->text, "0"); }
 
   // The flag keeps its place at the face's right end, above the middle.
   const DriveNode& face = *hall.face;

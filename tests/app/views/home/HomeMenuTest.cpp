@@ -5,9 +5,9 @@
 
 #include "HomeTestSupport.h"
 #include "app/uikit/Badges.h"
+#include "app/utils/RZTime.h"
 #include "app/views/home/HomePackageButtons.h"
 #include "app/views/home/HomeSideButtons.h"
-#include "app/utils/RZTime.h"
 #include "engine/nodes/Label.h"
 
 namespace mj::hometest {
@@ -58,9 +58,7 @@ TEST_F(HomeMenuTest, TheHallColumnFollowsTheNumberOfHallsShown) {
     EXPECT_EQ(m->getQuickStartFace()->getFrameName(), HomeQuickStartNode::kFrame2);
     EXPECT_EQ(m->getQuickStartButton()->getPosition(), *k.quickStart);
     EXPECT_EQ(m->getMoreModesButton() != nullptr, k.moreModes);
-    if (k.moreModes) {
-      EXPECT_EQ(m->getMoreModesButton()->getPosition(), (eng::Vec2{-124, -160}));
-    }
+    if (k.moreModes) { EXPECT_EQ(m->getMoreModesButton()->getPosition(), (eng::Vec2{-124, -160})); }
     EXPECT_FALSE(m->isOneHallLayout());
   }
 }
@@ -262,7 +260,8 @@ TEST_F(HomeMenuTest, TheActivityButtonShowsItsRedPointOrItsBubble) {
   activityTitle_ = Value("有金币");
   activityBubble_ = Value("有新活动");
   open();
-  auto button = std::dynamic_pointer_cast<HomeActivityAnimNode>(menu()->findColumnButton(HomeMenuNode::kActivityButton));
+  auto button =
+      std::dynamic_pointer_cast<HomeActivityAnimNode>(menu()->findColumnButton(HomeMenuNode::kActivityButton));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(pointText(button->getRedPoint()), "有金币");
   EXPECT_FALSE(button->getBubble()->isVisible());

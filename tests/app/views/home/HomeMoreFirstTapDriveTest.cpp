@@ -28,7 +28,8 @@ bool differs(SDL_Color a, SDL_Color b) {
 // (the two move together while the screens cross-fade); then taps the button's centre once and
 // reports whether the variant picker opened.
 ::testing::AssertionResult firstTapOnMoreOpensThePicker(DriverSession& client, const std::string& shotName) {
-  if (!client.untilScene("HomeScene", 30)) return ::testing::AssertionFailure() << "no HomeScene\n" << client.stderrText();
+  if (!client.untilScene("HomeScene", 30))
+    return ::testing::AssertionFailure() << "no HomeScene\n" << client.stderrText();
   const auto more = client.findByName("moreModes");
   if (!more) return ::testing::AssertionFailure() << "no more-modes button";
   const float x = more->x + 14.0f, inside = more->y + 14.0f, below = more->y - 8.0f;
@@ -46,7 +47,8 @@ bool differs(SDL_Color a, SDL_Color b) {
   }
   if (!client.tap(*more)) return ::testing::AssertionFailure() << "the tap was not sent";
   if (!client.untilScene("ChooseMjModeScene", 2)) {
-    return ::testing::AssertionFailure() << "the first tap on 更多, " << frames << " frames after the home screen showed, "
+    return ::testing::AssertionFailure() << "the first tap on 更多, " << frames
+                                         << " frames after the home screen showed, "
                                          << "left the client on " << client.scene();
   }
   return ::testing::AssertionSuccess();

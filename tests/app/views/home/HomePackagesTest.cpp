@@ -1,9 +1,8 @@
 // The home screen's package buttons, the stored-packages tip and the package board, with a
 // screenshot of the board checked by pixels.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "HomeTestSupport.h"
 #include "app/engineExt/NumberHelpers.h"
@@ -70,7 +69,8 @@ TEST_F(HomePackagesTest, TheStoredPackagesButtonShowsOnePackagesIconOrTheBoxWith
   EXPECT_EQ(text(button->getRemainLabel()), "2分5秒");
   EXPECT_TRUE(button->getRedPoint()->isVisible());
 
-  button->resetData(Value::map({{"info", list({row(24, std::nullopt), row(23, server_ + 7200)})}, {"totalRedPoint", 120}}));
+  button->resetData(
+      Value::map({{"info", list({row(24, std::nullopt), row(23, server_ + 7200)})}, {"totalRedPoint", 120}}));
   EXPECT_TRUE(button->getCaption()->isVisible());
   EXPECT_EQ(button->getIcon()->getSpriteFrame()->getName(), "menu_icon_storage_close.png");
   EXPECT_EQ(button->getEndTimestamp(), server_ + 7200) << "the first row with an end time";
@@ -81,7 +81,8 @@ TEST_F(HomePackagesTest, TheStoredPackagesButtonShowsOnePackagesIconOrTheBoxWith
   EXPECT_FALSE(button->getRedPoint()->isVisible());
   EXPECT_FALSE(button->getRemainLabel()->isVisible());
   EXPECT_EQ(button->getIcon()->getSpriteFrame()->getName(), "menu_icon_storage_open.png");
-  button->resetData(Value::map({{"info", list({row(24, std::nullopt), row(23, server_ + 7200)})}, {"totalRedPoint", 2}}));
+  button->resetData(
+      Value::map({{"info", list({row(24, std::nullopt), row(23, server_ + 7200)})}, {"totalRedPoint", 2}}));
   EXPECT_FALSE(button->getRedPoint()->isVisible());
   button->showUI(true);
   EXPECT_TRUE(button->getRedPoint()->isVisible());
@@ -164,7 +165,8 @@ TEST_F(HomePackagesTest, TheBoardHoldsFourIconsARowAndGrowsByRows) {
     EXPECT_EQ(board->getContentSize(), size);
     ASSERT_EQ(board->getIcons().size(), static_cast<std::size_t>(n));
     if (n == 5) {
-      EXPECT_FLOAT_EQ(board->getIcons()[4]->getPositionX(), board->getIcons()[0]->getPositionX()) << "alone at the left";
+      EXPECT_FLOAT_EQ(board->getIcons()[4]->getPositionX(), board->getIcons()[0]->getPositionX())
+          << "alone at the left";
       EXPECT_LT(board->getIcons()[4]->getPositionY(), board->getIcons()[0]->getPositionY()) << "on the lower row";
     }
   }
@@ -228,8 +230,9 @@ TEST_F(HomePackagesTest, TheBoardOpensAPackageKeepsOpenAndClosesOnATouchOutside)
 TEST_F(HomePackagesTest, RefreshingTheBoardRebuildsItOrClosesItBelowTwoPackages) {
   auto c = enterHome();
   auto root = c->getHomeRootLayer();
-  root->showPackageBoardLayer(Value::map({{"pos", Value::map({{"x", 100}, {"y", 100}})},
-                                          {"storageList", list({row(23, server_ + 60), row(24, server_ + 60), row(25, server_ + 60)})}}));
+  root->showPackageBoardLayer(
+      Value::map({{"pos", Value::map({{"x", 100}, {"y", 100}})},
+                  {"storageList", list({row(23, server_ + 60), row(24, server_ + 60), row(25, server_ + 60)})}}));
   auto board = root->getPackageBoard();
   root->reloadPackageBtn(Value::map({{"info", list({row(23, server_ + 60), row(24, server_ + 60)})}}));
   EXPECT_FALSE(board->isVisible()) << "invisible while rebuilt";

@@ -131,8 +131,8 @@ TEST_F(HomeStartAlertsTest, TheFirstRechargePackageFollowsTheRegistrationDays) {
     bool refused;
     bool shown;
   };
-  const std::vector<Case> cases = {{1, 8, false, true}, {7, 8, false, true}, {8, 8, false, false},
-                                   {8, 8, true, true},  {100, -1, false, true}};
+  const std::vector<Case> cases = {
+      {1, 8, false, true}, {7, 8, false, true}, {8, 8, false, false}, {8, 8, true, true}, {100, -1, false, true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.day) + " " + std::to_string(k.end));
     opened_.clear();
@@ -200,8 +200,8 @@ TEST_F(HomeStartAlertsTest, TheGuideStartsOnTheHomeMenuAndEndsTheVisitsChain) {
 }
 
 TEST_F(HomeStartAlertsTest, TheIdleTimerOffersTheRankedMatchNoticeOnlyWhenNothingElseIsUp) {
-  rankNotice_ = Value::map({{"show", true}, {"signedUp", true}, {"model", Value::map({{"id", 3}})},
-                            {"round", Value::map({{"id", 8}})}});
+  rankNotice_ = Value::map(
+      {{"show", true}, {"signedUp", true}, {"model", Value::map({{"id", 3}})}, {"round", Value::map({{"id", 8}})}});
   auto c = home();
   frames(60 * 9);
   EXPECT_TRUE(opened_.empty());

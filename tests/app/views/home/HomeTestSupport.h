@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,9 +50,9 @@ class HomeTest : public scenetest::SceneTest {
         return std::static_pointer_cast<AlertLayerBase>(makeView<ProbeDialog>(id));
       });
     }
-    for (const char* path : {"FeedbackAlertLayer", "SignAlertLayer", "CertificationAlertLayer",
-                             "CustomizedSignAlertLayer", "CustomizedSignHelpLayer", "ReliefAlertLayer",
-                             "ItemTimeOverAlertLayer"}) {
+    for (const char* path :
+         {"FeedbackAlertLayer", "SignAlertLayer", "CertificationAlertLayer", "CustomizedSignAlertLayer",
+          "CustomizedSignHelpLayer", "ReliefAlertLayer", "ItemTimeOverAlertLayer"}) {
       AlertRootLayer::registerView(path, [this, path](const Value& args) {
         opened_.push_back({path, args});
         return std::static_pointer_cast<AlertLayerBase>(makeView<ProbeDialog>(std::nullopt));

@@ -61,7 +61,8 @@ TEST(OfflineRoadDrive, FromStartUpWithoutAServerToAPlayedHandAndBackHome) {
     const SDL_Color around = image->at(60, 60);
     EXPECT_LT(around.r + around.g + around.b, 3 * 90) << "the dark screen around it " << describe(around);
   }
-  ASSERT_TRUE(client.untilScene("LoginScene", 5)) << "the launch stage goes on without a server\n" << client.stderrText();
+  ASSERT_TRUE(client.untilScene("LoginScene", 5)) << "the launch stage goes on without a server\n"
+                                                  << client.stderrText();
   ASSERT_TRUE(client.untilScene("HomeScene", 20)) << client.stderrText();
   EXPECT_TRUE(client.untilText(kOfflineToast, 1.0));
   ASSERT_TRUE(untilHomeReady(client));

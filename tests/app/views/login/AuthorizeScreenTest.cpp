@@ -14,12 +14,12 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/SceneServices.h"
+#include "app/scenes/root/LoadingRootLayer.h"
 #include "app/uikit/RZButton.h"
 #include "app/utils/MsgBus.h"
 #include "app/views/authorize/AuthorizeScene.h"
 #include "app/views/home/LobbyScreensStartup.h"
 #include "app/views/login/LoginHelpAlertLayer.h"
-#include "app/scenes/root/LoadingRootLayer.h"
 #include "support/ScreenshotFolder.h"
 
 namespace mj::scenetest {
@@ -155,7 +155,8 @@ TEST_F(AuthorizeScreenTest, WithTheGuestEntryAloneTheGamesOwnAccountLoginOpensTh
   sceneServices().bus().sendMsg("didResponseLogin", Value::map({{"code", 2004}}));
   frames(2);
   EXPECT_TRUE(requests_.empty());
-  sceneServices().bus().sendMsg("didResponseLogin", Value::map({{"code", 200}, {"data", Value::map({{"uid", 2000001}})}}));
+  sceneServices().bus().sendMsg("didResponseLogin",
+                                Value::map({{"code", 200}, {"data", Value::map({{"uid", 2000001}})}}));
   frames(2);
   ASSERT_EQ(requests_.size(), 1u);
   EXPECT_EQ(requests_[0].name, "HomeScene");
@@ -249,7 +250,8 @@ TEST_F(AuthorizeScreenTest, TheHelpDialogListsTheQuestionsAndShowsTheTappedOnesA
   // The second question: its cell is selected and the panel shows its answer.
   std::shared_ptr<LoginHelpTabCell> second;
   for (int i = 1; i <= static_cast<int>(records.size()); ++i)
-    if (auto cell = std::dynamic_pointer_cast<LoginHelpTabCell>(menu->getListView()->getCell(i)); cell && cell->getData().id == 2)
+    if (auto cell = std::dynamic_pointer_cast<LoginHelpTabCell>(menu->getListView()->getCell(i));
+        cell && cell->getData().id == 2)
       second = cell;
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->getTitleLabel()->getString().substr(0, 6), records[1].question.substr(0, 6));
@@ -314,9 +316,7 @@ TEST_F(AuthorizeScreenTest, EachAuthorizationOutcomeToastsKeepsOrForgetsTheTypeA
     bool login = false;
     for (const auto& r : requests_) login = login || r.name == "LoginScene";
     EXPECT_EQ(login, c.toLogin);
-    if (!c.toLogin) {
-      EXPECT_EQ(current_, scene) << "the screen stays";
-    }
+    if (!c.toLogin) { EXPECT_EQ(current_, scene) << "the screen stays"; }
   }
 }
 

@@ -31,9 +31,7 @@ TEST(MailStampDrive, TheReceivedStampStandsWithinEachItem) {
   ASSERT_TRUE(client.untilShows(" 后自动删除", 5)) << texts(client);
   // The gained award shows over the mail box; a player closes it.
   client.wait(1.0);
-  if (client.shows("确  定")) {
-    ASSERT_TRUE(client.tapText("确  定"));
-  }
+  if (client.shows("确  定")) { ASSERT_TRUE(client.tapText("确  定")); }
   client.wait(1.0);
 
   const DriveTree tree = client.tree();

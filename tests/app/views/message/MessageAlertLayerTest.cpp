@@ -34,8 +34,8 @@ Value items(int n) {
 Value mail(std::int64_t id, std::int64_t age, int status, int rewards = 0, const std::string& text = "正文") {
   Value content = Value::map({{"title", "邮件" + std::to_string(id)}, {"message", text}});
   if (rewards > 0) content.set("items", items(rewards));
-  return Value::map({{"id", id}, {"timestamp", RZTime::GetCurrentTime() - age}, {"content", content.toJson()},
-                     {"status", status}});
+  return Value::map(
+      {{"id", id}, {"timestamp", RZTime::GetCurrentTime() - age}, {"content", content.toJson()}, {"status", status}});
 }
 
 class MessageAlertLayerTest : public DialogsTest {

@@ -65,8 +65,14 @@ TEST_F(Package07AlertLayerTest, GoldAmountsInDigitsOrTenThousands) {
     std::int64_t gold;
     const char* reads;
   };
-  const Case cases[] = {{0, "0"},           {10000, "10000"},       {10001, "1{wan}"},      {12000, "1.2{wan}"},
-                        {12999, "1.2{wan}"}, {25000, "2.5{wan}"},    {100000, "10{wan}"},    {123456, "12.3{wan}"},
+  const Case cases[] = {{0, "0"},
+                        {10000, "10000"},
+                        {10001, "1{wan}"},
+                        {12000, "1.2{wan}"},
+                        {12999, "1.2{wan}"},
+                        {25000, "2.5{wan}"},
+                        {100000, "10{wan}"},
+                        {123456, "12.3{wan}"},
                         {78000, "7.8{wan}"}};
   for (const Case& k : cases) {
     EXPECT_EQ(reading(Package07AlertLayer::goldMarkup(k.gold), "cqg"), std::string(k.reads) + "{jin}{bi}") << k.gold;

@@ -51,7 +51,9 @@ class Package20AlertLayerTest : public packageviewtest::PackageDialogTest {
     return std::dynamic_pointer_cast<Package20AlertLayer>(d);
   }
   void registeredAt(std::int64_t time) { setValue(kAkRegisterTime, Value(time)); }
-  static bool has(const std::string& markup, const std::string& piece) { return markup.find(piece) != std::string::npos; }
+  static bool has(const std::string& markup, const std::string& piece) {
+    return markup.find(piece) != std::string::npos;
+  }
 };
 
 TEST_F(Package20AlertLayerTest, TheOfferShowsValuePriceItemsAndTheTimeToTheRowsEnd) {
@@ -118,8 +120,9 @@ TEST_F(Package20AlertLayerTest, TheItemGridStartsWhereItsCountSays) {
     std::size_t n, k;
     eng::Vec2 corner;
   };
-  for (const Case& k : {Case{1, 0, {94, h - 36}}, Case{2, 1, {49 + w + 18, h - 36}}, Case{3, 2, {2 * (w + 18), h - 36}},
-                        Case{4, 2, {2 * (w + 18), h}}, Case{4, 3, {0, h - (w + 6)}}, Case{7, 6, {0, h - 2 * (w + 6)}}}) {
+  for (const Case& k :
+       {Case{1, 0, {94, h - 36}}, Case{2, 1, {49 + w + 18, h - 36}}, Case{3, 2, {2 * (w + 18), h - 36}},
+        Case{4, 2, {2 * (w + 18), h}}, Case{4, 3, {0, h - (w + 6)}}, Case{7, 6, {0, h - 2 * (w + 6)}}}) {
     const eng::Vec2 at = Package20AlertLayer::gridCorner(k.n, k.k, w, h);
     EXPECT_FLOAT_EQ(at.x, k.corner.x) << k.n << "/" << k.k;
     EXPECT_FLOAT_EQ(at.y, k.corner.y) << k.n << "/" << k.k;
@@ -186,7 +189,9 @@ TEST_F(Package20AlertLayerTest, TheCouponLineOffersTheRedPacketOrTheHeldCoupon) 
                                       {"showWayTypes", Value::list({1})},
                                       {"items", Value::list({Value::map({{"id", 7401}, {"count", 1}})})}});
   // Goods of 5.99 yuan: the coupon's threshold of 599 fen is not below it.
-  addGoods(Value::map({{"id", 9021}, {"rmb", 5.99}, {"packageId", 20},
+  addGoods(Value::map({{"id", 9021},
+                       {"rmb", 5.99},
+                       {"packageId", 20},
                        {"items", Value::list({Value::map({{"id", 201}, {"count", 3}, {"isGift", true}})})}}));
   struct Case {
     const char* name;
@@ -201,7 +206,9 @@ TEST_F(Package20AlertLayerTest, TheCouponLineOffersTheRedPacketOrTheHeldCoupon) 
       {"red packet", 418, true, redPacket, false, "领取红包，立减5元", true},
       {"red packet not offered in this row", 418, false, redPacket, true, "您有一张5元抵用券，可立减5元", false},
       {"red packet shown elsewhere only", 418, true,
-       Value::map({{"id", 77}, {"couponTime", now() + 600}, {"showWayTypes", Value::list({2})},
+       Value::map({{"id", 77},
+                   {"couponTime", now() + 600},
+                   {"showWayTypes", Value::list({2})},
                    {"items", Value::list({Value::map({{"id", 7401}})})}}),
        false, "", false},
       {"held coupon", 418, true, Value(), true, "您有一张5元抵用券，可立减5元", false},
@@ -217,9 +224,7 @@ TEST_F(Package20AlertLayerTest, TheCouponLineOffersTheRedPacketOrTheHeldCoupon) 
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->element("text_coupon_tip")->isVisible(), !k.text.empty());
     EXPECT_EQ(d->element("text_tip_time")->isVisible(), k.text.empty());
-    if (!k.text.empty()) {
-      EXPECT_EQ(d->getCouponText(), k.text);
-    }
+    if (!k.text.empty()) { EXPECT_EQ(d->getCouponText(), k.text); }
     EXPECT_EQ(d->getCouponGainButton() != nullptr, k.flyIn);
     c->getAlertRootLayer()->popAllAlertLayer(false);
     frames(3);
@@ -329,9 +334,10 @@ TEST_F(Package20AlertLayerTest, AtTheRowsEndTheDialogMovesToTheNextRowOrGoes) {
 
 TEST_F(Package20AlertLayerTest, WithoutAnOfferOrItsGoodsNothingOpens) {
   const Value noGoods = row(999999);
-  for (const Value& args : {Value::map(), Value::map({{"data", "418"}}), Value::map({{"data", Value::map({{"gid", "418"}})}}),
-                            Value::map({{"data", noGoods}})}) {
-    EXPECT_EQ(c->getAlertRootLayer()->showRegisteredDialog(AlertId::kPackage20AlertLayer, args), nullptr) << args.toString();
+  for (const Value& args : {Value::map(), Value::map({{"data", "418"}}),
+                            Value::map({{"data", Value::map({{"gid", "418"}})}}), Value::map({{"data", noGoods}})}) {
+    EXPECT_EQ(c->getAlertRootLayer()->showRegisteredDialog(AlertId::kPackage20AlertLayer, args), nullptr)
+        << args.toString();
   }
   EXPECT_TRUE(c->getAlertRootLayer()->getAlertArr().empty());
   EXPECT_NE(c->getAlertRootLayer()->showRegisteredView("package.Package20AlertLayer", Value::map({{"data", row()}})),

@@ -99,9 +99,10 @@ TEST_F(Package22Test, BuyingTheFittingGoodsAndWhatTheAnswersDo) {
     bool enabled;
     bool hides;
   };
-  for (const Case& k : {Case{OrderStatus::kPayFailed, true, false}, Case{OrderStatus::kSubmitOrderFailed, true, false},
-                        Case{OrderStatus::kSubmitOrderUnkown, true, false},
-                        Case{OrderStatus::kSubmitOrderSucceeded, false, false}, Case{OrderStatus::kPaySucceeded, false, true}}) {
+  for (const Case& k :
+       {Case{OrderStatus::kPayFailed, true, false}, Case{OrderStatus::kSubmitOrderFailed, true, false},
+        Case{OrderStatus::kSubmitOrderUnkown, true, false}, Case{OrderStatus::kSubmitOrderSucceeded, false, false},
+        Case{OrderStatus::kPaySucceeded, false, true}}) {
     buy->setEnabled(false);
     sendMsg("peakness_package_pay_result", Value::map({{"data", Value::map({{"status", k.status}})}}));
     EXPECT_EQ(buy->getEnabled(), k.enabled) << k.status;

@@ -25,7 +25,8 @@ TEST(Package29Texts, TheDrawnGoldAndTheButtonTitles) {
   };
   for (const Case& k : {Case{1234567, "123", 0.78}, Case{999999, "99", 1.0}, Case{1000000, "100", 0.78},
                         Case{9999, "0", 1.0}, Case{0, "0", 1.0}}) {
-    EXPECT_EQ(Package29AlertLayer::goldMarkup(k.gold), formatNumberStr(k.digits, "#font_num_yellow_", k.scale)) << k.gold;
+    EXPECT_EQ(Package29AlertLayer::goldMarkup(k.gold), formatNumberStr(k.digits, "#font_num_yellow_", k.scale))
+        << k.gold;
   }
   EXPECT_EQ(Package29AlertLayer::goldMarkup(125000),
             "<img src='#font_num_yellow_1.png' scale=1 /><img src='#font_num_yellow_2.png' scale=1 />");
@@ -49,9 +50,9 @@ TEST_F(Package29Test, AClosedBagOpensForFreeAndShowsTheDrawnGold) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->getId(), AlertId::kPackage29AlertLayer);
   EXPECT_FALSE(d->isOpened());
-  for (const char* name : {"fudaiNode", "openTipImage", "awardTipImage", "goldNode", "glow1", "glow2", "goldContainer",
-                           "closeButton", "openButton", "openAgainButton", "getPackageButton", "timerLabel", "descNode",
-                           "word1", "goldLabel", "word2"}) {
+  for (const char* name :
+       {"fudaiNode", "openTipImage", "awardTipImage", "goldNode", "glow1", "glow2", "goldContainer", "closeButton",
+        "openButton", "openAgainButton", "getPackageButton", "timerLabel", "descNode", "word1", "goldLabel", "word2"}) {
     EXPECT_NE(eng::findNodeByName(*d->getRoot(), name), nullptr) << name;
   }
   EXPECT_TRUE(d->getOpenButton()->isVisible());
@@ -140,7 +141,10 @@ TEST_F(Package29Test, TooFewDiamondsOfferDiamondsAndChangeNothing) {
 }
 
 TEST_F(Package29Test, TheDescriptionLinePlacesTheHighestGoldBetweenItsWords) {
-  auto d = Package29AlertLayer::create({Value::map({{"pid", 29}, {"name", "福袋礼包"}, {"highestGold", 880000}, {"price", 6},
+  auto d = Package29AlertLayer::create({Value::map({{"pid", 29},
+                                                    {"name", "福袋礼包"},
+                                                    {"highestGold", 880000},
+                                                    {"price", 6},
                                                     {"endTimestamp", RZTime::GetCurrentTime() + 60}}),
                                         goods(780)});
   c->getAlertRootLayer()->pushAlertLayer(d);

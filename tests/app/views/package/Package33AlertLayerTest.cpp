@@ -80,8 +80,8 @@ TEST_F(Package33Test, BuyingAnOfferAndTheAnswers) {
   for (std::size_t i = 0; i < 3; ++i) {
     display.push(Value::map({{"gid", d->getOffers()[i].goods->getId()}, {"isPay", i == 1}}));
   }
-  sendMsg(EVENT_SPECIAL_OFFER_GOLD_PAY_RESULT, Value::map({{"orderData", Value::map({{"status", OrderStatus::kPaySucceeded}})},
-                                                          {"displayArr", display}}));
+  sendMsg(EVENT_SPECIAL_OFFER_GOLD_PAY_RESULT,
+          Value::map({{"orderData", Value::map({{"status", OrderStatus::kPaySucceeded}})}, {"displayArr", display}}));
   frames(10);
   EXPECT_EQ(top<Package33AlertLayer>(*c), d);
   EXPECT_TRUE(d->getOffers()[1].isPay);

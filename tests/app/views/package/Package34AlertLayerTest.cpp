@@ -33,9 +33,7 @@ TEST(LuckyWheelSpin, TheWayEndsOnTheStopCellAfterThreeLapsAndTheDistance) {
     double last = 0.0;
     for (double t = 0.0; t < spin.duration() + 0.5; t += 1.0 / 60.0) {
       const double s = spin.distanceAt(t);
-      if (spin.cruise() >= 0) {
-        EXPECT_GE(s, last - 1e-9) << "t=" << t;
-      }
+      if (spin.cruise() >= 0) { EXPECT_GE(s, last - 1e-9) << "t=" << t; }
       EXPECT_LE(s, k.total);
       last = s;
     }
@@ -70,9 +68,15 @@ Value cells(std::int64_t factor = 1) {
 
 Value wheelInfo(std::int64_t draws, std::int64_t stop, std::int64_t progress = 3, bool dayEnd = false,
                 std::int64_t factor = 1) {
-  return Value::map({{"pid", 34},          {"gid", 456},       {"luckyId", 7},
-                     {"drawTimes", draws}, {"progress", progress}, {"maxProgress", 10},
-                     {"drawPosition", stop}, {"isDayEnd", dayEnd}, {"roulleteList", cells(factor)}});
+  return Value::map({{"pid", 34},
+                     {"gid", 456},
+                     {"luckyId", 7},
+                     {"drawTimes", draws},
+                     {"progress", progress},
+                     {"maxProgress", 10},
+                     {"drawPosition", stop},
+                     {"isDayEnd", dayEnd},
+                     {"roulleteList", cells(factor)}});
 }
 
 class Package34Test : public PackageDialogTest {
@@ -84,8 +88,8 @@ class Package34Test : public PackageDialogTest {
   }
   std::shared_ptr<Package34AlertLayer> open(const Value& info) {
     gMgr().getPackageManager().setPackageInfo(34, info);
-    auto d = std::dynamic_pointer_cast<Package34AlertLayer>(c->getAlertRootLayer()->showRegisteredDialog(
-        AlertId::kPackage34AlertLayer, Value::map({{"isAuto", false}})));
+    auto d = std::dynamic_pointer_cast<Package34AlertLayer>(
+        c->getAlertRootLayer()->showRegisteredDialog(AlertId::kPackage34AlertLayer, Value::map({{"isAuto", false}})));
     frames(30);
     if (d) d->getWheel()->setBrakeSource([this] { return brake; });
     return d;
@@ -135,10 +139,12 @@ TEST_F(Package34Test, TheDialogDrawsTheFrameAndTheWheel) {
   EXPECT_NE(wheel.getCell(1)->getChildByName("emitterNode"), nullptr);
   EXPECT_EQ(wheel.getCell(2)->getChildByName("emitterNode"), nullptr);
   // 15 000 gold reads 1.5 ten-thousands; 20 000 reads 2.
-  EXPECT_NE(goldMarkup(wheel, 1).find("font_num_cqg_1.png' scale=0.5 /><img src='#font_num_cqg_dian.png' scale=0.5 /><img src='#font_num_cqg_5.png"),
+  EXPECT_NE(goldMarkup(wheel, 1).find("font_num_cqg_1.png' scale=0.5 /><img src='#font_num_cqg_dian.png' scale=0.5 "
+                                      "/><img src='#font_num_cqg_5.png"),
             std::string::npos)
       << goldMarkup(wheel, 1);
-  EXPECT_NE(goldMarkup(wheel, 2).find("font_num_cqg_2.png' scale=0.5 /><img src='#font_num_cqg_wan.png"), std::string::npos);
+  EXPECT_NE(goldMarkup(wheel, 2).find("font_num_cqg_2.png' scale=0.5 /><img src='#font_num_cqg_wan.png"),
+            std::string::npos);
   EXPECT_EQ(goldMarkup(wheel, 2).find("package_34_word_c2"), std::string::npos);
   EXPECT_TRUE(showsText(*wheel.getTipsHolder(), "3/10"));
   EXPECT_TRUE(showsText(*wheel.getOfferHolder(), "元"));
@@ -157,13 +163,16 @@ TEST_F(Package34Test, TheDialogDrawsTheFrameAndTheWheel) {
 TEST_F(Package34Test, TheServersFlatCellRecordShowsItsGold) {
   Value info = wheelInfo(0, 5);
   Value flat = Value::list();
-  for (int pos = 1; pos <= 10; ++pos) flat.push(Value::map({{"pos", pos}, {"id", pos == 3 ? 201 : 101}, {"count", 70000}}));
+  for (int pos = 1; pos <= 10; ++pos)
+    flat.push(Value::map({{"pos", pos}, {"id", pos == 3 ? 201 : 101}, {"count", 70000}}));
   info.set("roulleteList", flat);
   auto d = open(info);
   ASSERT_NE(d, nullptr);
-  EXPECT_NE(goldMarkup(*d->getWheel(), 2).find("font_num_cqg_7.png"), std::string::npos) << goldMarkup(*d->getWheel(), 2);
+  EXPECT_NE(goldMarkup(*d->getWheel(), 2).find("font_num_cqg_7.png"), std::string::npos)
+      << goldMarkup(*d->getWheel(), 2);
   // Only gold is shown: a diamond prize reads 0.
-  EXPECT_NE(goldMarkup(*d->getWheel(), 3).find("font_num_cqg_0.png"), std::string::npos) << goldMarkup(*d->getWheel(), 3);
+  EXPECT_NE(goldMarkup(*d->getWheel(), 3).find("font_num_cqg_0.png"), std::string::npos)
+      << goldMarkup(*d->getWheel(), 3);
 }
 
 TEST_F(Package34Test, ADrawSpinsToTheServersCellAsksTheAwardAndFlipsThePrizes) {
@@ -301,11 +310,13 @@ TEST_F(Package34Test, BuyingATicketAndTheAnswers) {
   EXPECT_TRUE(pay->getEnabled());
   pay->setEnabled(false);
   // A paid order keeps the dialog; a failed one gives the button back.
-  sendMsg("package34PayResult", Value::map({{"data", Value::map({{"status", OrderStatus::kPaySucceeded}, {"goodsId", 456}})}}));
+  sendMsg("package34PayResult",
+          Value::map({{"data", Value::map({{"status", OrderStatus::kPaySucceeded}, {"goodsId", 456}})}}));
   frames(30);
   EXPECT_EQ(top<Package34AlertLayer>(*c), d);
   EXPECT_FALSE(pay->getEnabled());
-  sendMsg("package34PayResult", Value::map({{"data", Value::map({{"status", OrderStatus::kPayFailed}, {"goodsId", 456}})}}));
+  sendMsg("package34PayResult",
+          Value::map({{"data", Value::map({{"status", OrderStatus::kPayFailed}, {"goodsId", 456}})}}));
   EXPECT_TRUE(pay->getEnabled());
   // The ticket arrives with the refreshed info.
   postInfo(wheelInfo(1, 5));

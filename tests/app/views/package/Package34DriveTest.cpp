@@ -20,9 +20,15 @@ class Package34DriveTest : public PackagePayDrive {
       Value cells = Value::list();
       for (int pos = 1; pos <= 10; ++pos) cells.push(Value::map({{"pos", pos}, {"id", 101}, {"count", pos * 10000}}));
       return Value::map({{"code", 200},
-                         {"packageInfo", Value::list({Value::map({{"pid", 34}, {"gid", 456}, {"luckyId", 3}, {"drawTimes", 0},
-                                                                  {"progress", 2}, {"maxProgress", 10}, {"drawPosition", 6},
-                                                                  {"isDayEnd", false}, {"roulleteList", cells}})})}});
+                         {"packageInfo", Value::list({Value::map({{"pid", 34},
+                                                                  {"gid", 456},
+                                                                  {"luckyId", 3},
+                                                                  {"drawTimes", 0},
+                                                                  {"progress", 2},
+                                                                  {"maxProgress", 10},
+                                                                  {"drawPosition", 6},
+                                                                  {"isDayEnd", false},
+                                                                  {"roulleteList", cells}})})}});
     });
   }
   void TearDown() override { unsetenv("MJ_DESKTOP_PAY"); }
@@ -41,8 +47,8 @@ class Package34DriveTest : public PackagePayDrive {
 
 TEST_F(Package34DriveTest, TheLuckyPackageOpensDrawnAndItsPayAndCloseButtonsWork) {
   setenv("MJ_DESKTOP_PAY", "cancel", 1);
-  DriverSession client({"--skip-launch", "--online-param", "activityOpen=0", "--online-param", "guideOpen=0", "--open-dialog",
-                        "dialog:" + std::to_string(AlertId::kPackage34AlertLayer)},
+  DriverSession client({"--skip-launch", "--online-param", "activityOpen=0", "--online-param", "guideOpen=0",
+                        "--open-dialog", "dialog:" + std::to_string(AlertId::kPackage34AlertLayer)},
                        payingStore());
   ASSERT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
   ASSERT_TRUE(client.until([&] { return client.findByType("Package34AlertLayer").has_value(); }, 15))
@@ -105,10 +111,13 @@ TEST_F(Package34DriveTest, TheLuckyPackageOpensDrawnAndItsPayAndCloseButtonsWork
   }
   ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, "PayFailAlertLayer"));
   EXPECT_TRUE(client.until([&] { return !client.findByType("PayFailAlertLayer"); }, 3));
-  EXPECT_TRUE(client.until([&] {
-    const auto back = inDialog(client, "pay");
-    return back && back->touchable;
-  }, 3)) << "the pay button is back";
+  EXPECT_TRUE(client.until(
+      [&] {
+        const auto back = inDialog(client, "pay");
+        return back && back->touchable;
+      },
+      3))
+      << "the pay button is back";
 
   const auto close = inDialog(client, "close");
   ASSERT_TRUE(close);

@@ -105,8 +105,11 @@ TEST_F(Package35Test, ItIsDrawnFromItsArt) {
   ASSERT_TRUE(headless().saveScreenshot(path));
   Screenshot shot(eng::loadImageSurface(path));
   ASSERT_TRUE(shot.ok());
-  EXPECT_GT(shot.count(worldBox(*d->getRootNode()), [](eng::Color4B p) { return p.g > 60 && p.b > 50 && p.r < 40; }), 100000);
-  EXPECT_GT(shot.count(worldBox(*d->getBuyButton()), [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }), 3000);
+  EXPECT_GT(shot.count(worldBox(*d->getRootNode()), [](eng::Color4B p) { return p.g > 60 && p.b > 50 && p.r < 40; }),
+            100000);
+  EXPECT_GT(
+      shot.count(worldBox(*d->getBuyButton()), [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }),
+      3000);
   EXPECT_GT(shot.colours(worldBox(*d->getTitleSprite())), 3);
 }
 

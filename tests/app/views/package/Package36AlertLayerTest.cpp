@@ -70,7 +70,8 @@ TEST_F(Package36AlertLayerTest, OpensWithThreeSlotsAndTheBoard) {
     ASSERT_NE(d->getSlotButton(slot), nullptr) << slot;
     EXPECT_EQ(d->getSlotButton(slot)->getTag(), slot + 1);
     auto price = std::dynamic_pointer_cast<eng::Label>(d->getSlotGift(slot)->getChildByName("price"));
-    EXPECT_EQ(price->getString(), std::to_string(getIntPart(d->getDisplayList()[static_cast<std::size_t>(slot)]->getRmb())) + "元");
+    EXPECT_EQ(price->getString(),
+              std::to_string(getIntPart(d->getDisplayList()[static_cast<std::size_t>(slot)]->getRmb())) + "元");
   }
   // status 0: "未完成", disabled; the board shows its quota and no reward-over picture.
   ASSERT_NE(d->getRewardButton(), nullptr);
@@ -132,7 +133,8 @@ TEST_F(Package36AlertLayerTest, BuyingASlotThenThePaidOrderRebuildsTheSlots) {
 
   Value display = Value::list();
   display.push(Value::map({{"gid", first->getId()}, {"isPay", true}}));
-  for (std::size_t i = 1; i < 3; ++i) display.push(Value::map({{"gid", d->getDisplayList()[i]->getId()}, {"isPay", false}}));
+  for (std::size_t i = 1; i < 3; ++i)
+    display.push(Value::map({{"gid", d->getDisplayList()[i]->getId()}, {"isPay", false}}));
   sendMsg(EVENT_PACKAGE36_PAY_RESULT, Value::map({{"gid", first->getId()}, {"displayArr", display}}));
   EXPECT_FALSE(d->getHiding()) << "the dialog stays";
   EXPECT_EQ(d->getSlotButton(0), nullptr) << "the bought slot shows its mark";
@@ -160,7 +162,8 @@ TEST_F(Package36AlertLayerTest, AfterThePeriodBuyingWarnsAndTheClaimAnswersShowT
   EXPECT_EQ(toastTexts(*c).back(), Package36AlertLayer::kEndedToast);
   registerGeneralDialogs();  // the reward dialog
   sendMsg("event_on_package36_update_Award",
-          Value::map({{"code", 200}, {"data", Value::map({{"items", Value::list({Value::map({{"id", 101}, {"count", 15000}})})}})}}));
+          Value::map({{"code", 200},
+                      {"data", Value::map({{"items", Value::list({Value::map({{"id", 101}, {"count", 15000}})})}})}}));
   EXPECT_NE(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kGainAward), nullptr);
 }
 

@@ -14,9 +14,10 @@ namespace mj::purchasetest {
 namespace {
 
 Value tier(std::int64_t gid, std::int64_t gold, std::int64_t minGold) {
-  return Value::map({{"gid", gid},
-                     {"minGold", minGold},
-                     {"items", Value::list({Value::map({{"id", 101}, {"count", gold}}), Value::map({{"id", 201}, {"count", 2}})})}});
+  return Value::map(
+      {{"gid", gid},
+       {"minGold", minGold},
+       {"items", Value::list({Value::map({{"id", 101}, {"count", gold}}), Value::map({{"id", 201}, {"count", 2}})})}});
 }
 
 TEST(Package37AmountText, ShortFormsOfGold) {
@@ -24,9 +25,9 @@ TEST(Package37AmountText, ShortFormsOfGold) {
     std::optional<std::int64_t> amount;
     const char* text;
   };
-  for (const Case& k : {Case{std::nullopt, ""}, Case{0, "0"}, Case{9999, "9999"}, Case{10000, "1万"}, Case{15000, "1.5万"},
-                        Case{12345, "1.2万"}, Case{99999, "10.0万"}, Case{100000, "10万"}, Case{100000000, "1亿"},
-                        Case{150000000, "1.5亿"}}) {
+  for (const Case& k : {Case{std::nullopt, ""}, Case{0, "0"}, Case{9999, "9999"}, Case{10000, "1万"},
+                        Case{15000, "1.5万"}, Case{12345, "1.2万"}, Case{99999, "10.0万"}, Case{100000, "10万"},
+                        Case{100000000, "1亿"}, Case{150000000, "1.5亿"}}) {
     EXPECT_EQ(Package37AlertLayer::amountText(k.amount), k.text) << k.amount.value_or(-1);
   }
 }
@@ -211,7 +212,8 @@ TEST_F(Package37Test, BothPanelsAreDrawnFromTheirArt) {
     ASSERT_TRUE(shot.ok());
     EXPECT_GT(shot.count(worldBox(*d->getRootNode()), blue), 100000) << bought;
     if (bought) {
-      EXPECT_GT(shot.count(worldBox(*d->getClaimButton()), [](eng::Color4B p) { return p.g > 150 && p.r < 150; }), 5000);
+      EXPECT_GT(shot.count(worldBox(*d->getClaimButton()), [](eng::Color4B p) { return p.g > 150 && p.r < 150; }),
+                5000);
     } else {
       EXPECT_GT(shot.count(worldBox(*d->getBuyButton()), yellow), 5000);
       // The chosen tier's frame: yellow around the first tier only.

@@ -17,9 +17,8 @@ namespace mj::purchasetest::package37_red_point_test {
 namespace {
 
 Value tier(std::int64_t gid, std::int64_t gold, std::int64_t minGold) {
-  return Value::map({{"gid", gid},
-                     {"minGold", minGold},
-                     {"items", Value::list({Value::map({{"id", 101}, {"count", gold}})})}});
+  return Value::map(
+      {{"gid", gid}, {"minGold", minGold}, {"items", Value::list({Value::map({{"id", 101}, {"count", gold}})})}});
 }
 
 class Package37RedPointTest : public PurchaseTest {

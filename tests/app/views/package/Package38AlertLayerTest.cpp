@@ -43,7 +43,8 @@ class Package38AlertLayerTest : public packageviewtest::PackageDialogTest {
   }
   std::shared_ptr<Package38AlertLayer> open(const Value& packageInfo) {
     manager().getPackageInfoSuccessful(38, packageInfo);
-    auto d = c->getAlertRootLayer()->showRegisteredDialog(AlertId::kPackage38AlertLayer, Value::map({{"isAuto", false}}));
+    auto d =
+        c->getAlertRootLayer()->showRegisteredDialog(AlertId::kPackage38AlertLayer, Value::map({{"isAuto", false}}));
     frames(30);
     return std::dynamic_pointer_cast<Package38AlertLayer>(d);
   }
@@ -51,7 +52,9 @@ class Package38AlertLayerTest : public packageviewtest::PackageDialogTest {
     auto label = std::dynamic_pointer_cast<eng::Label>(eng::findNodeByName(root, name));
     return label ? label->getString() : "<none>";
   }
-  static eng::Node& slot(eng::Node& root, int n) { return *eng::findNodeByName(root, "Image_item" + std::to_string(n)); }
+  static eng::Node& slot(eng::Node& root, int n) {
+    return *eng::findNodeByName(root, "Image_item" + std::to_string(n));
+  }
 };
 
 TEST_F(Package38AlertLayerTest, ThePanelShowsTheRecordsItemsProgressAndTips) {
@@ -72,12 +75,11 @@ TEST_F(Package38AlertLayerTest, ThePanelShowsTheRecordsItemsProgressAndTips) {
     EXPECT_FALSE(d->getName().empty());
     EXPECT_EQ(textOf(slot(root, 1), "Text_count"), "10");
     EXPECT_EQ(textOf(slot(root, 2), "Text_count"), "7天") << "a time-limited item";
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(eng::findNodeByName(slot(root, n), "Sprite_double")->isVisible(), k.doubled) << n;
+    for (int n = 1; n <= 3; ++n)
+      EXPECT_EQ(eng::findNodeByName(slot(root, n), "Sprite_double")->isVisible(), k.doubled) << n;
     EXPECT_EQ(eng::findNodeByName(root, "Node_tip1")->isVisible(), !k.doubled);
     EXPECT_EQ(eng::findNodeByName(root, "Node_tip2")->isVisible(), k.doubled);
-    if (!k.doubled) {
-      EXPECT_EQ(textOf(*eng::findNodeByName(root, "Node_tip1"), "Text_times"), k.times);
-    }
+    if (!k.doubled) { EXPECT_EQ(textOf(*eng::findNodeByName(root, "Node_tip1"), "Text_times"), k.times); }
     EXPECT_EQ(textOf(root, "Text_progress"), k.progressText);
     const auto& pay = d->getMediator()->getPayButton();
     ASSERT_NE(pay, nullptr);
@@ -106,9 +108,10 @@ TEST_F(Package38AlertLayerTest, TheBarIsAtLeastItsEndsWideAndFullAtTheTarget) {
     std::int64_t progress, maxProgress;
     float width;
   };
-  for (const Case& k : {Case{0, 3, 0.0f}, Case{1, 3, 120.0f}, Case{1, 20, 42.0f}, Case{3, 3, 360.0f}, Case{5, 3, 360.0f},
-                        Case{0, 0, 360.0f}}) {
-    EXPECT_FLOAT_EQ(Package38Mediator::barWidth(k.progress, k.maxProgress, 360.0f), k.width) << k.progress << "/" << k.maxProgress;
+  for (const Case& k : {Case{0, 3, 0.0f}, Case{1, 3, 120.0f}, Case{1, 20, 42.0f}, Case{3, 3, 360.0f},
+                        Case{5, 3, 360.0f}, Case{0, 0, 360.0f}}) {
+    EXPECT_FLOAT_EQ(Package38Mediator::barWidth(k.progress, k.maxProgress, 360.0f), k.width)
+        << k.progress << "/" << k.maxProgress;
   }
 }
 
@@ -152,9 +155,11 @@ TEST_F(Package38AlertLayerTest, ThePickIsSentFirstAndThePurchaseStartsWhenTheSer
   m.payOnClicked(*m.getPayButton());
   sendMsg("didCancelPay", Value::map({{"data", goods(418)->toTable()}}));
   EXPECT_FALSE(m.getPayButton()->getEnabled());
-  sendMsg("package38PayResult", Value::map({{"data", Value::map({{"status", OrderStatus::kPaySucceeded}, {"goodsId", 9038}})}}));
+  sendMsg("package38PayResult",
+          Value::map({{"data", Value::map({{"status", OrderStatus::kPaySucceeded}, {"goodsId", 9038}})}}));
   EXPECT_FALSE(m.getPayButton()->getEnabled()) << "only a failed payment gives it back";
-  sendMsg("package38PayResult", Value::map({{"data", Value::map({{"status", OrderStatus::kPayFailed}, {"goodsId", 9038}})}}));
+  sendMsg("package38PayResult",
+          Value::map({{"data", Value::map({{"status", OrderStatus::kPayFailed}, {"goodsId", 9038}})}}));
   EXPECT_TRUE(m.getPayButton()->getEnabled());
   EXPECT_FALSE(m.isBuying());
   m.payOnClicked(*m.getPayButton());

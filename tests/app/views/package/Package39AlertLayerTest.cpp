@@ -82,7 +82,8 @@ TEST_F(Package39Test, APaidOrderClosesItAndStopsTheOpenersDeadline) {
   auto d = open();
   frames(30);
   bool deadline = false;
-  performWithDelay(*d, [&deadline] { deadline = true; }, 3.0);
+  performWithDelay(
+      *d, [&deadline] { deadline = true; }, 3.0);
   sendMsg("package39PayResult", Value::map({{"data", Value::map({{"status", 1}})}}));
   EXPECT_TRUE(d->getHiding());
   for (int i = 0; i < 4; ++i) second();
@@ -117,11 +118,15 @@ TEST_F(Package39Test, ItIsDrawnFromItsArt) {
   Screenshot shot(eng::loadImageSurface(path));
   ASSERT_TRUE(shot.ok());
   const eng::Rect panel = worldBox(*d->getRootNode());
-  EXPECT_GT(shot.count({panel.getMinX() + 20, panel.getMaxY() - 90, 100, 60}, [](eng::Color4B p) {
-    return p.r > 150 && p.g < 90 && p.b < 40;
-  }), 4000) << "the red title band";
-  EXPECT_GT(shot.count(worldBox(*d->getBuyButton()), [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }), 3000);
-  EXPECT_GT(shot.count(worldBox(*d->getGoldLabel()), [](eng::Color4B p) { return p.r > 200 && p.g > 180 && p.b < 140; }), 50);
+  EXPECT_GT(shot.count({panel.getMinX() + 20, panel.getMaxY() - 90, 100, 60},
+                       [](eng::Color4B p) { return p.r > 150 && p.g < 90 && p.b < 40; }),
+            4000)
+      << "the red title band";
+  EXPECT_GT(
+      shot.count(worldBox(*d->getBuyButton()), [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }),
+      3000);
+  EXPECT_GT(
+      shot.count(worldBox(*d->getGoldLabel()), [](eng::Color4B p) { return p.r > 200 && p.g > 180 && p.b < 140; }), 50);
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ class PackageDialogDriveTest : public PackagePayDrive {
     ASSERT_NO_FATAL_FAILURE(startPayServers());
     game_->respond("package_get_info", [](const Value&) -> std::optional<Value> {
       const std::int64_t end = static_cast<std::int64_t>(std::time(nullptr)) + 7200;
-      return Value::map({{"code", 200},
-                         {"packageInfo", Value::list({Value::map({{"pid", 23}, {"gid", 604}, {"endTimestamp", end}})})}});
+      return Value::map(
+          {{"code", 200},
+           {"packageInfo", Value::list({Value::map({{"pid", 23}, {"gid", 604}, {"endTimestamp", end}})})}});
     });
   }
   void TearDown() override { unsetenv("MJ_DESKTOP_PAY"); }
@@ -34,7 +35,8 @@ class PackageDialogDriveTest : public PackagePayDrive {
       std::string lines;
       const DriveTree now = client.tree();
       for (const DriveNode& n : now.nodes())
-        if (n.type.find("Layer") != std::string::npos || n.type.find("Guide") != std::string::npos) lines += n.type + " " + n.name + "\n";
+        if (n.type.find("Layer") != std::string::npos || n.type.find("Guide") != std::string::npos)
+          lines += n.type + " " + n.name + "\n";
       return lines;
     }();
     client.wait(1.0);
@@ -43,7 +45,8 @@ class PackageDialogDriveTest : public PackagePayDrive {
 
 TEST_F(PackageDialogDriveTest, TheStoredPackageOpensDrawnAndItsBuyAndCloseButtonsWork) {
   setenv("MJ_DESKTOP_PAY", "cancel", 1);
-  DriverSession client({"--skip-launch", "--online-param", "activityOpen=0", "--online-param", "guideOpen=0"}, payingStore());
+  DriverSession client({"--skip-launch", "--online-param", "activityOpen=0", "--online-param", "guideOpen=0"},
+                       payingStore());
   ASSERT_NO_FATAL_FAILURE(openFromTheBox(client));
   const auto tree = client.tree();
   for (const DriveNode& n : tree.nodes()) EXPECT_FALSE(n.missing) << n.type << " " << n.image.value_or("");

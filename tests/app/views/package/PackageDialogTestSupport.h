@@ -49,7 +49,8 @@ class PackageDialogTest : public purchasetest::PurchaseTest {
     c = enter("StoreScene");
     ASSERT_NE(c, nullptr);
     params[std::string(kConfigSmsIsNeedConfirm)] = false;
-    regMsg(heard_, [this](const MsgEvent& e) { heard_.closed.push_back(e.msg); }, EVENT_PACKAGE_ALERT_CLOSED);
+    regMsg(
+        heard_, [this](const MsgEvent& e) { heard_.closed.push_back(e.msg); }, EVENT_PACKAGE_ALERT_CLOSED);
   }
   void TearDown() override {
     unregAllMsg(heard_);
@@ -78,7 +79,10 @@ class DrawPackageTest : public PackageDialogTest {
   }
   // The package's offer: level 2, an hour left, `gold` drawn, `diamond` the next draw's price.
   static Value info(std::optional<std::int64_t> diamond, std::int64_t gold) {
-    Value v = Value::map({{"pid", kPid}, {"gid", 780}, {"level", 2}, {"endTimestamp", RZTime::GetCurrentTime() + 3600},
+    Value v = Value::map({{"pid", kPid},
+                          {"gid", 780},
+                          {"level", 2},
+                          {"endTimestamp", RZTime::GetCurrentTime() + 3600},
                           {"items", Value::list({Value::map({{"id", 101}, {"count", gold}})})}});
     if (diamond) v.set("diamond", *diamond);
     return v;

@@ -76,7 +76,8 @@ TEST_F(PackageNormalAlertBaseTest, TheDefaultContentDrawsTheRecordInsideTheFrame
   const eng::Rect box = packageviewtest::worldBox(*d->getRootNode());
   EXPECT_GT(shot->colours({box.getMinX() + 20, box.getMinY() + 20, box.size.width - 40, box.size.height - 40}), 8);
   EXPECT_GT(shot->count(packageviewtest::worldBox(*d->getActionButton()), packageviewtest::yellowish), 500);
-  const eng::Color4B border = shot->at(static_cast<int>(box.getMidX()), static_cast<int>(screenSize().height - box.getMaxY() + 4));
+  const eng::Color4B border =
+      shot->at(static_cast<int>(box.getMidX()), static_cast<int>(screenSize().height - box.getMaxY() + 4));
   EXPECT_TRUE(packageviewtest::yellowish(border)) << int(border.r) << "," << int(border.g) << "," << int(border.b);
   // Neither the back key nor a tap outside closes it without the record's flags.
   pressBack();

@@ -22,9 +22,8 @@ namespace {
 
 // A day of the list: {id, didAward, items [{101, gold}]}.
 Value day(std::int64_t id, std::int64_t didAward, std::int64_t gold = 10000) {
-  return Value::map({{"id", id},
-                     {"didAward", didAward},
-                     {"items", Value::list({Value::map({{"id", 101}, {"count", gold}})})}});
+  return Value::map(
+      {{"id", id}, {"didAward", didAward}, {"items", Value::list({Value::map({{"id", 101}, {"count", gold}})})}});
 }
 
 class PackageReturnTest : public PurchaseTest {
@@ -171,8 +170,9 @@ TEST_F(PackageReturnTest, TheDayCellsShowTheirStateAndTheClaimAsksTheServer) {
   EXPECT_FALSE(claim->getEnabled());
 
   gold->claimOnClicked(*claim);
-  ASSERT_TRUE(server.answer(REQUEST_HUI_GUI_GET_SIGN_INFO,
-                            Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 101}, {"count", 15000}})})}})));
+  ASSERT_TRUE(server.answer(
+      REQUEST_HUI_GUI_GET_SIGN_INFO,
+      Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 101}, {"count", 15000}})})}})));
   EXPECT_TRUE(gold->getCells()[1]->isClaimed());
   EXPECT_EQ(gold->getCells()[1]->getGlow(), nullptr);
   EXPECT_FALSE(gold->getCells()[2]->isClaimed());
@@ -188,7 +188,8 @@ TEST_F(PackageReturnTest, TheLastDaysClaimAndAClaimedTodayGiveTheFinishedTitle) 
     bool enabled;
     const char* disabledTitle;
   };
-  const Case cases[] = {{3, 1, true, nullptr}, {5, 1, true, nullptr}, {3, 2, false, "已领完"}, {2, 2, false, "明日再领"}};
+  const Case cases[] = {
+      {3, 1, true, nullptr}, {5, 1, true, nullptr}, {3, 2, false, "已领完"}, {2, 2, false, "明日再领"}};
   for (const Case& k : cases) {
     Value days = Value::list();
     for (std::int64_t i = 1; i <= 3; ++i) days.push(day(i, i == k.today ? k.todayState : (i < k.today ? 2 : 0)));
@@ -206,13 +207,15 @@ TEST_F(PackageReturnTest, TheLastDaysClaimAndAClaimedTodayGiveTheFinishedTitle) 
       ASSERT_TRUE(visibleOnScreen(*claim)) << k.today;
       tapNode(*claim);
       EXPECT_FALSE(claim->getEnabled()) << k.today;
-      ASSERT_TRUE(server.answer(REQUEST_HUI_GUI_GET_SIGN_INFO, Value::map({{"code", 200}, {"items", Value::list()}}))) << server.sent.size() << " " << c->getAlertRootLayer()->getAlertArr().size();
+      ASSERT_TRUE(server.answer(REQUEST_HUI_GUI_GET_SIGN_INFO, Value::map({{"code", 200}, {"items", Value::list()}})))
+          << server.sent.size() << " " << c->getAlertRootLayer()->getAlertArr().size();
       const auto& cells = d->getGoldNode()->getCells();
       if (k.today == 3) {
         EXPECT_TRUE(cells[2]->isClaimed());
         EXPECT_EQ(claim->getTitleForState(kDisabledButtonState).value_or(""), "已领完");
       } else {
-        for (const auto& cell : cells) EXPECT_EQ(cell->getGlow() == nullptr, cell->isClaimed() || cell->getDay()["didAward"].asInt() != 1);
+        for (const auto& cell : cells)
+          EXPECT_EQ(cell->getGlow() == nullptr, cell->isClaimed() || cell->getDay()["didAward"].asInt() != 1);
         EXPECT_EQ(claim->getTitleForState(kDisabledButtonState).value_or(""), "明日再领");
       }
     }
@@ -351,9 +354,9 @@ TEST_F(PackageReturnTest, BothPagesAreDrawnFromTheirArt) {
   const eng::Rect page = worldBox(*d->getGoldNode());
   EXPECT_GT(gold->count({page.getMinX(), page.getMaxY() - 120, page.size.width, 110}, reddish), 20000);
   EXPECT_GT(gold->colours(worldBox(*d->getGoldNode()->getCells()[1])), 8);
-  EXPECT_GT(gold->count(worldBox(*d->getGoldNode()->getClaimButton()), [](eng::Color4B p) {
-    return p.r > 200 && p.g > 150 && p.b < 120;
-  }), 1000);
+  EXPECT_GT(gold->count(worldBox(*d->getGoldNode()->getClaimButton()),
+                        [](eng::Color4B p) { return p.r > 200 && p.g > 150 && p.b < 120; }),
+            1000);
   // Outside the dialog the screen is dimmed.
   const eng::Color4B corner = gold->at(4, 4);
   EXPECT_LT(corner.r + corner.g + corner.b, 200);
@@ -366,9 +369,10 @@ TEST_F(PackageReturnTest, BothPagesAreDrawnFromTheirArt) {
   EXPECT_GT(recharge->count({offer.getMinX() + 10, offer.getMidY(), offer.size.width - 20, 100}, purplish), 10000);
   EXPECT_EQ(recharge->count({page.getMinX(), page.getMaxY() - 120, page.size.width, 110}, reddish) > 20000, false)
       << "the login-gold page is hidden";
-  EXPECT_GT(recharge->count(worldBox(*d->getRechargeNode()->getOldPriceNode()), [](eng::Color4B p) {
-    return p.r > 200 && p.g < 60 && p.b < 100;
-  }), 50) << "the strike line";
+  EXPECT_GT(recharge->count(worldBox(*d->getRechargeNode()->getOldPriceNode()),
+                            [](eng::Color4B p) { return p.r > 200 && p.g < 60 && p.b < 100; }),
+            50)
+      << "the strike line";
 }
 
 }  // namespace

@@ -91,18 +91,17 @@ TEST_P(PackageReturnButtonsTest, TheButtonDoesWhatItSays) {
   client.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PackageReturn, PackageReturnButtonsTest,
-    ::testing::Values(
-        // today's gold: asked for once, the reward dialog opens with it
-        DialogTap{nullptr, "claim", "确  定", nullptr, "package_huigui_get_sign_award"},
-        // the recharge tab: the offer's old price and its buy button
-        DialogTap{nullptr, "returnTab_2", "立即购买", "15000金币", nullptr},
-        // buying starts the purchase flow above the dialog: the real-name form comes first
-        DialogTap{"returnTab_2", "buy", "实名认证", nullptr, nullptr},
-        // the close button: the dialog goes
-        DialogTap{nullptr, "returnClose", nullptr, "回归豪礼", nullptr}),
-    [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PackageReturn, PackageReturnButtonsTest,
+                         ::testing::Values(
+                             // today's gold: asked for once, the reward dialog opens with it
+                             DialogTap{nullptr, "claim", "确  定", nullptr, "package_huigui_get_sign_award"},
+                             // the recharge tab: the offer's old price and its buy button
+                             DialogTap{nullptr, "returnTab_2", "立即购买", "15000金币", nullptr},
+                             // buying starts the purchase flow above the dialog: the real-name form comes first
+                             DialogTap{"returnTab_2", "buy", "实名认证", nullptr, nullptr},
+                             // the close button: the dialog goes
+                             DialogTap{nullptr, "returnClose", nullptr, "回归豪礼", nullptr}),
+                         [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::testing

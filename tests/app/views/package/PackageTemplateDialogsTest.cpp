@@ -49,7 +49,6 @@ class PackageTemplateDialogsTest : public packageviewtest::PackageDialogTest {
     sendMsg("package" + std::to_string(pid) + "PayResult",
             Value::map({{"data", Value::map({{"status", status}, {"goodsId", 604}})}}));
   }
-
 };
 
 TEST_F(PackageTemplateDialogsTest, EachPackageOpensItsOwnDialogByNumberAndReportsIt) {
@@ -92,11 +91,9 @@ TEST_F(PackageTemplateDialogsTest, EachPackageOpensItsOwnDialogByNumberAndReport
     auto shot = screenshot("package_open_" + std::to_string(k.pid));
     ASSERT_TRUE(shot->ok());
     const eng::Rect panel = worldBox(*d->getLayout());
-    EXPECT_GT(shot->colours({panel.getMinX() + 10, panel.getMinY() + 10, panel.size.width - 20, panel.size.height - 20}), 8);
-    if (d->getBuyButton()->isVisible()) {
-      EXPECT_GT(shot->count(worldBox(*d->getBuyButton()), yellowish),
-                500);
-    }
+    EXPECT_GT(
+        shot->colours({panel.getMinX() + 10, panel.getMinY() + 10, panel.size.width - 20, panel.size.height - 20}), 8);
+    if (d->getBuyButton()->isVisible()) { EXPECT_GT(shot->count(worldBox(*d->getBuyButton()), yellowish), 500); }
     c->getAlertRootLayer()->popAllAlertLayer(true);
     frames(30);
   }
@@ -132,9 +129,11 @@ TEST_F(PackageTemplateDialogsTest, Package23DrawsItsPricesAndGoldInDigitImages) 
   const double gold = d->gold();
   ASSERT_GT(gold, 0);
   EXPECT_EQ(markupIn(*d, "currentPriceNode/priceContainer"),
-            "<img src='#font_num_xj_3.png' scale=1 /><img src='#font_num_xj_0.png' scale=1 /><img src='#font_num_xj_yuan.png' scale=1 />");
+            "<img src='#font_num_xj_3.png' scale=1 /><img src='#font_num_xj_0.png' scale=1 /><img "
+            "src='#font_num_xj_yuan.png' scale=1 />");
   EXPECT_EQ(markupIn(*d, "originalPriceNode/priceContainer"),
-            "<img src='#font_num_yj_yj.png' scale=1 /><img src='#font_num_yj_6.png' scale=1 /><img src='#font_num_yj_8.png' scale=1 />"
+            "<img src='#font_num_yj_yj.png' scale=1 /><img src='#font_num_yj_6.png' scale=1 /><img "
+            "src='#font_num_yj_8.png' scale=1 />"
             "<img src='#font_num_yj_yuan.png' scale=1 />");
   const std::string goldMarkup = markupIn(*d, "goldNode/goldContainer");
   EXPECT_NE(goldMarkup.find("#font_num_cqg_jin.png' scale=0.7"), std::string::npos) << goldMarkup;
@@ -147,15 +146,15 @@ TEST_F(PackageTemplateDialogsTest, Package23DrawsItsPricesAndGoldInDigitImages) 
   auto shot = screenshot("package_23");
   ASSERT_TRUE(shot->ok());
   const eng::Rect panel = worldBox(*d->getLayout());
-  EXPECT_GT(shot->colours({panel.getMinX() + 10, panel.getMinY() + 10, panel.size.width - 20, panel.size.height - 20}), 8);
+  EXPECT_GT(shot->colours({panel.getMinX() + 10, panel.getMinY() + 10, panel.size.width - 20, panel.size.height - 20}),
+            8);
   // The panel's red in its middle, the dimmed screen in the corner, the yellow buy button.
   const eng::Color4B middle = shot->at(static_cast<int>(panel.getMidX()), static_cast<int>(panel.getMinY() + 200));
   EXPECT_GT(middle.r, 120);
   EXPECT_LT(middle.g, 90);
   const eng::Color4B corner = shot->at(4, 4);
   EXPECT_LT(corner.r + corner.g + corner.b, 200);
-  EXPECT_GT(shot->count(worldBox(*d->getBuyButton()), yellowish),
-            500);
+  EXPECT_GT(shot->count(worldBox(*d->getBuyButton()), yellowish), 500);
 }
 
 TEST_F(PackageTemplateDialogsTest, BuyingGoesThroughThePurchaseFlowAndWaitsForItsAnswer) {
@@ -314,7 +313,9 @@ TEST_F(PackageTemplateDialogsTest, Packages26To28ShowTheirItemsAndTheGoldInTenTh
     EXPECT_EQ(d->getItemButtons().size(), std::min<std::size_t>(items, 7));
     const std::string desc = markupIn(*d, "descNode/goldContainer");
     const std::string expected = formatNumberStr(package::tenThousands(d->gold()), "#font_num_yellow_",
-                                                 pid == 26 ? 0.68 : pid == 27 ? 0.9 : 0.7);
+                                                 pid == 26   ? 0.68
+                                                 : pid == 27 ? 0.9
+                                                             : 0.7);
     EXPECT_EQ(desc, expected);
     // Pieces of the description line stand one after another.
     auto w1 = d->element("descNode/word1");

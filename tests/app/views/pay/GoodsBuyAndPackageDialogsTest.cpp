@@ -45,9 +45,22 @@ TEST_F(DiamondPurchaseTest, TheCheckDecidesTheButtonAndTheLines) {
   const Case cases[] = {
       {"everything met", 0, 0, 1000, "确认购买", true, {}, ""},
       {"level unmet", 50, 0, 1000, "购买经验", false, {"使用等级：50级（等级不足）"}, "可通过打牌或购买经验进行升级"},
-      {"level met, VIP unmet", 1, 5, 1000, "升级贵族", false, {"使用等级：1级", "贵族限制：5级（等级不足）"},
+      {"level met, VIP unmet",
+       1,
+       5,
+       1000,
+       "升级贵族",
+       false,
+       {"使用等级：1级", "贵族限制：5级（等级不足）"},
        "游戏内任意充值可增加贵族积分"},
-      {"both unmet: the VIP hint wins", 50, 5, 1000, "升级贵族", false, {"（等级不足）"}, "游戏内任意充值可增加贵族积分"},
+      {"both unmet: the VIP hint wins",
+       50,
+       5,
+       1000,
+       "升级贵族",
+       false,
+       {"（等级不足）"},
+       "游戏内任意充值可增加贵族积分"},
       {"diamonds short", 0, 0, 20, "购   买", true, {}, "您钻石不足，马上充值"},
   };
   for (const Case& k : cases) {
@@ -57,7 +70,8 @@ TEST_F(DiamondPurchaseTest, TheCheckDecidesTheButtonAndTheLines) {
     const auto check = GoodsBuyAlertLayer::check(*goods(801));
     EXPECT_EQ(check.buttonTitle, k.button) << k.what;
     EXPECT_EQ(check.canBuy, k.canBuy) << k.what;
-    for (const auto& line : k.lines) EXPECT_NE(check.info.find(line), std::string::npos) << k.what << ": " << check.info;
+    for (const auto& line : k.lines)
+      EXPECT_NE(check.info.find(line), std::string::npos) << k.what << ": " << check.info;
     EXPECT_EQ(check.hint.rfind(k.hint, 0), 0u) << k.what << ": " << check.hint;
     EXPECT_EQ(check.payGoods != nullptr, std::string(k.what) == "diamonds short") << k.what;
   }
@@ -65,7 +79,8 @@ TEST_F(DiamondPurchaseTest, TheCheckDecidesTheButtonAndTheLines) {
 
 TEST_F(DiamondPurchaseTest, ConfirmBuysTheItemOrTheDiamondsItNeeds) {
   setDiamonds(1000);
-  auto dialog = std::dynamic_pointer_cast<GoodsBuyAlertLayer>(c->getAlertRootLayer()->showGoodsBuyAlert(goods(801), "商城"));
+  auto dialog =
+      std::dynamic_pointer_cast<GoodsBuyAlertLayer>(c->getAlertRootLayer()->showGoodsBuyAlert(goods(801), "商城"));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(stLabels(kLEPayAlertShowed).size(), 1u);
   frames(30);
@@ -79,7 +94,8 @@ TEST_F(DiamondPurchaseTest, ConfirmBuysTheItemOrTheDiamondsItNeeds) {
 
   // Short of diamonds: a real-money purchase of the proposed recharge goods.
   setDiamonds(20);
-  auto shortDialog = std::dynamic_pointer_cast<GoodsBuyAlertLayer>(c->getAlertRootLayer()->showGoodsBuyAlert(goods(801), "商城"));
+  auto shortDialog =
+      std::dynamic_pointer_cast<GoodsBuyAlertLayer>(c->getAlertRootLayer()->showGoodsBuyAlert(goods(801), "商城"));
   ASSERT_NE(shortDialog->getPayGoodsData(), nullptr);
   frames(30);
   params[std::string(kConfigSmsIsNeedConfirm)] = false;
@@ -93,7 +109,8 @@ TEST_F(DiamondPurchaseTest, ConfirmBuysTheItemOrTheDiamondsItNeeds) {
 TEST_F(DiamondPurchaseTest, BuyExperienceOpensTheStoreAndTellsTheTargetNothing) {
   c = enter("ProbeScene");  // away from the shop (the shop switches its own tab instead)
   goods(801)->getItemConfig()->setLevel(50);
-  auto dialog = std::dynamic_pointer_cast<GoodsBuyAlertLayer>(c->getAlertRootLayer()->showGoodsBuyAlert(goods(801), "商城"));
+  auto dialog =
+      std::dynamic_pointer_cast<GoodsBuyAlertLayer>(c->getAlertRootLayer()->showGoodsBuyAlert(goods(801), "商城"));
   frames(30);
   tapNode(*dialog->getConfirmButton());
   EXPECT_TRUE(dialog->getHiding());
@@ -120,7 +137,8 @@ class PackageDialogsTest : public DiamondPurchaseTest {};
 
 TEST_F(PackageDialogsTest, TheBrokePackageOffersGoods501WithItsCountdown) {
   const std::int64_t end = RZTime::GetCurrentTime() + 90;
-  auto dialog = std::dynamic_pointer_cast<GeneralPackageAlertLayer>(c->getAlertRootLayer()->showBrokePackageAlert(end, true));
+  auto dialog =
+      std::dynamic_pointer_cast<GeneralPackageAlertLayer>(c->getAlertRootLayer()->showBrokePackageAlert(end, true));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getId(), AlertId::kBrokePackage);
   EXPECT_EQ(dialog->getGoodsData()->getId(), 501);
@@ -149,7 +167,8 @@ TEST_F(PackageDialogsTest, TheBrokePackageOffersGoods501WithItsCountdown) {
 
 TEST_F(PackageDialogsTest, ACancelTitleGivesTwoButtonsAndNoCloseControl) {
   params[std::string(kConfigPayCancelTitle)] = "放弃";
-  auto dialog = std::dynamic_pointer_cast<GeneralPackageAlertLayer>(c->getAlertRootLayer()->showBrokePackageAlert(std::nullopt, true));
+  auto dialog = std::dynamic_pointer_cast<GeneralPackageAlertLayer>(
+      c->getAlertRootLayer()->showBrokePackageAlert(std::nullopt, true));
   ASSERT_NE(dialog->getLeftButton(), nullptr);
   EXPECT_FLOAT_EQ(dialog->getRightButton()->getPositionX() - dialog->getLeftButton()->getPositionX(), 248.0f);
   EXPECT_EQ(dialog->getFrameNode()->getCloseNode(), nullptr);
@@ -159,8 +178,10 @@ TEST_F(PackageDialogsTest, ACancelTitleGivesTwoButtonsAndNoCloseControl) {
 TEST_F(PackageDialogsTest, TheCloseControlAnnouncesTheClosingAndAPaidOrderClosesTheOffer) {
   MsgListener listener;
   Value closed;
-  regMsg(listener, [&](const MsgEvent& e) { closed = e.msg; }, EVENT_PACKAGE_ALERT_CLOSED);
-  auto dialog = std::dynamic_pointer_cast<GeneralPackageAlertLayer>(c->getAlertRootLayer()->showBrokePackageAlert(std::nullopt, false));
+  regMsg(
+      listener, [&](const MsgEvent& e) { closed = e.msg; }, EVENT_PACKAGE_ALERT_CLOSED);
+  auto dialog = std::dynamic_pointer_cast<GeneralPackageAlertLayer>(
+      c->getAlertRootLayer()->showBrokePackageAlert(std::nullopt, false));
   frames(30);
   dialog->frameNodeDidClickedClose(*dialog->getFrameNode());
   EXPECT_EQ(closed["pid"].asInt(), 10);
@@ -168,7 +189,8 @@ TEST_F(PackageDialogsTest, TheCloseControlAnnouncesTheClosingAndAPaidOrderCloses
   EXPECT_TRUE(dialog->getHiding());
   EXPECT_NE(stLabels(kLEPayAlertButtonClicked).back().find(";关闭;"), std::string::npos);
 
-  auto again = std::dynamic_pointer_cast<GeneralPackageAlertLayer>(c->getAlertRootLayer()->showBrokePackageAlert(std::nullopt, false));
+  auto again = std::dynamic_pointer_cast<GeneralPackageAlertLayer>(
+      c->getAlertRootLayer()->showBrokePackageAlert(std::nullopt, false));
   frames(30);
   sendMsg(EVENT_GENERAL_PACKAGE_PAY_RESULT, Value::map({{"status", OrderStatus::kPayFailed}}));
   EXPECT_FALSE(again->getHiding());
@@ -178,7 +200,8 @@ TEST_F(PackageDialogsTest, TheCloseControlAnnouncesTheClosingAndAPaidOrderCloses
 
 TEST_F(PackageDialogsTest, ThePickerOfThePackagePaysAndTheOfferStays) {
   params[std::string(kConfigPayIsUseButtonMode)] = false;
-  auto dialog = std::dynamic_pointer_cast<GeneralPackageAlertLayer>(c->getAlertRootLayer()->showBrokePackageAlert(std::nullopt, true));
+  auto dialog = std::dynamic_pointer_cast<GeneralPackageAlertLayer>(
+      c->getAlertRootLayer()->showBrokePackageAlert(std::nullopt, true));
   ASSERT_NE(dialog->getPayTypePicker(), nullptr);
   frames(30);
   tapNode(*dialog->getPayTypePicker()->getPayTypeButtons().front());
@@ -236,7 +259,8 @@ TEST_F(PackageDialogsTest, BuyingABeanPackageKeepsTheDialogOpen) {
 // ---- the recharge package dialog
 
 TEST_F(PackageDialogsTest, TheRechargePackageShowsItsGiftsAndGrowsOutOfItsPoint) {
-  auto dialog = std::dynamic_pointer_cast<PackageAlertLayer>(c->getAlertRootLayer()->showPackageAlert(404, {100.0f, 100.0f}));
+  auto dialog =
+      std::dynamic_pointer_cast<PackageAlertLayer>(c->getAlertRootLayer()->showPackageAlert(404, {100.0f, 100.0f}));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getGiftCells().size(), 3u);
   EXPECT_TRUE(showsText(*dialog, "礼包包含以下物品："));
@@ -256,7 +280,8 @@ TEST_F(PackageDialogsTest, TheRechargePackageShowsItsGiftsAndGrowsOutOfItsPoint)
 TEST_F(PackageDialogsTest, ThePackageAnswersBelongToTheHomeAndTableScreens) {
   auto store = c->getComponent<PackageAlertProtocal>();
   EXPECT_EQ(store, nullptr);
-  auto dialog = std::dynamic_pointer_cast<PackageAlertLayer>(c->getAlertRootLayer()->showPackageAlert(404, {569.0f, 320.0f}));
+  auto dialog =
+      std::dynamic_pointer_cast<PackageAlertLayer>(c->getAlertRootLayer()->showPackageAlert(404, {569.0f, 320.0f}));
   frames(30);
   // Without the component the buy button only closes the dialog.
   tapNode(*dialog->getBuyButton());
@@ -266,7 +291,8 @@ TEST_F(PackageDialogsTest, ThePackageAnswersBelongToTheHomeAndTableScreens) {
   auto home = enter("HomeScene");
   ASSERT_NE(home->getComponent<PackageAlertProtocal>(), nullptr);
   params[std::string(kConfigSmsIsNeedConfirm)] = false;
-  auto offer = std::dynamic_pointer_cast<PackageAlertLayer>(home->getAlertRootLayer()->showPackageAlert(404, {569.0f, 320.0f}));
+  auto offer =
+      std::dynamic_pointer_cast<PackageAlertLayer>(home->getAlertRootLayer()->showPackageAlert(404, {569.0f, 320.0f}));
   frames(30);
   tapNode(*offer->getBuyButton());
   ASSERT_EQ(bridge->payCalls.size(), 1u);

@@ -27,7 +27,8 @@ class PayProtocalTest : public PurchaseTest {
     ASSERT_NE(c, nullptr);
     flow = c->getComponent<PayProtocal>();
     ASSERT_NE(flow, nullptr);
-    regMsg(listener, [this](const MsgEvent& e) { cancels.push_back(e.msg["data"]); }, "didCancelPay");
+    regMsg(
+        listener, [this](const MsgEvent& e) { cancels.push_back(e.msg["data"]); }, "didCancelPay");
   }
   PayRequest request(std::int64_t goodsId) {
     PayRequest r;
@@ -334,8 +335,13 @@ TEST_F(PayProtocalTest, TheRealNameFormRefusesABadNameOrNumberAndStays) {
 TEST_F(PayProtocalTest, GoodsWithoutPayTypesEndInThePayFailedDialog) {
   // Goods that refuse SMS while no other pay type is offered.
   params[std::string(kConfigPayTypeList)] = "";
-  addGoods(Value::map({{"id", 9901}, {"name", "测试金币"}, {"rmb", 6}, {"itemId", 101}, {"enableSms", false},
-                       {"platform", 3}, {"items", Value::list({Value::map({{"id", 101}, {"count", 100}})})}}));
+  addGoods(Value::map({{"id", 9901},
+                       {"name", "测试金币"},
+                       {"rmb", 6},
+                       {"itemId", 101},
+                       {"enableSms", false},
+                       {"platform", 3},
+                       {"items", Value::list({Value::map({{"id", 101}, {"count", 100}})})}}));
   ASSERT_TRUE(goods(9901)->getSupportPayTypeList().empty());
   auto failed = std::dynamic_pointer_cast<PayFailAlertLayer>(flow->showPayTypePicker(goods(9901), "充值礼包"));
   ASSERT_NE(failed, nullptr);
@@ -379,7 +385,8 @@ TEST_F(PayProtocalTest, APayTypeTheDeviceCannotUseIsRefusedWithAToast) {
   EXPECT_FALSE(dialog->getHiding());
   EXPECT_TRUE(bridge->payCalls.empty());
   // Alipay is usable: paid under the dialog's reason, the dialog closes.
-  flow->payTypePickerDidSelectedPayType(*dialog, gMgr().getPayManager().getPayTypeDataWithId(PayType::kAlipay), nullptr);
+  flow->payTypePickerDidSelectedPayType(*dialog, gMgr().getPayManager().getPayTypeDataWithId(PayType::kAlipay),
+                                        nullptr);
   ASSERT_EQ(bridge->payCalls.size(), 1u);
   EXPECT_EQ(bridge->payCalls[0].payType, PayType::kAlipay);
   EXPECT_TRUE(dialog->getHiding());
@@ -426,7 +433,7 @@ TEST_F(PayProtocalTest, APaidOrderIsReportedToTheDeviceByItsChannelCode) {
     std::int64_t payType;
     std::int64_t source;
   };
-  const Case cases[] = {{PayType::kSms, 21}, {PayType::kAlipay, 22}, {PayType::kWeixinPay, 23},
+  const Case cases[] = {{PayType::kSms, 21},     {PayType::kAlipay, 22},   {PayType::kWeixinPay, 23},
                         {PayType::kBankPay, 24}, {PayType::kOtherPay, 25}, {64, 26}};
   for (const Case& k : cases) {
     auto order = OrderData::make(Value::map({{"orderId", "PAID-ORDER-0001"}, {"status", 1}, {"payType", k.payType}}));
@@ -450,7 +457,8 @@ TEST_F(PayProtocalTest, APaidOrderIsReportedToTheDeviceByItsChannelCode) {
 TEST_F(PayProtocalTest, ThePaySuccessDialogsButtonsReportAndCloseIsDone) {
   MsgListener watch;
   std::vector<Value> finished;
-  regMsg(watch, [&](const MsgEvent& e) { finished.push_back(e.msg["data"]); }, "didPaySuccussfulAndDone");
+  regMsg(
+      watch, [&](const MsgEvent& e) { finished.push_back(e.msg["data"]); }, "didPaySuccussfulAndDone");
   auto order = OrderData::make(Value::map({{"orderId", "PAID-ORDER-0002"}, {"status", 1}, {"reason", "商城"}}));
   order->setGoodsData(goods(202));
   auto dialog = std::dynamic_pointer_cast<PaySuccessAlertLayer>(flow->showPaySuccessful(order));

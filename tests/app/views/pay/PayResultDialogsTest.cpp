@@ -4,11 +4,11 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/PayTypeIdConfig.h"
 #include "app/controllers/protocals/PayProtocal.h"
-#include "app/models/vip/VipManager.h"
 #include "app/engineExt/NodeExtensions.h"
+#include "app/models/vip/VipManager.h"
 #include "app/uikit/NetImage.h"
-#include "app/views/pay/picker/PayTypePicker.h"
 #include "app/views/pay/PayDialogArgs.h"
+#include "app/views/pay/picker/PayTypePicker.h"
 #include "app/views/pay/result/PayResultAlertLayers.h"
 
 namespace mj::purchasetest {
@@ -36,8 +36,14 @@ class PayResultDialogsTest : public PurchaseTest {
   }
   // A goods of the test like 201, with the given result layout.
   GoodsDataPtr goodsOfType(std::int64_t id, std::int64_t paySuccessType, const Value& items) {
-    addGoods(Value::map({{"id", id}, {"name", "测试礼包"}, {"rmb", 6}, {"itemId", 101}, {"platform", 3},
-                         {"paySuccessType", paySuccessType}, {"payAlertType", paySuccessType}, {"items", items}}));
+    addGoods(Value::map({{"id", id},
+                         {"name", "测试礼包"},
+                         {"rmb", 6},
+                         {"itemId", 101},
+                         {"platform", 3},
+                         {"paySuccessType", paySuccessType},
+                         {"payAlertType", paySuccessType},
+                         {"items", items}}));
     return goods(id);
   }
   std::shared_ptr<ControllerBase> c;
@@ -78,9 +84,7 @@ TEST_F(PayResultDialogsTest, ButtonModeByTheNumberOfPayTypes) {
     EXPECT_TRUE(dialog->isButtonMode());
     EXPECT_EQ(dialog->getLeftButton() != nullptr, k.left) << k.list;
     EXPECT_EQ(dialog->getFrameNode()->getCloseButton() != nullptr, k.closeButton) << k.list;
-    if (!k.left) {
-      EXPECT_FLOAT_EQ(dialog->getRightButton()->getPositionX(), PayFailAlertLayer::kWidth / 2.0f);
-    }
+    if (!k.left) { EXPECT_FLOAT_EQ(dialog->getRightButton()->getPositionX(), PayFailAlertLayer::kWidth / 2.0f); }
   }
 }
 
@@ -110,7 +114,8 @@ TEST_F(PayResultDialogsTest, ListModeShowsThreeTilesAndTheRestUnderMore) {
   ASSERT_EQ(dialog->getPayTypeButtons().size(), 3u);
   EXPECT_EQ(dialog->getShowPayTypeListOfPicker(), (std::vector<std::int64_t>{2, 16, 32}));
   EXPECT_EQ(dialog->getDataSourceOfMore(), (std::vector<std::int64_t>{64, 128, 4}));
-  EXPECT_FLOAT_EQ(dialog->getPayTypeButtons()[2]->getPositionX() - dialog->getPayTypeButtons()[1]->getPositionX(), 165.0f);
+  EXPECT_FLOAT_EQ(dialog->getPayTypeButtons()[2]->getPositionX() - dialog->getPayTypeButtons()[1]->getPositionX(),
+                  165.0f);
   ASSERT_NE(dialog->getMoreButton(), nullptr);
   const float before = dialog->getRootNode()->getContentSize().height;
   frames(30);
@@ -138,8 +143,9 @@ TEST_F(PayResultDialogsTest, TheVipPointsShowOnlyForALoggedInPlayerWithVipData) 
 TEST_F(PayResultDialogsTest, LayoutOneShowsTheBigCountAndRollsInTheFirstPurchaseGift) {
   // 202: 25000 gold, and 25000 more on the first purchase.
   auto o = order(202);
-  o->setAwardData(AwardData::create(Value::map({{"items", Value::list({Value::map({{"id", 101}, {"count", 25000}})})},
-                                                {"firstItems", Value::list({Value::map({{"id", 101}, {"count", 25000}})})}})));
+  o->setAwardData(
+      AwardData::create(Value::map({{"items", Value::list({Value::map({{"id", 101}, {"count", 25000}})})},
+                                    {"firstItems", Value::list({Value::map({{"id", 101}, {"count", 25000}})})}})));
   auto dialog = paid(o);
   ASSERT_NE(dialog, nullptr);
   ASSERT_NE(dialog->getBigCountLabel(), nullptr);
@@ -162,8 +168,8 @@ TEST_F(PayResultDialogsTest, LayoutOneWithoutGiftsStaysCentredAndNeverRolls) {
 }
 
 TEST_F(PayResultDialogsTest, StripLayoutsMarkTheirItemsByType) {
-  const Value items = Value::list({Value::map({{"id", 101}, {"count", 100}, {"isGift", true}}),
-                                   Value::map({{"id", 201}, {"count", 5}})});
+  const Value items = Value::list(
+      {Value::map({{"id", 101}, {"count", 100}, {"isGift", true}}), Value::map({{"id", 201}, {"count", 5}})});
   struct Case {
     std::int64_t type;
     std::size_t items;
@@ -207,8 +213,12 @@ TEST_F(PayResultDialogsTest, TheStripSpacingFollowsTheItemCount) {
 }
 
 TEST_F(PayResultDialogsTest, TheLeftButtonNeedsTheVipPoints) {
-  Value info = Value::map({{"id", 152}, {"msg", "ok"}, {"leftBtnTitle", "VIP特权"}, {"rightBtnTitle", "确定"},
-                           {"leftBtnType", 1}, {"rightBtnType", 3}});
+  Value info = Value::map({{"id", 152},
+                           {"msg", "ok"},
+                           {"leftBtnTitle", "VIP特权"},
+                           {"rightBtnTitle", "确定"},
+                           {"leftBtnType", 1},
+                           {"rightBtnType", 3}});
   auto dialog = PaySuccessAlertLayer::create({order(201), info});
   EXPECT_EQ(dialog->getLeftButton(), nullptr);
   EXPECT_FLOAT_EQ(dialog->getRightButton()->getPositionX(), PaySuccessAlertLayer::kWidth / 2.0f);
@@ -220,7 +230,8 @@ TEST_F(PayResultDialogsTest, TheLeftButtonNeedsTheVipPoints) {
 }
 
 TEST_F(PayResultDialogsTest, TheBuySuccessfulDialogShowsTheGoodsItemsAndItsButtons) {
-  auto dialog = std::dynamic_pointer_cast<BuySuccessfulAlertLayer>(c->getAlertRootLayer()->showBuySuccessfulAlert(goods(801)));
+  auto dialog =
+      std::dynamic_pointer_cast<BuySuccessfulAlertLayer>(c->getAlertRootLayer()->showBuySuccessfulAlert(goods(801)));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getId(), AlertId::kDiamondBuySuccess);
   EXPECT_TRUE(showsText(*dialog, "恭喜您获得古铜手(7天)"));

@@ -3,9 +3,9 @@
 #include "PurchaseTestSupport.h"
 #include "app/configs/PayTypeIdConfig.h"
 #include "app/controllers/protocals/CouponButtonProtocal.h"
-#include "app/uikit/ButtonHelper.h"
 #include "app/controllers/protocals/PayProtocal.h"
 #include "app/engineExt/NodeExtensions.h"
+#include "app/uikit/ButtonHelper.h"
 #include "app/views/pay/picker/PayTypePicker.h"
 
 namespace mj::purchasetest {
@@ -35,8 +35,8 @@ TEST_F(PayTypePickerTest, ATileShowsThePriceOfItsDiscountAndItsRibbon) {
     std::string ribbon;  // empty: none
   };
   const Case cases[] = {
-      {90, false, 0, "5.4元", "9折"},   {85, false, 0, "5.1元", "85折"}, {90, true, 0, "6元", ""},
-      {100, false, 0, "6元", ""},        {90, false, 500, "0.4元", "9折"},  // the coupon comes off after the discount
+      {90, false, 0, "5.4元", "9折"}, {85, false, 0, "5.1元", "85折"},  {90, true, 0, "6元", ""},
+      {100, false, 0, "6元", ""},     {90, false, 500, "0.4元", "9折"},  // the coupon comes off after the discount
   };
   for (const Case& k : cases) {
     auto cell = PayTypePickerCell::create();
@@ -45,9 +45,7 @@ TEST_F(PayTypePickerTest, ATileShowsThePriceOfItsDiscountAndItsRibbon) {
     EXPECT_EQ(cell->getPriceLabel()->getString(), k.price) << k.discount;
     EXPECT_EQ(cell->getNameLabel()->getString(), "支付宝");
     EXPECT_EQ(cell->getRibbonNode() != nullptr, !k.ribbon.empty()) << k.discount;
-    if (cell->getRibbonLabel()) {
-      EXPECT_EQ(cell->getRibbonLabel()->getString(), k.ribbon);
-    }
+    if (cell->getRibbonLabel()) { EXPECT_EQ(cell->getRibbonLabel()->getString(), k.ribbon); }
   }
   // Back to 100: the ribbon goes.
   auto cell = PayTypePickerCell::create();
@@ -108,8 +106,8 @@ TEST_F(PayTypePickerTest, TheDialogLaysItsTypesOutInRowsOfAtMostThree) {
 }
 
 TEST_F(PayTypePickerTest, TappingATileReportsAndAsksTheDelegate) {
-  auto dialog = std::dynamic_pointer_cast<PayTypePickerLayer>(
-      c->getAlertRootLayer()->showRegisteredView("PayTypePickerLayer", Value::map({{"goodsId", 201}, {"reason", "商城"}})));
+  auto dialog = std::dynamic_pointer_cast<PayTypePickerLayer>(c->getAlertRootLayer()->showRegisteredView(
+      "PayTypePickerLayer", Value::map({{"goodsId", 201}, {"reason", "商城"}})));
   ASSERT_NE(dialog, nullptr);
   frames(30);
   EXPECT_EQ(stLabels(kLEPayAlertShowed).size(), 1u);
@@ -131,7 +129,8 @@ TEST_F(PayTypePickerTest, TappingATileReportsAndAsksTheDelegate) {
 TEST_F(PayTypePickerTest, TheBackKeyClosesTheDialogThroughItsCloseAnswer) {
   MsgListener listener;
   int cancels = 0;
-  regMsg(listener, [&](const MsgEvent&) { ++cancels; }, "didCancelPay");
+  regMsg(
+      listener, [&](const MsgEvent&) { ++cancels; }, "didCancelPay");
   c->payTypePickerDidClickedClose(*PayTypePickerLayer::create(goods(201), "x"));  // a dialog not on the stack
   EXPECT_EQ(cancels, 1);
   auto dialog = c->getComponent<PayProtocal>()->showPayTypePicker(goods(201), "商城");

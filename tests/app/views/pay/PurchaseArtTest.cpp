@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "engine/Director.h"
+#include "engine/EngineFixture.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
@@ -41,8 +41,8 @@ class PurchaseArtTest : public engtest::EngineTest {};
 
 TEST_F(PurchaseArtTest, EveryFrameOfTheRecipesIsDrawnAtItsSize) {
   std::vector<std::string> walked;
-  for (const char* recipe : {"art/pay/pay.json", "art/pay/package_10.json", "art/pay/activity_005.json",
-                             "art/pay/pay_images.json"}) {
+  for (const char* recipe :
+       {"art/pay/pay.json", "art/pay/package_10.json", "art/pay/activity_005.json", "art/pay/pay_images.json"}) {
     SCOPED_TRACE(recipe);
     const std::string text = eng::FileUtils::instance().getStringFromFile(recipe);
     ASSERT_FALSE(text.empty());

@@ -71,9 +71,7 @@ TEST_F(PurchaseCatalogueTest, TheOfferMessageEndsByItsLayoutAndSpecialText) {
     const std::string text = shownText(*dialog);
     EXPECT_NE(text.find("您的金币不足啦！"), std::string::npos) << text;
     EXPECT_NE(text.find(k.shown), std::string::npos) << text;
-    if (*k.notShown) {
-      EXPECT_EQ(text.find(k.notShown), std::string::npos) << text;
-    }
+    if (*k.notShown) { EXPECT_EQ(text.find(k.notShown), std::string::npos) << text; }
     EXPECT_EQ(text.find('#'), std::string::npos) << "an unfilled placeholder: " << text;
     stack().popAllAlertLayer(false, false);
     frames(1);
@@ -118,12 +116,12 @@ TEST_F(PurchaseCatalogueTest, TheBuySuccessDialogFollowsTheItemType) {
     const char* rooms;  // the rooms the prop works in, or "" for no line
   };
   const Case cases[] = {
-      {1006, false, AlertId::kDiamondBuySuccessGoSeat, "【初级场，中级场】"},    // double card, type 200
-      {1016, false, AlertId::kDiamondBuySuccessGoSeat, "【高级场，精英场】"},    // its package
-      {1011, false, AlertId::kDiamondBuySuccessGoSeat, "【大师场，雀神场】"},    // no-loss card, type 201
-      {1012, true, AlertId::kDiamondBuySuccessGoUse, ""},                        // trophy card with ranked matches
-      {1012, false, AlertId::kDiamondBuySuccess, ""},                            // ... without them
-      {801, true, AlertId::kDiamondBuySuccess, ""},                              // anything else
+      {1006, false, AlertId::kDiamondBuySuccessGoSeat, "【初级场，中级场】"},  // double card, type 200
+      {1016, false, AlertId::kDiamondBuySuccessGoSeat, "【高级场，精英场】"},  // its package
+      {1011, false, AlertId::kDiamondBuySuccessGoSeat, "【大师场，雀神场】"},  // no-loss card, type 201
+      {1012, true, AlertId::kDiamondBuySuccessGoUse, ""},                      // trophy card with ranked matches
+      {1012, false, AlertId::kDiamondBuySuccess, ""},                          // ... without them
+      {801, true, AlertId::kDiamondBuySuccess, ""},                            // anything else
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(::testing::Message() << "goods " << k.goodsId << " ranked matches " << k.rankmatchButton);

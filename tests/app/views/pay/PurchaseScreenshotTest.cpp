@@ -75,7 +75,8 @@ TEST_F(PurchaseScreenshotTest, TheQuickRechargeOfferDrawsItsTwoButtonsAndItsItem
 }
 
 TEST_F(PurchaseScreenshotTest, TheGoodsPurchaseDialogDrawsTheItemAndItsButton) {
-  auto dialog = std::dynamic_pointer_cast<GoodsBuyAlertLayer>(c->getAlertRootLayer()->showGoodsBuyAlert(goods(801), "商城"));
+  auto dialog =
+      std::dynamic_pointer_cast<GoodsBuyAlertLayer>(c->getAlertRootLayer()->showGoodsBuyAlert(goods(801), "商城"));
   ASSERT_NE(dialog, nullptr);
   auto shot = drawn(*dialog, *dialog->getFrameNode(), "pay_goods_buy");
   ASSERT_TRUE(shot->ok());
@@ -117,7 +118,8 @@ TEST_F(PurchaseScreenshotTest, ThePaymentResultsDraw) {
   c->getAlertRootLayer()->popAllAlertLayer(false, false);
   frames(2);
 
-  auto bought = std::dynamic_pointer_cast<BuySuccessfulAlertLayer>(c->getAlertRootLayer()->showBuySuccessfulAlert(goods(801)));
+  auto bought =
+      std::dynamic_pointer_cast<BuySuccessfulAlertLayer>(c->getAlertRootLayer()->showBuySuccessfulAlert(goods(801)));
   ASSERT_NE(bought, nullptr);
   shot = drawn(*bought, *bought->getFrameNode(), "pay_buy_successful");
   ASSERT_TRUE(shot->ok());
@@ -146,7 +148,8 @@ TEST_F(PurchaseScreenshotTest, ThePackageOffersDraw) {
   c->getAlertRootLayer()->popAllAlertLayer(false, false);
   frames(2);
 
-  auto package = std::dynamic_pointer_cast<PackageAlertLayer>(c->getAlertRootLayer()->showPackageAlert(404, {569, 320}));
+  auto package =
+      std::dynamic_pointer_cast<PackageAlertLayer>(c->getAlertRootLayer()->showPackageAlert(404, {569, 320}));
   ASSERT_NE(package, nullptr);
   shot = drawn(*package, *package->getRootNode(), "pay_package");
   ASSERT_TRUE(shot->ok());

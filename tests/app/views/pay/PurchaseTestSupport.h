@@ -100,9 +100,9 @@ struct MemoryServer {
 };
 
 inline constexpr std::string_view kPurchaseManagers[] = {
-    ManagerPath::kItemManager,  ManagerPath::kGoodsManager, ManagerPath::kPayManager,  ManagerPath::kBagManager,
-    ManagerPath::kStoreManager, ManagerPath::kUserManager,  ManagerPath::kVipManager,  ManagerPath::kGuestManager,
-    ManagerPath::kPackageManager, ManagerPath::kSTManager,  ManagerPath::kLoginManager,
+    ManagerPath::kItemManager,    ManagerPath::kGoodsManager, ManagerPath::kPayManager,   ManagerPath::kBagManager,
+    ManagerPath::kStoreManager,   ManagerPath::kUserManager,  ManagerPath::kVipManager,   ManagerPath::kGuestManager,
+    ManagerPath::kPackageManager, ManagerPath::kSTManager,    ManagerPath::kLoginManager,
 };
 
 class PurchaseTest : public scenetest::SceneTest {

@@ -61,18 +61,23 @@ TEST_F(QuickRechargeTest, ThePurchaseAreaFollowsTheRecordAndTheOnlineParameters)
     bool buttonMode;
     std::string cancelTitle;
     bool withRoom;
-    std::string left;       // empty: no left button
+    std::string left;  // empty: no left button
     std::string right;
     bool picker;
     bool closeButton;
     bool keepsRoom;
   };
-  const Value titled = Value::map({{"leftBtnTitle", "取消"}, {"rightBtnTitle", "买"}, {"leftBtnType", 1},
-                                   {"rightBtnType", 3}, {"needCloseBtn", false}});
+  const Value titled = Value::map({{"leftBtnTitle", "取消"},
+                                   {"rightBtnTitle", "买"},
+                                   {"leftBtnType", 1},
+                                   {"rightBtnType", 3},
+                                   {"needCloseBtn", false}});
   const Case cases[] = {
       {"the record's buttons win over the picker", titled, false, "", false, "取消", "买", false, false, false},
-      {"default: one buy button and the close button", Value::map(), true, "", false, "", "购   买", false, true, false},
-      {"a cancel title: two buttons, no close button", Value::map(), true, "算了", false, "算了", "购   买", false, false, false},
+      {"default: one buy button and the close button", Value::map(), true, "", false, "", "购   买", false, true,
+       false},
+      {"a cancel title: two buttons, no close button", Value::map(), true, "算了", false, "算了", "购   买", false,
+       false, false},
       {"no cancel title and a room: go to it", Value::map(), true, "", true, "去" + room->name, "购   买", false, true,
        true},
       {"picker mode", Value::map(), false, "", false, "", "", true, true, false},
@@ -98,8 +103,13 @@ TEST_F(QuickRechargeTest, ThePurchaseAreaFollowsTheRecordAndTheOnlineParameters)
 
 TEST_F(QuickRechargeTest, WithoutPayTypesTheContactLineIsTheWayOut) {
   params[std::string(kConfigPayTypeList)] = "";
-  addGoods(Value::map({{"id", 9901}, {"name", "测试金币"}, {"rmb", 6}, {"itemId", 101}, {"enableSms", false},
-                       {"platform", 3}, {"items", Value::list({Value::map({{"id", 101}, {"count", 100}})})}}));
+  addGoods(Value::map({{"id", 9901},
+                       {"name", "测试金币"},
+                       {"rmb", 6},
+                       {"itemId", 101},
+                       {"enableSms", false},
+                       {"platform", 3},
+                       {"items", Value::list({Value::map({{"id", 101}, {"count", 100}})})}}));
   auto dialog = offer(AlertId::kQuickChargeGold, 9901, Value::map());
   ASSERT_NE(dialog->getContactButton(), nullptr);
   EXPECT_EQ(dialog->getRightButton(), nullptr);
@@ -113,8 +123,9 @@ TEST_F(QuickRechargeTest, WithoutPayTypesTheContactLineIsTheWayOut) {
 
 TEST_F(QuickRechargeTest, ButtonsReportTheirTitleThenAskTheTarget) {
   params[std::string(kConfigSmsIsNeedConfirm)] = false;
-  auto dialog = offer(AlertId::kGoldNotEnough, 201, Value::map({{"leftBtnTitle", "取消"}, {"rightBtnTitle", "买"},
-                                                                 {"leftBtnType", 1}, {"rightBtnType", 3}}));
+  auto dialog =
+      offer(AlertId::kGoldNotEnough, 201,
+            Value::map({{"leftBtnTitle", "取消"}, {"rightBtnTitle", "买"}, {"leftBtnType", 1}, {"rightBtnType", 3}}));
   frames(30);
   // The alert routing buys the goods with the dialog's reason (or cancels) and hides it.
   tapNode(*dialog->getRightButton());
@@ -160,7 +171,8 @@ TEST_F(QuickRechargeTest, TheStripCarriesTheFirstPurchaseGiftsAndTheirBadges) {
 TEST_F(QuickRechargeTest, AVideoThatEndsClosesTheOfferWithoutAnAnswer) {
   MsgListener listener;
   int cancels = 0;
-  regMsg(listener, [&](const MsgEvent&) { ++cancels; }, "didCancelPay");
+  regMsg(
+      listener, [&](const MsgEvent&) { ++cancels; }, "didCancelPay");
   auto dialog = offer(AlertId::kQuickChargeGold, 201, Value::map());
   frames(30);
   sendMsg("e_middle_ad_play_end", Value::map({{"code", 200}, {"positionId", 12}}));
@@ -195,8 +207,10 @@ TEST_F(QuickRechargeTest, APaidOrderOfItsGoodsClosesTheOfferWithoutAnAnswer) {
     SCOPED_TRACE(k.what);
     MsgListener listener;
     int cancels = 0;
-    regMsg(listener, [&](const MsgEvent&) { ++cancels; }, "didCancelPay");
-    auto dialog = offer(AlertId::kPayAlert, 201, Value::map({{"leftBtnTitle", "取   消"}, {"rightBtnTitle", "立即购买"}}));
+    regMsg(
+        listener, [&](const MsgEvent&) { ++cancels; }, "didCancelPay");
+    auto dialog =
+        offer(AlertId::kPayAlert, 201, Value::map({{"leftBtnTitle", "取   消"}, {"rightBtnTitle", "立即购买"}}));
     frames(30);
     sendMsg("kDidUpdateOrderResult", Value::map({{"data", k.order}}));
     EXPECT_EQ(dialog->getHiding(), k.closes);
@@ -213,7 +227,8 @@ TEST_F(QuickRechargeTest, TheGiveUpOfferDeclinesItselfAtItsDeadline) {
   ASSERT_NE(room, nullptr);
   MsgListener listener;
   std::vector<Value> cancels;
-  regMsg(listener, [&](const MsgEvent& e) { cancels.push_back(e.msg); }, "didCancelPay");
+  regMsg(
+      listener, [&](const MsgEvent& e) { cancels.push_back(e.msg); }, "didCancelPay");
   auto dialog = c->getAlertRootLayer()->showSurrenderAlert(room);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getId(), room->isSingle ? AlertId::kSingleXueZhanBroke : AlertId::kXueZhanBroke);

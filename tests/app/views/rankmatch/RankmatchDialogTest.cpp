@@ -12,8 +12,8 @@
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/Stores.h"
-#include "app/views/rankmatch/RankmatchAlertLayer.h"
 #include "app/views/public/DialogParts.h"
+#include "app/views/rankmatch/RankmatchAlertLayer.h"
 #include "app/views/rankmatch/RankmatchRuleAlertLayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/widgets/TableView.h"
@@ -29,7 +29,8 @@ class RankmatchDialogTest : public RankmatchTest {
     setValue(kIsFirstShowRankmatchAlertLayer, Value(false));
   }
   std::shared_ptr<RankmatchAlertLayer> open(ControllerBase& c, Value args = Value::map({{"entranceName", "大厅"}})) {
-    auto d = std::dynamic_pointer_cast<RankmatchAlertLayer>(c.getAlertRootLayer()->showRegisteredDialog(AlertId::kRank, args));
+    auto d = std::dynamic_pointer_cast<RankmatchAlertLayer>(
+        c.getAlertRootLayer()->showRegisteredDialog(AlertId::kRank, args));
     settleDialogs();
     return d;
   }
@@ -47,9 +48,15 @@ TEST_F(RankmatchDialogTest, CountdownToARoundsStartShowsTheTwoLargestUnits) {
     const char* shown;
   };
   const Case cases[] = {
-      {2 * 86400 + 3600 + 1800, "2天1时"}, {2 * 86400 + 1800, "1天24时"}, {86400 + 300, "24时5分"},
-      {3 * 3600 + 10, "2时60分"},          {3600, "59分60秒"},          {300, "4分60秒"},
-      {60, "1分0秒"},                      {45, "45秒"},                {0, "0秒"},
+      {2 * 86400 + 3600 + 1800, "2天1时"},
+      {2 * 86400 + 1800, "1天24时"},
+      {86400 + 300, "24时5分"},
+      {3 * 3600 + 10, "2时60分"},
+      {3600, "59分60秒"},
+      {300, "4分60秒"},
+      {60, "1分0秒"},
+      {45, "45秒"},
+      {0, "0秒"},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(RankmatchWaitStartNode::countdownText(k.left), std::string("距离活动开始:剩余") + k.shown) << k.left;
@@ -137,11 +144,12 @@ TEST_F(RankmatchDialogTest, EachRoundShowsItsBottomBar) {
   RankmatchContentNode& page = *d->getContentNode();
   struct Case {
     std::int64_t round;
-    bool wait;       // the waiting-for-start strip instead of the own-rank bar
-    bool signup;     // the own-rank bar offers sign-up
-    bool award;      // the own-rank bar shows the prize
+    bool wait;    // the waiting-for-start strip instead of the own-rank bar
+    bool signup;  // the own-rank bar offers sign-up
+    bool award;   // the own-rank bar shows the prize
   };
-  const Case cases[] = {{72, true, false, false}, {70, false, false, true}, {71, false, true, false}, {700, false, false, true}};
+  const Case cases[] = {
+      {72, true, false, false}, {70, false, false, true}, {71, false, true, false}, {700, false, false, true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.round);
     auto round = rm().getRoundDataWithRoundId(k.round);
@@ -172,8 +180,8 @@ TEST_F(RankmatchDialogTest, SignUpGoesToTheServerOrIsRefusedWithItsMessage) {
     std::int64_t signedRound;
     bool guestLimited;
     bool sends;
-    const char* toast;       // or nullptr
-    std::int64_t dialog;     // an alert opened, or 0
+    const char* toast;    // or nullptr
+    std::int64_t dialog;  // an alert opened, or 0
   };
   const Case cases[] = {
       {"free", 0, 0, false, true, nullptr, 0},
@@ -197,9 +205,7 @@ TEST_F(RankmatchDialogTest, SignUpGoesToTheServerOrIsRefusedWithItsMessage) {
       const auto toasts = toastTexts(*c);
       EXPECT_NE(std::find(toasts.begin(), toasts.end(), k.toast), toasts.end());
     }
-    if (k.dialog) {
-      EXPECT_NE(c->getAlertRootLayer()->getAlertLayerWithId(k.dialog), nullptr);
-    }
+    if (k.dialog) { EXPECT_NE(c->getAlertRootLayer()->getAlertLayerWithId(k.dialog), nullptr); }
     if (k.sends) {
       const Value asked = pending(REQUEST_RANKMATCH_SIGN_UP)->getRequestModel();
       EXPECT_EQ(asked["modelId"].asInt(0), 3);
@@ -226,8 +232,8 @@ TEST_F(RankmatchDialogTest, TheSignedUpBadgesReadLikeTheStatusLineAndStandClearO
   const eng::Size screen = eng::Director::instance().getWinSize();
   const eng::Rect onScreen{0.0f, 0.0f, screen.width, screen.height};
   auto inside = [&onScreen](const eng::Rect& r) {
-    return r.getMinX() >= onScreen.getMinX() && r.getMaxX() <= onScreen.getMaxX() && r.getMinY() >= onScreen.getMinY() &&
-           r.getMaxY() <= onScreen.getMaxY();
+    return r.getMinX() >= onScreen.getMinX() && r.getMaxX() <= onScreen.getMaxX() &&
+           r.getMinY() >= onScreen.getMinY() && r.getMaxY() <= onScreen.getMaxY();
   };
   // What the badge says, set in the status line's type: the badge must hold it at that size.
   auto status = d->getModelMenu()->getCellList()[0]->getStatusLabel();
@@ -293,9 +299,7 @@ TEST_F(RankmatchDialogTest, TheRankTableCountsRowsFootersAndVacantPlaces) {
     int shown = 0;
     for (int p = 1; p <= 3; ++p) shown += table->getTopCell(p)->isVisible() ? 1 : 0;
     EXPECT_EQ(shown, k.podiumShown) << "every podium place carries a prize";
-    if (k.records < 3) {
-      EXPECT_EQ(table->getTopCell(3)->getNicknameLabel()->getString(), "虚位以待");
-    }
+    if (k.records < 3) { EXPECT_EQ(table->getTopCell(3)->getNicknameLabel()->getString(), "虚位以待"); }
   }
   // A vacant row with its prize, and the footer texts.
   table->setDataSource({});
@@ -386,7 +390,8 @@ TEST_F(RankmatchDialogTest, TheRulesListThePrizesAndLeaveOutTheCupsWhenTheModelS
   EXPECT_TRUE(hasText(rules, "每局结束按输赢计奖杯"));
   // The prize tab: three bands with prizes; the one without a name is left out.
   content->cellOnClicked(*content->getTabCells()[1]);
-  auto prizes = std::dynamic_pointer_cast<RankmatchRuleAwardLayer>(content->getContentById(RankmatchRuleContentLayer::kPrizeTab));
+  auto prizes =
+      std::dynamic_pointer_cast<RankmatchRuleAwardLayer>(content->getContentById(RankmatchRuleContentLayer::kPrizeTab));
   ASSERT_NE(prizes, nullptr);
   ASSERT_EQ(prizes->getRows().size(), 3u);
   EXPECT_TRUE(prizes->isVisible());
@@ -409,14 +414,16 @@ TEST_F(RankmatchDialogTest, TheCupRulesFollowTheRoomConfigAnswer) {
   c->getAlertRootLayer()->pushAlertLayer(rules);
   rules->show(false);
   settleDialogs();
-  auto cups = std::dynamic_pointer_cast<RankmatchRuleJBLayer>(rules->getContent()->getContentById(RankmatchRuleContentLayer::kCupTab));
+  auto cups = std::dynamic_pointer_cast<RankmatchRuleJBLayer>(
+      rules->getContent()->getContentById(RankmatchRuleContentLayer::kCupTab));
   ASSERT_NE(cups, nullptr);
   ASSERT_EQ(cups->getRows().size(), 1u) << "hall 203";
   ASSERT_FALSE(cups->getRows()[0].rooms.empty());
   EXPECT_TRUE(cups->getRows()[0].rooms[0].rule.isAbsent() || !cups->getRows()[0].rooms[0].rule["point"].isNumber());
   const std::int64_t roomId = gMgr().getRoomManager().getRoomListWithHallId(203)[0]->roomId;
   answer(REQUEST_RANKMATCH_GET_ROOMCONFIG,
-         Value::map({{"code", 200}, {"config", Value::list({Value::map({{"roomId", roomId}, {"point", 3}, {"winPoint", 2}})})}}));
+         Value::map({{"code", 200},
+                     {"config", Value::list({Value::map({{"roomId", roomId}, {"point", 3}, {"winPoint", 2}})})}}));
   frames(2);
   EXPECT_EQ(cups->getRows()[0].rooms[0].rule["point"].asInt(0), 3);
   EXPECT_EQ(cups->getRows()[0].rooms[0].rule["winPoint"].asInt(0), 2);

@@ -36,9 +36,10 @@ TEST_F(RankmatchNoticeTest, EachFormHasItsMessageButtonAndDayKey) {
     const char* entrance;
   };
   const Case cases[] = {
-      {false, "免费报名", RankmatchManager::kDonotNoticeSignUpToday, "<div fontcolor=#f80200>20:00~21:30</div><div>的比赛开始了",
-       "报名弹窗"},
-      {true, "立即前往", RankmatchManager::kDonotNoticePlayToday, "<div>您报名的比赛已经开始\n比赛时段为</div>", "开赛弹窗"},
+      {false, "免费报名", RankmatchManager::kDonotNoticeSignUpToday,
+       "<div fontcolor=#f80200>20:00~21:30</div><div>的比赛开始了", "报名弹窗"},
+      {true, "立即前往", RankmatchManager::kDonotNoticePlayToday, "<div>您报名的比赛已经开始\n比赛时段为</div>",
+       "开赛弹窗"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.button);
@@ -62,7 +63,8 @@ TEST_F(RankmatchNoticeTest, EachFormHasItsMessageButtonAndDayKey) {
     // "查看详情": the ranked-match dialog on the notice's model, the notice hides.
     d->onDidClickedInfo(*d->getMainButton());
     frames(30);
-    auto rank = std::dynamic_pointer_cast<RankmatchAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kRank));
+    auto rank =
+        std::dynamic_pointer_cast<RankmatchAlertLayer>(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kRank));
     ASSERT_NE(rank, nullptr);
     EXPECT_EQ(rank->getEntranceName(), k.entrance);
     EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kRankmatchNoticeAlertLayer), nullptr);

@@ -13,8 +13,8 @@
 namespace mj::rankmatch_reminder_drive_test {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
 // The service drive's own steps, ahead of the like-named ones its neighbours bring.

@@ -13,13 +13,13 @@
 
 #include "../dialogs/DialogsTestSupport.h"
 #include "app/configs/ProtoConfig.h"
-#include "app/utils/UmengConfig.h"
-#include "engine/Director.h"
 #include "app/models/game/GameModeLinks.h"
 #include "app/models/rank/RankManager.h"
 #include "app/models/rankmatch/RankmatchManager.h"
 #include "app/network/RequestBase.h"
+#include "app/utils/UmengConfig.h"
 #include "app/views/rankmatch/RankmatchViews.h"
+#include "engine/Director.h"
 
 namespace mj::dialogtest {
 
@@ -64,8 +64,12 @@ class RankmatchTest : public DialogsTest {
   }
 
   static Value round(std::int64_t id, const char* start, const char* end, Value extra = Value::map()) {
-    Value r = Value::map({{"id", id}, {"date", "2023-11-15"}, {"startTime", start}, {"endTime", end},
-                          {"title", "第" + std::to_string(id % 10 + 1) + "场"}, {"config", "c3"},
+    Value r = Value::map({{"id", id},
+                          {"date", "2023-11-15"},
+                          {"startTime", start},
+                          {"endTime", end},
+                          {"title", "第" + std::to_string(id % 10 + 1) + "场"},
+                          {"config", "c3"},
                           {"awardName", "10元话费"}});
     for (const auto& [k, v] : extra.entries()) r.set(k, v);
     return r;
@@ -89,24 +93,36 @@ class RankmatchTest : public DialogsTest {
                                             {"showEndTime", "2023-11-30 00:00:00"}})}}));
     answer(REQUEST_RANKMATCH_GET_MODEL_LIST_CONFIG,
            Value::map({{"code", 200},
-                       {"list", Value::list({Value::map({{"id", 3}, {"seq", 1}, {"title", "血战到底"}, {"subTitle", "每日三场"},
-                                                         {"hallIds", Value::list({203})}, {"config", "c3"},
-                                                         {"desc", "打满十局赢话费"}, {"rule", "每局结束按输赢计奖杯"},
+                       {"list", Value::list({Value::map({{"id", 3},
+                                                         {"seq", 1},
+                                                         {"title", "血战到底"},
+                                                         {"subTitle", "每日三场"},
+                                                         {"hallIds", Value::list({203})},
+                                                         {"config", "c3"},
+                                                         {"desc", "打满十局赢话费"},
+                                                         {"rule", "每局结束按输赢计奖杯"},
                                                          {"showRule", showRule}}),
-                                             Value::map({{"id", 9}, {"seq", 2}, {"title", "二人麻将"}, {"subTitle", "晚场"},
-                                                         {"hallIds", Value::list({201})}, {"config", "c9"}})})}}));
+                                             Value::map({{"id", 9},
+                                                         {"seq", 2},
+                                                         {"title", "二人麻将"},
+                                                         {"subTitle", "晚场"},
+                                                         {"hallIds", Value::list({201})},
+                                                         {"config", "c9"}})})}}));
     answer(REQUEST_RANKMATCH_GET_PROFILE,
-           Value::map({{"code", 200},
-                       {"data", Value::map({{"id", 5}, {"modelId", signedModel}, {"roundId", signedRound}, {"rank", 0}})}}));
+           Value::map(
+               {{"code", 200},
+                {"data", Value::map({{"id", 5}, {"modelId", signedModel}, {"roundId", signedRound}, {"rank", 0}})}}));
     auto r3 = roundListOf(3);
     ASSERT_TRUE(r3);
-    r3->complete(Value::map({{"code", 200},
-                             {"list", Value::list({round(70, "03:00:00", "04:00:00", Value::map({{"rank", 5}, {"hasAward", true}})),
-                                                   round(71, "05:00:00", "07:00:00"), round(72, "08:00:00", "10:00:00")})},
-                             {"total", Value::map({{"id", 700}, {"title", "总榜"}, {"config", "c3"}})}}));
+    r3->complete(Value::map(
+        {{"code", 200},
+         {"list", Value::list({round(70, "03:00:00", "04:00:00", Value::map({{"rank", 5}, {"hasAward", true}})),
+                               round(71, "05:00:00", "07:00:00"), round(72, "08:00:00", "10:00:00")})},
+         {"total", Value::map({{"id", 700}, {"title", "总榜"}, {"config", "c3"}})}}));
     auto r9 = roundListOf(9);
     ASSERT_TRUE(r9);
-    r9->complete(Value::map({{"code", 200}, {"list", Value::list({round(90, "20:00:00", "21:30:00", Value::map({{"config", "c9"}}))})}}));
+    r9->complete(Value::map(
+        {{"code", 200}, {"list", Value::list({round(90, "20:00:00", "21:30:00", Value::map({{"config", "c9"}}))})}}));
   }
   std::shared_ptr<RequestBase> roundListOf(std::int64_t model) {
     for (auto it = sent_.rbegin(); it != sent_.rend(); ++it) {
@@ -117,14 +133,18 @@ class RankmatchTest : public DialogsTest {
     return nullptr;
   }
   void answerBands() {
-    while (auto r = pending(REQUEST_RANKMATCH_GET_RANK_CONFIG)) r->complete(Value::map({{"code", 200}, {"list", bands()}}));
+    while (auto r = pending(REQUEST_RANKMATCH_GET_RANK_CONFIG))
+      r->complete(Value::map({{"code", 200}, {"list", bands()}}));
   }
   static Value rankRows(int from, int count) {
     Value list = Value::list();
     for (int i = 0; i < count; ++i) {
       const int rank = from + i;
-      list.push(Value::map({{"rank", rank}, {"value", 1000 - rank}, {"uid", 3000 + rank},
-                            {"nickname", "玩家" + std::to_string(rank)}, {"city", rank == 2 ? "" : "贵阳"}}));
+      list.push(Value::map({{"rank", rank},
+                            {"value", 1000 - rank},
+                            {"uid", 3000 + rank},
+                            {"nickname", "玩家" + std::to_string(rank)},
+                            {"city", rank == 2 ? "" : "贵阳"}}));
     }
     return list;
   }

@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "RoomScreensTestSupport.h"
-#include "app/models/goods/GoodsManager.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/controllers/room/ChooseMjModeController.h"
 #include "app/controllers/room/RoomEntry.h"
+#include "app/models/goods/GoodsManager.h"
 #include "app/uikit/RZButton.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/choosemjmode/ChooseMjModeRootLayer.h"
 #include "app/views/choosemjmode/MjModeListNode.h"
-#include "app/views/home/HomeHallButtons.h"
 #include "app/views/choosemjmode/RoomPickerNode.h"
+#include "app/views/home/HomeHallButtons.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -38,7 +38,7 @@ TEST(HomeRoomCellTextTest, ShortAmountsUseThousandsAndTenThousands) {
     std::int64_t amount;
     const char* text;
   };
-  const Case cases[] = {{999, "999"},    {1000, "1千"},   {1500, "1.5千"}, {9999, "9.999千"},
+  const Case cases[] = {{999, "999"},   {1000, "1千"},    {1500, "1.5千"},  {9999, "9.999千"},
                         {10000, "1万"}, {25000, "2.5万"}, {300000, "30万"}, {0, "0"}};
   for (const Case& c : cases) EXPECT_EQ(HomeRoomCell::tranferValue(c.amount), c.text) << c.amount;
   RoomData unbounded;
@@ -223,8 +223,9 @@ TEST_F(ChooseMjModeTest, AnEntryRoomIsCheckedOnceAgainstTheGold) {
     SCOPED_TRACE(k.gold);
     giveProfile(k.gold);
     auto c = enter<ChooseMjModeController>(
-        "ChooseMjModeScene",
-        Value::map({{"isRoomPick", true}, {"hallId", 203}, {"enterRoomData", roomArgument(*rooms().getRoomWithRoomId(20302))}}));
+        "ChooseMjModeScene", Value::map({{"isRoomPick", true},
+                                         {"hallId", 203},
+                                         {"enterRoomData", roomArgument(*rooms().getRoomWithRoomId(20302))}}));
     EXPECT_EQ(root(*c)->getEnterRoomData(), nullptr) << "the room is forgotten once checked";
     for (int id : {AlertId::kGoldNotEnough, AlertId::kUpRoom}) {
       const bool open = c->getAlertRootLayer()->getAlertLayerWithId(id) != nullptr;

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "RoomScreensTestSupport.h"
-#include "app/models/goods/GoodsManager.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/controllers/room/RoomEntry.h"
+#include "app/models/goods/GoodsManager.h"
 #include "app/models/seat/SeatData.h"
 
 namespace mj::roomtest {

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "RoomScreensTestSupport.h"
-#include "app/models/goods/GoodsManager.h"
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/controllers/room/RoomController.h"
-#include "app/uikit/RZButton.h"
+#include "app/models/goods/GoodsManager.h"
 #include "app/models/package/PackageManager.h"
+#include "app/uikit/RZButton.h"
 #include "app/views/pay/PayDialogsStartup.h"
 #include "app/views/pay/package/BeanPackageViews.h"
 #include "app/views/room/RoomCells.h"
@@ -184,8 +184,10 @@ TEST_F(RoomListTest, SheetCellsFillThreeColumnsRowByRow) {
     int k;
     float x, y;
   };
-  const Case cases[] = {{1, left + 148, 408 - 65},       {3, left + 820, 408 - 65},
-                        {4, left + 148, 408 - 165 - 65}, {7, left + 148, 408 - 330 - 65}};
+  const Case cases[] = {{1, left + 148, 408 - 65},
+                        {3, left + 820, 408 - 65},
+                        {4, left + 148, 408 - 165 - 65},
+                        {7, left + 148, 408 - 330 - 65}};
   for (const Case& k : cases) {
     const eng::Vec2 p = RoomSmallPickerLayer::cellCentre(k.k, width);
     EXPECT_FLOAT_EQ(p.x, k.x) << k.k;
@@ -312,7 +314,8 @@ TEST_F(RoomListTest, BackGoesHomeFromOfflineHallsAndBackInTheHistoryFromOnlineOn
   sceneHistory().clear();
   enter("HomeScene");
   enter("StoreScene");
-  auto online = enter<RoomController>("RoomScene", Value::map({{"isSingle", false}, {"hallIdList", Value::list({203})}}));
+  auto online =
+      enter<RoomController>("RoomScene", Value::map({{"isSingle", false}, {"hallIdList", Value::list({203})}}));
   requests_.clear();
   online->backOnClicked();
   ASSERT_EQ(requests_.size(), 1u);
@@ -372,7 +375,8 @@ TEST_F(RoomListTest, TheOfflineGiftIsOfferedOnEveryOfflineEntryUntilTaken) {
   EXPECT_EQ(taken->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSingleNewPlayerGift), nullptr);
   // The online lobby offers no offline gift.
   setValue(kTutorialIds, Value::map());
-  auto online = enter<RoomController>("RoomScene", Value::map({{"isSingle", false}, {"hallIdList", Value::list({203})}}));
+  auto online =
+      enter<RoomController>("RoomScene", Value::map({{"isSingle", false}, {"hallIdList", Value::list({203})}}));
   EXPECT_EQ(online->getAlertRootLayer()->getAlertLayerWithId(AlertId::kSingleNewPlayerGift), nullptr);
 }
 

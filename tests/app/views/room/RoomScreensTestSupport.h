@@ -37,10 +37,10 @@ namespace mj::roomtest {
 inline constexpr std::int64_t kOwnUid = 1000007;
 
 inline constexpr std::string_view kRoomScreenManagers[] = {
-    ManagerPath::kSeatManager,       ManagerPath::kGameSingleManager, ManagerPath::kGameOnlineManager,
-    ManagerPath::kGameTutorialManager, ManagerPath::kRobotManager,    ManagerPath::kRoomManager,
-    ManagerPath::kHallManager,       ManagerPath::kUserManager,       ManagerPath::kRuleManager,
-    ManagerPath::kGuideManager,      ManagerPath::kSettingManager,    ManagerPath::kAdvertisementManager,
+    ManagerPath::kSeatManager,         ManagerPath::kGameSingleManager, ManagerPath::kGameOnlineManager,
+    ManagerPath::kGameTutorialManager, ManagerPath::kRobotManager,      ManagerPath::kRoomManager,
+    ManagerPath::kHallManager,         ManagerPath::kUserManager,       ManagerPath::kRuleManager,
+    ManagerPath::kGuideManager,        ManagerPath::kSettingManager,    ManagerPath::kAdvertisementManager,
 };
 
 // A dialog that records the arguments it was opened with.
@@ -93,9 +93,7 @@ class RoomScreensTest : public scenetest::SceneTest {
     registerGeneralDialogs();
     registerRoomScreens();
     for (int id : probedIds()) {
-      AlertRootLayer::registerDialog(id, [id](const Value& args) {
-        return makeView<ArgsDialog>(id, args);
-      });
+      AlertRootLayer::registerDialog(id, [id](const Value& args) { return makeView<ArgsDialog>(id, args); });
     }
   }
 

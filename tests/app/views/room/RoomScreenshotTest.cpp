@@ -11,19 +11,20 @@
 #include "app/controllers/room/ChooseMjModeController.h"
 #include "app/controllers/room/RoomController.h"
 #include "app/controllers/room/SearchController.h"
+#include "app/uikit/RZButton.h"
 #include "app/views/choosemjmode/ChooseMjModeRootLayer.h"
 #include "app/views/choosemjmode/RoomPickerNode.h"
 #include "app/views/room/RoomHallMenuNode.h"
 #include "app/views/room/RoomRootLayer.h"
 #include "app/views/room/RoomSmallPickerLayer.h"
 #include "app/views/search/SearchRootLayer.h"
-#include "app/uikit/RZButton.h"
 
 namespace mj::roomtest {
 namespace {
 
 bool near(eng::Color4B c, eng::Color4B want, int tolerance = 24) {
-  return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance && std::abs(c.b - want.b) <= tolerance;
+  return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+         std::abs(c.b - want.b) <= tolerance;
 }
 
 std::string describe(eng::Color4B c) {
@@ -56,14 +57,16 @@ class RoomScreenshotTest : public RoomScreensTest {
 };
 
 TEST_F(RoomScreenshotTest, TheRoomListDrawsItsCardsAndTheSheetOfAHall) {
-  auto c = enter<RoomController>("RoomScene", Value::map({{"isSingle", true},
-                                                          {"hallIdList", Value::list({103, 106, 102, 101, 105})}}));
+  auto c = enter<RoomController>(
+      "RoomScene", Value::map({{"isSingle", true}, {"hallIdList", Value::list({103, 106, 102, 101, 105})}}));
   frames(10);
   shoot("room-list");
   // The background between the cards' bottom and the screen's bottom.
-  EXPECT_TRUE(near(headless().readDesignPixel({10, 20}), {0x2E, 0x5E, 0x4E})) << describe(headless().readDesignPixel({10, 20}));
+  EXPECT_TRUE(near(headless().readDesignPixel({10, 20}), {0x2E, 0x5E, 0x4E}))
+      << describe(headless().readDesignPixel({10, 20}));
   // The first card (血流成河, dark red) at its middle.
-  auto card = std::dynamic_pointer_cast<RoomHallCell>(c->getRoomRootLayer()->getHallMenuNode()->getTableView()->getCell(1));
+  auto card =
+      std::dynamic_pointer_cast<RoomHallCell>(c->getRoomRootLayer()->getHallMenuNode()->getTableView()->getCell(1));
   ASSERT_NE(card, nullptr);
   const auto cardPixel = pixel(*card->getHallImage(), 20, 200);
   EXPECT_TRUE(near(cardPixel, {0x9B, 0x23, 0x35})) << describe(cardPixel);
@@ -91,7 +94,8 @@ TEST_F(RoomScreenshotTest, TheVariantScreenDrawsTheRoomPicker) {
   const auto& picker = c->getChooseRootLayer()->getRoomByMjMode();
   ASSERT_NE(picker, nullptr);
   // The sky, the cream frame, the first room cell's level colour and the quick-start yellow.
-  EXPECT_TRUE(near(headless().readDesignPixel({20, 40}), {0x6F, 0xA8, 0xDC})) << describe(headless().readDesignPixel({20, 40}));
+  EXPECT_TRUE(near(headless().readDesignPixel({20, 40}), {0x6F, 0xA8, 0xDC}))
+      << describe(headless().readDesignPixel({20, 40}));
   const auto frame = pixel(*picker->getFrame(), 800, 20);
   EXPECT_TRUE(near(frame, {0xF3, 0xE3, 0xC3})) << describe(frame);
   const auto cell = pixel(*picker->getCellButtons()[0], 10, 100);

@@ -149,15 +149,14 @@ TEST(RulesFromTableDriveTest, ATabPickedWhereTheColumnCutsItComesIntoViewMarked)
   client.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, RulesFromTableDrive,
-                         ::testing::Values(
-                             // In view without scrolling; picture pages.
-                             TableVariant{"GuiYang", "105", "贵阳捉鸡", "特殊规则"},
-                             TableVariant{"XueLiu", "103", "血流成河", "特殊规则"},
-                             // The fifth and the last tab of the column; text pages.
-                             TableVariant{"ErRen", "101", "二人模式", "游戏简介"},
-                             TableVariant{"DaZhong", "102", "大众模式", "游戏简介"}),
-                         [](const ::testing::TestParamInfo<TableVariant>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tables, RulesFromTableDrive,
+    ::testing::Values(
+        // In view without scrolling; picture pages.
+        TableVariant{"GuiYang", "105", "贵阳捉鸡", "特殊规则"}, TableVariant{"XueLiu", "103", "血流成河", "特殊规则"},
+        // The fifth and the last tab of the column; text pages.
+        TableVariant{"ErRen", "101", "二人模式", "游戏简介"}, TableVariant{"DaZhong", "102", "大众模式", "游戏简介"}),
+    [](const ::testing::TestParamInfo<TableVariant>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::rules_from_table_test

@@ -46,8 +46,8 @@ TEST(RulesPictures, TheSpecialRulesPageDrawsTilesOnTheCloth) {
     return image->at(picture->x + fx * picture->width, picture->y + (1.0f - fy) * picture->height);
   };
   const SDL_Color tile = at(0.27f, 0.42f), cloth = at(0.08f, 0.5f), arrow = at(0.55f, 0.5f);
-  EXPECT_TRUE(tile.r > 220 && tile.g > 210 && tile.b > 180) << "the tile's face " << int(tile.r) << "," << int(tile.g)
-                                                            << "," << int(tile.b);
+  EXPECT_TRUE(tile.r > 220 && tile.g > 210 && tile.b > 180)
+      << "the tile's face " << int(tile.r) << "," << int(tile.g) << "," << int(tile.b);
   EXPECT_GT(cloth.g, cloth.r + 40) << "the green cloth " << int(cloth.r) << "," << int(cloth.g) << "," << int(cloth.b);
   EXPECT_TRUE(arrow.r > 200 && arrow.g < 150 && arrow.b < 120)
       << "the arrow from the tile to the hen " << int(arrow.r) << "," << int(arrow.g) << "," << int(arrow.b);

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <cctype>
 
 #include "../room/RoomScreensTestSupport.h"
 #include "app/configs/AlertIdConfig.h"
@@ -85,7 +85,8 @@ class RulesViewerTest : public RoomScreensTest {
     RoomScreensTest::TearDown();
   }
   std::shared_ptr<RulesAlertLayer> open(const Value& params) {
-    auto dialog = std::dynamic_pointer_cast<RulesAlertLayer>(controller_->getAlertRootLayer()->showRulesAlertLayer(params));
+    auto dialog =
+        std::dynamic_pointer_cast<RulesAlertLayer>(controller_->getAlertRootLayer()->showRulesAlertLayer(params));
     frames(3);
     return dialog;
   }
@@ -118,9 +119,9 @@ TEST_F(RulesViewerTest, ThePatternValuesOfTheRulesFilesAreThoseOfTheFanTables) {
     const char* table;
     const char* unit;
   };
-  const File files[] = {{"ClassicTwo.txt", "MjPointConfig", "番"},  {"ClassicFour.txt", "MjPointConfig", "番"},
-                        {"Xlch.txt", "MjSCPointConfig", "番"},      {"Fkxz.txt", "MjSCPointConfig", "番"},
-                        {"Xzdz.txt", "MjSCPointConfig", "番"},      {"Gyzj.txt", "MjGYZJPointConfig", "分"}};
+  const File files[] = {{"ClassicTwo.txt", "MjPointConfig", "番"}, {"ClassicFour.txt", "MjPointConfig", "番"},
+                        {"Xlch.txt", "MjSCPointConfig", "番"},     {"Fkxz.txt", "MjSCPointConfig", "番"},
+                        {"Xzdz.txt", "MjSCPointConfig", "番"},     {"Gyzj.txt", "MjGYZJPointConfig", "分"}};
   for (const File& f : files) {
     SCOPED_TRACE(f.name);
     std::map<std::string, std::int64_t> points;
@@ -254,7 +255,7 @@ TEST_F(RulesViewerTest, TheTutorialBarShowsOnTheIntroductionOfTheBloodBattleVari
     bool switchOn;
     bool bar;
   };
-  const Case cases[] = {{3, true, true}, {4, true, true}, {6, true, true},
+  const Case cases[] = {{3, true, true},  {4, true, true},  {6, true, true},
                         {5, true, false}, {1, true, false}, {3, false, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.gameType);
@@ -305,7 +306,9 @@ TEST_F(RulesViewerTest, ItClosesByItsFrameButtonAndTheScreenshotShowsTabsAndText
   const auto path = (dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / "mj-rules.png";
   ASSERT_TRUE(headless().saveScreenshot(path.string()));
   // The selected variant tab's bright face, an unselected one's, the page's cream paper.
-  auto pixel = [this](const eng::Node& n, float x, float y) { return headless().readDesignPixel(n.convertToWorldSpace({x, y})); };
+  auto pixel = [this](const eng::Node& n, float x, float y) {
+    return headless().readDesignPixel(n.convertToWorldSpace({x, y}));
+  };
   const auto selected = pixel(*dialog->getTabMenuNode()->cellOfTab(6), 20, 48);
   EXPECT_GT(selected.r, 0xF0) << int(selected.r) << "," << int(selected.g) << "," << int(selected.b);
   const auto other = pixel(*dialog->getTabMenuNode()->cellOfTab(3), 20, 48);

@@ -1,5 +1,3 @@
-#include "app/views/seat/BottomHandCardsNode.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +9,7 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/MjConfig.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/views/seat/BottomHandCardsNode.h"
 #include "app/views/seat/SeatViewReports.h"
 
 namespace mj {
@@ -253,7 +252,7 @@ TEST_F(BottomHandTest, ATouchOutsideTheHandLowersARaisedTileAndIsNotClaimed) {
 }
 
 TEST_F(BottomHandTest, DiscardingRearrangesTheDrawnTileIntoItsSortedPlace) {
-  play(kHand14);  // draw slot holds 4
+  play(kHand14);                       // draw slot holds 4
   hand->discardWithCardNode(slot(8));  // 12 leaves
   EXPECT_FALSE(slot(8)->getCardData());
   EXPECT_EQ(slot(14)->getCardData()->getId(), 4);

@@ -1,9 +1,8 @@
-#include "app/views/seat/CardNode.h"
-
 #include <gtest/gtest.h>
 
 #include "TileViewsTestSupport.h"
 #include "app/configs/MjConfig.h"
+#include "app/views/seat/CardNode.h"
 
 namespace mj {
 namespace {

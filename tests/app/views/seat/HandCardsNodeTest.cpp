@@ -1,9 +1,8 @@
-#include "app/views/seat/HandCardsNodeBase.h"
-
 #include <gtest/gtest.h>
 
 #include "TileViewsTestSupport.h"
 #include "app/configs/MjConfig.h"
+#include "app/views/seat/HandCardsNodeBase.h"
 #include "app/views/seat/SeatViewReports.h"
 
 namespace mj {

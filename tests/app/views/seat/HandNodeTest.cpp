@@ -1,11 +1,10 @@
-#include "app/views/seat/HandNodeBase.h"
-
 #include <gtest/gtest.h>
 
 #include "TileViewsTestSupport.h"
 #include "app/configs/MjConfig.h"
 #include "app/views/seat/BottomHandCardsNode.h"
 #include "app/views/seat/BottomPlayerCardsNode.h"
+#include "app/views/seat/HandNodeBase.h"
 
 namespace mj {
 namespace {
@@ -101,7 +100,8 @@ TEST_F(HandNodeTest, AnAnnouncedDiscardIsThrownIntoTheNextOwnSlot) {
   ASSERT_EQ(target, area->getCardNodeArr()[2]);
 
   bool landed = false;
-  group->playHandOutCardAnim(tile(4), [&] { landed = true; }, false);
+  group->playHandOutCardAnim(
+      tile(4), [&] { landed = true; }, false);
   EXPECT_TRUE(group->isThrowing());
   EXPECT_FALSE(group->getOwnHand()->getDrawCardNode()->getCardData());  // taken from the draw slot
   EXPECT_TRUE(hand->isVisible());
@@ -119,14 +119,16 @@ TEST_F(HandNodeTest, AnAnnouncedDiscardIsThrownIntoTheNextOwnSlot) {
 
   // The table's announcement of a discard already thrown (no drawn tile) completes at once.
   bool again = false;
-  group->playHandOutCardAnim(tile(4), [&] { again = true; }, false);
+  group->playHandOutCardAnim(
+      tile(4), [&] { again = true; }, false);
   EXPECT_TRUE(again);
   // A full area: no throw, the completion at once.
   std::vector<CardData> thirty;
   for (int i = 0; i < 30; ++i) thirty.push_back(tile(i % 27 + 1));
   area->resetData(thirty, {}, std::nullopt, false);
   bool full = false;
-  group->playHandOutCardAnim(tile(4), [&] { full = true; }, true);
+  group->playHandOutCardAnim(
+      tile(4), [&] { full = true; }, true);
   EXPECT_TRUE(full);
 }
 

@@ -34,7 +34,8 @@ void expectPlaces(const Nodes& nodes, std::initializer_list<Place> places) {
 
 TEST_F(OpponentMeldsTest, SideMeldsFollowTheirHandsPath) {
   auto left = LeftPairNode::create();
-  expectPlaces(left->getCardNodeArr(), {{21.438f, 64.192f, 0.946f}, {10.868f, 32.542f, 0.973f}, {0, 0, 1}, {3.868f, 50.542f, 0.960f}});
+  expectPlaces(left->getCardNodeArr(),
+               {{21.438f, 64.192f, 0.946f}, {10.868f, 32.542f, 0.973f}, {0, 0, 1}, {3.868f, 50.542f, 0.960f}});
   EXPECT_NEAR(left->getContentSize().width, 31.719, 2e-3);
   EXPECT_NEAR(left->getContentSize().height, 94.975, 2e-3);
   auto right = RightPairNode::create();

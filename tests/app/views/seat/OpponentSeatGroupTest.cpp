@@ -7,10 +7,10 @@
 
 #include "TileViewsTestSupport.h"
 #include "app/views/seat/HandCardsNodeBase.h"
-#include "app/views/seat/PairListNode.h"
-#include "app/views/seat/PairNode.h"
 #include "app/views/seat/HandNodeBase.h"
 #include "app/views/seat/OpponentPlayerCardsNode.h"
+#include "app/views/seat/PairListNode.h"
+#include "app/views/seat/PairNode.h"
 
 namespace mj {
 namespace {
@@ -60,7 +60,9 @@ eng::Rect worldBox(const eng::Node& node) {
 // the hand's first tile) the meld is drawn on top.
 TEST_F(OpponentSeatGroupTest, NoHandTileHidesAMeldsFace) {
   const std::vector<std::pair<const char*, std::shared_ptr<OpponentPlayerCardsNode>>> seats{
-      {"left", LeftPlayerCardsNode::create()}, {"right", RightPlayerCardsNode::create()}, {"top", TopPlayerCardsNode::create()}};
+      {"left", LeftPlayerCardsNode::create()},
+      {"right", RightPlayerCardsNode::create()},
+      {"top", TopPlayerCardsNode::create()}};
   for (const auto& [name, group] : seats) {
     SCOPED_TRACE(name);
     scene().addChild(group);
@@ -88,7 +90,9 @@ TEST_F(OpponentSeatGroupTest, NoHandTileHidesAMeldsFace) {
             ++faces;
             const eng::Rect faceBox = worldBox(*face);
             for (const auto& handTile : group->getHandCardsNode()->getCardNodeArr()) {
-              if (!handTile->getCardData() || !handTile->isVisible() || at(handTile->getCardBg().get()) < at(face.get())) continue;
+              if (!handTile->getCardData() || !handTile->isVisible() ||
+                  at(handTile->getCardBg().get()) < at(face.get()))
+                continue;
               const eng::Rect body = worldBox(*handTile->getCardBg());
               const float w = std::min(body.getMaxX(), faceBox.getMaxX()) - std::max(body.getMinX(), faceBox.getMinX());
               const float h = std::min(body.getMaxY(), faceBox.getMaxY()) - std::max(body.getMinY(), faceBox.getMinY());
@@ -107,7 +111,9 @@ TEST_F(OpponentSeatGroupTest, NoHandTileHidesAMeldsFace) {
             EXPECT_TRUE(b.getMinX() >= r.getMinX() - 0.01f && b.getMaxX() <= r.getMaxX() + 0.01f &&
                         b.getMinY() >= r.getMinY() - 0.01f && b.getMaxY() <= r.getMaxY() + 0.01f);
           }
-          EXPECT_NEAR(r.getMaxY(), worldBox(*group->getPairListNode()->getPairNodeArr().front()->getCardNodeArr()[0]).getMaxY(), 0.01f);
+          EXPECT_NEAR(r.getMaxY(),
+                      worldBox(*group->getPairListNode()->getPairNodeArr().front()->getCardNodeArr()[0]).getMaxY(),
+                      0.01f);
         }
       }
     }

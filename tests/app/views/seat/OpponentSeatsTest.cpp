@@ -32,9 +32,7 @@ void expectSlots(const Group& group, std::initializer_list<SlotCheck> checks) {
     EXPECT_NEAR(node->getPositionX(), c.x, 2e-3);
     EXPECT_NEAR(node->getPositionY(), c.y, 2e-3);
     EXPECT_NEAR(node->getScale(), c.scale, 1e-3);
-    if (c.z) {
-      EXPECT_EQ(node->getLocalZOrder(), *c.z);
-    }
+    if (c.z) { EXPECT_EQ(node->getLocalZOrder(), *c.z); }
   }
 }
 
@@ -98,10 +96,9 @@ TEST_F(OpponentSeatsTest, SideDiscardAreasRunInColumnsOfSeven) {
   EXPECT_EQ(left->getHandNodeCardAnim()->getDirection(), 3);
 
   auto right = RightOutCardsNode::create();
-  expectSlots(*right, {{1, 27, 0, 1, 39},
-                       {7, 5.777f, 168.267f, 0.848f, 33},
-                       {22, 189, 0, 1, 9},
-                       {28, 143.219f, 168.267f, 0.848f, 3}});
+  expectSlots(
+      *right,
+      {{1, 27, 0, 1, 39}, {7, 5.777f, 168.267f, 0.848f, 33}, {22, 189, 0, 1, 9}, {28, 143.219f, 168.267f, 0.848f, 3}});
   EXPECT_FLOAT_EQ(right->getPositionX(), 709);
   EXPECT_EQ(right->getCardNodeArr()[5]->getCardState(), kRightOutFallShowState);
   // Left and right fill naturally and always allow both gestures.

@@ -1,8 +1,3 @@
-#include "app/views/seat/BottomOutCardsNode.h"
-#include "app/views/seat/LeftOutCardsNode.h"
-#include "app/views/seat/RightOutCardsNode.h"
-#include "app/views/seat/TopOutCardsNode.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +8,10 @@
 
 #include "TileViewsTestSupport.h"
 #include "app/configs/MjConfig.h"
+#include "app/views/seat/BottomOutCardsNode.h"
+#include "app/views/seat/LeftOutCardsNode.h"
+#include "app/views/seat/RightOutCardsNode.h"
+#include "app/views/seat/TopOutCardsNode.h"
 
 namespace mj {
 namespace {
@@ -111,7 +110,8 @@ TEST_F(OutCardsTest, TheArrowMarksTheLatestDiscardAndBobs) {
     for (const auto& child : node.getChildren()) {
       if (!child->isVisible()) continue;
       if (child->getContentSize().height > 0)
-        faceTop = std::max(faceTop, area->convertToNodeSpace(child->convertToWorldSpace({0, child->getContentSize().height})).y);
+        faceTop = std::max(faceTop,
+                           area->convertToNodeSpace(child->convertToWorldSpace({0, child->getContentSize().height})).y);
       walk(*child);
     }
   };
@@ -223,7 +223,8 @@ TEST_F(OutCardsTest, TheArrowPointsAtTheNewestDiscardClearOfEveryFace) {
         if (node == last) {
           EXPECT_TRUE(touched) << "the tip is not on the newest tile";
         } else if (touched) {
-          EXPECT_LT(node->getLocalZOrder(), last->getLocalZOrder()) << "the tip is on the tile in slot " << node->getTag();
+          EXPECT_LT(node->getLocalZOrder(), last->getLocalZOrder())
+              << "the tip is on the tile in slot " << node->getTag();
         }
       }
     }

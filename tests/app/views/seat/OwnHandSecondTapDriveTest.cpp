@@ -110,22 +110,24 @@ TEST_P(OwnHandSecondTapDrive, ASecondTapThatMovesALittleStillDiscardsTheRaisedTi
   EXPECT_EQ(ownDiscards(after).size(), thrownBefore + 1) << "the tile does not lie in the own discards";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, OwnHandSecondTapDrive,
-    ::testing::Values(
-        SecondTapCase{"MovingAPointOnTheSpotWhereItStood",
-                      [](const DriveNode& r) {
-                        const float y = r.y - 25 + 8;
-                        return Press{r.centreX(), y, r.centreX() + 1, y - 1};
-                      }},
-        SecondTapCase{"SlippingTwoPointsDownOffItsLowerEdge",
-                      [](const DriveNode& r) { return Press{r.centreX(), r.y + 2, r.centreX(), r.y - 2}; }},
-        SecondTapCase{"SlippingOffItsRightEdgeOntoTheNextTile",
-                      [](const DriveNode& r) {
-                        const float right = r.x + r.width;
-                        return Press{right - 2, r.centreY(), right + 2, r.centreY()};
-                      }}),
-    [](const ::testing::TestParamInfo<SecondTapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, OwnHandSecondTapDrive,
+                         ::testing::Values(SecondTapCase{"MovingAPointOnTheSpotWhereItStood",
+                                                         [](const DriveNode& r) {
+                                                           const float y = r.y - 25 + 8;
+                                                           return Press{r.centreX(), y, r.centreX() + 1, y - 1};
+                                                         }},
+                                           SecondTapCase{"SlippingTwoPointsDownOffItsLowerEdge",
+                                                         [](const DriveNode& r) {
+                                                           return Press{r.centreX(), r.y + 2, r.centreX(), r.y - 2};
+                                                         }},
+                                           SecondTapCase{"SlippingOffItsRightEdgeOntoTheNextTile",
+                                                         [](const DriveNode& r) {
+                                                           const float right = r.x + r.width;
+                                                           return Press{right - 2, r.centreY(), right + 2, r.centreY()};
+                                                         }}),
+                         [](const ::testing::TestParamInfo<SecondTapCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Whether the tile shows the ready-hand mark (its discard leaves the hand waiting).
 bool showsTingMark(const DriveTree& tree, const DriveNode& tile) {
@@ -172,7 +174,8 @@ TEST(OwnHandReadyTileDrive, TheWaitsOfARaisedTileLeaveItsTopToTheSecondTap) {
   ASSERT_GT(raised->y, before->y + 20) << "the first tap did not raise the tile";
   const auto waits = shown.byName("tingFrame");
   ASSERT_TRUE(waits) << "the waits of the raised tile are not shown: the case shows nothing";
-  EXPECT_FALSE(waits->sharesAreaWith(*raised)) << waits->describe() << " lies over the raised tile " << raised->describe();
+  EXPECT_FALSE(waits->sharesAreaWith(*raised))
+      << waits->describe() << " lies over the raised tile " << raised->describe();
 
   client.tapAt(raised->centreX(), raised->y + raised->height - 6);
   client.wait(1.0);

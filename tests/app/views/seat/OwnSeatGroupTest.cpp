@@ -1,14 +1,13 @@
-#include "app/views/seat/BottomPlayerCardsNode.h"
-
 #include <gtest/gtest.h>
 
 #include "../../models/seat/table/SeatTableTestSupport.h"
 #include "TileViewsTestSupport.h"
 #include "app/configs/EventConfig.h"
-#include "app/configs/MjConfig.h"
 #include "app/configs/MjActionConfig.h"
+#include "app/configs/MjConfig.h"
 #include "app/models/seat/SeatActionData.h"
 #include "app/models/seat/SeatServices.h"
+#include "app/views/seat/BottomPlayerCardsNode.h"
 #include "app/views/seat/SeatGroupReports.h"
 
 namespace mj {
@@ -70,7 +69,9 @@ class OwnSeatGroupTest : public tvtest::TileViewTest {
     resetSeatServices();
     TileViewTest::TearDown();
   }
-  const std::shared_ptr<CardNode>& slot(int n) { return group_->getOwnHand()->getCardNodeArr()[static_cast<std::size_t>(n - 1)]; }
+  const std::shared_ptr<CardNode>& slot(int n) {
+    return group_->getOwnHand()->getCardNodeArr()[static_cast<std::size_t>(n - 1)];
+  }
 
   eng::Scheduler steps_;
   std::shared_ptr<SeatData> seat_;
@@ -94,7 +95,7 @@ TEST_F(OwnSeatGroupTest, TheSeatDataReachesHandDiscardsAndMelds) {
 
 TEST_F(OwnSeatGroupTest, AnOwnDiscardIsRequestedOnlyWhenTheCarriedTileHasLanded) {
   ASSERT_TRUE(group_->getOwnHand()->didSelectedDiscard(slot(13)));  // 28
-  EXPECT_FALSE(slot(13)->getCardData());  // the tile left the hand at once
+  EXPECT_FALSE(slot(13)->getCardData());                            // the tile left the hand at once
   EXPECT_EQ(layer_->menusHidden, 1);
   EXPECT_TRUE(requests_.empty());
   EXPECT_TRUE(group_->isThrowing());

@@ -1,10 +1,9 @@
-#include "app/views/seat/BottomPairListNode.h"
-#include "app/views/seat/BottomPairNode.h"
-
 #include <gtest/gtest.h>
 
 #include "TileViewsTestSupport.h"
 #include "app/configs/MjConfig.h"
+#include "app/views/seat/BottomPairListNode.h"
+#include "app/views/seat/BottomPairNode.h"
 
 namespace mj {
 namespace {

@@ -38,8 +38,8 @@ TEST_F(SeatGroupScreenshotTest, TheOwnSeatGroupDrawsItsHandMeldsAndDiscards) {
   // The concealed kong's first tile lies face down: the green back.
   const auto& back = group->getPairListNode()->getPairNodeArr()[0]->getCardNodeArr()[0];
   const auto backPixel = headless().readDesignPixel(world(*back, 40, 60));
-  EXPECT_TRUE(near(backPixel, 0x2F, 0x7D, 0x4A)) << int(backPixel.r) << "," << int(backPixel.g) << ","
-                                                 << int(backPixel.b);
+  EXPECT_TRUE(near(backPixel, 0x2F, 0x7D, 0x4A))
+      << int(backPixel.r) << "," << int(backPixel.g) << "," << int(backPixel.b);
   // A discard: cream front at its edge.
   const auto& discard = group->getOutCardsNode()->getCardNodeArr()[0];
   const auto discardPixel = headless().readDesignPixel(world(*discard, 28, 13));

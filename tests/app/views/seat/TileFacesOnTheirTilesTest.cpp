@@ -80,8 +80,8 @@ TEST(TileFacesOnTheirTiles, EveryShownFaceLiesOnItsTilesIvoryInEveryDisplayState
           const float by = cy - lx * std::sin(turn) + ly * std::cos(turn);
           // The ink keeps clear of the tile's edges: ivory all round it.
           bool clear = true;
-          for (const auto& [ox, oy] : {std::pair{0, 0}, std::pair{kClear, 0}, std::pair{-kClear, 0}, std::pair{0, kClear},
-                                       std::pair{0, -kClear}}) {
+          for (const auto& [ox, oy] : {std::pair{0, 0}, std::pair{kClear, 0}, std::pair{-kClear, 0},
+                                       std::pair{0, kClear}, std::pair{0, -kClear}}) {
             clear = clear && onIvory(bx + ox, by + oy);
           }
           if (!clear) ++off;

@@ -80,7 +80,8 @@ class TileViewTest : public engtest::EngineTest {
 class MsgCounter : public MsgListener {
  public:
   explicit MsgCounter(std::string_view name) {
-    regMsg(*this, [this](const MsgEvent&) { ++count; }, name);
+    regMsg(
+        *this, [this](const MsgEvent&) { ++count; }, name);
   }
   int count = 0;
 };

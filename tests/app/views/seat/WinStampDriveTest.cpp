@@ -75,7 +75,8 @@ TEST(WinStampDriveTest, TheStampOnATileWonOnLeavesItsFaceInSight) {
         for (const auto& cell : inkCells(sheet, *face.image, face, 0.0f, set == '3' || set == '5' || set == '7')) {
           under += sealed.count(cell) > 0;
         }
-        const std::string line = *face.image + " in the " + area + ": " + std::to_string(under) + " points under the stamp\n";
+        const std::string line =
+            *face.image + " in the " + area + ": " + std::to_string(under) + " points under the stamp\n";
         if (under > 0 && hidden.find(line) == std::string::npos) hidden += line;
       }
       if (areasSeen.insert(area).second) {

@@ -88,17 +88,17 @@ TEST_F(SignCellBaseTest, TheStatesOfADay) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     auto cell = place();
-    cell->resetData(day("第2天", gold(1000), Value("#alert_bg_sign_03.png"), Value(true)), k.isSigned, k.expired, k.today);
+    cell->resetData(day("第2天", gold(1000), Value("#alert_bg_sign_03.png"), Value(true)), k.isSigned, k.expired,
+                    k.today);
     EXPECT_EQ(frameOf(*cell->getBgNode()), k.bg);
     EXPECT_EQ(cell->getBgNode()->getContentSize(), kCell);
     EXPECT_EQ(cell->getBgName(), "#alert_bg_sign_03.png");
     EXPECT_TRUE(cell->getVipNode()->isVisible());
-    EXPECT_EQ(cell->getVipNode()->getColor(), k.greyVip ? (eng::Color3B{200, 200, 200}) : (eng::Color3B{255, 255, 255}));
+    EXPECT_EQ(cell->getVipNode()->getColor(),
+              k.greyVip ? (eng::Color3B{200, 200, 200}) : (eng::Color3B{255, 255, 255}));
     EXPECT_EQ(cell->getSignNode()->isVisible(), k.stamp != nullptr);
     EXPECT_EQ(cell->getSignMark()->isVisible(), k.stamp != nullptr);
-    if (k.stamp) {
-      EXPECT_EQ(frameOf(*cell->getSignNode()), k.stamp);
-    }
+    if (k.stamp) { EXPECT_EQ(frameOf(*cell->getSignNode()), k.stamp); }
     EXPECT_EQ(cell->getGrowNode().size(), k.glow ? 1u : 0u);
     for (const auto& glow : cell->getGrowNode()) {
       EXPECT_EQ(glow->getParent(), cell->getClippingNode().get());
@@ -127,7 +127,8 @@ TEST_F(SignCellBaseTest, ADayWithoutItsOwnBackdropUsesTheDefaultAndNoVipBadge) {
 
 TEST_F(SignCellBaseTest, GlowAndSparksAreMadeOnceAndFollowTheFlags) {
   auto cell = place(2);
-  const HongBaoData d = day("第3天", Value::list({Value::map({{"id", 101}, {"count", 1500}}), Value::map({{"id", 301}, {"count", 1}})}));
+  const HongBaoData d =
+      day("第3天", Value::list({Value::map({{"id", 101}, {"count", 1500}}), Value::map({{"id", 301}, {"count", 1}})}));
   cell->resetData(d, false, false, true);
   ASSERT_EQ(cell->getGrowNode().size(), 2u);
   const auto glow = cell->getGrowNode()[0];
@@ -268,10 +269,13 @@ TEST_F(SignCellBaseTest, TheCellIsDrawnWithItsPictures) {
   EXPECT_LT(veiled.r, 0xC0 - 40) << int(veiled.r) << "," << int(veiled.g) << "," << int(veiled.b);
   EXPECT_GT(veiled.r, veiled.g) << "still the red backdrop under the veil";
   EXPECT_GT(shot->count(worldBox(*expired->getSignNode()),
-                        [](eng::Color4B p) { return std::abs(p.r - p.g) < 20 && std::abs(p.g - p.b) < 20 && p.r > 90 && p.r < 150; }),
+                        [](eng::Color4B p) {
+                          return std::abs(p.r - p.g) < 20 && std::abs(p.g - p.b) < 20 && p.r > 90 && p.r < 150;
+                        }),
             50);
   // Every picture of both cells is in the generated art.
-  for (const std::shared_ptr<eng::Node>& cell : {std::static_pointer_cast<eng::Node>(today), std::static_pointer_cast<eng::Node>(expired)}) {
+  for (const std::shared_ptr<eng::Node>& cell :
+       {std::static_pointer_cast<eng::Node>(today), std::static_pointer_cast<eng::Node>(expired)}) {
     for (const auto& sprite : findAll<eng::Sprite>(cell)) EXPECT_FALSE(sprite->isPlaceholder()) << frameOf(*sprite);
     for (const auto& nine : findAll<eng::Scale9Sprite>(cell)) EXPECT_FALSE(nine->isPlaceholder()) << frameOf(*nine);
   }

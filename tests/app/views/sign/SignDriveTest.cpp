@@ -16,15 +16,23 @@ Value wheelRecord() {
   for (int pos = 1; pos <= 10; ++pos) slots.push(Value::map({{"pos", pos}, {"items", gold(1000 * pos)}}));
   Value days = Value::list({Value::map({{"day", 5}, {"items", gold(500)}, {"status", 1}}),
                             Value::map({{"day", 10}, {"items", gold(800)}, {"status", 2}})});
-  return Value::map({{"code", 200}, {"rouletteList", slots}, {"dayInfoList", days}, {"isDrawToday", false},
-                     {"totalTimes", 7}, {"endTimestamp", 0}});
+  return Value::map({{"code", 200},
+                     {"rouletteList", slots},
+                     {"dayInfoList", days},
+                     {"isDrawToday", false},
+                     {"totalTimes", 7},
+                     {"endTimestamp", 0}});
 }
 
 class SignDriveTest : public LoopbackHomeDrive {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid}, {"nickname", "阿签"}, {"lv", 5}, {"gold", 5000},
-                                                     {"sign02022Code", 200}, {"isDrawToday", false}})));
+    ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid},
+                                                     {"nickname", "阿签"},
+                                                     {"lv", 5},
+                                                     {"gold", 5000},
+                                                     {"sign02022Code", 200},
+                                                     {"isDrawToday", false}})));
     game_->respond("user_sign02022_get_info", [](const Value&) -> std::optional<Value> { return wheelRecord(); });
     // The bottom big prize: the pointer ends pointing down.
     game_->respond("user_sign02022_draw_award", [](const Value&) -> std::optional<Value> {
@@ -113,16 +121,15 @@ TEST_P(SignButtonsTest, TheButtonDoesWhatItSays) {
   client.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sign, SignButtonsTest,
-    ::testing::Values(
-        // the claimable milestone: its claim is sent once
-        DialogTap{nullptr, "signAwardGet", nullptr, nullptr, "user_sign02022_award"},
-        // a prize opens its card with the prize's quantity
-        DialogTap{nullptr, "signPrize_2", "数量：2000个", nullptr, nullptr},
-        // the close button: the wheel goes
-        DialogTap{nullptr, "btnClose", nullptr, "累计5次", nullptr}),
-    [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sign, SignButtonsTest,
+                         ::testing::Values(
+                             // the claimable milestone: its claim is sent once
+                             DialogTap{nullptr, "signAwardGet", nullptr, nullptr, "user_sign02022_award"},
+                             // a prize opens its card with the prize's quantity
+                             DialogTap{nullptr, "signPrize_2", "数量：2000个", nullptr, nullptr},
+                             // the close button: the wheel goes
+                             DialogTap{nullptr, "btnClose", nullptr, "累计5次", nullptr}),
+                         [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::testing

@@ -49,24 +49,78 @@ TEST(ItemCardTexts, FollowTheItemsConfiguration) {
   const std::string gold = "<img src='icon_item_middle_b_101.png' scale=0.34 />";
   const Case cases[] = {
       {"unknown item", Value(), 5, 3, "", {"数量：5个"}, "", ""},
-      {"plain, not for sale", Value::map({{"id", 7}, {"name", "铜锣"}, {"price", 50}}), 2, 3, "铜锣", {"数量：2个"}, "", ""},
-      {"plain, for sale", Value::map({{"id", 7}, {"name", "铜锣"}, {"price", 50}, {"enableSale", true}}), 3, 3, "铜锣",
-       {"数量：3个"}, "出售单价：" + gold + "50", ""},
+      {"plain, not for sale",
+       Value::map({{"id", 7}, {"name", "铜锣"}, {"price", 50}}),
+       2,
+       3,
+       "铜锣",
+       {"数量：2个"},
+       "",
+       ""},
+      {"plain, for sale",
+       Value::map({{"id", 7}, {"name", "铜锣"}, {"price", 50}, {"enableSale", true}}),
+       3,
+       3,
+       "铜锣",
+       {"数量：3个"},
+       "出售单价：" + gold + "50",
+       ""},
       {"days, no term, for sale",
-       Value::map({{"id", 8}, {"name", "贵族"}, {"hasLastDate", true}, {"price", 20}, {"enableSale", true}}), 7, 3,
-       "贵族(7天)", {}, "出售价格：" + gold + "140", ""},
-      {"term of 90000 s", Value::map({{"id", 8}, {"name", "卡"}, {"hasLastDate", true}, {"termOfValidity", 90000}}), 1, 3,
-       "卡", {"有效期: 1天"}, "", ""},
-      {"term of 7200 s", Value::map({{"id", 8}, {"name", "卡"}, {"hasLastDate", true}, {"termOfValidity", 7200}}), 1, 3,
-       "卡", {"有效期: 2小时"}, "", ""},
-      {"term of 1800 s", Value::map({{"id", 8}, {"name", "卡"}, {"hasLastDate", true}, {"termOfValidity", 1800}}), 1, 3,
-       "卡", {"有效期: 0小时"}, "", ""},
-      {"use level reached", Value::map({{"id", 9}, {"name", "锤"}, {"level", 3}}), 1, 3, "锤",
-       {"使用等级：3级", "数量：1个"}, "", ""},
-      {"use level too high", Value::map({{"id", 9}, {"name", "锤"}, {"level", 4}}), 1, 3, "锤",
-       {"使用等级：<div fontColor=ff0303>4级</div>", "数量：1个"}, "", ""},
-      {"no profile yet", Value::map({{"id", 9}, {"name", "锤"}, {"level", 1}}), 1, std::nullopt, "锤",
-       {"使用等级：<div fontColor=ff0303>1级</div>", "数量：1个"}, "", ""},
+       Value::map({{"id", 8}, {"name", "贵族"}, {"hasLastDate", true}, {"price", 20}, {"enableSale", true}}),
+       7,
+       3,
+       "贵族(7天)",
+       {},
+       "出售价格：" + gold + "140",
+       ""},
+      {"term of 90000 s",
+       Value::map({{"id", 8}, {"name", "卡"}, {"hasLastDate", true}, {"termOfValidity", 90000}}),
+       1,
+       3,
+       "卡",
+       {"有效期: 1天"},
+       "",
+       ""},
+      {"term of 7200 s",
+       Value::map({{"id", 8}, {"name", "卡"}, {"hasLastDate", true}, {"termOfValidity", 7200}}),
+       1,
+       3,
+       "卡",
+       {"有效期: 2小时"},
+       "",
+       ""},
+      {"term of 1800 s",
+       Value::map({{"id", 8}, {"name", "卡"}, {"hasLastDate", true}, {"termOfValidity", 1800}}),
+       1,
+       3,
+       "卡",
+       {"有效期: 0小时"},
+       "",
+       ""},
+      {"use level reached",
+       Value::map({{"id", 9}, {"name", "锤"}, {"level", 3}}),
+       1,
+       3,
+       "锤",
+       {"使用等级：3级", "数量：1个"},
+       "",
+       ""},
+      {"use level too high",
+       Value::map({{"id", 9}, {"name", "锤"}, {"level", 4}}),
+       1,
+       3,
+       "锤",
+       {"使用等级：<div fontColor=ff0303>4级</div>", "数量：1个"},
+       "",
+       ""},
+      {"no profile yet",
+       Value::map({{"id", 9}, {"name", "锤"}, {"level", 1}}),
+       1,
+       std::nullopt,
+       "锤",
+       {"使用等级：<div fontColor=ff0303>1级</div>", "数量：1个"},
+       "",
+       ""},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -101,7 +155,8 @@ TEST(SignSpin, ThePointerStopsOnThePrizeAfterTheWholeTurns) {
       // Clockwise from the top: the pointer's direction, anticlockwise from the right, is the
       // slot's angle less the jitter.
       const double pointing = std::fmod(90.0 - stop + 720.0, 360.0);
-      const double expected = std::fmod(SignAlertLayer::kSlotAngles[static_cast<std::size_t>(slot - 1)] - jitter + 360.0, 360.0);
+      const double expected =
+          std::fmod(SignAlertLayer::kSlotAngles[static_cast<std::size_t>(slot - 1)] - jitter + 360.0, 360.0);
       EXPECT_NEAR(pointing, expected, 1e-9) << slot << " " << jitter;
     }
   }
@@ -161,26 +216,31 @@ class SignViewsTest : public DialogsTest {
     const std::int64_t now = RZTime::GetCurrentTime();
     Value slots = Value::list();
     for (int pos = 1; pos <= 10; ++pos) {
-      Value slot = Value::map({{"pos", pos}, {"items", pos == 9 ? items(301, 3) : pos == 10 ? items(101, 1) : items(101, 1000 * pos)}});
+      Value slot = Value::map({{"pos", pos},
+                               {"items", pos == 9    ? items(301, 3)
+                                         : pos == 10 ? items(101, 1)
+                                                     : items(101, 1000 * pos)}});
       if (pos == 3) slot.set("startTime", now + kDay);
       if (pos == 4) slot.set("startTime", now - kDay);
       slots.push(slot);
     }
     Value days = Value::list();
     for (std::size_t i = 0; i < statuses.size(); ++i) {
-      Value row = Value::map({{"day", static_cast<int>(i + 1) * 5}, {"items", items(101, 500)}, {"status", statuses[i]}});
+      Value row =
+          Value::map({{"day", static_cast<int>(i + 1) * 5}, {"items", items(101, 500)}, {"status", statuses[i]}});
       if (i == 1) row.set("vipLevelLimit", Value::map({{"min", 3}}));
       days.push(row);
     }
-    Value answer = Value::map({{"code", 200}, {"rouletteList", slots}, {"dayInfoList", days}, {"isDrawToday", drawn},
+    Value answer = Value::map({{"code", 200},
+                               {"rouletteList", slots},
+                               {"dayInfoList", days},
+                               {"isDrawToday", drawn},
                                {"endTimestamp", endTimestamp}});
     if (totalTimes >= 0) answer.set("totalTimes", totalTimes);
     return answer;
   }
   void loadWheel(const Value& answer) {
-    if (!gameServer_) {
-      ASSERT_NO_FATAL_FAILURE(connectGameServer());
-    }
+    if (!gameServer_) { ASSERT_NO_FATAL_FAILURE(connectGameServer()); }
     gameServer_->respond("user_sign02022_get_info", [answer](const Value&) -> std::optional<Value> { return answer; });
     const std::size_t before = gameServer_->count("user_sign02022_get_info");
     ASSERT_TRUE(sign().requestSign02022Info());
@@ -188,7 +248,8 @@ class SignViewsTest : public DialogsTest {
     ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return sign().getIsDidGetSignInfo(); }));
   }
   void answerDraw(Value answer) {
-    gameServer_->respond("user_sign02022_draw_award", [answer](const Value&) -> std::optional<Value> { return answer; });
+    gameServer_->respond("user_sign02022_draw_award",
+                         [answer](const Value&) -> std::optional<Value> { return answer; });
   }
   std::shared_ptr<SignAlertLayer> open(ControllerBase& c) {
     auto d = std::dynamic_pointer_cast<SignAlertLayer>(
@@ -218,7 +279,8 @@ TEST_F(SignViewsTest, TheWheelShowsTheRecord) {
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(sign().getTodayShowed());
   // The count at most 99, in digit pictures.
-  EXPECT_EQ(d->getTotalTimes()->getString(), "<img src='#font_num_jb_9.png' scale=1 /><img src='#font_num_jb_9.png' scale=1 />");
+  EXPECT_EQ(d->getTotalTimes()->getString(),
+            "<img src='#font_num_jb_9.png' scale=1 /><img src='#font_num_jb_9.png' scale=1 />");
   EXPECT_EQ(d->getRemainTime()->getString(), "4天后更换转盘奖品");
   EXPECT_EQ(d->getClearNotice()->getString(), "");
   EXPECT_EQ(d->getDrawStatus(), SignAlertLayer::kReady);
@@ -245,7 +307,8 @@ TEST_F(SignViewsTest, TheWheelShowsTheRecord) {
   EXPECT_FALSE(d->getTableView()->isTouchEnabled());
   // The list shows its first rows from the top: the claimed one, then the noble one.
   auto shown = rows(*d);
-  std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return worldBox(*a).getMinY() > worldBox(*b).getMinY(); });
+  std::sort(shown.begin(), shown.end(),
+            [](const auto& a, const auto& b) { return worldBox(*a).getMinY() > worldBox(*b).getMinY(); });
   EXPECT_EQ(shown[0]->getData()["day"].asInt(), 5);
   EXPECT_TRUE(shown[0]->getClaimedMark()->isVisible());
   EXPECT_EQ(shown[1]->getData()["day"].asInt(), 10);
@@ -290,8 +353,8 @@ TEST_F(SignViewsTest, MilestoneRowsShowTheirState) {
         Case{Value::map({{"day", 10}, {"items", reward}, {"status", 0}}), true, false, false, false},
         Case{Value::map({{"day", 15}, {"items", reward}}), true, false, false, false},
         Case{Value::map({{"day", 20}, {"items", reward}, {"status", 2}}), false, false, true, false},
-        Case{Value::map({{"day", 25}, {"items", reward}, {"status", 1}, {"vipLevelLimit", Value::map({{"min", 3}})}}), true, true,
-             false, true}}) {
+        Case{Value::map({{"day", 25}, {"items", reward}, {"status", 1}, {"vipLevelLimit", Value::map({{"min", 3}})}}),
+             true, true, false, true}}) {
     SCOPED_TRACE(k.row.toJson());
     auto cell = SignAwardCell::create({440, 65});
     cell->resetData(k.row);
@@ -299,9 +362,7 @@ TEST_F(SignViewsTest, MilestoneRowsShowTheirState) {
     EXPECT_EQ(cell->getCountLabel()->getString(), "500");
     ASSERT_NE(cell->getAwardButton(), nullptr);
     EXPECT_EQ(cell->getAwardButton()->isVisible(), k.button);
-    if (k.button) {
-      EXPECT_EQ(cell->getAwardButton()->getEnabled(), k.enabled);
-    }
+    if (k.button) { EXPECT_EQ(cell->getAwardButton()->getEnabled(), k.enabled); }
     EXPECT_EQ(cell->getClaimedMark()->isVisible(), k.mark);
     EXPECT_EQ(cell->getVipBadge()->isVisible(), k.badge);
   }
@@ -324,8 +385,10 @@ TEST_F(SignViewsTest, TheCentreButtonRefusesWhatItMust) {
   };
   const Case cases[] = {
       {"drawn today", wheel(4, now + kDay, true), "今天已经签到，请明天再签", "明天再签", nullptr},
-      {"period over", wheel(4, now - 60), "奖品信息更换倒计时结束，重新请求签到信息", "奖品更换", "user_sign02022_get_info"},
-      {"no count", wheel(-1, now + kDay), "奖品信息更换倒计时结束，重新请求签到信息", "奖品更换", "user_sign02022_get_info"},
+      {"period over", wheel(4, now - 60), "奖品信息更换倒计时结束，重新请求签到信息", "奖品更换",
+       "user_sign02022_get_info"},
+      {"no count", wheel(-1, now + kDay), "奖品信息更换倒计时结束，重新请求签到信息", "奖品更换",
+       "user_sign02022_get_info"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -494,16 +557,18 @@ TEST_F(SignViewsTest, TheCardStandsOnTheSideWithMoreRoomBelowTheTop) {
     float y;
   };
   const float mid = screen.width / 2.0f;
-  for (const Case& k : {Case{{mid - 40.0f, 100.0f, 80.0f, 80.0f}, mid + 40.0f, 100.0f},
-                        Case{{screen.width - 200.0f, 50.0f, 80.0f, 80.0f}, screen.width - 200.0f - 430.0f, 50.0f},
-                        Case{{100.0f, screen.height - 60.0f, 80.0f, 50.0f}, 180.0f, screen.height - size.height - 22.0f}}) {
+  for (const Case& k :
+       {Case{{mid - 40.0f, 100.0f, 80.0f, 80.0f}, mid + 40.0f, 100.0f},
+        Case{{screen.width - 200.0f, 50.0f, 80.0f, 80.0f}, screen.width - 200.0f - 430.0f, 50.0f},
+        Case{{100.0f, screen.height - 60.0f, 80.0f, 50.0f}, 180.0f, screen.height - size.height - 22.0f}}) {
     card->setItemCellRect(k.rect);
     EXPECT_FLOAT_EQ(card->getRootNode()->getPositionX(), k.x);
     EXPECT_FLOAT_EQ(card->getRootNode()->getPositionY(), k.y);
   }
   // Both rectangle forms the screens pass.
   EXPECT_EQ(SignCellInfoLayer::rectOf(Value::list({1, 2, 3, 4})), (eng::Rect{1, 2, 3, 4}));
-  EXPECT_EQ(SignCellInfoLayer::rectOf(Value::map({{"x", 1}, {"y", 2}, {"width", 3}, {"height", 4}})), (eng::Rect{1, 2, 3, 4}));
+  EXPECT_EQ(SignCellInfoLayer::rectOf(Value::map({{"x", 1}, {"y", 2}, {"width", 3}, {"height", 4}})),
+            (eng::Rect{1, 2, 3, 4}));
   EXPECT_FALSE(SignCellInfoLayer::rectOf(Value::list({1, 2})));
   // No note, no bottom panel; a note has one. Without an item nothing is built.
   EXPECT_EQ(card->getBottomNode(), nullptr);
@@ -534,7 +599,8 @@ TEST_F(SignViewsTest, AClaimAsksForTheRowsAwardAndItsAnswerStampsTheRow) {
   tapNode(*claimable->getAwardButton());
   ASSERT_TRUE(received("user_sign02022_award"));
   EXPECT_EQ(lastReceived("user_sign02022_award")["day"].asInt(), 10);
-  ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return d->getClearNotice()->getString() == "明日重置累计签到奖励"; }));
+  ASSERT_TRUE(
+      nettest::pumpUntil(headless(), [&] { return d->getClearNotice()->getString() == "明日重置累计签到奖励"; }));
   for (const auto& cell : rows(*d)) {
     EXPECT_TRUE(cell->getClaimedMark()->isVisible());
     EXPECT_FALSE(cell->getAwardButton()->isVisible());
@@ -573,7 +639,8 @@ TEST_F(SignViewsTest, TheWheelIsDrawnWithItsPictures) {
   const eng::Color4B face = at(SignAlertLayer::kWheelCentre.x - 120.0f, SignAlertLayer::kWheelCentre.y - 60.0f);
   EXPECT_TRUE(near(face, {0xE8, 0x83, 0x3A, 255}, 40)) << int(face.r) << "," << int(face.g) << "," << int(face.b);
   const eng::Color4B pointer = at(SignAlertLayer::kWheelCentre.x, SignAlertLayer::kWheelCentre.y + 60.0f);
-  EXPECT_TRUE(near(pointer, {0xC0, 0x39, 0x2B, 255}, 40)) << int(pointer.r) << "," << int(pointer.g) << "," << int(pointer.b);
+  EXPECT_TRUE(near(pointer, {0xC0, 0x39, 0x2B, 255}, 40))
+      << int(pointer.r) << "," << int(pointer.g) << "," << int(pointer.b);
   const eng::Color4B panel = at(1000.0f, 540.0f);
   EXPECT_TRUE(near(panel, {0x5B, 0x2C, 0x6F, 255}, 40)) << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
   // The milestone rows draw their claim buttons and texts over the panel.

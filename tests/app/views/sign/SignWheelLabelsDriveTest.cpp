@@ -20,7 +20,6 @@ using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
 
-
 fakes::LoopbackGameOptions pastTheTutorial() {
   fakes::LoopbackGameOptions options;
   options.onlineParams["tutorialOpen"] = "-1";
@@ -30,7 +29,8 @@ fakes::LoopbackGameOptions pastTheTutorial() {
 // A new guest's home screen opens on the day's wheel; its centre button spins it, the pointer
 // turns for some seconds, then the prize is shown as gained over the wheel.
 void spinTheWheel(DriverSession& client) {
-  ASSERT_TRUE(client.until([&] { return client.findByText("钻石").has_value() && client.findByName("signZhuan").has_value(); }, 60))
+  ASSERT_TRUE(client.until(
+      [&] { return client.findByText("钻石").has_value() && client.findByName("signZhuan").has_value(); }, 60))
       << client.stderrText();
   client.wait(1.5);
   ASSERT_TRUE(client.tap(*client.findByName("signZhuan")));
@@ -154,7 +154,9 @@ TEST(SignWheelLabelsDriveTest, TheCumulativeRowsKeepTheirCountsAndDigitsClear) {
     std::optional<DriveNode> button, count, badge, digit;
     for (const DriveNode& n : nodes) {
       if (n.name == "signAwardGet") button = n;
-      if (n.type == "Label" && n.text && !n.text->empty() && n.text->find_first_not_of("0123456789") == std::string::npos) count = n;
+      if (n.type == "Label" && n.text && !n.text->empty() &&
+          n.text->find_first_not_of("0123456789") == std::string::npos)
+        count = n;
       if (n.image && n.image->find("sign_icon_gzsb") != std::string::npos) badge = n;
       if (n.image && n.image->find("font_sign_gz_num_") != std::string::npos) digit = n;
     }

@@ -17,8 +17,8 @@ namespace {
 class StoreDriveTest : public LoopbackHomeDrive {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startServers(
-        Value::map({{"uid", kUid}, {"nickname", "阿店"}, {"lv", 5}, {"gold", 5000}, {"vipLevel", 1}, {"vipPoint", 50}})));
+    ASSERT_NO_FATAL_FAILURE(startServers(Value::map(
+        {{"uid", kUid}, {"nickname", "阿店"}, {"lv", 5}, {"gold", 5000}, {"vipLevel", 1}, {"vipPoint", 50}})));
   }
   void TearDown() override { unsetenv("MJ_DESKTOP_PAY"); }
 
@@ -37,11 +37,13 @@ class StoreDriveTest : public LoopbackHomeDrive {
       });
       setUserDataSavePath(writable.string() + "/");
       const Value channels = Value::map({{"0", "2,4"}});
-      EXPECT_TRUE(createUserDataState(store::kOnlineConfigFileName)
-                      ->save(Value::map({{"time", 1},
-                                         {"params", Value::map({{std::string(kConfigPayTypeList), channels},
-                                                                {std::string(kConfigPayTypeListSupport), channels},
-                                                                {std::string(kConfigSmsIsNeedConfirm), Value::map({{"0", "0"}})}})}})));
+      EXPECT_TRUE(
+          createUserDataState(store::kOnlineConfigFileName)
+              ->save(Value::map(
+                  {{"time", 1},
+                   {"params", Value::map({{std::string(kConfigPayTypeList), channels},
+                                          {std::string(kConfigPayTypeListSupport), channels},
+                                          {std::string(kConfigSmsIsNeedConfirm), Value::map({{"0", "0"}})}})}})));
       setUserDataSavePath("");
     };
   }
@@ -212,10 +214,12 @@ TEST_F(StoreDriveTest, AGoldGoodsIsBoughtAndTheShopShowsTheNewGold) {
   ASSERT_TRUE(client.until([&] { return !pay_->seen().empty(); }, 8)) << client.stderrText();
   const std::string orderId = queryValue(pay_->seen()[0].target, "orderId");
   ASSERT_FALSE(orderId.empty()) << pay_->seen()[0].target;
-  pay_->setRawAnswer(Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}})}}).toJson());
+  pay_->setRawAnswer(
+      Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}})}}).toJson());
   ASSERT_TRUE(client.until([&] { return client.shows("支付成功"); }, 12)) << texts(client);
-  game_->push("on_user_items",
-              Value::map({{"uid", kUid}, {"items", Value::list({Value::map({{"id", 101}, {"count", 8000}, {"add", 3000}})})}}));
+  game_->push(
+      "on_user_items",
+      Value::map({{"uid", kUid}, {"items", Value::list({Value::map({{"id", 101}, {"count", 8000}, {"add", 3000}})})}}));
   EXPECT_TRUE(client.until([&] { return goldShows(client, "8000"); }, 3)) << texts(client);
   EXPECT_EQ(client.scene(), "StoreScene");
   client.shot("drive_store_paid.png");

@@ -54,7 +54,9 @@ struct ShopService {
     options.onlineParams["smsIsNeedConfirm"] = "0";
     return options;
   }
-  DriverSession client() { return DriverSession({"--skip-launch", "--server", service.address()}, deviceOf(uid, "pw_shop_1")); }
+  DriverSession client() {
+    return DriverSession({"--skip-launch", "--server", service.address()}, deviceOf(uid, "pw_shop_1"));
+  }
   fakes::LoopbackGame service;
   std::int64_t uid = 0;
 };
@@ -121,7 +123,8 @@ TEST_P(ShopPayment, LeavesOnlyTheResultDialogOverTheShop) {
   ASSERT_TRUE(client.until([&] { return client.findByType(k.resultDialog).has_value(); }, 15)) << texts(client);
   client.wait(1.0);
   expectOnlyTheResult(client, k.resultDialog, k.resultTitle);
-  EXPECT_TRUE(client.screenshot(screenshotFolder(client.folder()) / (std::string("drive_store_payment_") + k.answer + ".png")));
+  EXPECT_TRUE(
+      client.screenshot(screenshotFolder(client.folder()) / (std::string("drive_store_payment_") + k.answer + ".png")));
   client.quit();
 }
 
@@ -176,19 +179,25 @@ TEST_F(ShopPaymentDrive, TheVipBandFollowsThePurchase) {
   ASSERT_TRUE(client.until([&] { return client.findByType("PaySuccessAlertLayer").has_value(); }, 15)) << texts(client);
   EXPECT_EQ(shop.service.account(shop.uid)->vipPoint, 30);
   std::string after;
-  EXPECT_TRUE(client.until([&] {
-    after = vipBand(client);
-    return after.find("0/30") == std::string::npos && after.find("30/80") != std::string::npos;
-  }, 5)) << "before:\n" << before << "after:\n" << after;
+  EXPECT_TRUE(client.until(
+      [&] {
+        after = vipBand(client);
+        return after.find("0/30") == std::string::npos && after.find("30/80") != std::string::npos;
+      },
+      5))
+      << "before:\n"
+      << before << "after:\n"
+      << after;
   EXPECT_TRUE(client.screenshot(screenshotFolder(client.folder()) / "drive_store_vip_band_after_purchase.png"));
   client.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktop, ShopPayment,
-    ::testing::Values(ShopPaymentCase{"Paid", "success", "PaySuccessAlertLayer", "支付成功"},
-                      ShopPaymentCase{"Refused", "fail", "PayFailAlertLayer", "支付失败"}),
-    [](const ::testing::TestParamInfo<ShopPaymentCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktop, ShopPayment,
+                         ::testing::Values(ShopPaymentCase{"Paid", "success", "PaySuccessAlertLayer", "支付成功"},
+                                           ShopPaymentCase{"Refused", "fail", "PayFailAlertLayer", "支付失败"}),
+                         [](const ::testing::TestParamInfo<ShopPaymentCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace mj::testing::service

@@ -6,6 +6,7 @@
 
 #include "../pay/PurchaseTestSupport.h"
 #include "app/configs/AlertIdConfig.h"
+#include "app/configs/RZEventKeyConfig.h"
 #include "app/controllers/SceneControllers.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/models/account/AccountNames.h"
@@ -15,15 +16,14 @@
 #include "app/uikit/AlertFrameNode.h"
 #include "app/uikit/Badges.h"
 #include "app/uikit/UiRichLabel.h"
-#include "app/configs/RZEventKeyConfig.h"
+#include "app/utils/RZTime.h"
 #include "app/views/pay/buy/GoodsBuyAlertLayer.h"
 #include "app/views/pay/buy/QuickRechargeAlertLayer.h"
-#include "app/utils/RZTime.h"
-#include "app/views/vip/VipViews.h"
 #include "app/views/store/GoodsListView.h"
 #include "app/views/store/StoreRootLayer.h"
 #include "app/views/store/StoreTabMenus.h"
 #include "app/views/store/StoreVipInfoNode.h"
+#include "app/views/vip/VipViews.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Label.h"
 
@@ -64,8 +64,8 @@ class StoreScreenTest : public PurchaseTest {
 };
 
 TEST(StoreRules, TheCountdownReadsAWholeMinuteAsSixtySeconds) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {3600, "59:60"}, {120, "01:60"}, {61, "01:01"}, {60, "00:60"}, {59, "00:59"}, {2940, "48:60"}, {1, "00:01"}};
+  const std::pair<std::int64_t, const char*> cases[] = {{3600, "59:60"}, {120, "01:60"},  {61, "01:01"}, {60, "00:60"},
+                                                        {59, "00:59"},   {2940, "48:60"}, {1, "00:01"}};
   for (const auto& [seconds, shown] : cases) {
     EXPECT_EQ(goodsRemainTimeText(seconds), std::string("<div1 fontsize=24>") + shown + "后领取</div1>") << seconds;
   }
@@ -121,9 +121,7 @@ TEST_F(StoreScreenTest, TheEntryChoosesTheTabAndSubTab) {
     EXPECT_EQ(root->getSelectedSubTabId(), k.subTab);
     EXPECT_FALSE(root->getActionSubTabId()) << "the request is applied once";
     EXPECT_EQ(root->getSubTabMenuNode()->isVisible(), k.strip);
-    if (k.subTab) {
-      EXPECT_EQ(listed(*root), goodsOfSubTab(*k.subTab));
-    }
+    if (k.subTab) { EXPECT_EQ(listed(*root), goodsOfSubTab(*k.subTab)); }
     // The grid hangs under the strip when there is one, and stands on the VIP band.
     const float top = k.strip ? StoreRootLayer::kGridTopUnderStrip : StoreRootLayer::kGridTop;
     EXPECT_FLOAT_EQ(root->getListView()->getContentSize().height, 640 - top - StoreVipInfoNode::kSize.height);
@@ -195,7 +193,8 @@ TEST_F(StoreScreenTest, TheDiamondDialogsBuyExperienceSwitchesTheShopToTheExperi
   auto root = open();
   ASSERT_NE(root, nullptr);
   goods(801)->getItemConfig()->setLevel(50);
-  auto dialog = std::dynamic_pointer_cast<GoodsBuyAlertLayer>(controller->getAlertRootLayer()->showGoodsBuyAlert(goods(801), "商城"));
+  auto dialog = std::dynamic_pointer_cast<GoodsBuyAlertLayer>(
+      controller->getAlertRootLayer()->showGoodsBuyAlert(goods(801), "商城"));
   ASSERT_NE(dialog, nullptr);
   frames(30);
   tapNode(*dialog->getConfirmButton());
@@ -214,8 +213,9 @@ TEST_F(StoreScreenTest, ATabCellShowsItsRedPointOrBubble) {
     bool bubbleShown;
   };
   const Case cases[] = {
-      {true, 150, Value("新"), "99+", false}, {true, 7, Value(), "7", false}, {true, 0, Value("返利"), std::nullopt, true},
-      {true, 0, Value(), std::nullopt, false}, {false, 9, Value("返利"), std::nullopt, false},
+      {true, 150, Value("新"), "99+", false},         {true, 7, Value(), "7", false},
+      {true, 0, Value("返利"), std::nullopt, true},   {true, 0, Value(), std::nullopt, false},
+      {false, 9, Value("返利"), std::nullopt, false},
   };
   auto root = open();
   ASSERT_NE(root, nullptr);
@@ -228,9 +228,7 @@ TEST_F(StoreScreenTest, ATabCellShowsItsRedPointOrBubble) {
     cell->resetData(record);
     SCOPED_TRACE(k.number);
     EXPECT_EQ(cell->getRedPoint()->isVisible(), k.point.has_value());
-    if (k.point) {
-      EXPECT_EQ(cell->getRedPoint()->getLabel()->getString(), *k.point);
-    }
+    if (k.point) { EXPECT_EQ(cell->getRedPoint()->getLabel()->getString(), *k.point); }
     EXPECT_EQ(cell->getBubble()->isVisible(), k.bubbleShown);
     EXPECT_FALSE(cell->getSprite()->isVisible()) << "no picture name, no icon";
   }
@@ -241,7 +239,8 @@ TEST_F(StoreScreenTest, AStripDrawsItsEndsAndMiddles) {
   strip->reloadListView(gMgr().getStoreManager().getSubTabDataArrByTabId(4));
   const auto& grid = strip->getGridView();
   std::vector<int> types;
-  for (int i = 1; i <= 6; ++i) types.push_back(std::dynamic_pointer_cast<StoreSubTabCell>(grid->getCell(i))->getIndexType());
+  for (int i = 1; i <= 6; ++i)
+    types.push_back(std::dynamic_pointer_cast<StoreSubTabCell>(grid->getCell(i))->getIndexType());
   EXPECT_EQ(types, (std::vector<int>{1, 3, 3, 3, 3, 2}));
   EXPECT_FLOAT_EQ(grid->getViewSize().width, 6 * 122.0f);
   strip->reloadListView({gMgr().getStoreManager().getSubTabDataArrByTabId(4).front()});
@@ -306,8 +305,12 @@ TEST_F(StoreScreenTest, TheRateLineStandsClearAboveThePriceButton) {
 TEST_F(StoreScreenTest, ACardShowsItsMarkAndFirstPurchaseTextOnlyWithTheSwitchOn) {
   auto root = open();
   ASSERT_NE(root, nullptr);
-  addGoods(Value::map({{"id", 9001}, {"name", "测试金币"}, {"rmb", 6}, {"storeCellFlagType", 2},
-                       {"storeSubTitle", "副标题"}, {"priceRatioDesc", "1元=1000金币"},
+  addGoods(Value::map({{"id", 9001},
+                       {"name", "测试金币"},
+                       {"rmb", 6},
+                       {"storeCellFlagType", 2},
+                       {"storeSubTitle", "副标题"},
+                       {"priceRatioDesc", "1元=1000金币"},
                        {"firstItems", Value::list({Value::map({{"id", 101}, {"count", 3000}})})}}));
   addGoods(Value::map({{"id", 9002}, {"name", "白送"}, {"storeCellFlagType", 5}}));
   addGoods(Value::map({{"id", 9003}, {"name", "无标"}, {"rmb", 1}, {"storeCellFlagType", 5}}));
@@ -339,9 +342,9 @@ TEST_F(StoreScreenTest, TheVideoOfferCountsDownAnHourAfterItsLastAwardAndRefuses
   auto root = open();
   ASSERT_NE(root, nullptr);
   const std::int64_t now = RZTime::GetCurrentTime();
-  gMgr().getAdvertisementManager().setAdsInfo(Value::map(
-      {{"posList", Value::list({Value::map({{"positionId", 17}, {"lastAwardTime", now - 600}})})},
-       {"adInfoList", Value::list()}}));
+  gMgr().getAdvertisementManager().setAdsInfo(
+      Value::map({{"posList", Value::list({Value::map({{"positionId", 17}, {"lastAwardTime", now - 600}})})},
+                  {"adInfoList", Value::list()}}));
   auto video = GoodsData::make(Value::map({{"id", -1}, {"name", "免费金币"}}));
   auto card = GoodsCell::create();
   root->addChild(card, 50);
@@ -500,7 +503,9 @@ TEST_F(StoreScreenTest, TheVipBandTellsWhereThePlayerStands) {
     bool fill;
   };
   const std::int64_t top = VipManager::kMaxVipLevel;
-  const auto topMark = [] { return gMgr().getVipManager().getVipDataByLevel(VipManager::kMaxVipLevel)->getMaxIntegral(); };
+  const auto topMark = [] {
+    return gMgr().getVipManager().getVipDataByLevel(VipManager::kMaxVipLevel)->getMaxIntegral();
+  };
   const Case cases[] = {
       {0, 0, "任意消费3元，可免费提升至贵族1", "0/30", "当前非贵族购买金币", "升级到贵族3购买金币", true, false},
       {1, 50, "任意消费3元，可免费提升至贵族2", "50/80", "当前贵族1购买金币", "升级到贵族3购买金币", false, true},
@@ -526,7 +531,8 @@ TEST_F(StoreScreenTest, TheVipBandTellsWhereThePlayerStands) {
   gMgr().getVipManager().updateVipInfo(top, topMark() + 500);
   root->updateVipInfo();
   EXPECT_EQ(band->getLevelUpTipLabel()->getString(), "您的贵族已达到满级");
-  EXPECT_EQ(band->getNumberLabelNode()->getLabel()->getString(), std::to_string(topMark()) + "/" + std::to_string(topMark()));
+  EXPECT_EQ(band->getNumberLabelNode()->getLabel()->getString(),
+            std::to_string(topMark()) + "/" + std::to_string(topMark()));
   EXPECT_FLOAT_EQ(band->getLevelProgressNode()->getFillWidth(), 300);
   EXPECT_EQ(band->getNextVipLabel()->getString(), "购买金币赠送已到最大比例");
   EXPECT_FALSE(band->getNextBonusLabel()->isVisible());

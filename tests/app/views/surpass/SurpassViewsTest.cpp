@@ -132,9 +132,7 @@ class SurpassViewsTest : public DialogsTest {
     return std::dynamic_pointer_cast<T>(c.getAlertRootLayer()->getAlertLayerWithId(id));
   }
   void connect() {
-    if (!gameServer_) {
-      ASSERT_NO_FATAL_FAILURE(connectGameServer());
-    }
+    if (!gameServer_) { ASSERT_NO_FATAL_FAILURE(connectGameServer()); }
     // The manager follows the score push as the start-up makes it do.
     manager().initPublishListener();
   }
@@ -170,9 +168,7 @@ TEST_F(SurpassViewsTest, TheTableShowsTheInvitationTheBoxOrNothingByStatus) {
       EXPECT_NE(labels.back().find("自动弹窗"), std::string::npos) << labels.back();
       EXPECT_NE(labels.back().find(";60"), std::string::npos) << labels.back();
     }
-    if (k.box) {
-      EXPECT_EQ(node->getInfoNode()->getTimeLabel()->getString(), "2:05");
-    }
+    if (k.box) { EXPECT_EQ(node->getInfoNode()->getTimeLabel()->getString(), "2:05"); }
   }
 }
 
@@ -202,18 +198,10 @@ TEST_F(SurpassViewsTest, ClosingTheInvitationSendsTheAnswerAndMovesTheBanner) {
     ASSERT_NE(d, nullptr);
     const std::size_t sent = gameServer_->count("surpass_sign_up");
     switch (k.how) {
-      case How::kJoin:
-        tapNode(*d->getJoinButton());
-        break;
-      case How::kRefuse:
-        tapNode(*d->getRefuseButton());
-        break;
-      case How::kClose:
-        tapNode(*d->getCloseButton());
-        break;
-      case How::kStack:
-        c->getAlertRootLayer()->removeAlertLayerWithId(SurpassUINode::kInviteAlertId);
-        break;
+      case How::kJoin: tapNode(*d->getJoinButton()); break;
+      case How::kRefuse: tapNode(*d->getRefuseButton()); break;
+      case How::kClose: tapNode(*d->getCloseButton()); break;
+      case How::kStack: c->getAlertRootLayer()->removeAlertLayerWithId(SurpassUINode::kInviteAlertId); break;
       case How::kCloseLapsed:
         // The deadline passes while the dialog is open: nothing is sent until it closes.
         seconds(3.5);
@@ -232,12 +220,8 @@ TEST_F(SurpassViewsTest, ClosingTheInvitationSendsTheAnswerAndMovesTheBanner) {
       EXPECT_EQ(gameServer_->count("surpass_sign_up"), sent);
     }
     EXPECT_EQ(node->getInviteNode()->isVisible(), k.banner);
-    if (k.how == How::kJoin) {
-      EXPECT_EQ(node->getInviteNode()->getInfoLabel()->getString(), "报名中…");
-    }
-    if (k.how == How::kClose) {
-      EXPECT_EQ(node->getInviteNode()->getInviteInfoFlg(), 0);
-    }
+    if (k.how == How::kJoin) { EXPECT_EQ(node->getInviteNode()->getInfoLabel()->getString(), "报名中…"); }
+    if (k.how == How::kClose) { EXPECT_EQ(node->getInviteNode()->getInviteInfoFlg(), 0); }
     const auto labels = stLabels(kLESurpassInviteAlertClick);
     ASSERT_FALSE(labels.empty());
     EXPECT_NE(labels.back().find(k.text), std::string::npos) << labels.back();
@@ -387,7 +371,8 @@ TEST_F(SurpassViewsTest, TheBoxOpensTheProgressDialogWhichFollowsTheCounts) {
   const Rooms r = rooms();
   ASSERT_TRUE(r.higher);
   char condition[256];
-  std::snprintf(condition, sizeof condition, "活动时间内，在不低于%s的房间中，胜局数优先高于对手3局者胜出。", r.higher->name.c_str());
+  std::snprintf(condition, sizeof condition, "活动时间内，在不低于%s的房间中，胜局数优先高于对手3局者胜出。",
+                r.higher->name.c_str());
   EXPECT_EQ(d->getConditionLabel()->getString(), condition);
   EXPECT_EQ(d->getHallLabel()->getString(), r.higher->hallName);
   EXPECT_EQ(d->getTimeLabel()->getString(), "2:05");
@@ -453,8 +438,10 @@ TEST_F(SurpassViewsTest, TheEndPushClosesTheProgressDialogAndRaisesTheResult) {
     tapNode(*node->getInfoNode()->getClickPanel());
     settleDialogs();
     ASSERT_NE(dialog<SurpassInfoAlertLayer>(*c, SurpassUINode::kInfoAlertId), nullptr);
-    gameServer_->push("on_surpass_info", Value::map({{"myWinCnt", 4}, {"robotWinCnt", 1}, {"winFlg", k.winFlg}, {"endFlg", true}}));
-    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return manager().getSurpassGameInfo()["surpassStatus"].asInt() == 3; }));
+    gameServer_->push("on_surpass_info",
+                      Value::map({{"myWinCnt", 4}, {"robotWinCnt", 1}, {"winFlg", k.winFlg}, {"endFlg", true}}));
+    ASSERT_TRUE(
+        nettest::pumpUntil(headless(), [&] { return manager().getSurpassGameInfo()["surpassStatus"].asInt() == 3; }));
     seconds(0.5);
     EXPECT_EQ(node->getResultNode(), nullptr);
     seconds(0.7);
@@ -488,8 +475,9 @@ TEST_F(SurpassViewsTest, FailedAnswersOfferTheInvitationAgainAndOnlyASuccessfulC
     int code;
     bool invitesAgain;
   };
-  for (const Case& k : {Case{EVENT_RESPONSE_SURPASS_SIGN_UP, 500, true}, Case{EVENT_RESPONSE_SURPASS_REFUSE, 500, true},
-                        Case{EVENT_RESPONSE_SURPASS_REFUSE, 200, false}, Case{EVENT_RESPONSE_SURPASS_CHECK, 500, false}}) {
+  for (const Case& k :
+       {Case{EVENT_RESPONSE_SURPASS_SIGN_UP, 500, true}, Case{EVENT_RESPONSE_SURPASS_REFUSE, 500, true},
+        Case{EVENT_RESPONSE_SURPASS_REFUSE, 200, false}, Case{EVENT_RESPONSE_SURPASS_CHECK, 500, false}}) {
     SCOPED_TRACE(std::string(k.event) + " " + std::to_string(k.code));
     setRecord(record(0));
     auto c = enter("ProbeScene");
@@ -527,7 +515,8 @@ TEST_F(SurpassViewsTest, TheInvitationNamesTheHallAndTheLowestCountingRoom) {
     std::int64_t level;
     std::string text;
   };
-  for (const Case& k : {Case{r.higher->hallId, r.higher->roomLevel, "在" + r.higher->hallName + "(不低于" + r.higher->name + ")与其他玩家竞赛"},
+  for (const Case& k : {Case{r.higher->hallId, r.higher->roomLevel,
+                             "在" + r.higher->hallName + "(不低于" + r.higher->name + ")与其他玩家竞赛"},
                         Case{r.lowest->hallId, 1, "在" + r.lowest->hallName + "(任意场次)与其他玩家竞赛"},
                         Case{999999, 3, SurpassInviteAlertLayer::kDefaultGameText}}) {
     SCOPED_TRACE(k.text);

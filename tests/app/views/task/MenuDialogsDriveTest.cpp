@@ -27,10 +27,10 @@ struct Probe {
 };
 
 struct DialogCase {
-  const char* spec;   // what --open-dialog opens
-  const char* type;   // the dialog's class
-  const char* shot;   // the screenshot's name
-  Probe probe;        // a part of the dialog's own picture
+  const char* spec;  // what --open-dialog opens
+  const char* type;  // the dialog's class
+  const char* shot;  // the screenshot's name
+  Probe probe;       // a part of the dialog's own picture
   Closing closing;
 };
 
@@ -87,12 +87,8 @@ TEST_P(MenuDialogsDriveTest, TheDialogIsDrawnOverTheHomeScreenAndClosesAsThePlay
       ASSERT_TRUE(client.tapAt(close->centreX(), close->centreY()));
       break;
     }
-    case Closing::OutsideTap:
-      ASSERT_TRUE(client.tapAt(20, 20));
-      break;
-    case Closing::BackKey:
-      ASSERT_TRUE(client.key("back"));
-      break;
+    case Closing::OutsideTap: ASSERT_TRUE(client.tapAt(20, 20)); break;
+    case Closing::BackKey: ASSERT_TRUE(client.key("back")); break;
   }
   client.wait(1.0);
   EXPECT_FALSE(client.findByType(k.type)) << k.spec << " did not close";
@@ -108,14 +104,15 @@ TEST_P(MenuDialogsDriveTest, TheDialogIsDrawnOverTheHomeScreenAndClosesAsThePlay
   client.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, MenuDialogsDriveTest,
-                         ::testing::Values(DialogCase{"dialog:1034", "TaskAlertLayer", "task", kTaskPanel, Closing::CloseButton},
-                                           DialogCase{"dialog:1034", "TaskAlertLayer", "task", kTaskPanel, Closing::OutsideTap},
-                                           DialogCase{"dialog:1034", "TaskAlertLayer", "task", kTaskPanel, Closing::BackKey},
-                                           DialogCase{"dialog:1044", "MessageAlertLayer", "mail", kNoMail, Closing::CloseButton},
-                                           DialogCase{"dialog:1044", "MessageAlertLayer", "mail", kNoMail, Closing::OutsideTap},
-                                           DialogCase{"dialog:1044", "MessageAlertLayer", "mail", kNoMail, Closing::BackKey}),
-                         describe);
+INSTANTIATE_TEST_SUITE_P(
+    Menu, MenuDialogsDriveTest,
+    ::testing::Values(DialogCase{"dialog:1034", "TaskAlertLayer", "task", kTaskPanel, Closing::CloseButton},
+                      DialogCase{"dialog:1034", "TaskAlertLayer", "task", kTaskPanel, Closing::OutsideTap},
+                      DialogCase{"dialog:1034", "TaskAlertLayer", "task", kTaskPanel, Closing::BackKey},
+                      DialogCase{"dialog:1044", "MessageAlertLayer", "mail", kNoMail, Closing::CloseButton},
+                      DialogCase{"dialog:1044", "MessageAlertLayer", "mail", kNoMail, Closing::OutsideTap},
+                      DialogCase{"dialog:1044", "MessageAlertLayer", "mail", kNoMail, Closing::BackKey}),
+    describe);
 
 }  // namespace
 }  // namespace mj::testing::menu_dialogs_drive_test

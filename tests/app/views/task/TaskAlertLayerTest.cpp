@@ -82,9 +82,9 @@ TEST(TaskRowRules, StateBarAndSortKeyFollowProgressGoalAndDone) {
     float fill;
   };
   const Case cases[] = {
-      {0, 3, false, TaskRowState::InProgress, 0.0f},    {1, 100, false, TaskRowState::InProgress, 42.0f},
-      {1, 2, false, TaskRowState::InProgress, 119.0f},  {3, 3, false, TaskRowState::Claimable, 238.0f},
-      {5, 3, false, TaskRowState::Claimable, 238.0f},   {3, 3, true, TaskRowState::Claimed, 238.0f},
+      {0, 3, false, TaskRowState::InProgress, 0.0f},   {1, 100, false, TaskRowState::InProgress, 42.0f},
+      {1, 2, false, TaskRowState::InProgress, 119.0f}, {3, 3, false, TaskRowState::Claimable, 238.0f},
+      {5, 3, false, TaskRowState::Claimable, 238.0f},  {3, 3, true, TaskRowState::Claimed, 238.0f},
       {1, 3, true, TaskRowState::InProgress, 79.333f},  // marked done but short: still in progress
   };
   for (const Case& k : cases) {

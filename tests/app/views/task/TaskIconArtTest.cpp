@@ -67,15 +67,13 @@ TEST_P(TaskIconArt, ThePictureShowsTileFacesWithTheirSigns) {
   EXPECT_GT(s.ink, 0.02) << "no sign on the faces";
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayTasks, TaskIconArt,
-                         ::testing::Values(TaskIcon{"icon_task_01.png", "threeRounds"},
-                                           TaskIcon{"icon_task_02.png", "tenRounds"},
-                                           TaskIcon{"icon_task_04.png", "bloodFlowWins"},
-                                           TaskIcon{"icon_task_05.png", "bloodBattleWins"},
-                                           TaskIcon{"icon_task_06.png", "chickenWins"},
-                                           TaskIcon{"icon_task_08.png", "kongs"},
-                                           TaskIcon{"icon_task_10.png", "offlineRounds"}),
-                         [](const ::testing::TestParamInfo<TaskIcon>& info) { return std::string(info.param.task); });
+INSTANTIATE_TEST_SUITE_P(
+    PlayTasks, TaskIconArt,
+    ::testing::Values(TaskIcon{"icon_task_01.png", "threeRounds"}, TaskIcon{"icon_task_02.png", "tenRounds"},
+                      TaskIcon{"icon_task_04.png", "bloodFlowWins"}, TaskIcon{"icon_task_05.png", "bloodBattleWins"},
+                      TaskIcon{"icon_task_06.png", "chickenWins"}, TaskIcon{"icon_task_08.png", "kongs"},
+                      TaskIcon{"icon_task_10.png", "offlineRounds"}),
+    [](const ::testing::TestParamInfo<TaskIcon>& info) { return std::string(info.param.task); });
 
 }  // namespace
 }  // namespace mj::task_icon_art_test

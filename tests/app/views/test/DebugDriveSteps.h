@@ -55,7 +55,9 @@ inline std::optional<DriveNode> namedIn(const DriveTree& tree, std::string_view 
 // Taps the newest node showing `text` once it is there (3 s at most), then lets the tap land.
 inline bool tapText(DriverSession& client, std::string_view text) {
   std::optional<DriveNode> node;
-  if (!paced(client, [&] { return (node = topText(client.tree(), text)).has_value(); }, 3)) return false;
+  if (!paced(
+          client, [&] { return (node = topText(client.tree(), text)).has_value(); }, 3))
+    return false;
   const bool ok = client.tap(*node);
   client.wait(0.4);
   return ok;
@@ -124,7 +126,9 @@ inline std::unique_ptr<fakes::LoopbackGame> shippedService() {
 // server, with what a first start opens over it closed.
 inline bool loggedInHome(DriverSession& client, fakes::LoopbackGame& server) {
   if (!pacedScene(client, "HomeScene", 30)) return false;
-  if (!paced(client, [&] { return server.game().count("user_self_info") >= 1; }, 20)) return false;
+  if (!paced(
+          client, [&] { return server.game().count("user_self_info") >= 1; }, 20))
+    return false;
   clearHomeDialogs(client);
   return true;
 }

@@ -21,30 +21,34 @@ namespace mj {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 
+using testing::debugdrive::loggedInHome;
+using testing::debugdrive::namedIn;
+using testing::debugdrive::shippedService;
 using testing::debugdrive::topNamed;
 using testing::debugdrive::topText;
-using testing::debugdrive::namedIn;
-using testing::debugdrive::loggedInHome;
-using testing::debugdrive::shippedService;
 
 class Tester {
  public:
   explicit Tester(DriverSession& client) : client_(client) {}
   bool tapText(std::string_view text) {
     std::optional<DriveNode> node;
-    if (!testing::paced(client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3)) return false;
+    if (!testing::paced(
+            client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3))
+      return false;
     const bool ok = client_.tap(*node);
-    testing::paced(client_, [] { return false; }, 0.3);
+    testing::paced(
+        client_, [] { return false; }, 0.3);
     return ok;
   }
   bool tapNamed(std::string_view name) {
     auto node = topNamed(client_.tree(), name);
     if (!node) return false;
     const bool ok = client_.tap(*node);
-    testing::paced(client_, [] { return false; }, 0.3);
+    testing::paced(
+        client_, [] { return false; }, 0.3);
     return ok;
   }
   // Taps the edit box, deletes what it shows and types the text.
@@ -56,7 +60,8 @@ class Tester {
     return ok;
   }
   bool toastShown(std::string_view text, double seconds = 3) {
-    return testing::paced(client_, [&] { return topText(client_.tree(), text).has_value(); }, seconds);
+    return testing::paced(
+        client_, [&] { return topText(client_.tree(), text).has_value(); }, seconds);
   }
   // Opens a panel of a submenu of the root menu.
   bool open(std::string_view submenu, std::string_view panel) {
@@ -69,7 +74,6 @@ class Tester {
  private:
   DriverSession& client_;
 };
-
 
 std::size_t posts(fakes::FakeHttpServer& http, const std::string& name) {
   std::size_t n = 0;
@@ -112,7 +116,8 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
   // ---- time offset: the system time confirmed is sent, and the clock follows the answer.
   ASSERT_TRUE(t.open("服务器与账号", "修改时间"));
   ASSERT_TRUE(t.tapNamed("timeConfirm0"));
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("package_test_system_time") >= 1; }, 5));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("package_test_system_time") >= 1; }, 5));
   const Value sent = lastOf(server.game(), "package_test_system_time");
   EXPECT_EQ(sent["reset"], Value(1));
   EXPECT_EQ(sent["uid"], Value(server.lastUid()));
@@ -143,7 +148,8 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
   ASSERT_TRUE(t.open("服务器与账号", "增减物品"));
   ASSERT_TRUE(t.type(namedIn(client.tree(), "itemCount", "input"), "777"));
   ASSERT_TRUE(t.tapText("确 定"));
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("backpack_add_items") >= 1; }, 5));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("backpack_add_items") >= 1; }, 5));
   const Value grant = lastOf(server.game(), "backpack_add_items");
   ASSERT_TRUE(grant["items"].isList());
   ASSERT_EQ(grant["items"].size(), 1u);
@@ -153,7 +159,8 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
   // A count of 0 sends nothing.
   ASSERT_TRUE(t.type(namedIn(client.tree(), "itemCount", "input"), "0"));
   ASSERT_TRUE(t.tapText("确 定"));
-  testing::paced(client, [] { return false; }, 0.5);
+  testing::paced(
+      client, [] { return false; }, 0.5);
   EXPECT_EQ(server.game().count("backpack_add_items"), 1u);
   t.closeAll();
 
@@ -168,7 +175,8 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
   ASSERT_TRUE(t.type(namedIn(client.tree(), "robotCity", "input"), "成都"));
   ASSERT_TRUE(t.type(namedIn(client.tree(), "robotRank", "input"), "3"));
   ASSERT_TRUE(t.tapText("确认绑定"));
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("rankmatch_bind_robot") >= 1; }, 5));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("rankmatch_bind_robot") >= 1; }, 5));
   const Value bind = lastOf(server.game(), "rankmatch_bind_robot");
   EXPECT_EQ(bind["roundId"], Value("305"));
   EXPECT_EQ(bind["city"], Value("成都"));
@@ -176,7 +184,8 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
   EXPECT_TRUE(t.toastShown("绑定成功，请获取绑定去查看"));
   // The binding list above the panel: twelve rows, the last reached by scrolling.
   ASSERT_TRUE(t.tapText("获取绑定"));
-  ASSERT_TRUE(testing::paced(client, [&] { return topNamed(client.tree(), "bindList").has_value(); }, 5));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return topNamed(client.tree(), "bindList").has_value(); }, 5));
   const DriveTree listed = client.tree();
   std::size_t rows = 0;
   for (const auto& node : listed.nodes()) rows += node.name == "bindRow" ? 1 : 0;
@@ -189,7 +198,8 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
   ASSERT_TRUE(last);
   EXPECT_LT(last->centreY(), list->y) << "the last rows lie below the view until it scrolls";
   ASSERT_TRUE(client.drag(list->centreX(), list->y + 60, list->centreX(), list->y + list->height - 20, 0.5));
-  testing::paced(client, [] { return false; }, 1.0);
+  testing::paced(
+      client, [] { return false; }, 1.0);
   last = topText(client.tree(), lastRow);
   ASSERT_TRUE(last);
   EXPECT_GT(last->centreY(), list->y) << "scrolled into the view";
@@ -214,21 +224,27 @@ TEST(DebugPanelsDrive, ASwitchToACustomServerRegistersOnTheNewLoginServer) {
   // The custom preset starts as the build's servers: pressing it applies those and registers a
   // fresh account there. Its login and log servers typed, it is applied by pressing it again.
   ASSERT_TRUE(t.tapNamed("preset5"));
-  ASSERT_TRUE(testing::paced(client, [&] { return posts(first.http(), "usr_register") >= 2; }, 10));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return posts(first.http(), "usr_register") >= 2; }, 10));
   const std::size_t firstRegisters = posts(first.http(), "usr_register");
   ASSERT_TRUE(t.type(namedIn(client.tree(), "slot1", "input"), second.address()));
   ASSERT_TRUE(t.type(namedIn(client.tree(), "slot2", "input"), second.address()));
   ASSERT_TRUE(t.tapNamed("preset5"));
-  ASSERT_TRUE(testing::paced(client, [&] { return posts(second.http(), "usr_register") >= 1; }, 15))
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return posts(second.http(), "usr_register") >= 1; }, 15))
       << "the stored account is gone and a registration goes to the new login server";
   EXPECT_EQ(posts(first.http(), "usr_register"), firstRegisters);
   EXPECT_TRUE(topText(client.tree(), "正在切入127.0.0.1:" + std::to_string(second.httpPort())) ||
-              testing::paced(client, [&] {
-                const auto info = topNamed(client.tree(), "serverInfo");
-                return info && info->text && info->text->find(second.address()) != std::string::npos;
-              }, 10));
+              testing::paced(
+                  client,
+                  [&] {
+                    const auto info = topNamed(client.tree(), "serverInfo");
+                    return info && info->text && info->text->find(second.address()) != std::string::npos;
+                  },
+                  10));
   // The new account logs in on the second service's game server.
-  EXPECT_TRUE(testing::paced(client, [&] { return second.game().count("user_self_info") >= 1; }, 20));
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return second.game().count("user_self_info") >= 1; }, 20));
 }
 
 // Before any login the store holds no socket address: the server switch shows it as absent.
@@ -257,11 +273,13 @@ TEST(DebugPanelsDrive, TheChallengeSimulatorSendsTheTypedDayCountAndNoneForANonN
   ASSERT_TRUE(t.open("活动与挑战", "超越赛模拟"));
   ASSERT_TRUE(t.type(topNamed(client.tree(), "txtNewSevenPlayCnt"), "12"));
   ASSERT_TRUE(t.tapNamed("btnSetDayInfo"));
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("surpass_set_activie_day") >= 1; }, 5));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("surpass_set_activie_day") >= 1; }, 5));
   EXPECT_EQ(lastOf(server.game(), "surpass_set_activie_day")["count"], Value(12));
   ASSERT_TRUE(t.type(topNamed(client.tree(), "txtNewSevenPlayCnt"), "abc"));
   ASSERT_TRUE(t.tapNamed("btnSetDayInfo"));
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("surpass_set_activie_day") >= 2; }, 5));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("surpass_set_activie_day") >= 2; }, 5));
   EXPECT_FALSE(lastOf(server.game(), "surpass_set_activie_day").has("count"));
 }
 

@@ -98,7 +98,8 @@ TEST(DebugPanelsLook, APanelOpenedOverAnotherHidesItEntirely) {
           ++sampled;
           const SDL_Color c = image->at(x, y);
           if (c.r + c.g + c.b > 24 && ++showing <= 3) {
-            ADD_FAILURE() << "at (" << x << ", " << y << ") in " << cell.describe() << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+            ADD_FAILURE() << "at (" << x << ", " << y << ") in " << cell.describe() << ": " << int(c.r) << ","
+                          << int(c.g) << "," << int(c.b);
           }
         }
       }
@@ -155,7 +156,8 @@ TEST(DebugPanelsLook, TheFontPreviewsFieldsShowTheirWholeText) {
       ++fields;
       colours += text.text->front() == '#' ? 1 : 0;
       EXPECT_GE(text.x, field.x) << text.describe() << " is cut at the left of " << field.describe();
-      EXPECT_LE(text.x + text.width, field.x + field.width) << text.describe() << " is cut at the right of " << field.describe();
+      EXPECT_LE(text.x + text.width, field.x + field.width)
+          << text.describe() << " is cut at the right of " << field.describe();
     }
   }
   EXPECT_GE(fields, 10);

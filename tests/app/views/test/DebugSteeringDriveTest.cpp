@@ -26,8 +26,8 @@ namespace mj::debug_steering_drive_test {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::debugdrive;
 
@@ -54,7 +54,8 @@ TEST(DebugSteeringDrive, TheAiPanelAtATableDealtByTheSmartEngineShowsEveryParame
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
   DriverSession client({"--skip-launch", "--debug-entry", "--seed", "5", "--enter-table", "101"});
   ASSERT_TRUE(client.untilScene("GameSingleScene", 60)) << client.stderrText();
-  ASSERT_TRUE(testing::paced(client, [&] { return testing::ownHand(client.tree()).size() >= 13; }, 20));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return testing::ownHand(client.tree()).size() >= 13; }, 20));
   ASSERT_TRUE(openFromMenu(client, "AI与发牌", "K值"));
   const DriveTree before = client.tree();
   std::optional<DriveNode> button;
@@ -139,15 +140,19 @@ TEST_P(FixedFanDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksTheH
   ASSERT_TRUE(client.tap(*choose));
   client.wait(0.6);
   std::optional<DriveNode> cell;
-  ASSERT_TRUE(testing::paced(client, [&] {
-    const DriveTree tree = client.tree();
-    for (const auto& node : tree.nodes()) {
-      if (node.text && node.text->find(c.fan) != std::string::npos && tree.ancestorOfType(node, "TestPickerLayer")) {
-        cell = node;
-      }
-    }
-    return cell.has_value();
-  }, 3));
+  ASSERT_TRUE(testing::paced(
+      client,
+      [&] {
+        const DriveTree tree = client.tree();
+        for (const auto& node : tree.nodes()) {
+          if (node.text && node.text->find(c.fan) != std::string::npos &&
+              tree.ancestorOfType(node, "TestPickerLayer")) {
+            cell = node;
+          }
+        }
+        return cell.has_value();
+      },
+      3));
   ASSERT_TRUE(client.tap(*cell));
   client.wait(0.6);
   const auto picked = namedIn(client.tree(), std::string("key_") + c.key, "pickerName");
@@ -162,13 +167,17 @@ TEST_P(FixedFanDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksTheH
   const testing::PlayedHand played = testing::playHandByTaps(table);
   ASSERT_TRUE(played.ended) << "the hand ended";
   std::optional<Value> shown;
-  ASSERT_TRUE(testing::paced(table, [&] {
-    for (const std::string& line : table.log()) {
-      const auto at = line.find("settlement shown: ");
-      if (at != std::string::npos) shown = Value::parseJson(std::string_view(line).substr(at + 18));
-    }
-    return shown.has_value();
-  }, 20)) << "the settlement shows";
+  ASSERT_TRUE(testing::paced(
+      table,
+      [&] {
+        for (const std::string& line : table.log()) {
+          const auto at = line.find("settlement shown: ");
+          if (at != std::string::npos) shown = Value::parseJson(std::string_view(line).substr(at + 18));
+        }
+        return shown.has_value();
+      },
+      20))
+      << "the settlement shows";
   int winners = 0;
   int ownStatus = 0;
   for (const Value& row : (*shown)["rows"].items()) {
@@ -176,9 +185,7 @@ TEST_P(FixedFanDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksTheH
     if (row["winStatus"].asInt() != 1 || row["patterns"].empty()) continue;
     ++winners;
     // A RaVarav row lists the patterns of each of the player's wins, one after the other.
-    if (c.oneWinner) {
-      ASSERT_EQ(row["patterns"].size(), 1u) << row.toJson();
-    }
+    if (c.oneWinner) { ASSERT_EQ(row["patterns"].size(), 1u) << row.toJson(); }
     for (const Value& pattern : row["patterns"].items()) {
       EXPECT_EQ(pattern["name"], Value(c.fan)) << row.toJson();
       EXPECT_EQ(pattern["point"], Value(c.point)) << row.toJson();
@@ -225,7 +232,8 @@ TEST(DebugSteeringDrive, ThePackageValueEditorsFeedWhatThePackageEngineReads) {
   });
   DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
   ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("package_get_conditions") >= 1; }, 20));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("package_get_conditions") >= 1; }, 20));
   testing::clearHomeDialogs(client);
   ASSERT_TRUE(openFromMenu(client, "物品与礼包", "礼包总览"));
   EXPECT_EQ(overviewValue(client.tree(), "总付费金额(分): "), "500") << "the server's record";
@@ -266,11 +274,13 @@ TEST(DebugSteeringDrive, TheNetworkDelayHoldsEveryAnswerOfTheGameServerBack) {
   ASSERT_TRUE(openFromMenu(client, "网络", "Socket协议测试"));
   const std::size_t asked = server.game().count("backpack_get_info");
   ASSERT_TRUE(tapText(client, "backpack_get_info"));
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("backpack_get_info") > asked; }, 5));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("backpack_get_info") > asked; }, 5));
   // The server answered at once; the client handles the answer three seconds of its clock later.
   client.wait(1.5);
   EXPECT_FALSE(client.tree().byType("NormalAlertLayer")) << "the answer is held back";
-  EXPECT_TRUE(testing::paced(client, [&] { return client.tree().byType("NormalAlertLayer").has_value(); }, 5))
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return client.tree().byType("NormalAlertLayer").has_value(); }, 5))
       << "and then handled";
 }
 

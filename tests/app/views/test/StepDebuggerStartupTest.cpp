@@ -1,8 +1,6 @@
 // The computer players' step debugger after the real start-up: its factory and the two
 // questions the computer players ask of it are bound (the wiring check lists none of them), and
 // until its buttons are used they answer as the table plays without it.
-#include "app/wiring/RealClientSupport.h"
-
 #include <algorithm>
 #include <string_view>
 
@@ -11,6 +9,7 @@
 #include "app/utils/Seam.h"
 #include "app/views/game/TableDebugViews.h"
 #include "app/views/test/TestZnGameDebugNode.h"
+#include "app/wiring/RealClientSupport.h"
 
 namespace mj::wiringtest {
 namespace {
@@ -19,7 +18,8 @@ class StepDebuggerStartupTest : public RealClientTest {};
 
 TEST_F(StepDebuggerStartupTest, TheRealStartUpBindsTheDebuggersSeams) {
   const std::vector<UnboundSeam> unbound = unboundSeams();
-  for (std::string_view seam : {"AiServices.debugZnStep", "AiServices.isAiPaused", "TableDebugViews.newZnGameDebugNode"}) {
+  for (std::string_view seam :
+       {"AiServices.debugZnStep", "AiServices.isAiPaused", "TableDebugViews.newZnGameDebugNode"}) {
     SCOPED_TRACE(seam);
     EXPECT_TRUE(std::none_of(unbound.begin(), unbound.end(), [seam](const UnboundSeam& s) { return s.seam == seam; }))
         << "listed by the wiring check";

@@ -21,8 +21,8 @@ namespace mj::test_menu_drive_test {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 using testing::PngImage;
 
 using testing::debugdrive::topNamed;
@@ -109,7 +109,8 @@ void walk(DriverSession& client, const Value& rows, std::vector<std::string>& no
     const bool submenu = TestHomeLayer::isSubmenu(row);
     SCOPED_TRACE(path + "/" + name);
     std::optional<DriveNode> cell;
-    ASSERT_TRUE(testing::paced(client, [&] { return (cell = topText(client.tree(), submenu ? name + " 》" : name)).has_value(); }, 3))
+    ASSERT_TRUE(testing::paced(
+        client, [&] { return (cell = topText(client.tree(), submenu ? name + " 》" : name)).has_value(); }, 3))
         << "the entry is on screen";
     ASSERT_TRUE(client.tap(*cell));
     client.wait(0.4);
@@ -177,9 +178,10 @@ TEST_P(TestMenuPlace, TheButtonStartsOverNoControl) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, TestMenuPlace,
-    ::testing::Values(Start{"Home", {"--skip-launch", "--debug-entry"}, "HomeScene"},
-                      Start{"TwoPlayerTable", {"--skip-launch", "--debug-entry", "--enter-table", "101"}, "GameSingleScene"},
-                      Start{"FourPlayerTable", {"--skip-launch", "--debug-entry", "--enter-table", "103"}, "GameSingleScene"}),
+    ::testing::Values(
+        Start{"Home", {"--skip-launch", "--debug-entry"}, "HomeScene"},
+        Start{"TwoPlayerTable", {"--skip-launch", "--debug-entry", "--enter-table", "101"}, "GameSingleScene"},
+        Start{"FourPlayerTable", {"--skip-launch", "--debug-entry", "--enter-table", "103"}, "GameSingleScene"}),
     [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
 // A tap on the button dragged over home's shop button opens the debug menu and nothing else: the

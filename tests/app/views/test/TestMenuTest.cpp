@@ -52,11 +52,11 @@ TEST_F(TestMenuTest, TheButtonStandsAtTheLeftEdgeAboveTheBottomOfTheDebugLayerAt
 
 struct TouchCase {
   const char* name;
-  eng::Vec2 begin;                // from the button's centre
-  std::vector<eng::Vec2> moves;   // from the button's centre
+  eng::Vec2 begin;               // from the button's centre
+  std::vector<eng::Vec2> moves;  // from the button's centre
   bool cancel = false;
   bool opens = false;
-  eng::Vec2 moved{};              // the block's movement
+  eng::Vec2 moved{};  // the block's movement
 };
 
 TEST_F(TestMenuTest, TouchesOpenTheMenuOrDragTheButton) {
@@ -167,8 +167,8 @@ TEST_F(TestMenuTest, TheGridShowsEveryEntryAndASubmenuOpensAsAFurtherMenuTitledW
 
 TEST_F(TestMenuTest, ASelectionEntersAScenePushesAPanelOrDoesNothing) {
   auto probe = makeView<TestLayerBase>(Value::map());
-  TestMenuLayer::homeDidSelected(*probe, Value::map({{"name", "场景"}, {"sceneName", "StoreScene"},
-                                                     {"viewName", TestHomeLayer::kViewName}}));
+  TestMenuLayer::homeDidSelected(
+      *probe, Value::map({{"name", "场景"}, {"sceneName", "StoreScene"}, {"viewName", TestHomeLayer::kViewName}}));
   ASSERT_EQ(requests_.size(), 1u) << "a scene row wins over its view";
   EXPECT_EQ(requests_[0].name, "StoreScene");
   EXPECT_EQ(openPanels(), 0u);

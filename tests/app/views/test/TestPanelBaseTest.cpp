@@ -135,11 +135,10 @@ TEST_F(PanelBaseTest, ThePickerAcceptsTypedIdsOfItsRowsAndTellsItsOwnerOnce) {
     int told;           // reports so far
   };
   const Step steps[] = {
-      {"2", "二号大厅", 1},  // an id_ row, named by hallName_
-      {"3", "3", 2},         // a row with only a title shows its id here
-      {"9", "3", 2},         // no such row: nothing changes
-      {"4", "四", 3},
-      {"", "不调试", 4},     // the empty id is a row too
+      {"2", "二号大厅", 1},                     // an id_ row, named by hallName_
+      {"3", "3", 2},                            // a row with only a title shows its id here
+      {"9", "3", 2},                            // no such row: nothing changes
+      {"4", "四", 3},       {"", "不调试", 4},  // the empty id is a row too
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.typed);
@@ -269,8 +268,11 @@ class KeyEditorTest : public DebugPanelTest {
 using Kind = TestKeyKind;
 
 TEST_F(KeyEditorTest, EachKindShowsItsControlAndItsValueText) {
-  store_ = {{"count", 1}, {"when", RZTime::GetTimestamp(Value("2024-05-01 08:30"))},
-            {"table", Value::map({{"a", 1}})}, {"badDate", "text"}, {"static", Value::map({{"x", 2}})}};
+  store_ = {{"count", 1},
+            {"when", RZTime::GetTimestamp(Value("2024-05-01 08:30"))},
+            {"table", Value::map({{"a", 1}})},
+            {"badDate", "text"},
+            {"static", Value::map({{"x", 2}})}};
   Value bothFlags = TestGameStateLayerBase::configRow("both", "两者", false, Kind::kBool);
   bothFlags.set("pickerDataSource", pickerRows());
   Value locked = TestGameStateLayerBase::configRow("locked", "只读", 5, Kind::kNumber);
@@ -285,7 +287,9 @@ TEST_F(KeyEditorTest, EachKindShowsItsControlAndItsValueText) {
       TestGameStateLayerBase::configRow("badDate", "坏日期", Value(), Kind::kDate),
       TestGameStateLayerBase::configRow("table", "表", Value(), Kind::kJson),
       TestGameStateLayerBase::configRow("static", "详情", Value(), Kind::kStatic),
-      bothFlags, locked, picked,
+      bothFlags,
+      locked,
+      picked,
   }));
   struct Shown {
     const char* key;

@@ -5,11 +5,10 @@
 // panel of the menu drawn by pixels.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "../../liveops/LiveOpsTestSupport.h"
 #include "TestPanelsTestSupport.h"
@@ -153,7 +152,8 @@ TEST_F(PanelsTest, TheOnlineParameterEditorOpenedAgainShowsTheStoredOverrides) {
   // Overrides stored before the editor opens, as an earlier opening left them (the read of a
   // stored override once pointed into a table already gone).
   setValue(kDebugOlineParamConfig, Value::map({{"aiMode1", "777"}, {"activityDHZXId", 12}, {"adOpen", true}}));
-  auto panel = open<TestOnlineParamsLayer>(Value::map({{"name", "在线参数"}, {"viewName", TestOnlineParamsLayer::kViewName}}));
+  auto panel =
+      open<TestOnlineParamsLayer>(Value::map({{"name", "在线参数"}, {"viewName", TestOnlineParamsLayer::kViewName}}));
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(editOf(panel, "aiMode1"), nullptr);
   EXPECT_EQ(editOf(panel, "aiMode1")->getText(), "777");
@@ -171,7 +171,8 @@ class TempFolderBridge : public RecordingBridge {
 };
 
 TEST_F(PanelsTest, TheFilePanelClearsTheHotUpdateFolderAndTheUserDataBeforeQuitting) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("mj_debug_files_" + std::to_string(::getpid()));
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("mj_debug_files_" + std::to_string(::getpid()));
   auto bridge = std::make_unique<TempFolderBridge>();
   bridge->folder = (root / "userdata").string() + "/";
   replaceBridge(std::move(bridge));
@@ -208,10 +209,10 @@ TEST_F(PanelsTest, TheFilePanelClearsTheHotUpdateFolderAndTheUserDataBeforeQuitt
 
 TEST_F(PanelsTest, TheServerSwitchShowsItsPresetsAndAppliesOneToStoresEndpointsAndLauncher) {
   // The custom list holds four records: slots 5 and 6 take preset 1's addresses.
-  setValue(kDiyServerList, Value::list({Value::map({{"id", 1}, {"url", "10.0.0.9:9001"}}),
-                                         Value::map({{"id", 2}, {"url", "10.0.0.9:9003"}}),
-                                         Value::map({{"id", 3}, {"url", "10.0.0.9"}}),
-                                         Value::map({{"id", 4}, {"url", "head.example"}})}));
+  setValue(
+      kDiyServerList,
+      Value::list({Value::map({{"id", 1}, {"url", "10.0.0.9:9001"}}), Value::map({{"id", 2}, {"url", "10.0.0.9:9003"}}),
+                   Value::map({{"id", 3}, {"url", "10.0.0.9"}}), Value::map({{"id", 4}, {"url", "head.example"}})}));
   auto panel = openPanel<TestChangeServerLayer>();
   ASSERT_NE(panel, nullptr);
   // No login yet: the store's empty socket address and port show as absent.
@@ -274,7 +275,10 @@ TEST_F(PanelsTest, TheSplitOfAnAddressTakesThePortAfterTheColonOr8001) {
     const char* host;
     int port;
   };
-  const Case cases[] = {{"a.b:9100", "a.b", 9100}, {"a.b", "a.b", 8001}, {"", "", 8001}, {"a.b:x", "a.b", 8001},
+  const Case cases[] = {{"a.b:9100", "a.b", 9100},
+                        {"a.b", "a.b", 8001},
+                        {"", "", 8001},
+                        {"a.b:x", "a.b", 8001},
                         {"a.b:70000", "a.b", 8001}};
   for (const Case& c : cases) {
     const auto [host, port] = TestChangeServerLayer::splitHostPort(c.address);
@@ -324,7 +328,8 @@ TEST_F(PanelsTest, TheTimeStepsMoveTheirFieldAndTheAnswersMoveTheClockAndTheStor
   ASSERT_TRUE(received("package_test_system_time", 2));
   EXPECT_FALSE(lastReceived("package_test_system_time").has("time"));
   ASSERT_TRUE(nettest::pumpUntil(headless(), [&] {
-    return panel->getField(TestChangeTimeLayer::kSystemField)->getText() == RZTime::GetTimeString("%Y-%m-%d %H:%M", 1800000000);
+    return panel->getField(TestChangeTimeLayer::kSystemField)->getText() ==
+           RZTime::GetTimeString("%Y-%m-%d %H:%M", 1800000000);
   }));
   EXPECT_EQ(panel->getField(TestChangeTimeLayer::kExitField)->getText(),
             RZTime::GetTimeString("%Y-%m-%d %H:%M", 1800000000));
@@ -415,8 +420,8 @@ TEST_F(PanelsTest, TheItemPanelGrantsByItsInputsAndLeavesOutCreditCardsAndGoods)
 // A row the server added after the shipped table stands last in both item panels, whatever its
 // id: they list the item table in its own order.
 TEST_F(PanelsTest, TheItemPanelsListTheItemTableInItsOwnOrder) {
-  gMgr().getItemManager().updateItemConfig(
-      Value::list({Value::map({{"id", 150}, {"type", 1}, {"name", "新增物品"}, {"ver", 999999}, {"enableComposite", true}})}));
+  gMgr().getItemManager().updateItemConfig(Value::list(
+      {Value::map({{"id", 150}, {"type", 1}, {"name", "新增物品"}, {"ver", 999999}, {"enableComposite", true}})}));
   connectGameServer();
   setValue(kUid, 42);
   auto grants = open<TestAddItemsLayer>(Value::map({{"name", "增减物品"}, {"viewName", TestAddItemsLayer::kViewName}}));
@@ -497,7 +502,8 @@ TEST_F(SurpassPanelTest, TheSimulatedChallengeFollowsTheStatusesAndTheLead) {
   // Invited: wins count for nobody.
   panel->funOnClicked(TestSurpassLayer::kInvite);
   EXPECT_EQ(record()["surpassStatus"], Value(1));
-  EXPECT_NEAR(static_cast<double>(record()["inviteEndTime"].asInt()), static_cast<double>(RZTime::GetCurrentTime() + 30), 2);
+  EXPECT_NEAR(static_cast<double>(record()["inviteEndTime"].asInt()),
+              static_cast<double>(RZTime::GetCurrentTime() + 30), 2);
   panel->funOnClicked(TestSurpassLayer::kPlayerWins);
   EXPECT_EQ(record()["myWinCnt"], Value(0));
   // Playing: a lead of two ends it; a robot's win in between delays the end by one.
@@ -506,14 +512,10 @@ TEST_F(SurpassPanelTest, TheSimulatedChallengeFollowsTheStatusesAndTheLead) {
     int status;
     int winFlg;
   };
-  const Play plays[] = {{TestSurpassLayer::kSignUp, 2, 0},
-                        {TestSurpassLayer::kPlayerWins, 2, 0},
-                        {TestSurpassLayer::kRobotWins, 2, 0},
-                        {TestSurpassLayer::kPlayerWins, 2, 0},
-                        {TestSurpassLayer::kPlayerWins, 3, 1},
-                        {TestSurpassLayer::kSignUp, 2, 0},
-                        {TestSurpassLayer::kRobotWins, 2, 0},
-                        {TestSurpassLayer::kRobotWins, 3, -1}};
+  const Play plays[] = {{TestSurpassLayer::kSignUp, 2, 0},     {TestSurpassLayer::kPlayerWins, 2, 0},
+                        {TestSurpassLayer::kRobotWins, 2, 0},  {TestSurpassLayer::kPlayerWins, 2, 0},
+                        {TestSurpassLayer::kPlayerWins, 3, 1}, {TestSurpassLayer::kSignUp, 2, 0},
+                        {TestSurpassLayer::kRobotWins, 2, 0},  {TestSurpassLayer::kRobotWins, 3, -1}};
   for (const Play& p : plays) {
     panel->funOnClicked(p.action);
     EXPECT_EQ(record()["surpassStatus"], Value(p.status)) << p.action;
@@ -523,9 +525,9 @@ TEST_F(SurpassPanelTest, TheSimulatedChallengeFollowsTheStatusesAndTheLead) {
   EXPECT_EQ(panel->labelText("txtHimWinCnt"), "2");
   EXPECT_EQ(panel->labelText("txtSurpassStatus"), "3");
   const std::vector<std::string> expected = {
-      std::string(EVENT_ON_SURPASS_INVITE),    std::string(EVENT_RESPONSE_SURPASS_SIGN_UP),
-      std::string(EVENT_ON_SURPASS_INFO),      std::string(EVENT_ON_SURPASS_INFO),
-      std::string(EVENT_ON_SURPASS_INFO),      std::string(EVENT_ON_SURPASS_INFO),
+      std::string(EVENT_ON_SURPASS_INVITE),        std::string(EVENT_RESPONSE_SURPASS_SIGN_UP),
+      std::string(EVENT_ON_SURPASS_INFO),          std::string(EVENT_ON_SURPASS_INFO),
+      std::string(EVENT_ON_SURPASS_INFO),          std::string(EVENT_ON_SURPASS_INFO),
       std::string(EVENT_RESPONSE_SURPASS_SIGN_UP), std::string(EVENT_ON_SURPASS_INFO),
       std::string(EVENT_ON_SURPASS_INFO)};
   EXPECT_EQ(eventNames(), expected);
@@ -556,10 +558,14 @@ Value adsInfo() {
       {"awardedTimes", 2},
       {"adInfoList", Value::list({Value::map({{"adNo", 7}, {"adType", 1}, {"adId", "nat-7"}, {"isPreLoad", true}}),
                                   Value::map({{"adNo", 8}, {"adType", 5}, {"adId", "vid-8"}})})},
-      {"posList", Value::list({Value::map({{"positionId", 11}, {"exposureTimes", 3}, {"awardTimes", 1},
-                                           {"infoList", Value::list({Value::map({{"weight", 10}, {"adNo", 7}, {"uiId", 1}})})}}),
-                               Value::map({{"positionId", 6}, {"exposureTimes", 9},
-                                           {"infoList", Value::list({Value::map({{"weight", 3}, {"adNo", 7}, {"uiId", 3}})})}})})},
+      {"posList",
+       Value::list({Value::map({{"positionId", 11},
+                                {"exposureTimes", 3},
+                                {"awardTimes", 1},
+                                {"infoList", Value::list({Value::map({{"weight", 10}, {"adNo", 7}, {"uiId", 1}})})}}),
+                    Value::map({{"positionId", 6},
+                                {"exposureTimes", 9},
+                                {"infoList", Value::list({Value::map({{"weight", 3}, {"adNo", 7}, {"uiId", 3}})})}})})},
   });
 }
 
@@ -581,14 +587,16 @@ TEST_F(PanelsTest, TheAdPanelsListUnitsPositionsAndStatementsNewestFirst) {
   auto show11 = named<RZButton>(panel->getPositions(), "showAd11");
   ASSERT_NE(show11, nullptr);
   pressButton(show11);
-  EXPECT_TRUE(toasted("没有救济数据")) << (gMgr().getReliefManager().checkNetRelief() ? "relief claimable" : "no relief");
+  EXPECT_TRUE(toasted("没有救济数据")) << (gMgr().getReliefManager().checkNetRelief() ? "relief claimable"
+                                                                                      : "no relief");
 
-  sendMsg("handle_user_day_statement_get_info",
-          Value::map({{"code", 200},
-                      {"data", Value::map({{"dayStatementList",
-                                            Value::list({Value::map({{"date", 1700000000}, {"adShowTimes", 1}}),
-                                                         Value::map({{"date", 1700172800}, {"adShowTimes", 3}}),
-                                                         Value::map({{"adShowTimes", 9}})})}})}}));
+  sendMsg(
+      "handle_user_day_statement_get_info",
+      Value::map({{"code", 200},
+                  {"data",
+                   Value::map({{"dayStatementList", Value::list({Value::map({{"date", 1700000000}, {"adShowTimes", 1}}),
+                                                                 Value::map({{"date", 1700172800}, {"adShowTimes", 3}}),
+                                                                 Value::map({{"adShowTimes", 9}})})}})}}));
   frames(5);
   const auto cells = findAll<eng::Label>(panel->getStatements()->getGrid());
   std::vector<std::string> dates;
@@ -879,8 +887,7 @@ TEST_F(PanelsTest, ThePushPanelSchedulesTheTypedNotificationThroughTheBridge) {
   panel->getTitleInput()->setText("标题一");
   panel->pushLocalOnClicked();
   ASSERT_NE(bridge.last("notification"), nullptr);
-  EXPECT_EQ(bridge.last("notification")->args,
-            Value::list({"标题一", "这是一条来自云杉麻将的本地推送测试", 60}));
+  EXPECT_EQ(bridge.last("notification")->args, Value::list({"标题一", "这是一条来自云杉麻将的本地推送测试", 60}));
   EXPECT_EQ(lastToast(), "推送本地消息成功");
   panel->clearLocalOnClicked();
   EXPECT_EQ(bridge.count("clearAllNotification"), 1u);

@@ -16,8 +16,8 @@
 namespace mj {
 namespace {
 
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 
 // What moves on the table: the wall's count and the tiles lying in the four discard areas.
 struct TableMoves {

@@ -7,15 +7,14 @@
 
 #include "../dialogs/DialogsTestSupport.h"
 #include "app/configs/AlertIdConfig.h"
+#include "app/configs/SettingKeyConfig.h"
 #include "app/models/achievement/AchievementManager.h"
 #include "app/models/guest/GuestManager.h"
-#include "app/configs/SettingKeyConfig.h"
 #include "app/models/title/TitleManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/uikit/Badges.h"
 #include "app/uikit/RZButton.h"
-#include "engine/nodes/BitmapLabel.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/game/seat/SeatAnimations.h"
 #include "app/views/title/TitleAlertLayer.h"
@@ -23,6 +22,7 @@
 #include "app/views/title/TitleCompleteAlertLayer.h"
 #include "app/views/title/TitleViews.h"
 #include "app/views/vip/GoalProgressBar.h"
+#include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -61,7 +61,8 @@ class TitleDialogsTest : public DialogsTest {
     }
   }
   std::shared_ptr<TitleAlertLayer> open(ControllerBase& c, Value args = Value::map()) {
-    auto d = std::dynamic_pointer_cast<TitleAlertLayer>(c.getAlertRootLayer()->showRegisteredDialog(AlertId::kTitleAlertLayer, args));
+    auto d = std::dynamic_pointer_cast<TitleAlertLayer>(
+        c.getAlertRootLayer()->showRegisteredDialog(AlertId::kTitleAlertLayer, args));
     settleDialogs();
     return d;
   }
@@ -163,7 +164,9 @@ TEST_F(TitleDialogsTest, RowsAreClaimableThenUnclaimedThenClaimedEachById) {
 
 TEST_F(TitleDialogsTest, WearingAGainedTitleTogglesTheButtonTheMarksTheToastAndTheBadgeOnce) {
   ASSERT_NO_FATAL_FAILURE(connectGameServer());
-  gameServer_->respond("user_setting_info", [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
+  gameServer_->respond("user_setting_info", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 200}});
+  });
   progress({{102, 5, true}});
   auto c = enter("HomeScene");
   auto d = open(*c, Value::map({{"tabId", 102}}));
@@ -252,8 +255,8 @@ TEST_F(TitleDialogsTest, AClaimAsksForTheAwardUnlessTheGuestIsBarredWhoGetsTheLo
   // A guest barred from achievement rewards from his first day: the hint, nothing sent.
   gMgr().clearManager(ManagerPath::kGuestManager);
   gMgr().registerManagerFactory(ManagerPath::kGuestManager, [] {
-    return std::make_shared<GuestManager>(Value::list(
-        {Value::map({{"guestType", GuestManager::kDefaultGuestType}, {"limitId", 10}, {"startDay", 0}})}));
+    return std::make_shared<GuestManager>(
+        Value::list({Value::map({{"guestType", GuestManager::kDefaultGuestType}, {"limitId", 10}, {"startDay", 0}})}));
   });
   setValue(kIsGuest, true);
   tapNode(*cell->getAwardButton());
@@ -270,7 +273,8 @@ TEST(TitleAnimNodeTest, TheEffectFollowsTheTitleIdsRange) {
     std::int64_t id;
     int mode;
   };
-  for (const Case& k : {Case{101, 0}, Case{200, 0}, Case{300, 0}, Case{201, 1}, Case{299, 1}, Case{301, 2}, Case{601, 2}}) {
+  for (const Case& k :
+       {Case{101, 0}, Case{200, 0}, Case{300, 0}, Case{201, 1}, Case{299, 1}, Case{301, 2}, Case{601, 2}}) {
     EXPECT_EQ(TitleAnimNode::modeOf(k.id), k.mode) << k.id;
   }
 }
@@ -352,7 +356,8 @@ TEST_F(TitleDialogsTest, TheGainedTitlesFlyIntoTheirBlockAndTheButtonsComeAfterA
     SCOPED_TRACE(k.titles.size());
     Value list = Value::list();
     for (auto id : k.titles) list.push(id);
-    auto alert = std::dynamic_pointer_cast<TitleCompleteAlertLayer>(c->getAlertRootLayer()->showTitleCompleteAlert(list));
+    auto alert =
+        std::dynamic_pointer_cast<TitleCompleteAlertLayer>(c->getAlertRootLayer()->showTitleCompleteAlert(list));
     ASSERT_NE(alert, nullptr);
     const auto& places = alert->getCellPlaces();
     ASSERT_EQ(places.size(), k.titles.size());

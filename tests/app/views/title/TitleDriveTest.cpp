@@ -13,8 +13,8 @@ namespace {
 class TitleDriveTest : public LoopbackHomeDrive {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(startServers(
-        Value::map({{"uid", kUid}, {"nickname", "阿称"}, {"lv", 5}, {"gold", 6000}, {"newtitle", 0}})));
+    ASSERT_NO_FATAL_FAILURE(
+        startServers(Value::map({{"uid", kUid}, {"nickname", "阿称"}, {"lv", 5}, {"gold", 6000}, {"newtitle", 0}})));
     const Value list = Value::list({Value::map({{"id", 101}, {"progress", 1}, {"done", false}}),
                                     Value::map({{"id", 102}, {"progress", 5}, {"done", false}})});
     game_->respond("user_get_achievement_info", [list](const Value&) -> std::optional<Value> {
@@ -23,9 +23,13 @@ class TitleDriveTest : public LoopbackHomeDrive {
     game_->respond("user_get_achievement_award", [](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 101}, {"count", 2000}})})}});
     });
-    game_->respond("user_setting_info", [](const Value&) -> std::optional<Value> { return Value::map({{"code", 200}}); });
+    game_->respond("user_setting_info", [](const Value&) -> std::optional<Value> {
+      return Value::map({{"code", 200}});
+    });
   }
-  static void openTitles(DriverSession& client) { openFromHome(client, "6000", "titleOnClicked", "完成以下成就可获得称号"); }
+  static void openTitles(DriverSession& client) {
+    openFromHome(client, "6000", "titleOnClicked", "完成以下成就可获得称号");
+  }
 };
 
 TEST_F(TitleDriveTest, TheHomeTitleButtonOpensTheDialogOnTheFirstTitleGained) {
@@ -47,7 +51,8 @@ TEST_F(TitleDriveTest, TheHomeTitleButtonOpensTheDialogOnTheFirstTitleGained) {
   // The selected tab in its yellow "on" colour, the one below it in the greyer normal colour.
   const SDL_Color on = shot->mean(first->x + first->width - 50, first->y + 12, 20, 10);
   const SDL_Color off = shot->mean(second->x + second->width - 50, second->y + 12, 20, 10);
-  EXPECT_GT(on.r - on.b, off.r - off.b + 30) << int(on.r) << "," << int(on.b) << " / " << int(off.r) << "," << int(off.b);
+  EXPECT_GT(on.r - on.b, off.r - off.b + 30)
+      << int(on.r) << "," << int(on.b) << " / " << int(off.r) << "," << int(off.b);
   client.quit();
 }
 
@@ -137,7 +142,8 @@ TEST_F(TitleDriveTest, TheNewTitleCelebrationGlowsWithoutAHardEdgedSquare) {
   ASSERT_TRUE(client.until([&] { return client.shows("6000"); }, 10)) << client.stderrText();
   client.wait(3);
   game_->push("on_title", Value::map({{"titles", Value::list({101})}}));
-  ASSERT_TRUE(client.until([&] { return client.findByType("TitleCompleteAlertLayer").has_value(); }, 5)) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("TitleCompleteAlertLayer").has_value(); }, 5))
+      << texts(client);
   ASSERT_TRUE(client.until([&] { return client.findByName("titleGainConfirm").has_value(); }, 3)) << texts(client);
   auto shot = client.shot("title_gain.png");
   ASSERT_TRUE(shot);
@@ -183,18 +189,18 @@ TEST_P(TitleButtonsTest, TheButtonDoesWhatItSays) {
   client.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Titles, TitleButtonsTest,
-    ::testing::Values(
-        // wearing the gained title: the toast names it, the button turns to take it off
-        DialogTap{nullptr, "titleWear", "您已装备称号：雀坛新丁", nullptr, "user_setting_info"},
-        // 雀坛新星's tab, then its achievement's reward: asked of the server
-        DialogTap{"titleTab_102", "achievementAward", nullptr, nullptr, "user_get_achievement_award"},
-        // another tab: its achievement
-        DialogTap{nullptr, "titleTab_103", "玩家等级达到15级", nullptr, nullptr},
-        // the close button
-        DialogTap{nullptr, "titleClose", nullptr, "完成以下成就可获得称号", nullptr}),
-    [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Titles, TitleButtonsTest,
+                         ::testing::Values(
+                             // wearing the gained title: the toast names it, the button turns to take it off
+                             DialogTap{nullptr, "titleWear", "您已装备称号：雀坛新丁", nullptr, "user_setting_info"},
+                             // 雀坛新星's tab, then its achievement's reward: asked of the server
+                             DialogTap{"titleTab_102", "achievementAward", nullptr, nullptr,
+                                       "user_get_achievement_award"},
+                             // another tab: its achievement
+                             DialogTap{nullptr, "titleTab_103", "玩家等级达到15级", nullptr, nullptr},
+                             // the close button
+                             DialogTap{nullptr, "titleClose", nullptr, "完成以下成就可获得称号", nullptr}),
+                         [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj::testing

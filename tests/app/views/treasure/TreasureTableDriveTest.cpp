@@ -15,7 +15,9 @@ namespace {
 
 using testing::DriverSession;
 
-Value card(int pos, int status) { return Value::map({{"pos", pos}, {"status", status}, {"id", 101}, {"count", 1000 * pos}}); }
+Value card(int pos, int status) {
+  return Value::map({{"pos", pos}, {"status", status}, {"id", 101}, {"count", 1000 * pos}});
+}
 
 // Every room level fills box 1, which is full: a draw is ready.
 Value boxes() {
@@ -71,13 +73,17 @@ TEST(TreasureTableDrive, TheTablesChestButtonOpensTheDialogWhereAGuestMayNotDraw
   auto draw = client.findByName("treasureDraw");
   ASSERT_TRUE(draw);
   client.tap(*draw);
-  EXPECT_TRUE(client.until([&] {
-    const testing::DriveTree tree = client.tree();
-    for (const auto& n : tree.nodes()) {
-      if (n.text && n.text->find("牌局宝箱") != std::string::npos && n.text->find("游客") != std::string::npos) return true;
-    }
-    return false;
-  }, 3)) << testing::touchables(client.tree());
+  EXPECT_TRUE(client.until(
+      [&] {
+        const testing::DriveTree tree = client.tree();
+        for (const auto& n : tree.nodes()) {
+          if (n.text && n.text->find("牌局宝箱") != std::string::npos && n.text->find("游客") != std::string::npos)
+            return true;
+        }
+        return false;
+      },
+      3))
+      << testing::touchables(client.tree());
   testing::keepShot(client, "treasure_guest.png");
   EXPECT_EQ(server.game().count("seat_treasure_award"), 0u);
   EXPECT_TRUE(client.findByName("treasureDraw"));

@@ -28,7 +28,9 @@
 namespace mj::dialogtest {
 namespace {
 
-Value card(int pos, int status) { return Value::map({{"pos", pos}, {"status", status}, {"id", 101}, {"count", 1000 * pos}}); }
+Value card(int pos, int status) {
+  return Value::map({{"pos", pos}, {"status", status}, {"id", 101}, {"count", 1000 * pos}});
+}
 Value prizes(int n) {
   Value items = Value::list();
   for (int i = 0; i < n; ++i) items.push(Value::map({{"id", 101}, {"count", 100 * (i + 1)}}));
@@ -36,7 +38,8 @@ Value prizes(int n) {
 }
 
 // Box `level`: progress of target, the cards' states, the whole prize list, refresh used or not.
-Value box(int level, int progress, int target, std::vector<int> won = {0, 0, 0}, int prizeCount = 5, bool refreshed = false) {
+Value box(int level, int progress, int target, std::vector<int> won = {0, 0, 0}, int prizeCount = 5,
+          bool refreshed = false) {
   Value cards = Value::list();
   for (std::size_t i = 0; i < won.size(); ++i) cards.push(card(static_cast<int>(i + 1), won[i]));
   Value b = Value::map({{"level", level},
@@ -65,16 +68,15 @@ class TreasureViewsTest : public DialogsTest {
   }
   TreasureManager& treasure() { return gMgr().getTreasureManager(); }
   void loadBoxes(Value boxes) {
-    if (!gameServer_) {
-      ASSERT_NO_FATAL_FAILURE(connectGameServer());
-    }
+    if (!gameServer_) { ASSERT_NO_FATAL_FAILURE(connectGameServer()); }
     gameServer_->respond("seat_treasure_get_info", [boxes](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}, {"boxList", boxes}});
     });
     const std::size_t before = gameServer_->count("seat_treasure_get_info");
     ASSERT_TRUE(treasure().requestTreasureInfo());
     ASSERT_TRUE(received("seat_treasure_get_info", before + 1));
-    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return treasure().getTreasureInfoById(1).isMap() && !treasure().isInfoPending(); }));
+    ASSERT_TRUE(nettest::pumpUntil(
+        headless(), [&] { return treasure().getTreasureInfoById(1).isMap() && !treasure().isInfoPending(); }));
   }
   std::shared_ptr<TreasureChestAlertLayer> open(ControllerBase& c) {
     auto d = std::dynamic_pointer_cast<TreasureChestAlertLayer>(
@@ -103,7 +105,8 @@ TEST_F(TreasureViewsTest, TabsShowEachBoxsProgressAndTheSelectedOneOpen) {
     float fill;
     int status;
   };
-  for (const Case& k : {Case{0, "0/5", 0.0f, 0}, Case{1, "5/5", 144.0f, 1}, Case{2, "2/8", 36.0f, 0}, Case{3, "", 0.0f, 0}}) {
+  for (const Case& k :
+       {Case{0, "0/5", 0.0f, 0}, Case{1, "5/5", 144.0f, 1}, Case{2, "2/8", 36.0f, 0}, Case{3, "", 0.0f, 0}}) {
     SCOPED_TRACE(k.tab);
     const auto& tab = *d->getBoxInfos()[k.tab];
     EXPECT_EQ(tab.getProgressText()->getString(), k.text);
@@ -184,8 +187,9 @@ TEST_F(TreasureViewsTest, TheDrawPageShowsTheBoxsState) {
     bool refreshEnabled;
     const char* note;
   };
-  for (const Case& k : {Case{box(1, 2, 5), false, true, "手动刷新不会重置进度"}, Case{box(1, 5, 5), true, true, "手动刷新不会重置进度"},
-                        Case{box(1, 5, 5, {0, 0, 0}, 5, true), true, false, "今日免费刷新次数为0"}}) {
+  for (const Case& k :
+       {Case{box(1, 2, 5), false, true, "手动刷新不会重置进度"}, Case{box(1, 5, 5), true, true, "手动刷新不会重置进度"},
+        Case{box(1, 5, 5, {0, 0, 0}, 5, true), true, false, "今日免费刷新次数为0"}}) {
     SCOPED_TRACE(k.record.toJson());
     ASSERT_NO_FATAL_FAILURE(loadBoxes(Value::list({k.record})));
     auto c = enter("ProbeScene");
@@ -258,7 +262,9 @@ TEST_F(TreasureViewsTest, ADrawShufflesAndTheWonCardTurnsWhereThePlayerTouched) 
 
 TEST_F(TreasureViewsTest, TheLastPrizeIsAskedForAtOnceAndARefreshIsSentOnce) {
   ASSERT_NO_FATAL_FAILURE(loadBoxes(Value::list({box(1, 5, 5, {1, 0, 1})})));
-  gameServer_->respond("seat_treasure_award", [](const Value&) -> std::optional<Value> { return Value::map({{"code", 500}}); });
+  gameServer_->respond("seat_treasure_award", [](const Value&) -> std::optional<Value> {
+    return Value::map({{"code", 500}});
+  });
   auto c = enter("ProbeScene");
   auto d = open(*c);
   ASSERT_NE(d, nullptr);
@@ -272,7 +278,8 @@ TEST_F(TreasureViewsTest, TheLastPrizeIsAskedForAtOnceAndARefreshIsSentOnce) {
 
   ASSERT_NO_FATAL_FAILURE(loadBoxes(Value::list({box(1, 2, 5)})));
   gameServer_->respond("seat_treasure_refresh", [](const Value&) -> std::optional<Value> {
-    return Value::map({{"code", 200}, {"drawItems", Value::list({card(1, 0), card(2, 0), card(3, 0)})},
+    return Value::map({{"code", 200},
+                       {"drawItems", Value::list({card(1, 0), card(2, 0), card(3, 0)})},
                        {"refreshItem", Value::map({{"id", 201}, {"count", 5}})}});
   });
   auto c2 = enter("ProbeScene");
@@ -282,7 +289,8 @@ TEST_F(TreasureViewsTest, TheLastPrizeIsAskedForAtOnceAndARefreshIsSentOnce) {
   tapNode(*page.getRefreshButton());
   ASSERT_TRUE(received("seat_treasure_refresh"));
   EXPECT_EQ(tails(stLabels(kLETreasureAlertBtnClicked)).size(), 1u);
-  ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return page.getRefreshNote()->getString() == "今日免费刷新次数为0"; }));
+  ASSERT_TRUE(
+      nettest::pumpUntil(headless(), [&] { return page.getRefreshNote()->getString() == "今日免费刷新次数为0"; }));
   EXPECT_FALSE(page.getRefreshButton()->getEnabled());
 }
 
@@ -318,8 +326,9 @@ TEST_F(TreasureViewsTest, TheTableButtonShowsTheBoxHintsOpensTheDialogAndShowsTh
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(stLabels(kLETreasureNodeClicked).size(), 1u);
   // A won prize: the award dialog a second later, from the button.
-  sendMsg(std::string(TreasureManager::kEventResponseGetTreasureAward),
-          Value::map({{"code", 200}, {"boxLevel", 1}, {"awardIndex", 0}, {"data", Value::map({{"items", prizes(1)}})}}));
+  sendMsg(
+      std::string(TreasureManager::kEventResponseGetTreasureAward),
+      Value::map({{"code", 200}, {"boxLevel", 1}, {"awardIndex", 0}, {"data", Value::map({{"items", prizes(1)}})}}));
   seconds(0.5);
   EXPECT_EQ(c->getAlertRootLayer()->getAlertLayerWithId(AlertId::kGainAward), nullptr);
   seconds(0.7);

@@ -64,9 +64,7 @@ class LoopbackHomeDrive : public ::testing::Test {
   DriverSession::Prepare loopbackStore() {
     const int loginPort = login_->port();
     return [loginPort](const std::filesystem::path& writable) {
-      testing::writePlayerStore(writable, [loginPort] {
-        testing::setLoopbackEndpoints(loginPort);
-      });
+      testing::writePlayerStore(writable, [loginPort] { testing::setLoopbackEndpoints(loginPort); });
     };
   }
 
@@ -131,7 +129,8 @@ class LoopbackHomeDrive : public ::testing::Test {
     expectEveryDialogRegistered(client);
   }
   static void expectEveryDialogRegistered(DriverSession& client) {
-    for (const std::string& line : client.log()) EXPECT_EQ(line.find("no dialog registered"), std::string::npos) << line;
+    for (const std::string& line : client.log())
+      EXPECT_EQ(line.find("no dialog registered"), std::string::npos) << line;
   }
 
   std::shared_ptr<MessageSchemas> schemas_;

@@ -9,7 +9,6 @@
 #include "app/configs/AlertIdConfig.h"
 #include "app/configs/RZEventKeyConfig.h"
 #include "app/engineExt/NodeExtensions.h"
-#include "engine/nodes/BitmapLabel.h"
 #include "app/models/account/AccountLinks.h"
 #include "app/models/vip/VipManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -19,6 +18,7 @@
 #include "app/views/vip/VipAlertLayer.h"
 #include "app/views/vip/VipUpLevelEffectLayer.h"
 #include "app/views/vip/VipViews.h"
+#include "engine/nodes/BitmapLabel.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace mj::dialogtest {
@@ -65,8 +65,8 @@ TEST_F(VipDialogsTest, TheTopBarShowsTheLevelThePointsAndWhatIsMissing) {
     std::int64_t points;
     bool noVip;
   };
-  for (const Case& k : {Case{0, 12, true}, Case{3, 400, false}, Case{3, 1, false}, Case{10, 999999, false},
-                        Case{2, 0, false}}) {
+  for (const Case& k :
+       {Case{0, 12, true}, Case{3, 400, false}, Case{3, 1, false}, Case{10, 999999, false}, Case{2, 0, false}}) {
     SCOPED_TRACE(k.level * 1000000 + k.points);
     vip().updateVipInfo(k.level, k.points);
     auto c = enter("HomeScene");
@@ -128,8 +128,7 @@ TEST_F(VipDialogsTest, ThePagesOpenOnTheLevelAndFillTheirNeighboursLater) {
   auto& pages = *d->getPages();
   ASSERT_EQ(pages.getPageCount(), static_cast<int>(vip().getAllVipData().size()));
   EXPECT_EQ(pages.getShowingVipLevel(), 5);
-  EXPECT_TRUE(hasText(d, "贵族5福利一览") ||
-              pages.getTitle()->getString() == "贵族5福利一览");
+  EXPECT_TRUE(hasText(d, "贵族5福利一览") || pages.getTitle()->getString() == "贵族5福利一览");
   EXPECT_TRUE(pages.isPageFilled(4));
   EXPECT_FALSE(pages.isPageFilled(3));
   EXPECT_FALSE(pages.isPageFilled(5));
@@ -179,9 +178,7 @@ TEST_F(VipDialogsTest, TheArrowsAreGreyedAtTheEnds) {
     EXPECT_EQ(pages.getNextButton()->getEnabled(), k.next);
     EXPECT_EQ(isGray(*pages.getNextButton()), !k.next);
     EXPECT_EQ(pages.getNextTips()->isVisible(), k.next);
-    if (k.next) {
-      EXPECT_EQ(pages.getNextTips()->getString(), " 查看\n贵族2");
-    }
+    if (k.next) { EXPECT_EQ(pages.getNextTips()->getString(), " 查看\n贵族2"); }
     if (k.previous) {
       EXPECT_EQ(pages.getPreviousTips()->getString(), " 查看\n贵族" + std::to_string(k.level - 1));
       // Back one page: the title follows at once.
@@ -232,8 +229,9 @@ TEST_F(VipDialogsTest, AClaimIsSentOnceAndTheAnswerTurnsThePanelToTheClaimedMark
   gameServer_->respond("user_vip_level_package_award", [](const Value&) -> std::optional<Value> {
     return Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 101}, {"count", 5000}})})}});
   });
-  ASSERT_NO_FATAL_FAILURE(answerPackages(Value::list({Value::map({{"level", 1}, {"status", 1}, {"items", packageItems(3)}}),
-                                                      Value::map({{"level", 2}, {"status", 0}, {"items", packageItems(2)}})})));
+  ASSERT_NO_FATAL_FAILURE(
+      answerPackages(Value::list({Value::map({{"level", 1}, {"status", 1}, {"items", packageItems(3)}}),
+                                  Value::map({{"level", 2}, {"status", 0}, {"items", packageItems(2)}})})));
   vip().updateVipInfo(1, 40);
   auto c = enter("HomeScene");
   auto d = open(*c);

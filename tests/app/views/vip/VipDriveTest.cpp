@@ -68,20 +68,19 @@ TEST_P(VipButtonsTest, TheButtonDoesWhatItSays) {
   client.quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Vip, VipButtonsTest,
-    ::testing::Values(
-        // the get-points alert opens above the dialog
-        DialogTap{nullptr, "getPoints", "贵族积分", nullptr, nullptr},
-        // the next level's page: its title at once
-        DialogTap{nullptr, "nextPage", "贵族4福利一览", "贵族3福利一览", nullptr},
-        // the back arrow to level 2
-        DialogTap{nullptr, "previousPage", "贵族2福利一览", "贵族3福利一览", nullptr},
-        // the claim: sent once, the award shown by the controller
-        DialogTap{nullptr, "rewardBtn", nullptr, nullptr, "user_vip_level_package_award"},
-        // the close button
-        DialogTap{nullptr, "vipClose", nullptr, "当前等级：贵族3", nullptr}),
-    [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vip, VipButtonsTest,
+                         ::testing::Values(
+                             // the get-points alert opens above the dialog
+                             DialogTap{nullptr, "getPoints", "贵族积分", nullptr, nullptr},
+                             // the next level's page: its title at once
+                             DialogTap{nullptr, "nextPage", "贵族4福利一览", "贵族3福利一览", nullptr},
+                             // the back arrow to level 2
+                             DialogTap{nullptr, "previousPage", "贵族2福利一览", "贵族3福利一览", nullptr},
+                             // the claim: sent once, the award shown by the controller
+                             DialogTap{nullptr, "rewardBtn", nullptr, nullptr, "user_vip_level_package_award"},
+                             // the close button
+                             DialogTap{nullptr, "vipClose", nullptr, "当前等级：贵族3", nullptr}),
+                         [](const ::testing::TestParamInfo<DialogTap>& info) { return std::string(info.param.name); });
 
 // The top bar's texts stop before the points button and the package title keeps inside its
 // panel, however many points the player still misses: a player's figures and the line they give.
@@ -91,17 +90,25 @@ struct PointsCase {
   const char* line;  // a piece of the missing-points line
 };
 
-inline void PrintTo(const PointsCase& k, std::ostream* os) { *os << "level " << k.level << ", " << k.points << " points"; }
+inline void PrintTo(const PointsCase& k, std::ostream* os) {
+  *os << "level " << k.level << ", " << k.points << " points";
+}
 
 class VipTopBarRoomTest : public LoopbackHomeDrive, public ::testing::WithParamInterface<PointsCase> {
  protected:
   void SetUp() override {
     const PointsCase& k = GetParam();
-    ASSERT_NO_FATAL_FAILURE(startServers(Value::map(
-        {{"uid", kUid}, {"nickname", "阿贵"}, {"lv", 5}, {"gold", 5000}, {"vipLevel", k.level}, {"vipPoint", k.points}})));
+    ASSERT_NO_FATAL_FAILURE(startServers(Value::map({{"uid", kUid},
+                                                     {"nickname", "阿贵"},
+                                                     {"lv", 5},
+                                                     {"gold", 5000},
+                                                     {"vipLevel", k.level},
+                                                     {"vipPoint", k.points}})));
     const int level = k.level;
     game_->respond("user_vip_level_package_get_info", [level](const Value&) -> std::optional<Value> {
-      return Value::map({{"code", 200}, {"packages", Value::list({Value::map({{"level", level}, {"status", 2}, {"items", items()}})})}});
+      return Value::map(
+          {{"code", 200},
+           {"packages", Value::list({Value::map({{"level", level}, {"status", 2}, {"items", items()}})})}});
     });
   }
   static std::optional<DriveNode> containing(const DriveTree& tree, const std::string& piece) {

@@ -23,7 +23,9 @@ struct ZnFixedList {
   // items, or an item type with member initialisers (a kong or ready option, a draw candidate)
   // would have every slot of every list written when the list is made.
   ZnFixedList() {}
-  ZnFixedList(const ZnFixedList& other) : count(other.count) { std::uninitialized_copy_n(other.begin(), count, begin()); }
+  ZnFixedList(const ZnFixedList& other) : count(other.count) {
+    std::uninitialized_copy_n(other.begin(), count, begin());
+  }
   ZnFixedList& operator=(const ZnFixedList& other) {
     if (this != &other) {
       count = other.count;

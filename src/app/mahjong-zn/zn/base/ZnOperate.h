@@ -46,9 +46,9 @@ struct ZnOperateRecord {
   // their counts are never read, and the operations of every decision are read into one.
   ZnOperateRecord() {}
 
-  int card = 0;                 // the last action's first tile, 0 when it has none
-  std::int64_t order = 0;       // the last action's number plus 1
-  StatusSet status = 0;         // everything the player may do now
+  int card = 0;            // the last action's first tile, 0 when it has none
+  std::int64_t order = 0;  // the last action's number plus 1
+  StatusSet status = 0;    // everything the player may do now
   ZnFixedList<ZnGangOption, 8> gangList;
   ZnFixedList<ZnTingOption, 14> tingList;
   std::optional<std::int64_t> allPoint;  // the points of the open win, when it scores
@@ -63,7 +63,10 @@ struct ZnOperateRecord {
       t.winCards.forEach([&](int id) { wins.push(Value::map({{"card", id}})); });
       tings.push(Value::map({{"cardAbandon", t.cardAbandon}, {"winCardInfoList", std::move(wins)}}));
     }
-    Value v = Value::map({{"card", card}, {"order", order}, {"status", status}, {"gangList", std::move(gangs)},
+    Value v = Value::map({{"card", card},
+                          {"order", order},
+                          {"status", status},
+                          {"gangList", std::move(gangs)},
                           {"tingList", std::move(tings)}});
     if (allPoint) v.set("point", Value::map({{"points", Value::list()}, {"allPoint", *allPoint}}));
     return v;

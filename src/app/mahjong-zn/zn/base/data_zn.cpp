@@ -170,7 +170,8 @@ std::optional<ZnOperate> data_zn::win(SeatData& seat, SeatPlayerCardsData& playe
   return decision(player, record.card, onDiscard ? OS::HU : OS::ZI_MO);
 }
 
-bool data_zn::checkChowWin(SeatData& seat, SeatPlayerCardsData& player, ZnOperateRecord& record, const data_zn_params*) {
+bool data_zn::checkChowWin(SeatData& seat, SeatPlayerCardsData& player, ZnOperateRecord& record,
+                           const data_zn_params*) {
   const int wall = util_zn_game::getRemainCount(seat);
   const int winCount = getRemainWinCardCount(seat, player, record, mingCard_);
   const bool userReady = !beWinCardList_.empty();
@@ -180,9 +181,7 @@ bool data_zn::checkChowWin(SeatData& seat, SeatPlayerCardsData& player, ZnOperat
     case 2: refuse = wall > 50 && winCount >= 4 && !userReady; break;
     case 5: refuse = wall > 33 && winCount >= 4 && !userReady; break;
     case 3: refuse = util_zn_player::getDidWinCardList(player).empty() && wall > 33 && winCount <= 2; break;
-    case 6:
-      refuse = wall > 33 && winCount >= 4 && util_zn_game::getDidWinPlayerCount(seat) == 0 && !userReady;
-      break;
+    case 6: refuse = wall > 33 && winCount >= 4 && util_zn_game::getDidWinPlayerCount(seat) == 0 && !userReady; break;
     default: break;
   }
   addOperateLog(">==== 是否吃胡：%s", !refuse);
@@ -224,7 +223,8 @@ std::optional<int> data_zn::lowestTileOfHand(SeatData& seat, SeatPlayerCardsData
   return ties[static_cast<std::size_t>(excel::uniformInt(0, tieCount - 1, random()))];
 }
 
-std::optional<ZnOperate> data_zn::pass(SeatData&, SeatPlayerCardsData& player, ZnOperateRecord&, const data_zn_params*) {
+std::optional<ZnOperate> data_zn::pass(SeatData&, SeatPlayerCardsData& player, ZnOperateRecord&,
+                                       const data_zn_params*) {
   addOperateLog("== 放弃逻辑");
   addOperateLog("=== 选定：弃");
   return decision(player, 0, OS::PASS);
@@ -265,7 +265,8 @@ int data_zn::getRemainWinCardCount(SeatData& seat, const SeatPlayerCardsData& pl
                                    bool useWall) const {
   if (!record.tingList.empty()) {
     int best = 0;
-    for (const ZnTingOption& t : record.tingList) best = std::max(best, getRemainCount(seat, player, t.winCards, useWall));
+    for (const ZnTingOption& t : record.tingList)
+      best = std::max(best, getRemainCount(seat, player, t.winCards, useWall));
     return best;
   }
   if (!enableWinCardList_.empty()) return getRemainCount(seat, player, enableWinCardList_, useWall);
@@ -274,7 +275,9 @@ int data_zn::getRemainWinCardCount(SeatData& seat, const SeatPlayerCardsData& pl
 
 // ---- the void suit ---------------------------------------------------------------------------
 
-int data_zn::getZnLackCardType(SeatData& seat, SeatPlayerCardsData& player) { return calculateLackCardType(seat, player); }
+int data_zn::getZnLackCardType(SeatData& seat, SeatPlayerCardsData& player) {
+  return calculateLackCardType(seat, player);
+}
 
 int data_zn::calculateLackCardType(SeatData& seat, SeatPlayerCardsData& player) {
   std::array<TileCounts, 4> bySuit{};

@@ -253,7 +253,7 @@ using ZnChowOptions = ZnFixedList<ZnChowOption, 3>;
 
 class data_zn;
 using ZnHandler = std::optional<ZnOperate> (data_zn::*)(SeatData&, SeatPlayerCardsData&, ZnOperateRecord&,
-                                                         const data_zn_params*);
+                                                        const data_zn_params*);
 // One entry of the operation loop: its logged name, the test on the record and the handler.
 struct ZnOperateFun {
   std::string_view name;
@@ -374,8 +374,7 @@ class data_zn {
   double getValueForOtherDraw(const ZnEvContext&, const ZnEvView& other, int tile) const {
     return ownTerms<ZnEvValue>(other, tile, EvColumn::otherDrawEv, false).value;
   }
-  double getValueForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile,
-                               std::int64_t deciderUid) const;
+  double getValueForOtherShang(const ZnEvContext& ctx, const ZnEvView& other, int tile, std::int64_t deciderUid) const;
   // The column a player's own value is read from: after ting its own.
   static EvColumn selfColumn(const ZnEvView& view) {
     return view.isXiaJiao ? EvColumn::tingSelfEv : EvColumn::normalSelfEv;
@@ -527,8 +526,7 @@ class data_zn {
   template <class Term>
   Term ownTerms(const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const;
   template <class Term, class Classifier>
-  Term ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, EvColumn column,
-                  bool withEdgeAndNumber) const;
+  Term ownTermsOf(const Classifier& cls, const ZnEvView& view, int tile, EvColumn column, bool withEdgeAndNumber) const;
   template <class Term>
   Term claimTerms(const ZnEvContext& ctx, const ZnEvView& other, int tile, std::int64_t deciderUid) const;
   // Whether the family values this tile of the view's player by the LACK row alone, and that term.

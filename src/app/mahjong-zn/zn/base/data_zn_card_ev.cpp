@@ -47,8 +47,8 @@ int typeCount(const TileCounts& counts) {
 
 data_zn_card_ev::data_zn_card_ev(const TileCounts& cards, std::span<const PairData> melds, int maxCount, int maxType)
     : counts_(cards),
-      typeCounts_{0, typeCount<1>(cards), typeCount<2>(cards), typeCount<3>(cards), typeCount<4>(cards),
-                  typeCount<5>(cards)},
+      typeCounts_{
+          0, typeCount<1>(cards), typeCount<2>(cards), typeCount<3>(cards), typeCount<4>(cards), typeCount<5>(cards)},
       maxCount_(maxCount),
       maxType_(maxType) {
   for (const PairData& p : melds) {

@@ -39,7 +39,9 @@ class data_zn_card_ev {
 
   int getCardCount(int t) const { return tile::isValid(t) ? counts_[static_cast<std::size_t>(t)] : 0; }
   // Tiles of a type: 1 characters, 2 bamboo, 3 dots, 4 honours, 5 flowers.
-  int getCardTypeCount(int type) const { return type >= 1 && type <= 5 ? typeCounts_[static_cast<std::size_t>(type)] : 0; }
+  int getCardTypeCount(int type) const {
+    return type >= 1 && type <= 5 ? typeCounts_[static_cast<std::size_t>(type)] : 0;
+  }
   // Whether the player has an exposed pung of t.
   bool getPengPair(int t) const { return pengs_.test(t); }
 
@@ -172,7 +174,8 @@ inline data_zn_card_ev::Neighbours data_zn_card_ev::neighbours(int t) const {
   return n;
 }
 
-constexpr std::optional<CardEvRow> data_zn_card_ev::shunRowOf(const Neighbours& n, int rank, bool completedWithoutCopy) {
+constexpr std::optional<CardEvRow> data_zn_card_ev::shunRowOf(const Neighbours& n, int rank,
+                                                              bool completedWithoutCopy) {
   if (n.runCompleted()) return completedWithoutCopy ? CardEvRow::CHENG_SHUN1 : CardEvRow::CHENG_SHUN2;
   // An open neighbour can be completed on either side; at the ends of a suit only on one.
   if ((n.b > 0 && rank >= 3 && rank <= 8) || (n.d > 0 && rank >= 2 && rank <= 7)) return CardEvRow::XIANG_LIAN;

@@ -84,8 +84,8 @@ Term data_zn::claimTermsOf(const Classifier& cls, const ZnEvContext& ctx, const 
                            std::int64_t deciderUid) const {
   Term term;
   const bool qys = other.maxType > 0 && other.maxType == tile::typeOf(tile);
-  const ZnEvTable::AimedRows& rows = other.evConfig->rowsWithAims(
-      EvColumn::otherChowEv, slotOf(tile), ZnEvTable::aimSet(qys, other.isDoQdz, other.isDoPph));
+  const ZnEvTable::AimedRows& rows = other.evConfig->rowsWithAims(EvColumn::otherChowEv, slotOf(tile),
+                                                                  ZnEvTable::aimSet(qys, other.isDoQdz, other.isDoPph));
   auto value = [&rows](CardEvRow row) { return rows[static_cast<std::size_t>(row)]; };
   const bool log = other.withLog;
   if (auto row = cls.getTypeForWin(tile)) term.add(value(*row), " 点炮", log);
@@ -187,8 +187,8 @@ void data_zn::drawTerms(const ZnEvContext& ctx, int tile, Record& r) const {
           if (other->withLog) r.maxOtherDrawEvLog = std::to_string(other->uid) + gain.log;
         }
       } else {
-        const double gain = remembered(*other, ZnViewMemo::otherDraw, tile,
-                                       [&] { return getValueForOtherDraw(ctx, *other, tile); });
+        const double gain =
+            remembered(*other, ZnViewMemo::otherDraw, tile, [&] { return getValueForOtherDraw(ctx, *other, tile); });
         if (!highest || gain > *highest) highest = gain;
       }
     }
@@ -229,7 +229,7 @@ ZnEvRecord data_zn::getEvaluationForDrawCard(const ZnEvContext& ctx, int tile) c
 // One loop over the tiles with every term inlined: what a view reads is then looked up once for
 // all the tiles rather than again on every call.
 [[gnu::flatten]] TileMask data_zn::placeDraws(const ZnEvContext& ctx, TileMask tiles, ZnDrawLevels& levels,
-                                             bool untilAllHeld) const {
+                                              bool untilAllHeld) const {
   TileMask judged{};
   for (std::uint64_t left = tiles.bits; left != 0; left &= left - 1) {
     if (untilAllHeld && levels.held == 4) break;
@@ -322,10 +322,9 @@ void data_zn::setDrawView(ZnEvView& v, SeatPlayerCardsData& player, const ZnEvTa
   v.enableWinCardList = util_zn_player::getEnableWinCardList(player);
   v.isXiaJiao = !v.enableWinCardList.empty();
   setDeciderAims(v);
-  v.cardEvData.emplace<data_zn_draw_card_ev>(util_zn_player::getEnableControlHandCard(player),
-                                             util_zn_player::getHandCardCounts(player),
-                                             util_zn_player::getPairDataList(player), v.enableWinCardList, v.maxCount,
-                                             v.maxType);
+  v.cardEvData.emplace<data_zn_draw_card_ev>(
+      util_zn_player::getEnableControlHandCard(player), util_zn_player::getHandCardCounts(player),
+      util_zn_player::getPairDataList(player), v.enableWinCardList, v.maxCount, v.maxType);
   v.evConfig = &table;
 }
 

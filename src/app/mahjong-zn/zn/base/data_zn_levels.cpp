@@ -24,7 +24,8 @@ TileCounts countsOf(const ZnHandList& list) {
 // a less b, copy by copy.
 TileCounts less(const TileCounts& a, const TileCounts& b) {
   TileCounts out{};
-  for (std::size_t id = 0; id < out.size(); ++id) out[id] = a[id] > b[id] ? static_cast<std::uint8_t>(a[id] - b[id]) : 0;
+  for (std::size_t id = 0; id < out.size(); ++id)
+    out[id] = a[id] > b[id] ? static_cast<std::uint8_t>(a[id] - b[id]) : 0;
   return out;
 }
 

@@ -4,11 +4,11 @@
 // discard and draw rules with rules that steer it to its prepared hand, and the bad level
 // replaces the chow.
 //
-//   level  class           label   useOtherDrawEvForDraw useOtherChowEvForDraw useOtherChowEvForPop useZuodapai mingCard
-//   1      data_zn_best    "发牌"   on                    on                    on                   on          on
-//   2      data_zn_good    "极好"   on                    on                    on                   on          on
-//   3      data_zn_normal  "较好"   off                   on                    on                   off         on
-//   4      data_zn_bad     "普通"   off                   off                   off                  off         off
+//   level  class           label   useOtherDrawEvForDraw useOtherChowEvForDraw useOtherChowEvForPop useZuodapai
+//   mingCard 1      data_zn_best    "发牌"   on                    on                    on                   on on 2
+//   data_zn_good    "极好"   on                    on                    on                   on          on 3
+//   data_zn_normal  "较好"   off                   on                    on                   off         on 4
+//   data_zn_bad     "普通"   off                   off                   off                  off         off
 
 #include "app/mahjong-zn/zn/base/data_zn.h"
 

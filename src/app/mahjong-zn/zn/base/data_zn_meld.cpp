@@ -86,7 +86,8 @@ bool data_zn::checkWillBeAlone(const TileCounts& hand, int tileId, int own1, int
   if (!tile::isOrdinal(tileId)) return false;
   const int suit = tile::typeOf(tileId);
   TileCounts left{};
-  for (int num = 1; num <= 9; ++num) left[static_cast<std::size_t>(tile::idOf(suit, num))] = static_cast<std::uint8_t>(suitCount(hand, suit, num));
+  for (int num = 1; num <= 9; ++num)
+    left[static_cast<std::size_t>(tile::idOf(suit, num))] = static_cast<std::uint8_t>(suitCount(hand, suit, num));
   takeOne(left, own1);
   takeOne(left, own2);
   const int rank = tile::numOf(tileId);
@@ -120,7 +121,8 @@ ZnTingBest data_zn::getMaxAmountForTingList(SeatData& seat, SeatPlayerCardsData&
   const bool guardUser = useWall && isNotBeWin(player);
   for (const ZnTingOption& entry : tingList) {
     if (guardUser && isBeWin(entry.cardAbandon)) continue;
-    const ZnTingCandidate c{entry.cardAbandon, getRemainCount(seat, player, entry.winCards, useWall), entry.winCards.count()};
+    const ZnTingCandidate c{entry.cardAbandon, getRemainCount(seat, player, entry.winCards, useWall),
+                            entry.winCards.count()};
     if (!out.best || c.sumAmount > *out.best) {
       out.best = c.sumAmount;
       out.candidates.clear();
@@ -159,8 +161,8 @@ std::optional<ZnChowOption> data_zn::bestScoredChow(SeatData& seat, SeatPlayerCa
       lowest = std::min(lowest, e);
     });
     const double score = sum - lowest;
-    addOperateLog("=== 吃牌:%s(%s) 后，剩余手牌的总评分：%s（其中低分：%s）", chowLabel(option.status), option.own1, score,
-                  lowest);
+    addOperateLog("=== 吃牌:%s(%s) 后，剩余手牌的总评分：%s（其中低分：%s）", chowLabel(option.status), option.own1,
+                  score, lowest);
     // Scores are sums of fractions added in different orders: a difference below kScoreTolerance
     // is a tie, which the option scored first keeps.
     if (!best || score > bestScore + kScoreTolerance) {
@@ -223,7 +225,8 @@ std::optional<ZnOperate> data_zn::gang(SeatData& seat, SeatPlayerCardsData& play
       for (std::size_t i = kongs.size(); i > 0; --i) {
         const ZnGangOption& g = kongs[i - 1];
         const int n = util_operate::isZhiGang(g.status) ? 3 : (util_operate::isWanGang(g.status) ? 1 : 4);
-        const bool drop = (wf == 5 && g.card == kChickenTile && wall <= kLateWall) || checkWillBeBiankan(hand, g.card, n);
+        const bool drop =
+            (wf == 5 && g.card == kChickenTile && wall <= kLateWall) || checkWillBeBiankan(hand, g.card, n);
         if (drop) kongs.eraseAt(i - 1);
       }
     }
@@ -263,7 +266,8 @@ std::optional<ZnOperate> data_zn::ting(SeatData& seat, SeatPlayerCardsData& play
   const ZnTingBest best = getMaxAmountForTingList(seat, player, options.view(), mingCard_);
   if (ISDEBUGZN()) {
     std::string tiles;
-    for (const ZnTingCandidate& c : best.candidates) tiles += (tiles.empty() ? "" : ", ") + std::to_string(c.cardAbandon);
+    for (const ZnTingCandidate& c : best.candidates)
+      tiles += (tiles.empty() ? "" : ", ") + std::to_string(c.cardAbandon);
     addOperateLog(
         "=== 计算可见牌中“每个剩余落听的牌”的可胡牌张数,【最多可胡牌的落听牌】标记为A（牌：%s) ，对应可胡牌数量是%s",
         tiles, best.best.value_or(0));

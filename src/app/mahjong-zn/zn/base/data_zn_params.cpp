@@ -8,10 +8,20 @@
 namespace mj::zn {
 namespace {
 
-constexpr std::array<std::string_view, 14> kCopied = {
-    "k",           "level",          "dealId",          "dealControlType",   "dealCount",    "robotDealWinCount",
-    "zhuojiPro",   "isZhuoji",       "robotDrawPro",    "robotDrawWinPro",   "isRobotMustGiveup",
-    "isControlWin", "normalKPlayer", "tingKPlayer"};
+constexpr std::array<std::string_view, 14> kCopied = {"k",
+                                                      "level",
+                                                      "dealId",
+                                                      "dealControlType",
+                                                      "dealCount",
+                                                      "robotDealWinCount",
+                                                      "zhuojiPro",
+                                                      "isZhuoji",
+                                                      "robotDrawPro",
+                                                      "robotDrawWinPro",
+                                                      "isRobotMustGiveup",
+                                                      "isControlWin",
+                                                      "normalKPlayer",
+                                                      "tingKPlayer"};
 
 }  // namespace
 
@@ -25,8 +35,9 @@ data_zn_params::data_zn_params(const Value& znParams) {
     // Compared as views: their lengths tell most names apart before any byte is compared.
     const std::string_view name = key;
     if (v.isAbsent() || std::find(kCopied.begin(), kCopied.end(), name) == kCopied.end()) continue;
-    std::optional<data_k_player>* row =
-        name == "normalKPlayer" ? &normalKPlayer_ : name == "tingKPlayer" ? &tingKPlayer_ : nullptr;
+    std::optional<data_k_player>* row = name == "normalKPlayer" ? &normalKPlayer_
+                                        : name == "tingKPlayer" ? &tingKPlayer_
+                                                                : nullptr;
     if (row && v.isMap()) {
       *row = data_k_player::fromTable(v);
       continue;

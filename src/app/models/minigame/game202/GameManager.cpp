@@ -55,8 +55,8 @@ GameManager::~GameManager() { *self_ = nullptr; }
 void GameManager::init() {
   ManagerBase::init();
   const Value level = miniGames_.getValueForKey(MiniGamesManager::kCurPaotLevelKey, kMinPaotLevel);
-  curPaotLevel_ = level.isInt() && level.asInt() >= kMinPaotLevel && level.asInt() <= kMaxPaotLevel ? level.asInt()
-                                                                                                  : kMinPaotLevel;
+  curPaotLevel_ =
+      level.isInt() && level.asInt() >= kMinPaotLevel && level.asInt() <= kMaxPaotLevel ? level.asInt() : kMinPaotLevel;
   if (auto records = catchRecordsFrom(miniGames_.getValueForKey(MiniGamesManager::kMyRecordKey, Value::list()))) {
     myRecord_ = std::move(*records);
   } else {
@@ -80,7 +80,9 @@ bool GameManager::setCurPaotLevel(std::int64_t level) {
   return true;
 }
 
-MiniGamesManager::GameRecord GameManager::getGameInfo() const { return miniGames_.getGameInfo(MiniGamesManager::kGame202Id); }
+MiniGamesManager::GameRecord GameManager::getGameInfo() const {
+  return miniGames_.getGameInfo(MiniGamesManager::kGame202Id);
+}
 
 std::int64_t GameManager::getSettleCount() const {
   const auto info = getGameInfo();

@@ -143,7 +143,8 @@ class GameManager : public ManagerBase {
  private:
   lib_minigame202& cadence() const { return miniGames_.cadence(); }
   double dropRatio(std::int64_t paramId) const;
-  std::shared_ptr<RequestBase> makeRequest(std::string_view name, Value data, void (GameManager::*handler)(RequestBase&));
+  std::shared_ptr<RequestBase> makeRequest(std::string_view name, Value data,
+                                           void (GameManager::*handler)(RequestBase&));
 
   MiniGamesManager& miniGames_;
   Game202Random random_;

@@ -25,7 +25,8 @@ class lib_minigame202 {
   // malformed), then runs the day's initialisation. `installed` tells which it was.
   TraceLines setCadenceConfig(const Value& rules, bool* installed = nullptr);
   // A parameter's value from the player record after the day check; absent for an unknown id.
-  Value getParamData(std::int64_t id, const Value& eventData = Value(), std::optional<std::int64_t> power = std::nullopt);
+  Value getParamData(std::int64_t id, const Value& eventData = Value(),
+                     std::optional<std::int64_t> power = std::nullopt);
   TraceLines cadenceDidEnter();
   // The payment data {goodsId, rmb} is not used.
   TraceLines cadenceDidCharge(const Value& payment = Value());

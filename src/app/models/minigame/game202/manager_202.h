@@ -40,7 +40,8 @@ class manager_202 {
   void checkToday(Value& record);
   void initCadence(Value& record);
   // A parameter's value from the record, after the day check.
-  Value getParamData(std::int64_t id, const Value& eventData = Value(), std::optional<std::int64_t> power = std::nullopt);
+  Value getParamData(std::int64_t id, const Value& eventData = Value(),
+                     std::optional<std::int64_t> power = std::nullopt);
 
   TraceLines didEnterGame();
   TraceLines didCharge();

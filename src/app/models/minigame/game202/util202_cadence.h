@@ -33,7 +33,8 @@ class util202_cadence {
   // Whether every condition of the rule holds (a rule without conditions holds), adding one
   // trace line for the rule and one per condition checked. Checking stops at the first failure
   // unless `checkAll` is set (the debug panels), which checks and traces every condition.
-  bool checkCondition(const excel::CadenceRule& rule, const Value& record, const Value& eventData, bool checkAll = false);
+  bool checkCondition(const excel::CadenceRule& rule, const Value& record, const Value& eventData,
+                      bool checkAll = false);
   // Runs the rule's actions in order on the record.
   void doAction(const excel::CadenceRule& rule, Value& record, const Value& eventData);
 

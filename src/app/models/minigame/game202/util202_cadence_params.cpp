@@ -5,8 +5,8 @@
 #include <cmath>
 #include <map>
 
-#include "app/models/minigame/game202/Game202Engine.h"
 #include "app/models/minigame/game202/GAME202_KeyCode.h"
+#include "app/models/minigame/game202/Game202Engine.h"
 #include "app/models/minigame/game202/manager_202.h"
 #include "app/models/minigame/game202/minigame_adapter.h"
 #include "app/models/minigame/game202/util202_cadence_action.h"
@@ -49,7 +49,9 @@ const excel::MiniGameParamTable& util202_cadence_params::getGameParamsConfig() {
   return *table_;
 }
 
-const excel::MiniGameParam* util202_cadence_params::getGameParam(std::int64_t id) { return getGameParamsConfig().find(id); }
+const excel::MiniGameParam* util202_cadence_params::getGameParam(std::int64_t id) {
+  return getGameParamsConfig().find(id);
+}
 
 std::int64_t util202_cadence_params::roundHalfUp(double x) {
   const double r = std::floor(x + 0.5);
@@ -80,7 +82,8 @@ std::optional<std::int64_t> util202_cadence_params::ruleAddressedPower(const exc
   return roundHalfUp(base.asDouble());
 }
 
-Value util202_cadence_params::liveValue(const excel::MiniGameParam& param, const Value& record, const Value& eventData) {
+Value util202_cadence_params::liveValue(const excel::MiniGameParam& param, const Value& record,
+                                        const Value& eventData) {
   const auto& getters = liveGetters();
   auto it = getters.find(param.key);
   if (it == getters.end()) {
@@ -96,18 +99,12 @@ Value util202_cadence_params::getParams(std::int64_t id, const Value& record, co
   if (!param) return Value();
   Value raw;
   switch (param->store) {
-    case excel::MiniGameParam::Store::kLifetime:
-      raw = record[param->key];
-      break;
-    case excel::MiniGameParam::Store::kToday:
-      raw = record[kToday][param->key];
-      break;
+    case excel::MiniGameParam::Store::kLifetime: raw = record[param->key]; break;
+    case excel::MiniGameParam::Store::kToday: raw = record[kToday][param->key]; break;
     case excel::MiniGameParam::Store::kPerBet:
       if (power) raw = record[kBaseData][std::to_string(*power)][param->key];
       break;
-    case excel::MiniGameParam::Store::kLive:
-      raw = liveValue(*param, record, eventData);
-      break;
+    case excel::MiniGameParam::Store::kLive: raw = liveValue(*param, record, eventData); break;
   }
   Value value = exchangeValue(std::move(raw), *param);
   if (value.isBool()) return Value(value.asBool() ? 1 : 0);
@@ -121,12 +118,8 @@ Value util202_cadence_params::setParams(std::int64_t id, Value value, Value& rec
   if (!param) return Value();
   Value stored = exchangeValue(std::move(value), *param);
   switch (param->store) {
-    case excel::MiniGameParam::Store::kLifetime:
-      record.set(param->key, stored);
-      break;
-    case excel::MiniGameParam::Store::kToday:
-      record.slot(kToday).set(param->key, stored);
-      break;
+    case excel::MiniGameParam::Store::kLifetime: record.set(param->key, stored); break;
+    case excel::MiniGameParam::Store::kToday: record.slot(kToday).set(param->key, stored); break;
     case excel::MiniGameParam::Store::kPerBet:
       if (!power) {
         printError("bug: util202_cadence_params set_params 底分数据 without a power: %s", param->key);
@@ -155,10 +148,10 @@ void util202_cadence_params::doAction(const excel::CadenceAction& action, Value&
   std::optional<Value> result = engine_.action().doAction(action.op, before, action.operand);
   // An operation that gives nothing writes the parameter back to its default.
   const Value stored = setParams(action.paramId, result ? std::move(*result) : Value(), record, eventData, power);
-  std::string line = format("        %s(%s, [%s, %s])：%s  %s%s => %s",
-                            {param->name, param->defaultValue.toString(), boundText(param->min), boundText(param->max),
-                             before.toString(), compactText(Value(action.op)), compactText(action.operand),
-                             compactText(stored)});
+  std::string line =
+      format("        %s(%s, [%s, %s])：%s  %s%s => %s",
+             {param->name, param->defaultValue.toString(), boundText(param->min), boundText(param->max),
+              before.toString(), compactText(Value(action.op)), compactText(action.operand), compactText(stored)});
   if (print) print_manager("%s", line);
   engine_.utils().addLog(std::move(line));
 }
@@ -171,19 +164,23 @@ bool util202_cadence_params::checkCondition(const excel::CadenceCondition& condi
   const Value value = getParams(condition.paramId, record, eventData, power);
   const auto rounded = util202_cadence_condition::roundedValue(value);
   const bool holds = rounded && util202_cadence_condition::check(*rounded, condition.low, condition.high);
-  std::string line = format("    %d    %s：%s 是否包含在 [%s, %s] => %s",
-                            {condition.paramId, param->name, rounded ? Value(*rounded).toString() : value.toString(),
-                             Value(condition.low).toString(),
-                             condition.high ? Value(*condition.high).toString() : std::string("nil"),
-                             holds ? "true" : "false"});
+  std::string line =
+      format("    %d    %s：%s 是否包含在 [%s, %s] => %s",
+             {condition.paramId, param->name, rounded ? Value(*rounded).toString() : value.toString(),
+              Value(condition.low).toString(), condition.high ? Value(*condition.high).toString() : std::string("nil"),
+              holds ? "true" : "false"});
   if (engine_.manager().getDebugFlag()) print_manager("%s", line);
   engine_.utils().addLog(std::move(line));
   return holds;
 }
 
-Value util202_cadence_params::get_registerDay(const Value&, const Value&) { return Value(engine_.adapter().getRegisterDay()); }
+Value util202_cadence_params::get_registerDay(const Value&, const Value&) {
+  return Value(engine_.adapter().getRegisterDay());
+}
 
-Value util202_cadence_params::get_chargeTimes(const Value&, const Value&) { return Value(engine_.adapter().getChargeTimes()); }
+Value util202_cadence_params::get_chargeTimes(const Value&, const Value&) {
+  return Value(engine_.adapter().getChargeTimes());
+}
 
 Value util202_cadence_params::get_curGold(const Value&, const Value& eventData) {
   const Value& gold = eventData["gold"];

@@ -34,7 +34,8 @@ std::optional<std::string> util202_minigame::randomWithWeightMap(const Value& we
   if (!weights.isMap()) return std::nullopt;
   const auto& entries = weights.entries();
   auto picked = excel::pickWeightedBy(
-      entries, [](const auto& entry) { return entry.second.isInt() ? entry.second.asInt() : std::int64_t{0}; }, random_);
+      entries, [](const auto& entry) { return entry.second.isInt() ? entry.second.asInt() : std::int64_t{0}; },
+      random_);
   if (!picked) return std::nullopt;
   auto it = entries.begin();
   std::advance(it, static_cast<std::ptrdiff_t>(*picked));

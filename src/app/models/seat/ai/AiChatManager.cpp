@@ -43,9 +43,12 @@ AiChatManager& AiChatManager::getInstance() { return gMgr().get<AiChatManager>()
 void AiChatManager::init() {
   ManagerBase::init();
   MsgBus& b = bus();
-  b.regMsg(*this, [this](const MsgEvent& e) { handleDidStartChatMode(e); }, EVENT_START_AICHAT_MODE);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleDidStopChatMode(e); }, EVENT_STOP_AICHAT_MODE);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleDidStartGameAi(e); }, EVENT_START_GAMEAI);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleDidStartChatMode(e); }, EVENT_START_AICHAT_MODE);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleDidStopChatMode(e); }, EVENT_STOP_AICHAT_MODE);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleDidStartGameAi(e); }, EVENT_START_GAMEAI);
 }
 
 void AiChatManager::clear() {
@@ -92,7 +95,8 @@ void AiChatManager::initAiChat() {
       std::vector<const excel::ChatSituation*> left;
       for (const auto& row : situations) left.push_back(&row);
       while (entry.chatItemArr.size() < size && !left.empty()) {
-        const auto pick = excel::pickWeightedBy(left, [](const excel::ChatSituation* row) { return row->rand; }, rng);
+        const auto pick = excel::pickWeightedBy(
+            left, [](const excel::ChatSituation* row) { return row->rand; }, rng);
         if (!pick) break;
         entry.chatItemArr.push_back({left[*pick]->id, left[*pick]->chatTypeArr});
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(*pick));
@@ -130,8 +134,10 @@ void AiChatManager::tickChat() {
       if (isTrigger(item.chatId, entry.uid)) held.push_back(&item);
     }
     if (held.empty()) continue;
-    const ChatItem& item = *held[static_cast<std::size_t>(excel::uniformInt(0, static_cast<std::int64_t>(held.size()) - 1, rng))];
-    const auto choice = excel::pickWeightedBy(item.chatTypeArr, [](const excel::ChatEntry& e) { return e.rand; }, rng);
+    const ChatItem& item =
+        *held[static_cast<std::size_t>(excel::uniformInt(0, static_cast<std::int64_t>(held.size()) - 1, rng))];
+    const auto choice = excel::pickWeightedBy(
+        item.chatTypeArr, [](const excel::ChatEntry& e) { return e.rand; }, rng);
     if (!choice) continue;
     postChat(entry.uid, item.chatTypeArr[*choice]);
   }
@@ -190,7 +196,8 @@ void AiChatManager::handleDidStartChatMode(const MsgEvent&) {
   if (auto seat = currentSeat()) remainCardCount_ = seat->getRemainCount();
   tickTime_ = kDefaultTickTime;
   chance_ = kDefaultChance;
-  bus().regMsg(*this, [this](const MsgEvent& e) { handleOnLastAction(e); }, EVENT_PUBLISH_LAST_ACTION);
+  bus().regMsg(
+      *this, [this](const MsgEvent& e) { handleOnLastAction(e); }, EVENT_PUBLISH_LAST_ACTION);
   // The repeating tick is set first, so a first tick that finds no table stops it for good.
   startTick();
   tickChat();
@@ -252,7 +259,8 @@ void AiChatManager::handleOnLastAction(const MsgEvent& e) {
       std::vector<std::int64_t> winners;
       for (const auto& w : wins) winners.push_back(w.getUid());
       if (winners.empty() && action->hasUid()) winners.push_back(action->getUid());
-      const std::int64_t from = !wins.empty() && wins.front().getFromUid() != 0 ? wins.front().getFromUid() : action->getFromUid();
+      const std::int64_t from =
+          !wins.empty() && wins.front().getFromUid() != 0 ? wins.front().getFromUid() : action->getFromUid();
       countWin(*seat, toInt(action->getAction()), winners, from);
       break;
     }
@@ -264,7 +272,9 @@ void AiChatManager::countWin(const SeatData& seat, std::int64_t code, const std:
                              std::int64_t fromUid) {
   // Only where play goes on after a win can a robot win, or pay, again and again in one hand.
   if (!seat.getIsRaVaravGame()) return;
-  auto isWinner = [&winners](std::int64_t uid) { return std::find(winners.begin(), winners.end(), uid) != winners.end(); };
+  auto isWinner = [&winners](std::int64_t uid) {
+    return std::find(winners.begin(), winners.end(), uid) != winners.end();
+  };
   for (auto& [uid, count] : robotSeriesWinCount_) {
     if (!isWinner(uid)) count = 0;
   }
@@ -340,7 +350,9 @@ bool AiChatManager::isRobotFpOrBwTCount(std::int64_t uid) const { return getRobo
 
 bool AiChatManager::isRemainGtFortyCard(std::int64_t) const { return remainCardCount_ >= kFullWallTiles; }
 
-bool AiChatManager::isRobotSeriesWinTCount(std::int64_t uid) const { return getRobotSeriesWinCount(uid) >= kWinsInARow; }
+bool AiChatManager::isRobotSeriesWinTCount(std::int64_t uid) const {
+  return getRobotSeriesWinCount(uid) >= kWinsInARow;
+}
 
 bool AiChatManager::isPlayerKong(std::int64_t uid) const { return actionUid_ != uid && playerKong_; }
 

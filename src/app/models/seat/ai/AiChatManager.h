@@ -136,7 +136,8 @@ class AiChatManager : public ManagerBase, public std::enable_shared_from_this<Ai
   // Whether the chat plan was drawn for the table's current hand.
   bool planIsFor(const SeatData& seat) const;
   void postChat(std::int64_t uid, const excel::ChatEntry& choice);
-  void countWin(const SeatData& seat, std::int64_t code, const std::vector<std::int64_t>& winners, std::int64_t fromUid);
+  void countWin(const SeatData& seat, std::int64_t code, const std::vector<std::int64_t>& winners,
+                std::int64_t fromUid);
 
   std::optional<std::vector<excel::Phrase>> phraseDataArr_{};
   std::optional<std::vector<excel::Face>> faceDataArr_{};

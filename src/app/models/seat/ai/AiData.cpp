@@ -213,7 +213,9 @@ SeatActionData::Ptr AiData::getDoubleAction(SeatData& seat, const PlayerPtr& pla
 SeatActionData::Ptr AiData::doubleWith(SeatData& seat, const PlayerPtr& player, const KParamsData* row, bool earlyWin,
                                        bool firstAlways) {
   const std::int64_t uid = player->getUid();
-  auto doubling = [&] { return SeatActionData::createWillAction(&seat, uid, toInt(MjAction::kDouble), std::nullopt, std::nullopt); };
+  auto doubling = [&] {
+    return SeatActionData::createWillAction(&seat, uid, toInt(MjAction::kDouble), std::nullopt, std::nullopt);
+  };
   if (!player->getEnableWin()) return doubling();
   auto win = SeatActionData::createWillAction(&seat, uid, toInt(MjAction::kWin), std::nullopt, std::nullopt);
   if (!win) return nullptr;
@@ -310,7 +312,8 @@ std::optional<PairData> AiData::getChowPairData(SeatData& seat, const PlayerPtr&
     const auto tileAt = [&](std::size_t k) { return *CardData::create(tiles.ids[k]); };
     const std::array<CardData, 3> three{tileAt(0), tileAt(1), tileAt(2)};
     const std::size_t n = three.size();
-    const auto evs = getHandCardEvaluation(seat, player, std::span<const CardData>(three.data(), n), lack, rated, false);
+    const auto evs =
+        getHandCardEvaluation(seat, player, std::span<const CardData>(three.data(), n), lack, rated, false);
     double sum = 0;
     if (evs) {
       for (double v : evs->view()) sum += v;
@@ -350,8 +353,8 @@ std::optional<std::vector<CardData>> AiData::getLackCardData(SeatData&, const Pl
 }
 
 void AiData::discardToast(const SeatPlayerCardsData& player) const {
-  const bool on = services().showDiscardLevelToast ? services().showDiscardLevelToast()
-                                                   : debugFlag(kShowDiscardLevelToast);
+  const bool on =
+      services().showDiscardLevelToast ? services().showDiscardLevelToast() : debugFlag(kShowDiscardLevelToast);
   if (!on) return;
   const std::string text = format("%s %s 出牌", {player.getFromName().value_or(""), name_});
   if (services().toast) services().toast(text, 2.0);
@@ -399,7 +402,8 @@ std::optional<AiEvaluations> AiData::getHandCardEvaluation(SeatData& seat, const
   return out;
 }
 
-std::optional<double> AiData::evaluationPreamble(const AiHand& hand, int lack, const std::optional<CardData>& tile) const {
+std::optional<double> AiData::evaluationPreamble(const AiHand& hand, int lack,
+                                                 const std::optional<CardData>& tile) const {
   if (!tile || hand.size == 0) return 0.0;
   if (lack > 0 && tile->getType() == lack) return 0.0;
   // A tile the user wins on is never the lowest.
@@ -482,9 +486,8 @@ int AiData::wantedIdForLevel(SeatData& seat, const PlayerPtr& player, const KPar
   if (level >= 1 && level <= 4) {
     AiRemainEvList evs;
     getRemainCardEvaluation(seat, player, evs);
-    std::sort(evs.items.begin(), evs.items.begin() + evs.size, [](const AiCardEv& a, const AiCardEv& b) {
-      return a.ev != b.ev ? a.ev > b.ev : a.id < b.id;
-    });
+    std::sort(evs.items.begin(), evs.items.begin() + evs.size,
+              [](const AiCardEv& a, const AiCardEv& b) { return a.ev != b.ev ? a.ev > b.ev : a.id < b.id; });
     for (const AiCardEv& e : evs.view()) ids.push(e.id);
     std::optional<std::span<const int>> own = row ? row->getCardListWithLevel(ids.view(), level) : std::nullopt;
     if (own) {

@@ -110,7 +110,8 @@ std::optional<PairData> BestAiData::getGangPairData(SeatData& seat, const Player
   return std::nullopt;
 }
 
-std::optional<CardData> BestAiData::getDiscardCardData(SeatData& seat, const PlayerPtr& player, const KParamsData* row) {
+std::optional<CardData> BestAiData::getDiscardCardData(SeatData& seat, const PlayerPtr& player,
+                                                       const KParamsData* row) {
   if (player->getOnlyEnableDiscardDrawCard()) return player->getDrawCardData();
   const std::vector<CardData> remain = player->ai_getRemainDealHandCardDataArr();
   if (!remain.empty()) {

@@ -71,7 +71,8 @@ bool readHallMap(const Value& v, std::string_view name, std::map<std::int64_t, E
     const auto hallId = excel::parseIdKey(key);
     Entry e{};
     if (!hallId || !readEntry(entry, e)) {
-      problems.push_back(std::string(AiKConfig::kModule) + ": `" + std::string(name) + "` hall " + key + " does not read");
+      problems.push_back(std::string(AiKConfig::kModule) + ": `" + std::string(name) + "` hall " + key +
+                         " does not read");
       continue;
     }
     read[*hallId] = e;
@@ -92,7 +93,8 @@ HallFactors HallFactors::fromValue(const Value& v, const HallFactors& fallback) 
 std::map<std::int64_t, HallFactorBounds> AiKConfig::builtInHallMap() {
   std::map<std::int64_t, HallFactorBounds> out;
   const FactorBounds bounds{1, 0.5, 2};
-  for (std::int64_t hallId : {101, 102, 103, 105, 106, 201, 202, 203, 204, 205, 206}) out[hallId] = {bounds, bounds, bounds};
+  for (std::int64_t hallId : {101, 102, 103, 105, 106, 201, 202, 203, 204, 205, 206})
+    out[hallId] = {bounds, bounds, bounds};
   return out;
 }
 

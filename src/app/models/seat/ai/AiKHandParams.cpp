@@ -63,7 +63,8 @@ const std::map<std::int64_t, PlayerKParamsData>& AiKParamsManager::getPlayerKPar
     return *cache;
   }
   cache = kRowsOf<PlayerKParamsData>(
-      excel::table(excel::modulePath(**name)), **name, [](const excel::PlayerKRow& r) { return PlayerKParamsData::fromRow(r); },
+      excel::table(excel::modulePath(**name)), **name,
+      [](const excel::PlayerKRow& r) { return PlayerKParamsData::fromRow(r); },
       [this](std::string_view line) { log(line); });
   return *cache;
 }
@@ -80,8 +81,8 @@ const std::map<std::int64_t, KParamsData>& AiKParamsManager::getRobotKParamsDict
     return *cache;
   }
   cache = kRowsOf<KParamsData>(
-      excel::table(excel::modulePath(**name)), **name, [](const excel::RobotKRow& r) { return KParamsData::fromRow(r); },
-      [this](std::string_view line) { log(line); });
+      excel::table(excel::modulePath(**name)), **name,
+      [](const excel::RobotKRow& r) { return KParamsData::fromRow(r); }, [this](std::string_view line) { log(line); });
   return *cache;
 }
 
@@ -125,7 +126,8 @@ std::int64_t AiKParamsManager::getRandomControlDealId(AiRandom& rng) {
   return 0;
 }
 
-RandomAiParams AiKParamsManager::getRandomAiParams(const PlayerKParamsData& userRow, int playerCount, std::int64_t seed) {
+RandomAiParams AiKParamsManager::getRandomAiParams(const PlayerKParamsData& userRow, int playerCount,
+                                                   std::int64_t seed) {
   // A seeded hand draws on its own generator, so one game id repeats its draws and the run's
   // other random numbers do not follow from it.
   std::optional<AiRandom> seeded;

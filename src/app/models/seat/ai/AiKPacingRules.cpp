@@ -147,7 +147,7 @@ void AiKParamsManager::didLogin() {
 
 void AiKParamsManager::didCharge(std::int64_t /*goodsId*/, std::optional<double> rmb) {
   // The case is read before anything of this purchase is stored.
-  const ChargeCase charge = !isDidCharge()      ? ChargeCase::kFirst
+  const ChargeCase charge = !isDidCharge()       ? ChargeCase::kFirst
                             : isDidTodayCharge() ? ChargeCase::kBeforeAlsoToday
                                                  : ChargeCase::kBeforeNotToday;
   const bool firstDay = getRegisterDay() == 1;
@@ -303,7 +303,8 @@ void AiKParamsManager::updateK(int /*winStatus*/, double oldGold, double deltaGo
   if (deltaGold > 0 && oldGold > config_.kMaxOldGold) oldGold = config_.kMaxOldGold;
   const double perBase = base && *base > 0 ? *base : 1;
   const double step = deltaGold > 0 ? getWinZ() : deltaGold < 0 ? getLoseY() : 0;
-  const double delta = f.a * step + f.b * (deltaGold / oldGold) * getAdjustX() + f.c * (deltaGold / perBase) * getAdjustX2();
+  const double delta =
+      f.a * step + f.b * (deltaGold / oldGold) * getAdjustX() + f.c * (deltaGold / perBase) * getAdjustX2();
   updateKWithDelta(delta);
 }
 

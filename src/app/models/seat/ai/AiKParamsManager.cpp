@@ -46,7 +46,7 @@ std::string hallKey(std::int64_t hallId) { return std::string(kAkHallMap) + std:
 // The hall ids of an earlier numbering whose stored factors are still honoured.
 std::optional<std::int64_t> earlierHallId(std::int64_t hallId) {
   static constexpr std::pair<std::int64_t, std::int64_t> kEarlier[] = {{101, 10}, {102, 11}, {103, 12}, {201, 20},
-                                                                        {202, 30}, {203, 31}, {204, 32}};
+                                                                       {202, 30}, {203, 31}, {204, 32}};
   for (const auto& [now, before] : kEarlier) {
     if (now == hallId) return before;
   }
@@ -116,7 +116,9 @@ Value AiKParamsManager::getRZDataValue(std::string_view key, const Value& def) c
   return v.truthy() ? v : def;
 }
 
-std::optional<double> AiKParamsManager::getRZDataNumber(std::string_view key) const { return numberOf(storedRZData(key)); }
+std::optional<double> AiKParamsManager::getRZDataNumber(std::string_view key) const {
+  return numberOf(storedRZData(key));
+}
 
 double AiKParamsManager::getRZDataNumberValue(std::string_view key, double def) const {
   return getRZDataNumber(key).value_or(def);
@@ -130,13 +132,17 @@ void AiKParamsManager::saveRZData(std::string_view key, Value value) {
   }
 }
 
-Value AiKParamsManager::getTodayValue(std::string_view key, const Value& def) const { return mj::getTodayValue(key, def); }
+Value AiKParamsManager::getTodayValue(std::string_view key, const Value& def) const {
+  return mj::getTodayValue(key, def);
+}
 
 double AiKParamsManager::getToayNumberValue(std::string_view key, double def) const {
   return numberOf(mj::getTodayValue(key)).value_or(def);
 }
 
-void AiKParamsManager::setTodayValueForKey(std::string_view key, Value value) { mj::setTodayValue(key, std::move(value)); }
+void AiKParamsManager::setTodayValueForKey(std::string_view key, Value value) {
+  mj::setTodayValue(key, std::move(value));
+}
 
 std::optional<std::int64_t> AiKParamsManager::readTime(std::string_view key) const {
   const auto n = getRZDataNumber(key);
@@ -163,9 +169,13 @@ double AiKParamsManager::getTodayMinK() const { return getToayNumberValue(kAkTod
 
 double AiKParamsManager::getTodayMaxK() const { return getToayNumberValue(kAkTodayMaxKline, config_.kMaxK); }
 
-void AiKParamsManager::setTodayMinK(std::optional<double> k) { setTodayValueForKey(kAkTodayMinKline, k ? Value(*k) : Value()); }
+void AiKParamsManager::setTodayMinK(std::optional<double> k) {
+  setTodayValueForKey(kAkTodayMinKline, k ? Value(*k) : Value());
+}
 
-void AiKParamsManager::setTodayMaxK(std::optional<double> k) { setTodayValueForKey(kAkTodayMaxKline, k ? Value(*k) : Value()); }
+void AiKParamsManager::setTodayMaxK(std::optional<double> k) {
+  setTodayValueForKey(kAkTodayMaxKline, k ? Value(*k) : Value());
+}
 
 double AiKParamsManager::bandedK(double k) const {
   const double high = getTodayMaxK();
@@ -276,18 +286,24 @@ std::int64_t AiKParamsManager::getDidUpRoomGameCount() const {
 }
 void AiKParamsManager::setDidUpRoomGameCount(std::int64_t count) { saveRZData(kAkDidUpRoomGameCount, count); }
 
-std::optional<DealIdWeights> AiKParamsManager::getPlayerDealIdWeight() const { return readWeights(kAkPlayerDealIdWeight); }
+std::optional<DealIdWeights> AiKParamsManager::getPlayerDealIdWeight() const {
+  return readWeights(kAkPlayerDealIdWeight);
+}
 void AiKParamsManager::setPlayerDealIdWeight(const std::optional<DealIdWeights>& weights) {
   writeWeights(kAkPlayerDealIdWeight, weights);
 }
-std::optional<DealIdWeights> AiKParamsManager::getRobotDealIdWeight() const { return readWeights(kAkRobotDealIdWeight); }
+std::optional<DealIdWeights> AiKParamsManager::getRobotDealIdWeight() const {
+  return readWeights(kAkRobotDealIdWeight);
+}
 void AiKParamsManager::setRobotDealIdWeight(const std::optional<DealIdWeights>& weights) {
   writeWeights(kAkRobotDealIdWeight, weights);
 }
 DealIdWeights AiKParamsManager::getQkDealIdWeight() const {
   return readWeights(kAkQkDealIdWeight).value_or(config_.kQkDealIdWeight);
 }
-void AiKParamsManager::setQkDealIdWeight(const std::optional<DealIdWeights>& weights) { writeWeights(kAkQkDealIdWeight, weights); }
+void AiKParamsManager::setQkDealIdWeight(const std::optional<DealIdWeights>& weights) {
+  writeWeights(kAkQkDealIdWeight, weights);
+}
 
 bool AiKParamsManager::getTodayDidInitAi() const { return getTodayValue(kAkTodayDidInitAi).truthy(); }
 std::int64_t AiKParamsManager::getTodayGameCount() const {
@@ -302,7 +318,9 @@ double AiKParamsManager::getTodayWinGold() const { return getToayNumberValue(kAk
 void AiKParamsManager::setTodayWinGold(double gold) { setTodayValueForKey(kAkTodayWinGold, gold); }
 double AiKParamsManager::getTodayWinPoint() const { return getToayNumberValue(kAkTodayWinPoint, 0); }
 void AiKParamsManager::setTodayWinPoint(double point) { setTodayValueForKey(kAkTodayWinPoint, point); }
-std::int64_t AiKParamsManager::getTodayWins() const { return static_cast<std::int64_t>(getToayNumberValue(kAkTodayWins, 0)); }
+std::int64_t AiKParamsManager::getTodayWins() const {
+  return static_cast<std::int64_t>(getToayNumberValue(kAkTodayWins, 0));
+}
 std::int64_t AiKParamsManager::updateTodayWins(bool won) {
   const std::int64_t wins = won ? getTodayWins() + 1 : 0;
   setTodayValueForKey(kAkTodayWins, wins);
@@ -349,8 +367,9 @@ void AiKParamsManager::updateHallMapWithDelta(const std::map<std::int64_t, HallF
     }
     const HallFactors current = getHallConfig(hallId).value_or(bounds->second.defaults());
     const HallFactorBounds& b = bounds->second;
-    setHallConfig(hallId, {holdWithin(current.a + inc.a, b.a.min, b.a.max), holdWithin(current.b + inc.b, b.b.min, b.b.max),
-                           holdWithin(current.c + inc.c, b.c.min, b.c.max)});
+    setHallConfig(hallId,
+                  {holdWithin(current.a + inc.a, b.a.min, b.a.max), holdWithin(current.b + inc.b, b.b.min, b.b.max),
+                   holdWithin(current.c + inc.c, b.c.min, b.c.max)});
   }
 }
 

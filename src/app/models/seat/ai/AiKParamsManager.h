@@ -24,16 +24,16 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ManagerBase.h"
 #include "app/configs/BuildConfig.h"
 #include "app/configs/fromExcel/AiTables.h"
 #include "app/configs/fromExcel/HallTables.h"
-#include "app/ManagerBase.h"
 #include "app/models/seat/ai/AiKConfig.h"
 #include "app/models/seat/ai/AiParamsData.h"
 #include "app/models/seat/ai/HallAiData.h"
 #include "app/models/seat/ai/KParamsData.h"
-#include "platform/value/Value.h"
 #include "app/utils/Seam.h"
+#include "platform/value/Value.h"
 
 namespace mj {
 
@@ -45,8 +45,8 @@ struct AiKServices {
   // The statistics event of the A/B choice: the parameter's value and the group (empty: none).
   Seam<void(std::string_view value, int group)> reportAiMode1{"AiKServices.reportAiMode1", SeamOwner::kStatistics};
   // The game type 1-6 of a hall (empty: the hall table, then the hall id's last digit).
-  Seam<std::optional<std::int64_t>(std::int64_t hallId)> hallGameType{
-      "AiKServices.hallGameType", SeamOwner::kGameModes};
+  Seam<std::optional<std::int64_t>(std::int64_t hallId)> hallGameType{"AiKServices.hallGameType",
+                                                                      SeamOwner::kGameModes};
   // The smart engine's per-player parameters of one hand: for the players {uid, robot} in
   // table order, the game type and the debug overrides, a list of one map per player (empty:
   // none, logged, and every player gets an empty parameter map).
@@ -88,8 +88,8 @@ struct RandomAiParams {
 // The per-hand parameters of every player of one local hand. Absent fields are left out of the
 // map form (newAiParamsEx sets the deal fields only for a dealt player).
 struct HandAiParams {
-  std::optional<double> k;            // the K as read, not made whole (newAiParams only)
-  std::vector<Value> aiParamsList;    // one `aiParams` map per player, in table order
+  std::optional<double> k;          // the K as read, not made whole (newAiParams only)
+  std::vector<Value> aiParamsList;  // one `aiParams` map per player, in table order
   std::optional<std::int64_t> robotDealId;
   std::optional<std::int64_t> robotDealCount;
   std::optional<std::int64_t> robotDealWinCount;
@@ -164,10 +164,14 @@ class AiKParamsManager : public ManagerBase {
   // for 0); the factors by their step held within [low, high] (defaults: their bounds); qk by a
   // step held within [qkMin, qkMax], the result held there too.
   void updateKWithDelta(std::optional<double> step);
-  void updateWinZWithDelta(double step, std::optional<double> low = std::nullopt, std::optional<double> high = std::nullopt);
-  void updateLoseYWithDelta(double step, std::optional<double> low = std::nullopt, std::optional<double> high = std::nullopt);
-  void updateAdjustXWithDelta(double step, std::optional<double> low = std::nullopt, std::optional<double> high = std::nullopt);
-  void updateAdjustX2WithDelta(double step, std::optional<double> low = std::nullopt, std::optional<double> high = std::nullopt);
+  void updateWinZWithDelta(double step, std::optional<double> low = std::nullopt,
+                           std::optional<double> high = std::nullopt);
+  void updateLoseYWithDelta(double step, std::optional<double> low = std::nullopt,
+                            std::optional<double> high = std::nullopt);
+  void updateAdjustXWithDelta(double step, std::optional<double> low = std::nullopt,
+                              std::optional<double> high = std::nullopt);
+  void updateAdjustX2WithDelta(double step, std::optional<double> low = std::nullopt,
+                               std::optional<double> high = std::nullopt);
   void updateQkWithDelta(std::optional<double> step);
 
   // ---- factors and counters ------------------------------------------------------------

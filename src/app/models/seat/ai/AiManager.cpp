@@ -62,8 +62,8 @@ bool appliedActionHasReaders(MsgBus& bus) {
   if (known.bus == &bus && known.revision == bus.revision() && known.driver == gLatestDriver) return known.readers;
   const std::size_t listeners = bus.registrationCount(EVENT_PUBLISH_LAST_ACTION);
   // A lone listener that is not known to be a driver may read the record.
-  const bool readers = listeners != 1 ? listeners > 1
-                                      : !(gLatestDriver && gLatestDriver->holdsMsg(bus, EVENT_PUBLISH_LAST_ACTION));
+  const bool readers =
+      listeners != 1 ? listeners > 1 : !(gLatestDriver && gLatestDriver->holdsMsg(bus, EVENT_PUBLISH_LAST_ACTION));
   known = Known{&bus, bus.revision(), gLatestDriver, readers};
   return readers;
 }
@@ -78,16 +78,26 @@ void AiManager::init() {
   MsgBus& b = bus();
   // First of the driver's names: for every action it applies, the table asks whether the driver
   // holds this one, and a listener's names are searched in the order they were registered.
-  b.regMsg(*this, [this](const MsgEvent& e) { handleLastAction(e); }, EVENT_PUBLISH_LAST_ACTION);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleRestore(e); }, EVENT_RESPONSE_RESTORE);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleHost(e); }, EVENT_PUBLISH_HOST);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleNohost(e); }, EVENT_PUBLISH_NOHOST);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleReady(e); }, EVENT_PUBLISH_READY);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleLack(e); }, EVENT_PUBLISH_LACK);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleConfirmLose(e); }, EVENT_PUBLISH_CONFIRM_LOSE);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleStartGameAI(e); }, EVENT_START_GAMEAI);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleStopGameAI(e); }, EVENT_STOP_GAMEAI);
-  b.regMsg(*this, [this](const MsgEvent& e) { handleDidTickOver(e); }, EVENT_UI_TICKOVER);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleLastAction(e); }, EVENT_PUBLISH_LAST_ACTION);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleRestore(e); }, EVENT_RESPONSE_RESTORE);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleHost(e); }, EVENT_PUBLISH_HOST);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleNohost(e); }, EVENT_PUBLISH_NOHOST);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleReady(e); }, EVENT_PUBLISH_READY);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleLack(e); }, EVENT_PUBLISH_LACK);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleConfirmLose(e); }, EVENT_PUBLISH_CONFIRM_LOSE);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleStartGameAI(e); }, EVENT_START_GAMEAI);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleStopGameAI(e); }, EVENT_STOP_GAMEAI);
+  b.regMsg(
+      *this, [this](const MsgEvent& e) { handleDidTickOver(e); }, EVENT_UI_TICKOVER);
 }
 
 void AiManager::clear() {
@@ -296,12 +306,12 @@ void AiManager::finishCycle(SeatData& seat) {
     }
     if (debug) time = kind == DelayKind::kOther ? *debug : std::min(time, *debug);
     const double delay = std::max(0.0, time - deciding);
-    print_ai("【顺序号:%s | uid:%s | %s】延迟操作时间：%s - %s = %s", cycle.number, uid, delayKindName(kind), time, deciding,
-             delay);
-    willActionMap_[uid].once(delay, [weak, who = uid, seatRef = cycle.seat, move = std::move(decision),
-                                     number = cycle.number] {
-      if (auto self = weak.lock()) self->sendAction(who, seatRef, move, number);
-    });
+    print_ai("【顺序号:%s | uid:%s | %s】延迟操作时间：%s - %s = %s", cycle.number, uid, delayKindName(kind), time,
+             deciding, delay);
+    willActionMap_[uid].once(
+        delay, [weak, who = uid, seatRef = cycle.seat, move = std::move(decision), number = cycle.number] {
+          if (auto self = weak.lock()) self->sendAction(who, seatRef, move, number);
+        });
   }
 }
 
@@ -385,26 +395,27 @@ void AiManager::confirmLose() {
     const SeatRobotConfirmLose answer = seat->getAiRobotConfirmLoseGold(uid);
     const bool giveUp = answer.gold <= 0;
     const std::int64_t amount = answer.gold;
-    willConfirmLoseMap_[uid].once(debug.value_or(answer.delay), [weak, uid, seatRef, gold, amount, giveUp, single, local] {
-      auto me = weak.lock();
-      if (!me) return;
-      me->willConfirmLoseMap_.erase(uid);
-      auto m = me->seatManager();
-      auto table = seatRef.lock();
-      if (!m || !table || m->getSeatData() != table) return;
-      std::int64_t sent = gold;
-      if (!giveUp) {
-        if (local) {
-          // The table's gold already holds this hand's payments; the answer names the balance
-          // the robot goes on with.
-          sent = gold - table->getSettleGoldWithUid(uid) + amount;
-          if (single) aiServices().addBean(amount, uid);
-        } else {
-          sent = gold + amount;
-        }
-      }
-      m->requestConfirmLose(uid, giveUp, sent);
-    });
+    willConfirmLoseMap_[uid].once(debug.value_or(answer.delay),
+                                  [weak, uid, seatRef, gold, amount, giveUp, single, local] {
+                                    auto me = weak.lock();
+                                    if (!me) return;
+                                    me->willConfirmLoseMap_.erase(uid);
+                                    auto m = me->seatManager();
+                                    auto table = seatRef.lock();
+                                    if (!m || !table || m->getSeatData() != table) return;
+                                    std::int64_t sent = gold;
+                                    if (!giveUp) {
+                                      if (local) {
+                                        // The table's gold already holds this hand's payments; the answer names the
+                                        // balance the robot goes on with.
+                                        sent = gold - table->getSettleGoldWithUid(uid) + amount;
+                                        if (single) aiServices().addBean(amount, uid);
+                                      } else {
+                                        sent = gold + amount;
+                                      }
+                                    }
+                                    m->requestConfirmLose(uid, giveUp, sent);
+                                  });
   }
 }
 
@@ -442,7 +453,8 @@ void AiManager::didTickOver(const Value&) {
     const auto& last = seat->getLastActionData();
     if (!last) return;
     const auto& next = last->getNextUids();
-    if (std::find(next.begin(), next.end(), self) != next.end() && !me->getTmpChangeActionData()) manager->requestHost(self);
+    if (std::find(next.begin(), next.end(), self) != next.end() && !me->getTmpChangeActionData())
+      manager->requestHost(self);
   }
 }
 

@@ -35,8 +35,8 @@ struct AiParamsData {
   double k = 0;
   Value beforeTing;  // a K row in table form, absent when none
   Value afterTing;
-  std::int64_t level = 0;  // 0 the user, 1 best (holds a prepared hand), 2 good, 3 normal, 4 bad
-  std::int64_t dealId = 0;  // 0 none, 10-19 a robot's prepared hand, 20-29 the user's
+  std::int64_t level = 0;                       // 0 the user, 1 best (holds a prepared hand), 2 good, 3 normal, 4 bad
+  std::int64_t dealId = 0;                      // 0 none, 10-19 a robot's prepared hand, 20-29 the user's
   std::optional<std::int64_t> dealControlType;  // smart engine: 1 pacing, 2 K row, 3 debug
   std::int64_t dealCount = 0;
   std::int64_t robotDealWinCount = 0;
@@ -53,9 +53,11 @@ struct AiParamsData {
       data::prop("k", &AiParamsData::k), data::prop("beforeTing", &AiParamsData::beforeTing),
       data::prop("afterTing", &AiParamsData::afterTing), data::prop("level", &AiParamsData::level),
       data::prop("dealId", &AiParamsData::dealId), data::prop("dealControlType", &AiParamsData::dealControlType),
-      data::prop("dealCount", &AiParamsData::dealCount), data::prop("robotDealWinCount", &AiParamsData::robotDealWinCount),
-      data::prop("bestDrawPro", &AiParamsData::bestDrawPro), data::prop("bestDrawWinPro", &AiParamsData::bestDrawWinPro),
-      data::prop("zhuojiPro", &AiParamsData::zhuojiPro), data::prop("isZhuoji", &AiParamsData::isZhuoji),
+      data::prop("dealCount", &AiParamsData::dealCount),
+      data::prop("robotDealWinCount", &AiParamsData::robotDealWinCount),
+      data::prop("bestDrawPro", &AiParamsData::bestDrawPro),
+      data::prop("bestDrawWinPro", &AiParamsData::bestDrawWinPro), data::prop("zhuojiPro", &AiParamsData::zhuojiPro),
+      data::prop("isZhuoji", &AiParamsData::isZhuoji),
       data::prop("isRobotMustGiveup", &AiParamsData::isRobotMustGiveup));
 
  private:

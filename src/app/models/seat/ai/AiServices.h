@@ -20,8 +20,8 @@
 
 #include "app/configs/fromExcel/RobotTables.h"
 #include "app/configs/fromExcel/WeightedPick.h"
-#include "engine/base/Scheduler.h"
 #include "app/utils/Seam.h"
+#include "engine/base/Scheduler.h"
 
 namespace mj {
 
@@ -54,8 +54,9 @@ struct AiServices {
   // The step debugger's pause mark of a table (its `disableAi`): while it is set, every start
   // of the driver stops it instead. Bound by the step debugger of debug builds; no table is
   // paused where it is not built.
-  Seam<bool(const SeatData& seat)> isAiPaused{"AiServices.isAiPaused", SeamOwner::kViews,
-                                             SeamDefault<bool(const SeatData&)>([](const SeatData&) { return false; })};
+  Seam<bool(const SeatData& seat)> isAiPaused{
+      "AiServices.isAiPaused", SeamOwner::kViews,
+      SeamDefault<bool(const SeatData&)>([](const SeatData&) { return false; })};
   // The robot chat situations, phrases and faces.
   Seam<const excel::ChatTables&()> chatTables{"AiServices.chatTables", SeamOwner::kTables};
 };

@@ -27,7 +27,8 @@ bool randomWithPro(double percent, AiRandom& rng) {
 }
 
 std::optional<std::int64_t> randomWithWeightMap(const DealIdWeights& weights, AiRandom& rng) {
-  auto picked = excel::pickWeightedBy(weights, [](const auto& entry) { return entry.second; }, rng);
+  auto picked = excel::pickWeightedBy(
+      weights, [](const auto& entry) { return entry.second; }, rng);
   if (!picked) return std::nullopt;
   auto it = weights.begin();
   std::advance(it, static_cast<std::ptrdiff_t>(*picked));
@@ -140,10 +141,21 @@ std::optional<std::span<const int>> KParamsData::getCardListWithLevel(std::span<
 }
 
 Value KParamsData::toTable() const {
-  static const std::vector<std::string_view> kNames = {
-      "k",          "aiLevel",        "bestDrawPro",      "bestDrawWinPro",  "isZhuoji",
-      "isRobotMustGiveup", "bestDrawWeight", "goodDrawWeight", "normalDrawWeight", "badDrawWeight",
-      "randomDrawWeight",  "notBeChowWin",   "doublePro",      "minPointWin",      "maxPointDouble"};
+  static const std::vector<std::string_view> kNames = {"k",
+                                                       "aiLevel",
+                                                       "bestDrawPro",
+                                                       "bestDrawWinPro",
+                                                       "isZhuoji",
+                                                       "isRobotMustGiveup",
+                                                       "bestDrawWeight",
+                                                       "goodDrawWeight",
+                                                       "normalDrawWeight",
+                                                       "badDrawWeight",
+                                                       "randomDrawWeight",
+                                                       "notBeChowWin",
+                                                       "doublePro",
+                                                       "minPointWin",
+                                                       "maxPointDouble"};
   return data::getProperties(*this, kNames);
 }
 
@@ -213,10 +225,21 @@ std::int64_t PlayerKParamsData::getRandomDealId(AiRandom& rng) const {
 }
 
 Value PlayerKParamsData::toTable() const {
-  static const std::vector<std::string_view> kNames = {
-      "k",           "bestDrawWeight", "goodDrawWeight", "normalDrawWeight", "badDrawWeight",    "randomDrawWeight",
-      "goodAiWeight", "normalAiWeight", "badAiWeight",   "controlRobotCount", "playerDealCount", "bestDealCount",
-      "bestDrawPro", "bestDrawWinPro", "aiLevel"};
+  static const std::vector<std::string_view> kNames = {"k",
+                                                       "bestDrawWeight",
+                                                       "goodDrawWeight",
+                                                       "normalDrawWeight",
+                                                       "badDrawWeight",
+                                                       "randomDrawWeight",
+                                                       "goodAiWeight",
+                                                       "normalAiWeight",
+                                                       "badAiWeight",
+                                                       "controlRobotCount",
+                                                       "playerDealCount",
+                                                       "bestDealCount",
+                                                       "bestDrawPro",
+                                                       "bestDrawWinPro",
+                                                       "aiLevel"};
   Value out = data::getProperties(*this, kNames);
   if (dealIdWeight) out.set("dealIdWeight", dealIdWeightsToValue(*dealIdWeight));
   return out;

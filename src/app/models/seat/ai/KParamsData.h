@@ -95,11 +95,13 @@ class KParamsData {
       data::prop("k", &KParamsData::k), data::prop("aiLevel", &KParamsData::aiLevel),
       data::prop("bestDrawPro", &KParamsData::bestDrawPro), data::prop("bestDrawWinPro", &KParamsData::bestDrawWinPro),
       data::prop("isZhuoji", &KParamsData::isZhuoji), data::prop("isRobotMustGiveup", &KParamsData::isRobotMustGiveup),
-      data::prop("bestDrawWeight", &KParamsData::bestDrawWeight), data::prop("goodDrawWeight", &KParamsData::goodDrawWeight),
-      data::prop("normalDrawWeight", &KParamsData::normalDrawWeight), data::prop("badDrawWeight", &KParamsData::badDrawWeight),
-      data::prop("randomDrawWeight", &KParamsData::randomDrawWeight), data::prop("notBeChowWin", &KParamsData::notBeChowWin),
-      data::prop("doublePro", &KParamsData::doublePro), data::prop("minPointWin", &KParamsData::minPointWin),
-      data::prop("maxPointDouble", &KParamsData::maxPointDouble),
+      data::prop("bestDrawWeight", &KParamsData::bestDrawWeight),
+      data::prop("goodDrawWeight", &KParamsData::goodDrawWeight),
+      data::prop("normalDrawWeight", &KParamsData::normalDrawWeight),
+      data::prop("badDrawWeight", &KParamsData::badDrawWeight),
+      data::prop("randomDrawWeight", &KParamsData::randomDrawWeight),
+      data::prop("notBeChowWin", &KParamsData::notBeChowWin), data::prop("doublePro", &KParamsData::doublePro),
+      data::prop("minPointWin", &KParamsData::minPointWin), data::prop("maxPointDouble", &KParamsData::maxPointDouble),
       data::setter("cardWeightList", &KParamsData::setCardWeightList));
 };
 
@@ -141,13 +143,14 @@ class PlayerKParamsData : public KParamsData {
   std::int64_t bestDealCount = 0;
   std::optional<DealIdWeights> dealIdWeight;
 
-  static constexpr auto kProperties = data::properties(
-      KParamsData::kProperties, data::prop("goodAiWeight", &PlayerKParamsData::goodAiWeight),
-      data::prop("normalAiWeight", &PlayerKParamsData::normalAiWeight), data::prop("badAiWeight", &PlayerKParamsData::badAiWeight),
-      data::prop("controlRobotCount", &PlayerKParamsData::controlRobotCount),
-      data::prop("playerDealCount", &PlayerKParamsData::playerDealCount),
-      data::prop("bestDealCount", &PlayerKParamsData::bestDealCount),
-      data::setter("dealIdWeight", &PlayerKParamsData::setDealIdWeight));
+  static constexpr auto kProperties =
+      data::properties(KParamsData::kProperties, data::prop("goodAiWeight", &PlayerKParamsData::goodAiWeight),
+                       data::prop("normalAiWeight", &PlayerKParamsData::normalAiWeight),
+                       data::prop("badAiWeight", &PlayerKParamsData::badAiWeight),
+                       data::prop("controlRobotCount", &PlayerKParamsData::controlRobotCount),
+                       data::prop("playerDealCount", &PlayerKParamsData::playerDealCount),
+                       data::prop("bestDealCount", &PlayerKParamsData::bestDealCount),
+                       data::setter("dealIdWeight", &PlayerKParamsData::setDealIdWeight));
 };
 
 // The neutral robot row: random draws, doubling below 60 and taking every win above 100.

@@ -90,7 +90,8 @@ std::optional<int> gameTypeOf(const Value& seatTable) {
   if (!room["hall"].isInt()) return std::nullopt;
   const std::int64_t hall = room["hall"].asInt();
   if (room["room"].isInt() && seatServices().roomWithHallAndRoom) {
-    if (auto row = seatServices().roomWithHallAndRoom(hall, room["room"].asInt())) return static_cast<int>(row->gameType);
+    if (auto row = seatServices().roomWithHallAndRoom(hall, room["room"].asInt()))
+      return static_cast<int>(row->gameType);
   }
   // A hall id's last digit is its game type.
   const int type = static_cast<int>(hall % 10);
@@ -175,7 +176,8 @@ bool SeatZnOldAdapter::redeal(const SeatData& tableClass, Value& seatTable, cons
   if (n == 0) return false;
   excel::Random& random = rng();
   int banker = static_cast<int>(excel::uniformInt(1, n, random));
-  if (auto forced = debugNumber(kDebugBankerIndex); forced && *forced >= 1 && *forced <= n) banker = static_cast<int>(*forced);
+  if (auto forced = debugNumber(kDebugBankerIndex); forced && *forced >= 1 && *forced <= n)
+    banker = static_cast<int>(*forced);
 
   // At most one prepared hand: a level-1 robot's wins over the user's.
   const auto self = selfSeatIndex(seatTable["playerCards"]);
@@ -265,7 +267,8 @@ std::optional<int> SeatZnOldAdapter::getBestLackCardType(SeatData&, const SeatPl
                                          CardIdConfig::kZiType};
   std::array<int, 6> count{};
   for (const CardData& c : tiles) {
-    if (c.getType() >= 1 && c.getType() < static_cast<int>(count.size())) ++count[static_cast<std::size_t>(c.getType())];
+    if (c.getType() >= 1 && c.getType() < static_cast<int>(count.size()))
+      ++count[static_cast<std::size_t>(c.getType())];
   }
   std::optional<int> best;
   for (int suit : kOrder) {
@@ -357,7 +360,8 @@ void installOlderDecisionEngine() {
     if (olderDecisionEngineAnswers()) return SeatZnOldAdapter::getAiIsRobotMustGiveup(seat, uid);
     return previous ? previous(seat, uid) : false;
   };
-  s.dealModelData = [previous = s.dealModelData](const SeatData& seat, std::int64_t id) -> std::optional<DealCardModelData> {
+  s.dealModelData = [previous = s.dealModelData](const SeatData& seat,
+                                                 std::int64_t id) -> std::optional<DealCardModelData> {
     if (olderDecisionEngineAnswers()) return SeatZnOldAdapter::getDealModelData(seat, id);
     return previous ? previous(seat, id) : std::nullopt;
   };

@@ -63,7 +63,9 @@ inline constexpr std::uint64_t kGather = 0x0102040810204080u;
 // The top bit of every byte of v that is not 0. Per byte: the top bit of (low seven bits + 127)
 // is set unless they are all 0, with no carry out of the byte; the byte's own top bit covers
 // the rest.
-constexpr std::uint64_t nonZeroTops(std::uint64_t v) { return (((v & (0x7f * kLsb)) + 0x7f * kLsb) | v) & (0x80 * kLsb); }
+constexpr std::uint64_t nonZeroTops(std::uint64_t v) {
+  return (((v & (0x7f * kLsb)) + 0x7f * kLsb) | v) & (0x80 * kLsb);
+}
 
 // How many of the bytes have their top bit set, for a word of nothing but top bits.
 constexpr int countTops(std::uint64_t tops) { return static_cast<int>(((tops >> 7) * kLsb) >> 56); }
@@ -195,12 +197,14 @@ inline CountsSummary summarise(const TileCounts& counts) {
   const Loads l = load(counts);
   // The last load's first five bytes are the second's last five: shifted out of the sum.
   const __m128i top = _mm_srli_si128(l.top, 5);
-  const __m128i sums = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(l.low, _mm_setzero_si128()), _mm_sad_epu8(l.mid, _mm_setzero_si128())),
-                                     _mm_sad_epu8(top, _mm_setzero_si128()));
+  const __m128i sums =
+      _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(l.low, _mm_setzero_si128()), _mm_sad_epu8(l.mid, _mm_setzero_si128())),
+                    _mm_sad_epu8(top, _mm_setzero_si128()));
   const int tiles = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
   // A count above 4 leaves something when 4 is taken off it, saturating at 0.
   const __m128i four = _mm_set1_epi8(4);
-  const __m128i over = _mm_or_si128(_mm_or_si128(_mm_subs_epu8(l.low, four), _mm_subs_epu8(l.mid, four)), _mm_subs_epu8(l.top, four));
+  const __m128i over =
+      _mm_or_si128(_mm_or_si128(_mm_subs_epu8(l.low, four), _mm_subs_epu8(l.mid, four)), _mm_subs_epu8(l.top, four));
   const bool above = _mm_movemask_epi8(_mm_cmpeq_epi8(over, _mm_setzero_si128())) != 0xffff;
   return {tiles, above};
 }

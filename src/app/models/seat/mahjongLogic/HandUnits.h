@@ -63,9 +63,11 @@ static_assert(kMaxTileId - kFirstPastSuitId < 16, "the ids past the suits fit a 
 // and their bits summed in twos, fours, bytes and lanes. The counts then stand where a pair
 // adds (lane 1) and a four's stuck unit (lane 2), and the singles' and fours' sum is added to
 // lanes 0 and 3.
-[[gnu::always_inline]] constexpr std::uint64_t pastSuitLanes(std::uint64_t single, std::uint64_t pair, std::uint64_t four) {
+[[gnu::always_inline]] constexpr std::uint64_t pastSuitLanes(std::uint64_t single, std::uint64_t pair,
+                                                             std::uint64_t four) {
   constexpr int at = kFirstPastSuitId;
-  std::uint64_t x = (single & kPastSuitIds) >> at | (pair & kPastSuitIds) >> (at - 16) | (four & kPastSuitIds) << (32 - at);
+  std::uint64_t x =
+      (single & kPastSuitIds) >> at | (pair & kPastSuitIds) >> (at - 16) | (four & kPastSuitIds) << (32 - at);
   x -= (x >> 1) & 0x5555555555555555u;
   x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
   x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
@@ -83,9 +85,9 @@ static_assert(kMaxTileId - kFirstPastSuitId < 16, "the ids past the suits fit a 
 }  // namespace hand_units
 
 struct HandUnits {
-  std::uint64_t lanes = 0;   // the units of each kind (hand_units::Lane)
-  TileMask failingWins{};    // the tiles that complete some unit not complete
-  TileMask allWins{};        // those, and the tiles that turn a unit holding the pair into sets
+  std::uint64_t lanes = 0;  // the units of each kind (hand_units::Lane)
+  TileMask failingWins{};   // the tiles that complete some unit not complete
+  TileMask allWins{};       // those, and the tiles that turn a unit holding the pair into sets
 
   int count(hand_units::Lane l) const { return static_cast<int>((lanes >> (16 * static_cast<int>(l))) & 0xffffu); }
 };
@@ -112,7 +114,9 @@ struct HandUnits {
 }
 
 // A hand of 3n+2 tiles is complete in the normal form: every unit complete, one holding the pair.
-constexpr bool normalFormComplete(const HandUnits& u) { return u.lanes == hand_units::lane(hand_units::kThreeNPlusTwo, 1); }
+constexpr bool normalFormComplete(const HandUnits& u) {
+  return u.lanes == hand_units::lane(hand_units::kThreeNPlusTwo, 1);
+}
 
 // The tiles that complete a hand of 3n+1 tiles in the normal form.
 constexpr TileMask normalFormWaits(const HandUnits& u) {

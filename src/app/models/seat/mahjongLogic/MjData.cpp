@@ -125,16 +125,16 @@ constexpr std::size_t kindIndex(MjPairType kind) {
 // By kind index. A sequence or knitted straight stands for its own tiles, a pung for three of
 // its tile, a kong for four, the pair for two.
 constexpr std::array<KindRole, 10> kKindRoles = {{
-    {0, 0},                                                                   // anything else
-    {role::kClaimed | role::kSequence | role::kOwnTiles, 0},                  // chow
-    {role::kClaimed | role::kKe, 3},                                          // pung
-    {role::kClaimed | role::kGang | role::kKe, 4},                            // kong claimed from a discard
-    {role::kGang | role::kKe, 4},                                             // pung raised to a kong
-    {role::kGang | role::kAnGang | role::kKe | role::kAnKe, 4},               // concealed kong
-    {role::kSequence | role::kOwnTiles, 0},                                   // concealed sequence
-    {role::kKe | role::kAnKe, 3},                                             // concealed pung
-    {role::kPair, 2},                                                         // pair
-    {role::kKnitted | role::kOwnTiles, 0},                                    // knitted straight
+    {0, 0},                                                      // anything else
+    {role::kClaimed | role::kSequence | role::kOwnTiles, 0},     // chow
+    {role::kClaimed | role::kKe, 3},                             // pung
+    {role::kClaimed | role::kGang | role::kKe, 4},               // kong claimed from a discard
+    {role::kGang | role::kKe, 4},                                // pung raised to a kong
+    {role::kGang | role::kAnGang | role::kKe | role::kAnKe, 4},  // concealed kong
+    {role::kSequence | role::kOwnTiles, 0},                      // concealed sequence
+    {role::kKe | role::kAnKe, 3},                                // concealed pung
+    {role::kPair, 2},                                            // pair
+    {role::kKnitted | role::kOwnTiles, 0},                       // knitted straight
 }};
 static_assert(kindIndex(MjPairType::kChow) == 1 && kindIndex(MjPairType::kAnGang) == 5 &&
               kindIndex(MjPairType::kShunzi) == 6 && kindIndex(MjPairType::kKnittedStraight) == 9);
@@ -245,14 +245,17 @@ int idsOfFourOrMore(const TileCounts& a, const TileCounts& b) {
     return _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(sum, four), four), one);
   };
   // Id 0 is no tile; the last load's first five bytes are the second's last five, shifted out.
-  const __m128i low = _mm_and_si128(reached(x.low, y.low), _mm_set_epi8(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0));
+  const __m128i low =
+      _mm_and_si128(reached(x.low, y.low), _mm_set_epi8(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0));
   const __m128i top = _mm_srli_si128(reached(x.top, y.top), 5);
   const __m128i zero = _mm_setzero_si128();
-  const __m128i sums = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(low, zero), _mm_sad_epu8(reached(x.mid, y.mid), zero)), _mm_sad_epu8(top, zero));
+  const __m128i sums = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(low, zero), _mm_sad_epu8(reached(x.mid, y.mid), zero)),
+                                     _mm_sad_epu8(top, zero));
   return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
 #else
   int fours = 0;
-  for (int id = 1; id <= kMaxTileId; ++id) fours += a[static_cast<std::size_t>(id)] + b[static_cast<std::size_t>(id)] >= 4;
+  for (int id = 1; id <= kMaxTileId; ++id)
+    fours += a[static_cast<std::size_t>(id)] + b[static_cast<std::size_t>(id)] >= 4;
   return fours;
 #endif
 }
@@ -331,7 +334,8 @@ int MjData::meldTileFours(const TileCounts& concealed, std::span<const PairData>
   // concealed counts and compared sixteen ids at a time.
   // A frame keeps the first melds only, as many as a MeldList holds; so does the count.
   PlainCopies inDeclared{};
-  for (const PairData& p : declared.first(std::min(declared.size(), MeldList{}.melds.size()))) addCopiesOfMeld(inDeclared, p);
+  for (const PairData& p : declared.first(std::min(declared.size(), MeldList{}.melds.size())))
+    addCopiesOfMeld(inDeclared, p);
   return idsOfFourOrMore(concealed, inDeclared.counts);
 }
 

@@ -31,8 +31,8 @@ struct WinFacts {
   bool isDiHu = false;              // earthly win
   bool isRenHu = false;             // human win
   bool isThirteenOrphans = false;
-  bool isQXBK = false;  // greater honours and knitted tiles
-  bool isQBK = false;   // lesser honours and knitted tiles
+  bool isQXBK = false;           // greater honours and knitted tiles
+  bool isQBK = false;            // lesser honours and knitted tiles
   bool isTianTingHuPai = false;  // GuiYang ZhuoJi heavenly ting
 };
 
@@ -71,7 +71,8 @@ struct SuitBit {
 inline constexpr std::array<SuitBit, 256> kSuitBits = [] {
   std::array<SuitBit, 256> t{};
   for (int id = 1; id <= 27; ++id)
-    t[static_cast<std::size_t>(id)] = {static_cast<std::uint8_t>(tile::typeOf(id)), static_cast<std::uint16_t>(1u << (tile::numOf(id) - 1))};
+    t[static_cast<std::size_t>(id)] = {static_cast<std::uint8_t>(tile::typeOf(id)),
+                                       static_cast<std::uint16_t>(1u << (tile::numOf(id) - 1))};
   return t;
 }();
 }  // namespace suit_bits
@@ -84,17 +85,20 @@ struct SuitNumberMasks {
   // Adds nothing unless id is a suited tile; a table read, no jump.
   void add(int id) {
     using namespace suit_bits;
-    const SuitBit b = static_cast<unsigned>(id) < kSuitBits.size() ? kSuitBits[static_cast<std::size_t>(id)] : SuitBit{};
+    const SuitBit b =
+        static_cast<unsigned>(id) < kSuitBits.size() ? kSuitBits[static_cast<std::size_t>(id)] : SuitBit{};
     bySuit[b.suit] = static_cast<std::uint16_t>(bySuit[b.suit] | b.bit);
   }
   // The same when `on`, else nothing; no jump on it either.
   void addIf(int id, bool on) {
     using namespace suit_bits;
-    const SuitBit b = static_cast<unsigned>(id) < kSuitBits.size() ? kSuitBits[static_cast<std::size_t>(id)] : SuitBit{};
+    const SuitBit b =
+        static_cast<unsigned>(id) < kSuitBits.size() ? kSuitBits[static_cast<std::size_t>(id)] : SuitBit{};
     bySuit[b.suit] = static_cast<std::uint16_t>(bySuit[b.suit] | (b.bit & -static_cast<unsigned>(on)));
   }
   bool has(int suit, int num) const {
-    return suit >= 1 && suit <= 3 && num >= 1 && num <= 9 && ((bySuit[static_cast<std::size_t>(suit)] >> (num - 1)) & 1u) != 0;
+    return suit >= 1 && suit <= 3 && num >= 1 && num <= 9 &&
+           ((bySuit[static_cast<std::size_t>(suit)] >> (num - 1)) & 1u) != 0;
   }
 };
 
@@ -227,7 +231,9 @@ class MjData {
   // them; and the declared chows, pungs and claimed kongs among them, in that order.
   MeldOrderView getAllPairData() const& { return {group_.melds.data(), shang_.melds.data(), allAt_.data(), allSize_}; }
   MeldOrderView getAllPairData() const&& = delete;  // a view of a temporary would dangle
-  MeldOrderView getAllChowPairData() const& { return {group_.melds.data(), shang_.melds.data(), claimedAt_.data(), claimedSize_}; }
+  MeldOrderView getAllChowPairData() const& {
+    return {group_.melds.data(), shang_.melds.data(), claimedAt_.data(), claimedSize_};
+  }
   MeldOrderView getAllChowPairData() const&& = delete;
   int getJiangCardData() const { return jiang_; }  // 0: none (also for seven pairs)
   std::span<const std::uint8_t> getAllGangCardData() const { return gang_.view(); }

@@ -25,7 +25,8 @@ std::span<const FenZuSplit> MjFenZu::splitsOfRunKey(std::uint32_t key) const {
   for (std::size_t slot = keySlot(key, t.slotShift);; slot = (slot + 1) & mask) {
     const std::uint32_t line = t.slotLines[slot];
     if (line == kNoLine) return {};
-    if (t.slotKeys[slot] == key) return t.lineSplits.subspan(t.lineStarts[line], t.lineStarts[line + 1] - t.lineStarts[line]);
+    if (t.slotKeys[slot] == key)
+      return t.lineSplits.subspan(t.lineStarts[line], t.lineStarts[line + 1] - t.lineStarts[line]);
   }
 }
 
@@ -133,8 +134,8 @@ std::vector<std::vector<int>> MjFenZu::patchCardIdList(const std::vector<int>& s
   std::vector<std::vector<int>> runs;
   for (std::size_t i = 0; i < sortedIds.size(); ++i) {
     const int id = sortedIds[i];
-    const bool joins = i > 0 && (id == sortedIds[i - 1] ||
-                                 (id <= 27 && id == sortedIds[i - 1] + 1 && getCardType(id) == getCardType(sortedIds[i - 1])));
+    const bool joins = i > 0 && (id == sortedIds[i - 1] || (id <= 27 && id == sortedIds[i - 1] + 1 &&
+                                                            getCardType(id) == getCardType(sortedIds[i - 1])));
     if (!joins) runs.emplace_back();
     runs.back().push_back(id);
   }

@@ -50,8 +50,7 @@ namespace {
 using Numbers = std::vector<int>;
 
 // Sets in the order of the content rule: depth-first, a list before its own extensions.
-void listSets(int from, int last, bool distinct, std::size_t maxSize, Numbers& current,
-              std::vector<Numbers>& out) {
+void listSets(int from, int last, bool distinct, std::size_t maxSize, Numbers& current, std::vector<Numbers>& out) {
   for (int n = from; n <= last; ++n) {
     current.push_back(n);
     out.push_back(current);
@@ -230,7 +229,6 @@ MjFenZu MjFenZu::fromConfigText(std::string_view text) {
   return table;
 }
 
-
 void MjFenZu::Built::addLines(const std::vector<Line>& lines) {
   for (const Line& line : lines) {
     lineKeys.push_back(line.key);
@@ -271,7 +269,9 @@ void MjFenZu::Built::buildSuitIndex(const std::vector<Line>& lines) {
     if (r.span == 0 || rest != 0) continue;
     bySpan[static_cast<std::size_t>(r.span)].push_back(r);
   }
-  for (auto& ofSpan : bySpan) std::stable_sort(ofSpan.begin(), ofSpan.end(), [](const RunLine& a, const RunLine& b) { return a.tiles < b.tiles; });
+  for (auto& ofSpan : bySpan)
+    std::stable_sort(ofSpan.begin(), ofSpan.end(),
+                     [](const RunLine& a, const RunLine& b) { return a.tiles < b.tiles; });
 
   // Every vector of runs, each a line placed at a start, with a number left free between runs
   // (touching runs would be one run), at most 14 tiles and at most one run of 3n+2 tiles. Each

@@ -43,7 +43,8 @@ bool MjFenZu::splitHand(const TileCounts& counts, FenZuHandSplits& out) const {
     }
   }
   if (aboveFour) {
-    if (tiles > kMaxTiles || tiles % 3 != 2) logicLog("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 %d", tiles);
+    if (tiles > kMaxTiles || tiles % 3 != 2)
+      logicLog("Error:MjFenZu:getMatchSuitArrListWithCardIdList 牌数量不对 %d", tiles);
     return false;
   }
   return splitCountedHand(counts, tiles, out);

@@ -25,7 +25,9 @@ constexpr std::array<std::uint64_t, 6> kTypeIds = [] {
   return m;
 }();
 // The ids of `type`; none for a type outside 1-5.
-constexpr std::uint64_t typeIds(int type) { return type >= 1 && type <= 5 ? kTypeIds[static_cast<std::size_t>(type)] : 0; }
+constexpr std::uint64_t typeIds(int type) {
+  return type >= 1 && type <= 5 ? kTypeIds[static_cast<std::size_t>(type)] : 0;
+}
 constexpr std::uint64_t kOrphanIds = [] {
   std::uint64_t m = 0;
   for (int id : tile::kOrphans) m |= std::uint64_t{1} << id;
@@ -56,7 +58,9 @@ constexpr std::array<std::uint8_t, 256> kThirds = [] {
   for (std::size_t n = 0; n < t.size(); ++n) t[n] = static_cast<std::uint8_t>(n % 3);
   return t;
 }();
-constexpr int third(int n) { return static_cast<unsigned>(n) < kThirds.size() ? kThirds[static_cast<std::size_t>(n)] : n % 3; }
+constexpr int third(int n) {
+  return static_cast<unsigned>(n) < kThirds.size() ? kThirds[static_cast<std::size_t>(n)] : n % 3;
+}
 
 // Exactly one id in the mask.
 constexpr bool oneId(std::uint64_t ids) { return ids != 0 && (ids & (ids - 1)) == 0; }
@@ -88,7 +92,9 @@ struct SuitUnits {
 
 // Always inlined: the waits ask for it on every hand, and apart from them its entries would be
 // passed back through memory.
-[[gnu::always_inline]] inline SuitUnits suitUnits(const TileCounts& counts) { return {SuitShapes::shared().ofSuitsOfHand(counts)}; }
+[[gnu::always_inline]] inline SuitUnits suitUnits(const TileCounts& counts) {
+  return {SuitShapes::shared().ofSuitsOfHand(counts)};
+}
 
 // The special forms' winning tiles of a hand of 13 tiles.
 
@@ -477,9 +483,7 @@ TileMask MjHandDataEx::getMayTingCardIdList() const {
   if (rules_.lack <= 0) return none;
   const int voidCount = countOfType(rules_.lack);
   if (voidCount >= 2) return none;
-  if (voidCount == 1) {
-    return {held.bits & typeIds(rules_.lack)};
-  }
+  if (voidCount == 1) { return {held.bits & typeIds(rules_.lack)}; }
   return held;
 }
 
@@ -514,8 +518,8 @@ MjTingDict MjHandDataEx::getTingDictEx() const {
     trial[static_cast<std::size_t>(discard)] = static_cast<std::uint8_t>(left);
     SuitUnits units = whole;
     if (ordinal && normalMayWin) units.read(trial, tile::typeOf(discard));
-    const TileMask waits =
-        winMaskOf(rules_, trial, total_ - 1, wholePlanes.withCount(discard, left), [&units] { return units; }, normalMayWin);
+    const TileMask waits = winMaskOf(
+        rules_, trial, total_ - 1, wholePlanes.withCount(discard, left), [&units] { return units; }, normalMayWin);
     if (!waits.empty() && dict.size < dict.entries.size())
       dict.entries[dict.size++] = {static_cast<std::uint8_t>(discard), waits};
   });

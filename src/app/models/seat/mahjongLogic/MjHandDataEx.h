@@ -57,12 +57,12 @@ struct MjTingDict {
 };
 
 struct MjHandRules {
-  bool enableAllChow = false;  // carried for the variants; no step of the analysis reads it
+  bool enableAllChow = false;     // carried for the variants; no step of the analysis reads it
   bool enableServerPair = false;  // seven pairs
   bool enableThirteenOrphans = false;
   bool enableLesserHonorsAndKnitted = false;  // lesser and greater honours and knitted tiles
-  bool voidSuitRules = false;  // RaVarav: no win while holding the void suit
-  int lack = 0;                // the void suit (1-3); 0 while none is chosen
+  bool voidSuitRules = false;                 // RaVarav: no win while holding the void suit
+  int lack = 0;                               // the void suit (1-3); 0 while none is chosen
   std::span<const int> allCardIds{};
 };
 

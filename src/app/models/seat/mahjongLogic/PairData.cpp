@@ -86,7 +86,8 @@ void PairData::updateFacts(std::uint32_t own) {
   f |= 1u << (kTypeShift + tile::typeOf(id));
   flippedFacts_ = f ^ kOfNoTile;
   const unsigned notPair = action_ == MjPairType::kJiang ? 0u : kNotPairKey;
-  const unsigned key = notPair | static_cast<unsigned>(tile::numOf(id)) << 8 | (static_cast<unsigned>(toInt(action_)) & 0xffu);
+  const unsigned key =
+      notPair | static_cast<unsigned>(tile::numOf(id)) << 8 | (static_cast<unsigned>(toInt(action_)) & 0xffu);
   flippedSortKey_ = static_cast<std::uint16_t>(key ^ kNotPairKey);
 }
 
@@ -162,7 +163,8 @@ std::optional<PairData> PairData::fromTable(const Value& v) {
 Value PairData::toTable() const {
   Value cards = Value::list();
   for (auto id : cards_.view()) cards.push(Value(static_cast<int>(id)));
-  return Value::map({{"action", Value(toInt(action_))}, {"cards", cards}, {"uid", Value(uid_)}, {"fromUid", Value(fromUid_)}});
+  return Value::map(
+      {{"action", Value(toInt(action_))}, {"cards", cards}, {"uid", Value(uid_)}, {"fromUid", Value(fromUid_)}});
 }
 
 std::string_view PairData::getName() const {

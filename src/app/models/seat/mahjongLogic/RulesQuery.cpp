@@ -78,7 +78,8 @@ std::optional<std::string> readQuery(std::string_view line, bool withWin, Query&
     std::array<int, 3> ids{};
     const std::size_t need = code == 6 ? 3 : 1;
     if (cards.size() != need)
-      return code == 6 ? std::string("a chow meld lists its three tiles") : std::string("a pung or kong meld lists one tile");
+      return code == 6 ? std::string("a chow meld lists its three tiles")
+                       : std::string("a pung or kong meld lists one tile");
     for (std::size_t i = 0; i < need; ++i)
       if (auto e = readTile(cards[i], q.rules, ids[i])) return e;
     std::optional<PairData> meld;
@@ -114,8 +115,11 @@ std::optional<std::string> readQuery(std::string_view line, bool withWin, Query&
     if (obj["win"].isAbsent()) return std::string("win must be a tile id");
     if (auto e = readTile(obj["win"], q.rules, q.win)) return e;
     ++q.all[static_cast<std::size_t>(q.win)];
-    for (auto [key, flag] : {std::pair{"selfDrawn", &q.selfDrawn}, {"gangWin", &q.gangWin}, {"robbingGang", &q.robbingGang},
-                             {"discardGangWin", &q.discardGangWin}, {"lastTile", &q.lastTile}})
+    for (auto [key, flag] : {std::pair{"selfDrawn", &q.selfDrawn},
+                             {"gangWin", &q.gangWin},
+                             {"robbingGang", &q.robbingGang},
+                             {"discardGangWin", &q.discardGangWin},
+                             {"lastTile", &q.lastTile}})
       if (auto e = readFlag(obj, key, *flag)) return e;
   }
   for (int id = 1; id <= kMaxTileId; ++id)
@@ -287,7 +291,8 @@ BenchResult benchFanLines(const std::vector<std::string>& lines, double minSecon
   BenchResult r = timeQueries(queries, minSeconds, [&scorers](const Query& q) {
     // The total and the count of patterns, as an answer line would list them (0 for no win).
     std::uint64_t sum = 0;
-    scoreFan(q, scorers, [&sum](const auto& d) { sum = static_cast<std::uint64_t>(d.getAllPoint()) + d.getPointDataArr().size; });
+    scoreFan(q, scorers,
+             [&sum](const auto& d) { sum = static_cast<std::uint64_t>(d.getAllPoint()) + d.getPointDataArr().size; });
     return sum;
   });
   r.refused = refused;

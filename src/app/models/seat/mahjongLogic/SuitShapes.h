@@ -193,7 +193,8 @@ class SuitShapes {
   // byte s+1 of word s.
   static SuitShape entryOf(std::uint64_t first, std::uint64_t second, std::size_t s) {
     const auto at = static_cast<unsigned>(8 * (s + 1));
-    return entryAt(suitKeyOfWord((first >> at) | (second << (64 - at)), static_cast<std::uint32_t>((second >> at) & 0xffu)));
+    return entryAt(
+        suitKeyOfWord((first >> at) | (second << (64 - at)), static_cast<std::uint32_t>((second >> at) & 0xffu)));
   }
 };
 

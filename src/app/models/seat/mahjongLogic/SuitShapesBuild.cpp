@@ -1,6 +1,6 @@
-#include "app/models/seat/mahjongLogic/SuitShapes.h"
-
 #include <algorithm>
+
+#include "app/models/seat/mahjongLogic/SuitShapes.h"
 
 // The builder of the suit table's entries. It needs nothing but the places, so that the build
 // tool that writes the carried entries (tools/suittable) compiles it on its own.
@@ -38,11 +38,12 @@ std::vector<SuitShape> SuitShapes::build() {
       const std::uint32_t highOne = kHighStep[n];
       complete = (c[n] >= 3 && completeWithout(3 * lowOne, 3 * highOne)) ||
                  (n + 2 < 9 && c[n + 1] > 0 && c[n + 2] > 0 &&
-                  completeWithout(lowOne + kLowStep[n + 1] + kLowStep[n + 2], highOne + kHighStep[n + 1] + kHighStep[n + 2])) ||
+                  completeWithout(lowOne + kLowStep[n + 1] + kLowStep[n + 2],
+                                  highOne + kHighStep[n + 1] + kHighStep[n + 2])) ||
                  (rest == 2 && c[n] >= 2 && completeWithout(2 * lowOne, 2 * highOne));
     }
-    shapes[place].bits |= static_cast<std::uint16_t>(rest << SuitShape::kRestShift |
-                                                      (complete ? 1 : 0) << SuitShape::kCompleteShift);
+    shapes[place].bits |=
+        static_cast<std::uint16_t>(rest << SuitShape::kRestShift | (complete ? 1 : 0) << SuitShape::kCompleteShift);
     // One more tile of number n completes a vector exactly when that vector plus the tile is
     // complete, so the wins are marked from the complete vectors, taking one tile off each
     // number they hold; those vectors rank before this one, so their entries are already made.
@@ -69,7 +70,8 @@ std::vector<SuitShape> SuitShapes::build() {
     for (int k = 0; k <= most; ++k) {
       c[n] = k;
       const auto step = static_cast<std::uint32_t>(k);
-      self(self, n + 1, low + step * kLowStep[n], high + step * kHighStep[n], tiles + k, k > 0 && lowest == 9 ? n : lowest);
+      self(self, n + 1, low + step * kLowStep[n], high + step * kHighStep[n], tiles + k,
+           k > 0 && lowest == 9 ? n : lowest);
     }
     c[n] = 0;
   };

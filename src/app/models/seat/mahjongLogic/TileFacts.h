@@ -43,7 +43,8 @@ struct Facts {
 
 constexpr std::array<Facts, kMaxTileId + 1> makeFacts() {
   std::array<Facts, kMaxTileId + 1> f{};
-  for (int id = 1; id <= 27; ++id) f[id] = {static_cast<std::uint8_t>((id - 1) / 9 + 1), static_cast<std::uint8_t>((id - 1) % 9 + 1)};
+  for (int id = 1; id <= 27; ++id)
+    f[id] = {static_cast<std::uint8_t>((id - 1) / 9 + 1), static_cast<std::uint8_t>((id - 1) % 9 + 1)};
   for (int id = 28; id <= 34; ++id) f[id] = {4, static_cast<std::uint8_t>(id - 27)};
   for (int id = 35; id <= 42; ++id) f[id] = {5, static_cast<std::uint8_t>(id - 34)};
   for (int id : {11, 12, 13, 15, 17, 33}) f[id].green = true;

@@ -109,7 +109,8 @@ void GuiYangZhuoJiSeatData::didFlow() {
   guoBiaoSettle();
 }
 
-SeatPlayerCardsData::DrawCountMap GuiYangZhuoJiSeatData::ai_disabelDrawCardCountMap(const SeatPlayerCardsData::Ptr& asker) {
+SeatPlayerCardsData::DrawCountMap GuiYangZhuoJiSeatData::ai_disabelDrawCardCountMap(
+    const SeatPlayerCardsData::Ptr& asker) {
   SeatPlayerCardsData::DrawCountMap withheld = SeatData::ai_disabelDrawCardCountMap(asker);
   const bool any = std::any_of(withheld.begin(), withheld.end(), [](int n) { return n > 0; });
   if (!any || !asker) return withheld;
@@ -142,7 +143,8 @@ int GuiYangZhuoJiSeatData::toZhuojiCardId(int flipped) {
   return flipped + 1;
 }
 
-std::optional<std::int64_t> GuiYangZhuoJiSeatData::getAiZhuojiUid(const std::vector<SeatPlayerCardsData::Ptr>& players) {
+std::optional<std::int64_t> GuiYangZhuoJiSeatData::getAiZhuojiUid(
+    const std::vector<SeatPlayerCardsData::Ptr>& players) {
   if (aiModeSwitches().kAiMode3 == 1) return SeatZnAdapter::getAiZhuojiUid(players);
   for (const auto& p : players) {
     if (p && p->getAiParams()["isZhuoji"].truthy()) return p->getUid();
@@ -159,7 +161,8 @@ int GuiYangZhuoJiSeatData::calculateFanJiNum(GuiYangZhuoJiSeatPlayerCardsData& p
     if (p.getCardId() != chicken) continue;
     if (p.getAction() == MjPairType::kPeng) n += 3;
     else if (p.isGang()) {
-      const bool robbed = p.getAction() == MjPairType::kMingGang && p.getCardId() == winTile && winCode == MjAction::kQiangGangWin;
+      const bool robbed =
+          p.getAction() == MjPairType::kMingGang && p.getCardId() == winTile && winCode == MjAction::kQiangGangWin;
       n += robbed ? 0 : 4;
     }
   }
@@ -213,8 +216,10 @@ void GuiYangZhuoJiSeatData::zhuoJi() {
   const int chicken = toZhuojiCardId(*flipped);
   setZhuoJiCardId(chicken);
   Value counts = Value::map();
-  for (const auto& p : players) counts.set(std::to_string(p->getDirection()), calculateFanJiNum(*p, chicken, winTile, winCode));
-  sendMsg(EVENT_ZHUO_JI, Value::map({{"data", Value::map({{"zhuoJiCard", *flipped}, {"zhuoJiArr", std::move(counts)}})}}));
+  for (const auto& p : players)
+    counts.set(std::to_string(p->getDirection()), calculateFanJiNum(*p, chicken, winTile, winCode));
+  sendMsg(EVENT_ZHUO_JI,
+          Value::map({{"data", Value::map({{"zhuoJiCard", *flipped}, {"zhuoJiArr", std::move(counts)}})}}));
 }
 
 void registerGuiYangZhuoJiSeatDataFactory() {

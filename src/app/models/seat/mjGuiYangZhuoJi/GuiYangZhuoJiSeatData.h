@@ -15,9 +15,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/models/seat/DealCardManager.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
-#include "app/models/seat/DealCardManager.h"
 
 namespace mj {
 

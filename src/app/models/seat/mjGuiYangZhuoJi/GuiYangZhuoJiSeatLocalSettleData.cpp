@@ -6,8 +6,8 @@
 #include "app/configs/IdConfig.h"
 #include "app/configs/MjDiscardStatusConfig.h"
 #include "app/configs/fromExcel/MjGYZJPointConfig.h"
-#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 #include "app/models/seat/SettleShare.h"
+#include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
 #include "app/models/seat/mjGuoBiao/SettleMath.h"
 #include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/utils/Log.h"
@@ -203,7 +203,8 @@ void scoreNotReadyPlayer(RowCollector& rows, const SeatData& seat, Cards& owner,
       rcfjScored = true;
       plain = n - 1;
       const std::int64_t source = owner.getCFJFromUid();
-      const bool sourceReady = source != 0 && std::find(readyOthers.begin(), readyOthers.end(), source) != readyOthers.end();
+      const bool sourceReady =
+          source != 0 && std::find(readyOthers.begin(), readyOthers.end(), source) != readyOthers.end();
       if (source == 0) {
         rows.payTo(me, ids.rcfj, readyOthers);
       } else if (sourceReady) {
@@ -237,7 +238,8 @@ void scoreNotReadyPlayer(RowCollector& rows, const SeatData& seat, Cards& owner,
 // ---- rows ------------------------------------------------------------------------------------
 
 GuiYangZhuoJiLocalSettlePlayerShowData::Ptr GuiYangZhuoJiLocalSettlePlayerShowData::createWithSeatData(
-    SeatData* seat, std::optional<std::int64_t> uid, int pointId, const std::vector<std::int64_t>& fromUids, bool status) {
+    SeatData* seat, std::optional<std::int64_t> uid, int pointId, const std::vector<std::int64_t>& fromUids,
+    bool status) {
   if (!seat) {
     print_manager("Warning: GuiYangZhuoJiLocalSettlePlayerShowData:createWithSeatData seatData == nil");
     return nullptr;
@@ -265,7 +267,8 @@ GuiYangZhuoJiLocalSettlePlayerShowData::Ptr GuiYangZhuoJiLocalSettlePlayerShowDa
       if (cards) row->fromName_ += cards->getFromName().value_or(std::string());
     }
   }
-  if (!status && (pointId == kMenDou || pointId == kZhuanWanDou || pointId == kDianDou)) point->name = "被" + point->name;
+  if (!status && (pointId == kMenDou || pointId == kZhuanWanDou || pointId == kDianDou))
+    point->name = "被" + point->name;
   // The record was made for this row alone: moved, its name and description are not copied.
   row->pointData_ = std::move(*point);
   row->status_ = status;
@@ -278,14 +281,16 @@ GuiYangZhuoJiLocalSettlePlayerShowData::Ptr GuiYangZhuoJiLocalSettlePlayerShowDa
 std::vector<int> GuiYangZhuoJiSeatLocalSettlePlayerData::getPoints() const {
   std::vector<int> out;
   for (const auto& row : rows_) {
-    for (int i = 0; i < row->getNum(); ++i) out.push_back(row->getStatus() ? row->getPointData().id : -row->getPointData().id);
+    for (int i = 0; i < row->getNum(); ++i)
+      out.push_back(row->getStatus() ? row->getPointData().id : -row->getPointData().id);
   }
   return out;
 }
 
 // ---- maps ------------------------------------------------------------------------------------
 
-std::int64_t GuiYangZhuoJiSeatLocalSettleData::enableLoseGold(const SeatData& seat, std::int64_t gold, std::int64_t due) {
+std::int64_t GuiYangZhuoJiSeatLocalSettleData::enableLoseGold(const SeatData& seat, std::int64_t gold,
+                                                              std::int64_t due) {
   return cappedPayment(seat.getEnableSettleNegative(), gold, due);
 }
 
@@ -332,8 +337,8 @@ int GuiYangZhuoJiSeatLocalSettleData::combinedWinPointId(const std::vector<int>&
   return MjGYZJPointConfig::combinedRowId(pointIds);
 }
 
-GuiYangZhuoJiSeatLocalSettleData::PointMaps GuiYangZhuoJiSeatLocalSettleData::getWinPointMap(SeatData& seat,
-                                                                                             const SeatActionData* win) {
+GuiYangZhuoJiSeatLocalSettleData::PointMaps GuiYangZhuoJiSeatLocalSettleData::getWinPointMap(
+    SeatData& seat, const SeatActionData* win) {
   initFromUidArr(seat);
   PointMaps out;
   RowCollector rows(seat, *this);
@@ -423,7 +428,8 @@ GuiYangZhuoJiSeatLocalSettleData::Ptr GuiYangZhuoJiSeatLocalSettleData::createFl
   return build(seat, nullptr);
 }
 
-GuiYangZhuoJiSeatLocalSettleData::Ptr GuiYangZhuoJiSeatLocalSettleData::build(SeatData* seat, const SeatActionData* win) {
+GuiYangZhuoJiSeatLocalSettleData::Ptr GuiYangZhuoJiSeatLocalSettleData::build(SeatData* seat,
+                                                                              const SeatActionData* win) {
   auto settle = std::make_shared<GuiYangZhuoJiSeatLocalSettleData>();
   const PointMaps maps = settle->getWinPointMap(*seat, win);
   const auto winData = win ? getWinDataDict(*win) : std::map<std::int64_t, SeatWinData>{};
@@ -461,7 +467,8 @@ GuiYangZhuoJiSeatLocalSettleData::Ptr GuiYangZhuoJiSeatLocalSettleData::build(Se
     auto player = seat->getPlayerDataWithDirection(direction);
     auto cards = seat->getPlayerCardsDataWithDirection(direction);
     if (!player || !cards) {
-      print_manager("Warning: GuiYangZhuoJiSeatLocalSettleData:createWithSeatData no player at direction %d", direction);
+      print_manager("Warning: GuiYangZhuoJiSeatLocalSettleData:createWithSeatData no player at direction %d",
+                    direction);
       continue;
     }
     const std::int64_t uid = player->getUid();

@@ -154,8 +154,9 @@ bool GuiYangZhuoJiSeatPlayerCardsData::discardOrTing(const CardData& tile, bool 
   CardData out = tile;
   auto table = seat();
   const int status = tile.getDiscardStatus();
-  const bool plainStatus = isTing ? (status == MjDiscardStatus::kTing || status == MjDiscardStatus::kGang + MjDiscardStatus::kTing)
-                                  : (status == MjDiscardStatus::kNormal || status == MjDiscardStatus::kGang);
+  const bool plainStatus =
+      isTing ? (status == MjDiscardStatus::kTing || status == MjDiscardStatus::kGang + MjDiscardStatus::kTing)
+             : (status == MjDiscardStatus::kNormal || status == MjDiscardStatus::kGang);
   if (tile.getId() == kYaoJi && plainStatus && table && !table->getIsDiscardCFJ()) {
     // The first 1-bamboo out is the charging chicken, and its discarder holds the claim.
     out.setDiscardStatus(status + MjDiscardStatus::kChongFengJi);
@@ -209,12 +210,13 @@ bool GuiYangZhuoJiSeatPlayerCardsData::shang(const std::optional<PairData>& pair
         table->setIsDiscardCFJ(true);
         isHasCFJ_ = true;
       }
-    } else if (const auto& last = table->getLastActionData(); last && last->getFirstCard() && table->getIsDiscardCFJ() &&
-                                                              (table->getDiscardTileStatus(*last->getFirstCard()) &
-                                                               MjDiscardStatus::kChongFengJi) != 0) {
+    } else if (const auto& last = table->getLastActionData();
+               last && last->getFirstCard() && table->getIsDiscardCFJ() &&
+               (table->getDiscardTileStatus(*last->getFirstCard()) & MjDiscardStatus::kChongFengJi) != 0) {
       isHasCFJ_ = true;
       cfjFromUid_ = pair->getFromUid();
-      if (auto from = std::dynamic_pointer_cast<GuiYangZhuoJiSeatPlayerCardsData>(table->getPlayerCardsDataWithUid(pair->getFromUid()))) {
+      if (auto from = std::dynamic_pointer_cast<GuiYangZhuoJiSeatPlayerCardsData>(
+              table->getPlayerCardsDataWithUid(pair->getFromUid()))) {
         if (from.get() != this) from->setIsHasCFJ(false);
       }
     }
@@ -228,7 +230,8 @@ bool GuiYangZhuoJiSeatPlayerCardsData::pass() {
   return SeatPlayerCardsData::pass();
 }
 
-bool GuiYangZhuoJiSeatPlayerCardsData::win(const std::optional<CardData>& tile, MjAction code, const SeatActionData* previous) {
+bool GuiYangZhuoJiSeatPlayerCardsData::win(const std::optional<CardData>& tile, MjAction code,
+                                           const SeatActionData* previous) {
   SeatPlayerCardsData::win(tile, code, previous);
   auto table = seat();
   if (table && previous && previous->getAction() == MjAction::kDiscard && previous->getFirstCard() &&

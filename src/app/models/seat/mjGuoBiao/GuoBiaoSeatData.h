@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "app/models/seat/SeatData.h"
 #include "app/models/seat/DealCardManager.h"
+#include "app/models/seat/SeatData.h"
 
 namespace mj {
 

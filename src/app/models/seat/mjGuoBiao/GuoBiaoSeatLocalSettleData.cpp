@@ -14,9 +14,7 @@ namespace mj {
 
 namespace {
 
-bool isSelfDrawnWin(int code) {
-  return code == toInt(MjAction::kDrawWin) || code == toInt(MjAction::kGangDrawWin);
-}
+bool isSelfDrawnWin(int code) { return code == toInt(MjAction::kDrawWin) || code == toInt(MjAction::kGangDrawWin); }
 
 int winStatusOf(std::int64_t delta) { return delta > 0 ? kWinStatus : (delta < 0 ? kLoseStatus : kTieStatus); }
 
@@ -27,8 +25,8 @@ std::int64_t lookup(const std::map<std::int64_t, std::int64_t>& m, std::int64_t 
 
 // The fields every row of this family fills the same way, win or drawn game.
 GuoBiaoSeatLocalSettlePlayerData::Ptr baseRow(const SeatPlayerData& player, const SeatPlayerCardsData& cards,
-                                               const std::map<std::int64_t, int>& doubles,
-                                               const std::map<std::int64_t, std::int64_t>& taskTimes) {
+                                              const std::map<std::int64_t, int>& doubles,
+                                              const std::map<std::int64_t, std::int64_t>& taskTimes) {
   auto row = std::make_shared<GuoBiaoSeatLocalSettlePlayerData>();
   const std::int64_t uid = player.getUid();
   row->setUid(uid);

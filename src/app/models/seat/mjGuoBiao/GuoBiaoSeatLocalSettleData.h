@@ -49,9 +49,9 @@ class GuoBiaoSeatLocalSettleData : public SeatLocalSettleData {
   static std::map<std::int64_t, std::int64_t> getTaskTimesMap(const SeatData& seat);
 
   struct WinPoints {
-    std::map<std::int64_t, std::int64_t> points;             // won (+) or lost (-)
-    std::map<std::int64_t, std::string> parts;               // "自摸", "被自摸", "捉炮胡", "点炮"
-    std::map<std::int64_t, PointDataBase> headlines;         // each winner's headline fan
+    std::map<std::int64_t, std::int64_t> points;      // won (+) or lost (-)
+    std::map<std::int64_t, std::string> parts;        // "自摸", "被自摸", "捉炮胡", "点炮"
+    std::map<std::int64_t, PointDataBase> headlines;  // each winner's headline fan
   };
   static WinPoints getWinPointMapAndWinActionName(const SeatData& seat, const SeatActionData& win);
   // The same, from the table's double counts and task times already taken (getDoubleCountMap,

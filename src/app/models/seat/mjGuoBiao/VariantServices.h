@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/value/Value.h"
 #include "app/utils/Seam.h"
+#include "platform/value/Value.h"
 
 namespace mj {
 

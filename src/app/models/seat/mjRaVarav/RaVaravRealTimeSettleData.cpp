@@ -168,7 +168,8 @@ RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::create(const Value& re
     for (std::int64_t uid : *uids) p->beClear_[uid] = true;
   }
   const Value& settles = record["settles"];
-  if (!settles.isAbsent() && !settles.isList() && !(settles.isMap() && settles.empty())) r.refuse("settles", "is not a list");
+  if (!settles.isAbsent() && !settles.isList() && !(settles.isMap() && settles.empty()))
+    r.refuse("settles", "is not a list");
   for (const Value& entry : settles.items()) {
     SeatTableReader er(entry, "RaVaravRealTimeSettleData settle");
     RaVaravSettleRow row;
@@ -213,7 +214,8 @@ void RaVaravRealTimeSettleData::initSettlePlayerData(const SeatData& seat) {
   for (const RaVaravSettleRow& row : settles_) settleMap_[row.uid] = row;
   rows_.clear();
   for (const RaVaravSettleRow& row : settles_) {
-    if (auto display = RaVaravRealTimeSettlePlayerData::createWithSeatData(&seat, this, row.uid)) rows_[row.uid] = display;
+    if (auto display = RaVaravRealTimeSettlePlayerData::createWithSeatData(&seat, this, row.uid))
+      rows_[row.uid] = display;
   }
 }
 
@@ -267,7 +269,8 @@ RaVaravRealTimeSettleData::UidList RaVaravRealTimeSettleData::getWinUidList(cons
   return out;
 }
 
-RaVaravRealTimeSettleData::UidList RaVaravRealTimeSettleData::getAllUidWithWinData(SeatData& seat, const SeatWinData& win) {
+RaVaravRealTimeSettleData::UidList RaVaravRealTimeSettleData::getAllUidWithWinData(SeatData& seat,
+                                                                                   const SeatWinData& win) {
   UidList out{win.getUid()};
   if (isSelfDrawn(win.getAction())) {
     for (std::int64_t uid : seat.getOtherPlayUids(win.getUid())) out.push_back(uid);
@@ -277,7 +280,8 @@ RaVaravRealTimeSettleData::UidList RaVaravRealTimeSettleData::getAllUidWithWinDa
   return out;
 }
 
-std::map<std::int64_t, std::int64_t> RaVaravRealTimeSettleData::getWinPointMap(SeatData& seat, const SeatActionData& win) {
+std::map<std::int64_t, std::int64_t> RaVaravRealTimeSettleData::getWinPointMap(SeatData& seat,
+                                                                               const SeatActionData& win) {
   std::map<std::int64_t, std::int64_t> balance;
   for (const auto& c : seat.getPlayerCardsDataArr()) balance[c->getUid()] = 0;
   for (const SeatWinData& w : win.getWinDataArr()) {
@@ -301,7 +305,8 @@ std::map<std::int64_t, std::int64_t> RaVaravRealTimeSettleData::getWinPointMap(S
 
 // ---- builders --------------------------------------------------------------------------------
 
-RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createGangWithSeatData(SeatData& seat, const SeatActionData& kong) {
+RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createGangWithSeatData(SeatData& seat,
+                                                                                 const SeatActionData& kong) {
   const excel::RoomRow* room = seat.getRoomData();
   if (!room) return warn("createGangWithSeatData", "roomData == nil");
   if (!kong.getFirstCard()) return warn("createGangWithSeatData", "cardData == nil");
@@ -322,7 +327,8 @@ RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createGangWithSeatData
       payers = seat.getOtherPlayUids(maker);
       break;
     default:
-      print_manager("Error: RaVaravRealTimeSettleData:createGangWithSeatData action %d is not a kong", kong.getActionCode());
+      print_manager("Error: RaVaravRealTimeSettleData:createGangWithSeatData action %d is not a kong",
+                    kong.getActionCode());
       return nullptr;
   }
   auto p = std::make_shared<RaVaravRealTimeSettleData>();
@@ -343,8 +349,8 @@ RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createGangWithSeatData
   return p;
 }
 
-std::vector<RaVaravRealTimeSettleData::Ptr> RaVaravRealTimeSettleData::createWinWithSeatData(SeatData& seat,
-                                                                                               const SeatActionData& win) {
+std::vector<RaVaravRealTimeSettleData::Ptr> RaVaravRealTimeSettleData::createWinWithSeatData(
+    SeatData& seat, const SeatActionData& win) {
   const excel::RoomRow* room = seat.getRoomData();
   if (!room) {
     warn("createWinWithSeatData", "roomData == nil");
@@ -401,7 +407,8 @@ std::vector<RaVaravRealTimeSettleData::Ptr> RaVaravRealTimeSettleData::createWin
   return out;
 }
 
-RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createTuiShui(SeatData& seat, const RaVaravRealTimeSettleData& kong) {
+RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createTuiShui(SeatData& seat,
+                                                                        const RaVaravRealTimeSettleData& kong) {
   const std::int64_t maker = kong.getUid();
   std::vector<RaVaravSettleRow> refunds;
   std::int64_t total = 0;
@@ -430,9 +437,8 @@ RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createTuiShui(SeatData
   return p;
 }
 
-RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createHuJiaoZhuanYiWithSeatData(SeatData& seat,
-                                                                                           const RaVaravRealTimeSettleData& kong,
-                                                                                           const SeatActionData& win) {
+RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createHuJiaoZhuanYiWithSeatData(
+    SeatData& seat, const RaVaravRealTimeSettleData& kong, const SeatActionData& win) {
   const UidList winners = getWinUidList(win);
   if (winners.empty()) return warn("createHuJiaoZhuanYiWithSeatData", "the action has no winner");
   const std::int64_t maker = kong.getUid();
@@ -481,16 +487,18 @@ RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createEndCheck(SeatDat
 }
 
 RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createHuaZhuWithSeatData(SeatData& seat, const UidList& pigs,
-                                                                                    const UidList& others) {
+                                                                                   const UidList& others) {
   return createEndCheck(seat, pigs, others, 16, MjAction::kChaHuaZhu, "createHuaZhuWithSeatData");
 }
 
-RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createDaJiaoWithSeatData(SeatData& seat, const UidList& notReady,
-                                                                                    const UidList& ready) {
+RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createDaJiaoWithSeatData(SeatData& seat,
+                                                                                   const UidList& notReady,
+                                                                                   const UidList& ready) {
   return createEndCheck(seat, notReady, ready, 8, MjAction::kChaDaJiao, "createDaJiaoWithSeatData");
 }
 
-RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createTuiShuiWithSeatData(SeatData& seat, const UidList& refunders,
+RaVaravRealTimeSettleData::Ptr RaVaravRealTimeSettleData::createTuiShuiWithSeatData(SeatData& seat,
+                                                                                    const UidList& refunders,
                                                                                     const UidList& others) {
   if (refunders.empty() || others.empty()) return warn("createTuiShuiWithSeatData", "an empty group");
   // The kongs still standing: a refund made during the hand took back the added kong it

@@ -142,8 +142,8 @@ class RaVaravRealTimeSettleData : public SeatRealTimeSettle {
   static UidList getWinUidList(const SeatActionData& win);
 
  private:
-  static Ptr createEndCheck(SeatData& seat, const UidList& payers, const UidList& receivers, int multiplier, MjAction code,
-                            const char* builder);
+  static Ptr createEndCheck(SeatData& seat, const UidList& payers, const UidList& receivers, int multiplier,
+                            MjAction code, const char* builder);
 
   std::int64_t uid_ = 0;
   int action_ = 0;

@@ -156,7 +156,8 @@ std::optional<bool> RaVaravSeatData::confirmLose(std::int64_t uid, bool lose, st
   // script ends the hand) leaves the player's gold as it stands.
   const excel::RoomRow* room = getRoomData();
   const bool scripted = room && room->modeType == kGameTutorialMode;
-  if (auto player = scripted ? nullptr : getPlayerDataWithUid(uid)) ok = player->confirmLose(lose, gold).value_or(false);
+  if (auto player = scripted ? nullptr : getPlayerDataWithUid(uid))
+    ok = player->confirmLose(lose, gold).value_or(false);
   if (ok) {
     if (auto cards = getPlayerCardsDataWithUid(uid)) ok = cards->confirmLose(lose);
   }
@@ -171,7 +172,8 @@ std::optional<bool> RaVaravSeatData::confirmLose(std::int64_t uid, bool lose, st
       for (const auto& c : getPlayerCardsDataArr()) c->didAction(last.get(), false);
     }
   }
-  if (statusBefore == kSeatPlaying && lose && !ended && uid != 0 && uid == UserData::services().loggedInUid()) userSettle(uid);
+  if (statusBefore == kSeatPlaying && lose && !ended && uid != 0 && uid == UserData::services().loggedInUid())
+    userSettle(uid);
   return ok;
 }
 
@@ -247,7 +249,9 @@ void RaVaravSeatData::addWeakGameRealTimeSettle(RaVaravRealTimeSettleData::Ptr p
   }
 }
 
-void RaVaravSeatData::addRealTimeSettle(const Value& record) { addRealTimeSettle(RaVaravRealTimeSettleData::create(record)); }
+void RaVaravSeatData::addRealTimeSettle(const Value& record) {
+  addRealTimeSettle(RaVaravRealTimeSettleData::create(record));
+}
 
 void RaVaravSeatData::addRealTimeSettle(RaVaravRealTimeSettleData::Ptr payment) {
   if (!payment) {
@@ -296,7 +300,8 @@ std::vector<std::shared_ptr<SeatRealTimeSettle>> RaVaravSeatData::getRealTimeSet
   return out;
 }
 
-std::vector<RaVaravRealTimeSettlePlayerData::Ptr> RaVaravSeatData::getRealTimeSettlePlayerDataListWithUid(std::int64_t uid) const {
+std::vector<RaVaravRealTimeSettlePlayerData::Ptr> RaVaravSeatData::getRealTimeSettlePlayerDataListWithUid(
+    std::int64_t uid) const {
   std::vector<RaVaravRealTimeSettlePlayerData::Ptr> out;
   for (const auto& payment : payments_) {
     if (auto row = payment->getSettlePlayerDataWithUid(uid)) out.push_back(row);
@@ -309,7 +314,8 @@ void RaVaravSeatData::realTimeSettle() {
   const auto last = getLastActionData();
   if (!last) return;
   if (last->isWinAction() && !last->getWinDataArr().empty()) {
-    for (auto& payment : RaVaravRealTimeSettleData::createWinWithSeatData(*this, *last)) addWeakGameRealTimeSettle(payment);
+    for (auto& payment : RaVaravRealTimeSettleData::createWinWithSeatData(*this, *last))
+      addWeakGameRealTimeSettle(payment);
     didAddRealTimeSettle();
     if (last->getAction() == MjAction::kQiangGangWin || last->getAction() == MjAction::kDiscardGangWin) {
       for (auto it = payments_.rbegin(); it != payments_.rend(); ++it) {
@@ -406,8 +412,7 @@ std::optional<Value> RaVaravSeatData::getSettleGameInfo() {
   return Value::map({{"gameId", getGameId()}, {"roomId", room->roomId}});
 }
 
-std::optional<SeatSettleLine> RaVaravSeatData::getSettleLineByUid(const SeatLocalSettleData* settle,
-                                                                   std::int64_t uid) {
+std::optional<SeatSettleLine> RaVaravSeatData::getSettleLineByUid(const SeatLocalSettleData* settle, std::int64_t uid) {
   if (auto it = userSettles_.find(uid); it != userSettles_.end()) return it->second;
   SeatLocalSettleData::Ptr built;
   if (!settle) {
@@ -417,8 +422,7 @@ std::optional<SeatSettleLine> RaVaravSeatData::getSettleLineByUid(const SeatLoca
     settle = built.get();
   }
   const auto player = getPlayerDataWithUid(uid);
-  return userSettles_[uid] =
-             SeatSettleLine::of(*settle, uid, player ? std::optional(player->getGold()) : std::nullopt);
+  return userSettles_[uid] = SeatSettleLine::of(*settle, uid, player ? std::optional(player->getGold()) : std::nullopt);
 }
 
 void RaVaravSeatData::userSettle(std::int64_t uid) {

@@ -18,8 +18,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/models/seat/SeatData.h"
 #include "app/models/seat/DealCardManager.h"
+#include "app/models/seat/SeatData.h"
 #include "app/models/seat/mjRaVarav/RaVaravRealTimeSettleData.h"
 #include "app/models/seat/mjRaVarav/RaVaravSeatPlayerCardsData.h"
 

@@ -60,7 +60,8 @@ RaVaravSeatLocalSettleData::Ptr RaVaravSeatLocalSettleData::createWithSeatData(S
   std::vector<SeatLocalSettlePlayerData::Ptr> rows;
   for (int direction : seat->getDirectionList()) {
     auto player = seat->getPlayerDataWithDirection(direction);
-    auto cards = std::dynamic_pointer_cast<RaVaravSeatPlayerCardsData>(seat->getPlayerCardsDataWithDirection(direction));
+    auto cards =
+        std::dynamic_pointer_cast<RaVaravSeatPlayerCardsData>(seat->getPlayerCardsDataWithDirection(direction));
     if (!player || !cards) continue;
     const std::int64_t uid = player->getUid();
     auto row = std::make_shared<RaVaravSeatLocalSettlePlayerData>();

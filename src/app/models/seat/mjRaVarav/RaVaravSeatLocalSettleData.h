@@ -24,8 +24,12 @@ class RaVaravSeatLocalSettlePlayerData : public SeatLocalSettlePlayerData {
   const std::string& getSeatEndStatus() const { return seatEndStatus_; }
   void setSeatEndStatus(std::string v) { seatEndStatus_ = std::move(v); }
   // All his payment rows, in payment order.
-  const std::vector<RaVaravRealTimeSettlePlayerData::Ptr>& getRealTimeSettlePlayerDataArr() const { return paymentRows_; }
-  void setRealTimeSettlePlayerDataArr(std::vector<RaVaravRealTimeSettlePlayerData::Ptr> v) { paymentRows_ = std::move(v); }
+  const std::vector<RaVaravRealTimeSettlePlayerData::Ptr>& getRealTimeSettlePlayerDataArr() const {
+    return paymentRows_;
+  }
+  void setRealTimeSettlePlayerDataArr(std::vector<RaVaravRealTimeSettlePlayerData::Ptr> v) {
+    paymentRows_ = std::move(v);
+  }
   // The point ids of his receiving rows, in row and point order.
   std::vector<int> getPoints() const override;
 

@@ -61,7 +61,8 @@ SeatPlayerCardsData::CardList RaVaravSeatPlayerCardsData::getUIHandCardDataArr()
   return out;
 }
 
-std::optional<SeatPlayerCardsData::PairList> RaVaravSeatPlayerCardsData::getChowArr(const std::optional<CardData>&) const {
+std::optional<SeatPlayerCardsData::PairList> RaVaravSeatPlayerCardsData::getChowArr(
+    const std::optional<CardData>&) const {
   return std::nullopt;
 }
 
@@ -108,7 +109,8 @@ bool RaVaravSeatPlayerCardsData::checkEnableGang(int id, int count) const {
                      [&](const CardData& won) { return waits.test(won.getId()); });
 }
 
-bool RaVaravSeatPlayerCardsData::win(const std::optional<CardData>& tile, MjAction code, const SeatActionData* previous) {
+bool RaVaravSeatPlayerCardsData::win(const std::optional<CardData>& tile, MjAction code,
+                                     const SeatActionData* previous) {
   if (!SeatPlayerCardsData::win(tile, code, previous)) return false;
   if (!getEnableWinMore()) chargeStatus_ = ChargeStatus::kWinEnd;
   if (!tile) return true;
@@ -138,7 +140,8 @@ bool RaVaravSeatPlayerCardsData::ai_isLack(const std::optional<CardData>& tile) 
 std::optional<int> RaVaravSeatPlayerCardsData::getBestLackCardType(const SeatData& seat) const {
   if (smartEngine()) {
     // The engine reads the table and the player; it changes neither.
-    return SeatZnAdapter::getBestLackCardType(const_cast<SeatData&>(seat), const_cast<RaVaravSeatPlayerCardsData&>(*this));
+    return SeatZnAdapter::getBestLackCardType(const_cast<SeatData&>(seat),
+                                              const_cast<RaVaravSeatPlayerCardsData&>(*this));
   }
   return variantServices().olderEngineLackCardType(seat, *this);
 }
@@ -198,7 +201,8 @@ bool RaVaravSeatPlayerCardsData::chaHuaZhu() {
 }
 
 bool RaVaravSeatPlayerCardsData::chaDaJiao() {
-  const bool notReady = chargeStatus_ == ChargeStatus::kInit && !isHuaZhu_.value_or(false) && getEnableWinMask().empty();
+  const bool notReady =
+      chargeStatus_ == ChargeStatus::kInit && !isHuaZhu_.value_or(false) && getEnableWinMask().empty();
   isDaJiao_ = notReady;
   return notReady;
 }

@@ -2,9 +2,9 @@
 // XueLiuChengHeSeatData: the table of the variant: the family's table with its own player tiles and
 // dealer.
 
+#include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
 #include "app/models/seat/mjXueLiuChengHe/XueLiuChengHeDealCardManager.h"
 #include "app/models/seat/mjXueLiuChengHe/XueLiuChengHeSeatPlayerCardsData.h"
-#include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
 
 namespace mj {
 

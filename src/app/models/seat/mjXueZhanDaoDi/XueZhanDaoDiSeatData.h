@@ -2,9 +2,9 @@
 // XueZhanDaoDiSeatData: the table of the variant: the family's table with its own player tiles and
 // dealer; a winner leaves the hand, and the hand ends once at most one player is left.
 
+#include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
 #include "app/models/seat/mjXueZhanDaoDi/XueZhanDaoDiDealCardManager.h"
 #include "app/models/seat/mjXueZhanDaoDi/XueZhanDaoDiSeatPlayerCardsData.h"
-#include "app/models/seat/mjRaVarav/RaVaravSeatData.h"
 
 namespace mj {
 

@@ -219,7 +219,9 @@ void GoldenEggsAlertLayer::resetData(const Value& data) {
     setTalkTip(kEatingTalk);
     showProgressNode();
     const std::int64_t maxProgress = data_["maxProgress"].asInt(0);
-    const double share = maxProgress > 0 ? static_cast<double>(data_["progress"].asInt(0)) / static_cast<double>(maxProgress) * 100.0 : 0.0;
+    const double share =
+        maxProgress > 0 ? static_cast<double>(data_["progress"].asInt(0)) / static_cast<double>(maxProgress) * 100.0
+                        : 0.0;
     setProgressPercent(std::clamp<std::int64_t>(getIntPart(share), 0, 100));
     // A clock left ticking from an earlier record starts afresh towards the new end time.
     hideClockTime();
@@ -248,9 +250,9 @@ void GoldenEggsAlertLayer::playEggAnim() {
   egg_->setVisible(true);
   egg_->stopActionByTag(kEggTag);
   egg_->setRotation(0.0f);
-  auto wobble = eng::RepeatForever::create(eng::Sequence::create(
-      {eng::RotateTo::create(0.15, -8.0f), eng::RotateTo::create(0.3, 8.0f), eng::RotateTo::create(0.15, 0.0f),
-       eng::DelayTime::create(0.8)}));
+  auto wobble = eng::RepeatForever::create(
+      eng::Sequence::create({eng::RotateTo::create(0.15, -8.0f), eng::RotateTo::create(0.3, 8.0f),
+                             eng::RotateTo::create(0.15, 0.0f), eng::DelayTime::create(0.8)}));
   wobble->setTag(kEggTag);
   egg_->runAction(wobble);
   eggPlaying_ = true;
@@ -328,15 +330,15 @@ void GoldenEggsAlertLayer::playChickenJoyAnim() {
   henAnim_ = "joy";
   const eng::Vec2 at = hen_->getPosition();
   std::weak_ptr<GoldenEggsAlertLayer> weak = weakSelfAs<GoldenEggsAlertLayer>();
-  auto joy = eng::Sequence::create(
-      {eng::MoveBy::create(0.15, {0.0f, 30.0f}), eng::MoveBy::create(0.15, {0.0f, -30.0f}),
-       eng::MoveBy::create(0.15, {0.0f, 20.0f}), eng::MoveBy::create(0.15, {0.0f, -20.0f}),
-       eng::DelayTime::create(kJoySeconds - 0.6), eng::Place::create(at), eng::CallFunc::create([weak] {
-         auto self = weak.lock();
-         if (!self) return;
-         self->joyPlaying_ = false;
-         self->playHenLoop(self->resumeAnim_);
-       })});
+  auto joy = eng::Sequence::create({eng::MoveBy::create(0.15, {0.0f, 30.0f}), eng::MoveBy::create(0.15, {0.0f, -30.0f}),
+                                    eng::MoveBy::create(0.15, {0.0f, 20.0f}), eng::MoveBy::create(0.15, {0.0f, -20.0f}),
+                                    eng::DelayTime::create(kJoySeconds - 0.6), eng::Place::create(at),
+                                    eng::CallFunc::create([weak] {
+                                      auto self = weak.lock();
+                                      if (!self) return;
+                                      self->joyPlaying_ = false;
+                                      self->playHenLoop(self->resumeAnim_);
+                                    })});
   joy->setTag(kHenJoyTag);
   hen_->runAction(joy);
 }
@@ -359,9 +361,10 @@ void GoldenEggsAlertLayer::showClockTime() {
   clockTicking_ = true;
   clockNode_->setVisible(true);
   std::weak_ptr<GoldenEggsAlertLayer> weak = weakSelfAs<GoldenEggsAlertLayer>();
-  auto tick = eng::RepeatForever::create(eng::Sequence::create({eng::DelayTime::create(1.0), eng::CallFunc::create([weak] {
-                                                                  if (auto self = weak.lock()) self->clockStep();
-                                                                })}));
+  auto tick =
+      eng::RepeatForever::create(eng::Sequence::create({eng::DelayTime::create(1.0), eng::CallFunc::create([weak] {
+                                                          if (auto self = weak.lock()) self->clockStep();
+                                                        })}));
   tick->setTag(kClockTag);
   clockLabel_->runAction(tick);
 }

@@ -1,8 +1,8 @@
 #include "app/views/activity/eggs/RewardDialogs.h"
 
 #include "app/configs/AlertIdConfig.h"
-#include "app/scenes/root/AlertRootLayer.h"
 #include "app/controllers/protocals/ActionProtocal.h"
+#include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/activity/ActivityPanels.h"
 #include "app/views/activity/eggs/GoldenEggsAlertLayer.h"
 #include "app/views/activity/hongbao/HongBaoWithdrawal.h"
@@ -37,12 +37,12 @@ void registerRewardDialogs() {
   registerActivityPanel("ActivityHongBaoTiXianLayer", [](const Value& args) -> std::shared_ptr<NodeBase> {
     return ActivityHongBaoTiXianLayer::create(args);
   });
-  AlertRootLayer::registerDialog(AlertId::kGoldenEggsAlertLayer, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
-    return GoldenEggsAlertLayer::create(args);
-  });
-  AlertRootLayer::registerView(ShouQiHongBaoAnimAlertLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
-    return ShouQiHongBaoAnimAlertLayer::create(args);
-  });
+  AlertRootLayer::registerDialog(
+      AlertId::kGoldenEggsAlertLayer,
+      [](const Value& args) -> std::shared_ptr<AlertLayerBase> { return GoldenEggsAlertLayer::create(args); });
+  AlertRootLayer::registerView(
+      ShouQiHongBaoAnimAlertLayer::kViewPath,
+      [](const Value& args) -> std::shared_ptr<AlertLayerBase> { return ShouQiHongBaoAnimAlertLayer::create(args); });
   AlertRootLayer::registerView(VoteRuleAlertLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
     return VoteRuleAlertLayer::create(args);
   });

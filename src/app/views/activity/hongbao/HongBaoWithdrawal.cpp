@@ -35,7 +35,8 @@ constexpr const char* kSheet = "texture/hongbao_tixian.plist";
 
 HongBaoManager& hongBao() { return gMgr().getHongBaoManager(); }
 void toast(std::string_view text) {
-  if (auto c = ControllerBase::current(); c && c->getToastRootLayer()) c->getToastRootLayer()->addToast(std::string(text));
+  if (auto c = ControllerBase::current(); c && c->getToastRootLayer())
+    c->getToastRootLayer()->addToast(std::string(text));
 }
 AlertRootLayer* alerts() {
   auto c = ControllerBase::current();
@@ -108,7 +109,8 @@ void TiXianLiuChengAlertLayer::init() {
   pageViewEvent(0);
   page_ = 0;
 
-  close_ = dialogs::scaleButton(*this, newSprite("#hongbao_tx_close.png"), &TiXianLiuChengAlertLayer::closeOnClicked, 1.06f);
+  close_ =
+      dialogs::scaleButton(*this, newSprite("#hongbao_tx_close.png"), &TiXianLiuChengAlertLayer::closeOnClicked, 1.06f);
   close_->setAnchorPoint({0.5f, 0.5f});
   close_->setPosition(kBodySize.width - 10.0f, kBodySize.height - 10.0f);
   close_->setName("hongbaoStepsClose");
@@ -187,7 +189,8 @@ void TiXianLiuChengAlertLayer::copyOnClicked(RZButton&) {
 ActivityHongBaoTiXianLayer::ActivityHongBaoTiXianLayer(const Value& args) {
   const Value& s = args["size"];
   size_ = s["width"].isNumber() && s["height"].isNumber()
-              ? eng::Size{static_cast<float>(s["width"].toNumber().value_or(0)), static_cast<float>(s["height"].toNumber().value_or(0))}
+              ? eng::Size{static_cast<float>(s["width"].toNumber().value_or(0)),
+                          static_cast<float>(s["height"].toNumber().value_or(0))}
               : kDefaultSize;
 }
 
@@ -206,7 +209,8 @@ void ActivityHongBaoTiXianLayer::init() {
   headerText->setAnchorPoint({0.5f, 0.5f});
   headerText->setPosition(cx, size_.height - 34.0f);
   content_->addChild(headerText, 1);
-  const char* const notes[] = {"1、满10元可提现", "2、提现需要前往公众号，详见图片教程", "3、当前新用户注册前7天登录即可获得红包",
+  const char* const notes[] = {"1、满10元可提现", "2、提现需要前往公众号，详见图片教程",
+                               "3、当前新用户注册前7天登录即可获得红包",
                                "4、非新用户可以通过游戏内不定时开放的活动玩法获得"};
   float y = size_.height - 96.0f;
   for (int i = 0; i < 4; ++i) {
@@ -215,7 +219,8 @@ void ActivityHongBaoTiXianLayer::init() {
     note->setPosition(36.0f, y);
     content_->addChild(note, 1);
     if (i == 1) {
-      help_ = dialogs::scaleButton(*this, newSprite("#hongbao_tx_help.png"), &ActivityHongBaoTiXianLayer::veskalOnClicked, 1.1f);
+      help_ = dialogs::scaleButton(*this, newSprite("#hongbao_tx_help.png"),
+                                   &ActivityHongBaoTiXianLayer::veskalOnClicked, 1.1f);
       help_->setScale(0.65f);
       help_->setAnchorPoint({0.0f, 0.5f});
       help_->setPosition(36.0f + note->getContentSize().width + 6.0f, y);
@@ -242,7 +247,8 @@ void ActivityHongBaoTiXianLayer::init() {
   badge->setAnchorPoint(0.5f, 0.5f);
   badge->setPosition(cx + 30.0f, 65.0f);
   content_->addChild(badge, 1);
-  withdraw_ = dialogs::button(*this, kNewYellowButton, "红包提现", std::nullopt, &ActivityHongBaoTiXianLayer::tixianOnClicked);
+  withdraw_ =
+      dialogs::button(*this, kNewYellowButton, "红包提现", std::nullopt, &ActivityHongBaoTiXianLayer::tixianOnClicked);
   if (withdraw_) {
     withdraw_->setAnchorPoint({1.0f, 0.5f});
     withdraw_->setPosition(size_.width - 34.0f, 65.0f);
@@ -284,7 +290,8 @@ void ActivityHongBaoTiXianLayer::tixianOnClicked(RZButton&) {
     }
     return;
   }
-  if (stack) stack->showHongBaoNotEnough(m.isSevenDayHongBaoSign() ? AlertId::kSumOfMoneyNotEnough : AlertId::kHongBaoNotEnough);
+  if (stack)
+    stack->showHongBaoNotEnough(m.isSevenDayHongBaoSign() ? AlertId::kSumOfMoneyNotEnough : AlertId::kHongBaoNotEnough);
 }
 
 void ActivityHongBaoTiXianLayer::veskalOnClicked(RZButton&) {

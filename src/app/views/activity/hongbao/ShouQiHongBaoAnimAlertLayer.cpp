@@ -30,7 +30,8 @@ ShouQiHongBaoAnimAlertLayer::ShouQiHongBaoAnimAlertLayer(const Value& data, std:
   amountText_ = amountText(data["money"].isNumber() ? data["money"].asInt() : 0, isDouble_);
   const Value& fly = data["flyPos"];
   if (fly["x"].isNumber() && fly["y"].isNumber()) {
-    flyPos_ = eng::Vec2{static_cast<float>(fly["x"].toNumber().value_or(0)), static_cast<float>(fly["y"].toNumber().value_or(0))};
+    flyPos_ = eng::Vec2{static_cast<float>(fly["x"].toNumber().value_or(0)),
+                        static_cast<float>(fly["y"].toNumber().value_or(0))};
   }
 }
 
@@ -82,7 +83,8 @@ void ShouQiHongBaoAnimAlertLayer::init() {
   line->setPosition(closed->getContentSize().width / 2.0f, closed->getContentSize().height * 0.72f);
   tapFace_->addChild(line, 3);
   if (isDouble_) {
-    auto badge = newSprite("#hongbao_anim_double.png", closed->getContentSize().width - 20.0f, closed->getContentSize().height - 20.0f);
+    auto badge = newSprite("#hongbao_anim_double.png", closed->getContentSize().width - 20.0f,
+                           closed->getContentSize().height - 20.0f);
     tapFace_->addChild(badge, 4);
   }
 
@@ -115,21 +117,21 @@ void ShouQiHongBaoAnimAlertLayer::playTimelineOfName(const std::string& name) {
   };
   if (name == "animation0") {
     // The packet comes up.
-    animRoot_->runAction(eng::Sequence::create(
-        {step([](ShouQiHongBaoAnimAlertLayer& s) {
-           s.tapFace_->setScale(0.2f);
-           s.tapFace_->runAction(eng::ScaleTo::create(0.3, 1.0f));
-         }),
-         eng::DelayTime::create(kShowSeconds), fire("event_show_finish")}));
+    animRoot_->runAction(eng::Sequence::create({step([](ShouQiHongBaoAnimAlertLayer& s) {
+                                                  s.tapFace_->setScale(0.2f);
+                                                  s.tapFace_->runAction(eng::ScaleTo::create(0.3, 1.0f));
+                                                }),
+                                                eng::DelayTime::create(kShowSeconds), fire("event_show_finish")}));
   } else if (name == "animation2") {
     // The packet trembles while it opens; it reaches the reveal after one tremble.
-    animRoot_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {step([](ShouQiHongBaoAnimAlertLayer& s) {
-           s.tapFace_->setScale(1.0f);
-           s.tapFace_->runAction(eng::Sequence::create({eng::RotateTo::create(0.1, -6.0f), eng::RotateTo::create(0.1, 6.0f),
-                                                        eng::RotateTo::create(0.1, 0.0f)}));
-         }),
-         eng::DelayTime::create(0.3), fire("event_show_finish")})));
+    animRoot_->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({step([](ShouQiHongBaoAnimAlertLayer& s) {
+                                 s.tapFace_->setScale(1.0f);
+                                 s.tapFace_->runAction(eng::Sequence::create({eng::RotateTo::create(0.1, -6.0f),
+                                                                              eng::RotateTo::create(0.1, 6.0f),
+                                                                              eng::RotateTo::create(0.1, 0.0f)}));
+                               }),
+                               eng::DelayTime::create(0.3), fire("event_show_finish")})));
   } else if (name == "animation3") {
     // The packet opens on its amount and stays until the open ends.
     animRoot_->runAction(eng::Sequence::create({step([](ShouQiHongBaoAnimAlertLayer& s) {
@@ -165,23 +167,24 @@ void ShouQiHongBaoAnimAlertLayer::timelineEnd(std::string_view frameEvent) {
     const eng::Vec2 packet = openedFace_->getPosition();
     const eng::Vec2 delta = to - packet;
     std::weak_ptr<ShouQiHongBaoAnimAlertLayer> weak = weakSelfAs<ShouQiHongBaoAnimAlertLayer>();
-    animRoot_->setAnchorPoint({packet.x / animRoot_->getContentSize().width, packet.y / animRoot_->getContentSize().height});
+    animRoot_->setAnchorPoint(
+        {packet.x / animRoot_->getContentSize().width, packet.y / animRoot_->getContentSize().height});
     animRoot_->setPosition(packet);
-    animRoot_->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(0.2),
-         eng::Spawn::create({eng::MoveBy::create(0.1, delta), eng::ScaleTo::create(0.1, 0.1f)}), eng::FadeOut::create(0.1),
-         eng::CallFunc::create([weak] {
-           auto self = weak.lock();
-           if (!self) return;
-           if (self->closeCallBack_) self->closeCallBack_();
-           self->addXuanWoAnim();
-           performWithDelay(
-               *self,
-               [weak] {
-                 if (auto s = weak.lock()) s->hide(true);
-               },
-               0.4);
-         })}));
+    animRoot_->runAction(
+        eng::Sequence::create({eng::DelayTime::create(0.2),
+                               eng::Spawn::create({eng::MoveBy::create(0.1, delta), eng::ScaleTo::create(0.1, 0.1f)}),
+                               eng::FadeOut::create(0.1), eng::CallFunc::create([weak] {
+                                 auto self = weak.lock();
+                                 if (!self) return;
+                                 if (self->closeCallBack_) self->closeCallBack_();
+                                 self->addXuanWoAnim();
+                                 performWithDelay(
+                                     *self,
+                                     [weak] {
+                                       if (auto s = weak.lock()) s->hide(true);
+                                     },
+                                     0.4);
+                               })}));
   }
 }
 
@@ -268,7 +271,8 @@ void ShouQiHongBaoAnimAlertLayer::addXuanWoAnim() {
   auto whirl = newSprite("#anim_btn_hongbao_2.png", flyPos_->x + 12.0f, flyPos_->y + 25.0f);
   whirl->setOpacity(0);
   addChild(whirl, 6);
-  whirl->runAction(eng::Sequence::create({eng::FadeIn::create(0.1), eng::DelayTime::create(0.3), eng::FadeOut::create(0.3)}));
+  whirl->runAction(
+      eng::Sequence::create({eng::FadeIn::create(0.1), eng::DelayTime::create(0.3), eng::FadeOut::create(0.3)}));
   whirl_ = whirl;
 }
 

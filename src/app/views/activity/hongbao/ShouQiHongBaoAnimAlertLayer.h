@@ -43,7 +43,8 @@ class ShouQiHongBaoAnimAlertLayer : public AlertLayerBase {
   static constexpr double kOpenSeconds = 4.6;
   static constexpr double kOutsideOnAt = 1.5;
 
-  static std::shared_ptr<ShouQiHongBaoAnimAlertLayer> create(const Value& data, std::function<void()> closeCallBack = {}) {
+  static std::shared_ptr<ShouQiHongBaoAnimAlertLayer> create(const Value& data,
+                                                             std::function<void()> closeCallBack = {}) {
     return makeView<ShouQiHongBaoAnimAlertLayer>(data, std::move(closeCallBack));
   }
   ShouQiHongBaoAnimAlertLayer(const Value& data, std::function<void()> closeCallBack);

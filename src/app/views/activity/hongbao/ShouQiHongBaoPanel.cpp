@@ -81,7 +81,8 @@ void HongBaoNode::init() {
 }
 
 void HongBaoNode::newBackground(bool isDouble) {
-  background_ = newSprite(isDouble ? "#activity_019_yellow.png" : "#activity_019_red.png", kSize.width / 2.0f, kSize.height / 2.0f);
+  background_ = newSprite(isDouble ? "#activity_019_yellow.png" : "#activity_019_red.png", kSize.width / 2.0f,
+                          kSize.height / 2.0f);
   addChild(background_, 1);
 }
 
@@ -167,8 +168,10 @@ void ShouQiHongBaoPanel::init() {
     const int inRow = upper ? 4 : 3;
     const int place = upper ? static_cast<int>(i) : static_cast<int>(i) - 4;
     const float rowWidth = cell.width * static_cast<float>(inRow) + gap * static_cast<float>(inRow - 1);
-    const float x = (kSize.width - rowWidth) / 2.0f + cell.width / 2.0f + static_cast<float>(place) * (cell.width + gap);
-    button->setPosition(x, upper ? kSize.height - 44.0f - cell.height / 2.0f : kSize.height - 48.0f - cell.height * 1.5f);
+    const float x =
+        (kSize.width - rowWidth) / 2.0f + cell.width / 2.0f + static_cast<float>(place) * (cell.width + gap);
+    button->setPosition(x,
+                        upper ? kSize.height - 44.0f - cell.height / 2.0f : kSize.height - 48.0f - cell.height * 1.5f);
     button->setName("hongbaoDay" + std::to_string(rows[i].day));
     std::weak_ptr<HongBaoNode> weakCard = card;
     button->setClickedListener([weak, weakCard](RZButton&) {
@@ -212,9 +215,10 @@ void ShouQiHongBaoPanel::showStartRemainTime(std::int64_t endTime) {
   countDown_->stopActionByTag(kCountDownTag);
   updateRemainTime();
   std::weak_ptr<ShouQiHongBaoPanel> weak = weakSelfAs<ShouQiHongBaoPanel>();
-  auto tick = eng::RepeatForever::create(eng::Sequence::create({eng::DelayTime::create(1.0), eng::CallFunc::create([weak] {
-                                                                  if (auto self = weak.lock()) self->updateRemainTime();
-                                                                })}));
+  auto tick =
+      eng::RepeatForever::create(eng::Sequence::create({eng::DelayTime::create(1.0), eng::CallFunc::create([weak] {
+                                                          if (auto self = weak.lock()) self->updateRemainTime();
+                                                        })}));
   tick->setTag(kCountDownTag);
   countDown_->runAction(tick);
 }
@@ -232,12 +236,8 @@ void ShouQiHongBaoPanel::hongbaoOnClicked(HongBaoNode& card) {
   hideDoubleTip();
   const bool takenToday = hongBao().getTodayHongBaoAwardGot();
   switch (card.getStatus()) {
-    case HongBaoData::kMissed:
-      toast("这是一个过期的红包，不能再领取");
-      return;
-    case HongBaoData::kTaken:
-      toast("这是一个已经领取过的红包");
-      return;
+    case HongBaoData::kMissed: toast("这是一个过期的红包，不能再领取"); return;
+    case HongBaoData::kTaken: toast("这是一个已经领取过的红包"); return;
     case HongBaoData::kToCome:
       if (takenToday) {
         const std::int64_t day = hongBao().getRedSignNowDay() > 0 ? hongBao().getRedSignNowDay() : 1;
@@ -249,13 +249,13 @@ void ShouQiHongBaoPanel::hongbaoOnClicked(HongBaoNode& card) {
     case HongBaoData::kToday:
       if (takenToday) return;
       if (gMgr().getGuestManager().isLimitHongBao()) {
-        if (auto* stack = alerts()) stack->showGuestLoginHint(Value(kLimitHongBao), "领取<div fontcolor=#ff0000>拼手气红包</div>");
+        if (auto* stack = alerts())
+          stack->showGuestLoginHint(Value(kLimitHongBao), "领取<div fontcolor=#ff0000>拼手气红包</div>");
         return;
       }
       if (const Value uid = getValue(kUid); !uid.isAbsent()) hongBao().requestSignAward(uid);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -273,7 +273,8 @@ void ShouQiHongBaoPanel::handleRedSignAward(const Value& msg) {
   }
   const bool isDouble = hongBao().todayIsDoubleHongBaoSign();
   if (auto* stack = alerts()) {
-    stack->showRegisteredView(ShouQiHongBaoAnimAlertLayer::kViewPath, Value::map({{"isDouble", isDouble}, {"money", money}}));
+    stack->showRegisteredView(ShouQiHongBaoAnimAlertLayer::kViewPath,
+                              Value::map({{"isDouble", isDouble}, {"money", money}}));
   }
   const Value shown = getValue(kDoubleTipKey);
   if (hongBao().getRedSignNowDay() == 1 && !(shown.isBool() && shown.asBool())) {
@@ -361,7 +362,8 @@ void HongBaoInfoNode::updateMoney(std::int64_t money) {
 ActivityShouQiHongBaoLayer::ActivityShouQiHongBaoLayer(const Value& args) {
   const Value& s = args["size"];
   size_ = s["width"].isNumber() && s["height"].isNumber()
-              ? eng::Size{static_cast<float>(s["width"].toNumber().value_or(0)), static_cast<float>(s["height"].toNumber().value_or(0))}
+              ? eng::Size{static_cast<float>(s["width"].toNumber().value_or(0)),
+                          static_cast<float>(s["height"].toNumber().value_or(0))}
               : kDefaultSize;
 }
 

@@ -9,7 +9,8 @@
 
 namespace mj {
 
-ActivityPackage38Layer::ActivityPackage38Layer(const Value& args) : data_(args["data"].isMap() ? args["data"] : Value()) {
+ActivityPackage38Layer::ActivityPackage38Layer(const Value& args)
+    : data_(args["data"].isMap() ? args["data"] : Value()) {
   const Value& goods = data_["goodsData"];
   if (goods["id"].isNumber()) goods_ = gMgr().getGoodsManager().getGoodsWithId(goods["id"].asInt());
 }

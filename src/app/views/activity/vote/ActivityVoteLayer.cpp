@@ -220,7 +220,8 @@ void ActivityVoteLayer::initLayout() {
     voteNodes_.push_back(node);
   }
 
-  auto bottom = newScale9Sprite("#activity_026_info_bg.png", kSize.width / 2.0f, 72.0f, eng::Size{kSize.width - 20.0f, 136.0f});
+  auto bottom =
+      newScale9Sprite("#activity_026_info_bg.png", kSize.width / 2.0f, 72.0f, eng::Size{kSize.width - 20.0f, 136.0f});
   addChild(bottom, 1);
 
   auto awardTitle = dialogs::label("可获奖励", 20, kBrown);
@@ -313,7 +314,8 @@ void ActivityVoteLayer::reloadView() {
   }
 
   std::int64_t highest = 0;
-  for (const Value& row : a.getVoteRankInfoData()["itemRanks"].items()) highest = std::max(highest, row["rank"].asInt(0));
+  for (const Value& row : a.getVoteRankInfoData()["itemRanks"].items())
+    highest = std::max(highest, row["rank"].asInt(0));
   for (const auto& node : voteNodes_) node->resetData(voteStatus_, highest, selfVoteId_);
 
   if (list) {
@@ -350,9 +352,10 @@ void ActivityVoteLayer::showRemainTime() {
   endTimestamp_ = countdown->target;
   updateRemainTime();
   std::weak_ptr<ActivityVoteLayer> weak = weakSelfAs<ActivityVoteLayer>();
-  auto tick = eng::RepeatForever::create(eng::Sequence::create({eng::DelayTime::create(1.0), eng::CallFunc::create([weak] {
-                                                                  if (auto self = weak.lock()) self->updateRemainTime();
-                                                                })}));
+  auto tick =
+      eng::RepeatForever::create(eng::Sequence::create({eng::DelayTime::create(1.0), eng::CallFunc::create([weak] {
+                                                          if (auto self = weak.lock()) self->updateRemainTime();
+                                                        })}));
   tick->setTag(kCountdownTag);
   labRemainTime_->runAction(tick);
 }
@@ -395,7 +398,8 @@ void ActivityVoteLayer::showDetailOnClicked(VoteNode& camp) {
   if (voteStatus_ == vote::kResultsView) {
     report(selfVoteId_, "详情");
     if (auto* stack = alerts()) {
-      auto dialog = stack->showRegisteredView(VoteRankAlertLayer::kViewPath, Value::map({{"voteId", camp.getCampId()}}));
+      auto dialog =
+          stack->showRegisteredView(VoteRankAlertLayer::kViewPath, Value::map({{"voteId", camp.getCampId()}}));
       if (dialog) dialog->setTarget(selfAs<ActivityVoteLayer>());
     }
     return;
@@ -407,18 +411,13 @@ void ActivityVoteLayer::showDetailOnClicked(VoteNode& camp) {
 
 void ActivityVoteLayer::supportVoteItem(std::int64_t campId) {
   switch (activities().getVoteMatchSupportStatus()) {
-    case 0:
-      package::toast(kNotYet);
-      return;
-    case 2:
-      package::toast(kOver);
-      return;
+    case 0: package::toast(kNotYet); return;
+    case 2: package::toast(kOver); return;
     case 1:
       // A vote that could not leave gets no answer: the camps stay pressable.
       supportIng_ = static_cast<bool>(activities().requestVoteMatchSupportItem(Value(campId)));
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

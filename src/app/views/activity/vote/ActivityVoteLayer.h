@@ -108,7 +108,9 @@ class ActivityVoteLayer : public LayerBase, public VoteSupportReceiver, public M
   static constexpr const char* kNotYet = "尚未到投票时间，请等待";
   static constexpr const char* kOver = "投票时间已过，无法再投票";
 
-  static std::shared_ptr<ActivityVoteLayer> create(const Value& args = Value()) { return makeView<ActivityVoteLayer>(args); }
+  static std::shared_ptr<ActivityVoteLayer> create(const Value& args = Value()) {
+    return makeView<ActivityVoteLayer>(args);
+  }
   explicit ActivityVoteLayer(const Value& args);
   const char* getDescription() const override { return "ActivityVoteLayer"; }
   void init() override;

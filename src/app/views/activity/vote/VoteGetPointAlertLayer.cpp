@@ -103,7 +103,8 @@ std::string VoteGetPointAlertLayer::secondLine(const Row& row) {
                                                 : nullptr;
   if (!format) return "";
   char text[128];
-  std::snprintf(text, sizeof text, format, static_cast<long long>(row.totalPoint), static_cast<long long>(row.dayPoint));
+  std::snprintf(text, sizeof text, format, static_cast<long long>(row.totalPoint),
+                static_cast<long long>(row.dayPoint));
   return text;
 }
 

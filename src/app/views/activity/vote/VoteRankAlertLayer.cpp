@@ -36,7 +36,11 @@ constexpr float kAwardsX = 560.0f;
 ActivityManager& activities() { return gMgr().getActivityManager(); }
 
 VoteAwardStrip::Look rankAwards(bool swallowTouches) {
-  return {.cell = {70.5f, 70.5f}, .gap = 16.0f, .visible = 2, .iconScale = 0.0f, .swallowTouches = swallowTouches,
+  return {.cell = {70.5f, 70.5f},
+          .gap = 16.0f,
+          .visible = 2,
+          .iconScale = 0.0f,
+          .swallowTouches = swallowTouches,
           .namePrefix = "voteRankAward_"};
 }
 
@@ -262,10 +266,12 @@ void VoteRankAlertLayer::init() {
   auto panel = newScale9Sprite("#public_alert_inner_bg.png", kSize.width / 2.0f, kPanelBottom + kPanelHeight / 2.0f,
                                eng::Size{kPanelWidth, kPanelHeight});
   root->addChild(panel, 1);
-  tabs_ = VoteRankItemNode::create(Value::map({{"size", Value::map({{"width", 762}, {"height", 66}})}, {"voteId", curVoteId_}}));
+  tabs_ = VoteRankItemNode::create(
+      Value::map({{"size", Value::map({{"width", 762}, {"height", 66}})}, {"voteId", curVoteId_}}));
   // The tab strip sits on the panel's top edge, or just under the close button where that is
   // lower: the strip runs under the button's corner.
-  const float tabsBottom = std::min(kPanelBottom + kPanelHeight, frame_->getBodyTop() - VoteRankItemNode::kDefaultSize.height);
+  const float tabsBottom =
+      std::min(kPanelBottom + kPanelHeight, frame_->getBodyTop() - VoteRankItemNode::kDefaultSize.height);
   tabs_->setPosition((kSize.width - VoteRankItemNode::kDefaultSize.width) / 2.0f, tabsBottom);
   tabs_->setTarget(selfAs<VoteRankAlertLayer>());
   root->addChild(tabs_, 3);

@@ -32,7 +32,8 @@ std::string join(const std::vector<std::string>& parts, const char* with) {
 eng::Size sizeOf(const Value& args, eng::Size fallback) {
   const Value& s = args["size"];
   if (!s["width"].isNumber() || !s["height"].isNumber()) return fallback;
-  return {static_cast<float>(s["width"].toNumber().value_or(0)), static_cast<float>(s["height"].toNumber().value_or(0))};
+  return {static_cast<float>(s["width"].toNumber().value_or(0)),
+          static_cast<float>(s["height"].toNumber().value_or(0))};
 }
 
 Value sizeValue(eng::Size size) { return Value::map({{"width", size.width}, {"height", size.height}}); }
@@ -85,8 +86,10 @@ std::string awardText(const Value& items) {
   std::vector<std::string> parts;
   if (items.isList()) {
     for (const Value& item : items.items()) {
-      const auto config = item["id"].isNumber() ? gMgr().getItemManager().getItemConfigDataWithId(item["id"].asInt()) : nullptr;
-      const std::string count = std::to_string(item["count"].asInt(0)) + (config && config->getHasLastDate() ? "天" : "");
+      const auto config =
+          item["id"].isNumber() ? gMgr().getItemManager().getItemConfigDataWithId(item["id"].asInt()) : nullptr;
+      const std::string count =
+          std::to_string(item["count"].asInt(0)) + (config && config->getHasLastDate() ? "天" : "");
       parts.push_back((config ? config->getName() : std::string("未知物品")) + "(" + count + ")");
     }
   }
@@ -168,7 +171,8 @@ void VoteRulePage::buildSections(const std::vector<Section>& sections) {
 void VoteRuleInfoLayer::init() {
   LayerBase::init();
   setContentSize(size_);
-  const std::string rules = data_["ruleMsg"].isString() && !data_["ruleMsg"].str().empty() ? data_["ruleMsg"].str() : kNoRules;
+  const std::string rules =
+      data_["ruleMsg"].isString() && !data_["ruleMsg"].str().empty() ? data_["ruleMsg"].str() : kNoRules;
   text_ = newRZLable({.text = rules, .size = 20, .color = kDarkBrown, .dimensions = {size_.width - 20.0f, 0.0f}});
   text_->setLineHeight(28.0f);
   text_->setAnchorPoint({0.0f, 0.0f});
@@ -190,7 +194,8 @@ void VoteRulePointLayer::init() {
   if (data_["vipPointConf"].isList()) {
     Section s{"贵族等级积分加成表", {"贵族等级", "积分加成"}, {}, 338.0f};
     for (const Value& bonus : data_["vipPointConf"].items()) {
-      s.rows.push_back({"贵族" + std::to_string(bonus["vipLevel"].asInt(0)), std::to_string(bonus["buffer"].asInt(0)) + "%"});
+      s.rows.push_back(
+          {"贵族" + std::to_string(bonus["vipLevel"].asInt(0)), std::to_string(bonus["buffer"].asInt(0)) + "%"});
     }
     sections.push_back(std::move(s));
   }
@@ -322,8 +327,8 @@ void VoteRuleAlertLayer::init() {
   frame_->setAnchorPoint({0.0f, 0.0f});
   frame_->setTarget(selfAs<VoteRuleAlertLayer>());
   root->addChild(frame_);
-  content_ = VoteRuleContentLayer::create(
-      Value::map({{"size", sizeValue({size_.width, size_.height - 70.0f})}, {"data", data_.isAbsent() ? Value::map() : data_}}));
+  content_ = VoteRuleContentLayer::create(Value::map(
+      {{"size", sizeValue({size_.width, size_.height - 70.0f})}, {"data", data_.isAbsent() ? Value::map() : data_}}));
   content_->setPosition(0.0f, 0.0f);
   root->addChild(content_, 2);
 }

@@ -116,7 +116,9 @@ class VoteRuleContentLayer : public LayerBase {
   };
   static const std::vector<Tab>& tabs();
 
-  static std::shared_ptr<VoteRuleContentLayer> create(const Value& args) { return makeView<VoteRuleContentLayer>(args); }
+  static std::shared_ptr<VoteRuleContentLayer> create(const Value& args) {
+    return makeView<VoteRuleContentLayer>(args);
+  }
   explicit VoteRuleContentLayer(const Value& args);
   const char* getDescription() const override { return "VoteRuleContentLayer"; }
   void init() override;

@@ -9,12 +9,11 @@
 namespace mj {
 
 void registerVoteViews() {
-  registerActivityPanel(ActivityVoteLayer::kClassName, [](const Value& args) -> std::shared_ptr<NodeBase> {
-    return ActivityVoteLayer::create(args);
-  });
-  AlertRootLayer::registerView(VoteGetPointAlertLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
-    return VoteGetPointAlertLayer::create(args);
-  });
+  registerActivityPanel(ActivityVoteLayer::kClassName,
+                        [](const Value& args) -> std::shared_ptr<NodeBase> { return ActivityVoteLayer::create(args); });
+  AlertRootLayer::registerView(
+      VoteGetPointAlertLayer::kViewPath,
+      [](const Value& args) -> std::shared_ptr<AlertLayerBase> { return VoteGetPointAlertLayer::create(args); });
   AlertRootLayer::registerView(VoteRankAlertLayer::kViewPath, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
     return VoteRankAlertLayer::create(args);
   });

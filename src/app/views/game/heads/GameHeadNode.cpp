@@ -151,7 +151,8 @@ void GameHeadNode::setNickname(const std::optional<std::string>& nickname) {
   nicknameLabel_->stopAllActions();
   // A name wider than the strip is cut at its end with "...", so the strip always shows where
   // the name begins and nothing is clipped at either side.
-  nicknameLabel_->setString(getNicknameLabelStringWithin(static_cast<int>(kNicknameRoom), trimmed(*nickname), kNicknameSize));
+  nicknameLabel_->setString(
+      getNicknameLabelStringWithin(static_cast<int>(kNicknameRoom), trimmed(*nickname), kNicknameSize));
   nicknameLabel_->setAnchorPoint({0.5f, 0.0f});
   nicknameLabel_->setPosition(kCentre, 0);
   nicknameLabel_->setHorizontalAlignment(eng::TextHAlignment::Center);
@@ -247,7 +248,9 @@ bool GameHeadNode::setHeadFrame(const std::string& name) {
   return true;
 }
 
-void GameHeadNode::setHeadFrameOffset(float dx, float dy) { framePicture_->setPosition(kCentre + dx + 2, kCentre + dy - 8); }
+void GameHeadNode::setHeadFrameOffset(float dx, float dy) {
+  framePicture_->setPosition(kCentre + dx + 2, kCentre + dy - 8);
+}
 
 void GameHeadNode::clear() {
   setNickname(std::nullopt);

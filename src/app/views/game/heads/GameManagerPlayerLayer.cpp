@@ -177,7 +177,8 @@ ByUid bindByUid(const ByDirection& byDirection, const std::vector<GameRoomData::
   ByUid byUid;
   for (const auto& player : players) {
     if (!player) continue;
-    if (auto it = byDirection.find(player->getDirection()); it != byDirection.end()) byUid[player->getUid()] = it->second;
+    if (auto it = byDirection.find(player->getDirection()); it != byDirection.end())
+      byUid[player->getUid()] = it->second;
   }
   return byUid;
 }

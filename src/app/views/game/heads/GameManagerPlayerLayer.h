@@ -24,8 +24,8 @@
 // behind the listed heads and "hide_head_fire_effect" removes it from every head.
 
 #include <cstdint>
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>

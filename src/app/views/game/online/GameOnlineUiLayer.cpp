@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/views/public/equip/EquipInfoOpener.h"
-
 #include "app/DisplayTable.h"
 #include "app/GlobalMgr.h"
 #include "app/UpdateAgentFix.h"
@@ -15,8 +13,7 @@
 #include "app/configs/PackageIdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
 #include "app/controllers/ControllerBase.h"
-#include "app/views/game/GameRootLayerBase.h"
-#include "app/scenes/root/LoadingRootLayer.h"
+#include "app/models/activity/ActivityManager.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/game/GameManagerBase.h"
 #include "app/models/package/PackageManager.h"
@@ -25,16 +22,18 @@
 #include "app/models/seatProps/SeatPropsManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/treasure/TreasureManager.h"
+#include "app/models/user/UserManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
+#include "app/scenes/root/LoadingRootLayer.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
+#include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/heads/GameManagerPlayerLayer.h"
 #include "app/views/game/online/GameRankmatchInfoNode.h"
-#include "app/views/seat/OpponentPlayerCardsNode.h"
 #include "app/views/game/online/OnlineTableWidgets.h"
 #include "app/views/game/online/SeatPropsUseNode.h"
 #include "app/views/game/seat/settlenew/MultipleGainTipNode.h"
@@ -44,8 +43,8 @@
 #include "app/views/game/ui/GameUiRoot.h"
 #include "app/views/home/HomePackageButtons.h"
 #include "app/views/home/HomeSideButtons.h"
-#include "app/models/activity/ActivityManager.h"
-#include "app/models/user/UserManager.h"
+#include "app/views/public/equip/EquipInfoOpener.h"
+#include "app/views/seat/OpponentPlayerCardsNode.h"
 
 namespace mj {
 
@@ -230,7 +229,8 @@ void GameOnlineUiLayer::seatPackageOnClicked(RZButton&) {
   const Value& fields = seatPackage_->fields;
   const std::int64_t pid = fields["pid"].asInt(0);
   if (auto* stack = alertStack(); stack && seatPackageDialogId(pid) != 0) {
-    stack->showRegisteredDialog(seatPackageDialogId(pid), Value::map({{"pid", pid}, {"data", seatPackage_->toValue()}}));
+    stack->showRegisteredDialog(seatPackageDialogId(pid),
+                                Value::map({{"pid", pid}, {"data", seatPackage_->toValue()}}));
   }
   auto& packages = gMgr().getPackageManager();
   auto& menu = *getTableMenu();
@@ -259,7 +259,8 @@ void GameOnlineUiLayer::reloadRankmatchInfo() {
 
 void GameOnlineUiLayer::rankmatchInfoOnClicked() {
   // While the own seat is offered a claim the dialog would lie over the claim row: not now.
-  if (const auto table = std::dynamic_pointer_cast<GameRootLayerBase>(getRootLayer()); table && table->ownClaimPending()) {
+  if (const auto table = std::dynamic_pointer_cast<GameRootLayerBase>(getRootLayer());
+      table && table->ownClaimPending()) {
     return;
   }
   auto& rankmatch = gMgr().getRankmatchManager();
@@ -310,7 +311,8 @@ void GameOnlineUiLayer::reloadCouponInfo() {
   couponNode_ = CouponPackageNode::create(coupon);
   // Its lower left corner at (300, 135): above the hand's tiles and right of the own head.
   couponNode_->setAnchorPoint({0.0f, 0.0f});
-  couponNode_->setPosition(static_cast<float>(displayTable.left) + 300.0f, static_cast<float>(displayTable.bottom) + 135.0f);
+  couponNode_->setPosition(static_cast<float>(displayTable.left) + 300.0f,
+                           static_cast<float>(displayTable.bottom) + 135.0f);
   couponNode_->couponId = coupon["id"].isNumber() ? std::optional<std::int64_t>(coupon["id"].asInt()) : std::nullopt;
   couponNode_->setTarget(selfAs<GameOnlineUiLayer>());
   std::weak_ptr<GameOnlineUiLayer> weak = weakSelfAs<GameOnlineUiLayer>();
@@ -430,7 +432,8 @@ void GameOnlineUiLayer::refreshGoldenEggsIconNode() {
   }
   if (!goldenEggsNode_) return;
   if (status == 1) {
-    goldenEggsNode_->setEndTimestamp(info["endTimestamp"].isNumber() ? std::optional(info["endTimestamp"].asInt()) : std::nullopt);
+    goldenEggsNode_->setEndTimestamp(info["endTimestamp"].isNumber() ? std::optional(info["endTimestamp"].asInt())
+                                                                     : std::nullopt);
     goldenEggsNode_->showTalkTip();
     goldenEggsNode_->startIdle();
     goldenEggsNode_->hideRemainTime();
@@ -457,7 +460,8 @@ void GameOnlineUiLayer::goldenEggsIconNodeOnClick(GoldenEggsIconNode&, bool expi
   const auto data = activity.getGoldenEggsAlertData();
   if (!data) return;
   gRZSTMgr().stLEGoldenEggsAlertShowed(Value("牌桌"), activity.getGoldenEggsInfo()["status"]);
-  if (auto* stack = alertStack()) stack->showRegisteredDialog(AlertId::kGoldenEggsAlertLayer, Value::map({{"data", *data}}));
+  if (auto* stack = alertStack())
+    stack->showRegisteredDialog(AlertId::kGoldenEggsAlertLayer, Value::map({{"data", *data}}));
 }
 
 // ---- the end of a hand

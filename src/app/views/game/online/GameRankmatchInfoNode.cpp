@@ -271,9 +271,8 @@ void GameRankmatchInfoNode::showRank() {
   stopCountdown();
   const RankmatchSeatUIData& d = *data_;
   if (d.rank == 1) {
-    bottomLine_->setLine(1, plain("第") + yellow("1", 18) + plain("名 ") +
-                                std::string("<img src='") + kTrophyFrame + "' scale=0.7 />" +
-                                yellow(std::to_string(d.value), 18));
+    bottomLine_->setLine(1, plain("第") + yellow("1", 18) + plain("名 ") + std::string("<img src='") + kTrophyFrame +
+                                "' scale=0.7 />" + yellow(std::to_string(d.value), 18));
     topLine_->setLine(1, std::string("<img src='") + kFirstIconFrame + "' scale=0.4 />" + yellow("冠军", 18));
     return;
   }
@@ -315,8 +314,8 @@ void GameRankmatchInfoNode::startFlip() {
     auto f = front.lock();
     auto b = back.lock();
     if (!f || !b) return;
-    f->runAction(eng::Sequence::create({eng::ScaleTo::create(0.4, 0.0f, 1.0f), eng::DelayTime::create(4.2),
-                                        eng::ScaleTo::create(0.4, 1.0f, 1.0f)}));
+    f->runAction(eng::Sequence::create(
+        {eng::ScaleTo::create(0.4, 0.0f, 1.0f), eng::DelayTime::create(4.2), eng::ScaleTo::create(0.4, 1.0f, 1.0f)}));
     b->runAction(eng::Sequence::create({eng::DelayTime::create(0.4), eng::ScaleTo::create(0.4, 1.0f, 1.0f),
                                         eng::DelayTime::create(3.4), eng::ScaleTo::create(0.4, 0.0f, 1.0f)}));
   });
@@ -366,9 +365,9 @@ std::shared_ptr<eng::Node> RankChangeTipNode::newItem(const std::string& caption
   auto iconSprite = newSprite(icon);
   auto label = newRZLable({.text = "+" + std::to_string(number), .size = 28, .color = eng::Color4B{255, 255, 0, 255}});
   float x = 0.0f;
-  for (const std::shared_ptr<eng::Node>& part : {std::static_pointer_cast<eng::Node>(captionSprite),
-                                                 std::static_pointer_cast<eng::Node>(iconSprite),
-                                                 std::static_pointer_cast<eng::Node>(label)}) {
+  for (const std::shared_ptr<eng::Node>& part :
+       {std::static_pointer_cast<eng::Node>(captionSprite), std::static_pointer_cast<eng::Node>(iconSprite),
+        std::static_pointer_cast<eng::Node>(label)}) {
     part->setAnchorPoint({0.0f, 0.5f});
     part->setPosition(x, 20);
     item->addChild(part);
@@ -413,9 +412,10 @@ void RankChangeTipNode::init() {
     char amount[64];
     std::snprintf(amount, sizeof amount, "奖杯+%lld (增加%lld%%)", static_cast<long long>(p.buffAddJb),
                   static_cast<long long>(p.buffAddPercent));
-    line->setString("<img src='#table_settle_buff_icon_104.png' scale=0.6 /><div1 fontcolor=#c8c8c8>奖杯加成卡生效，获得</div1>"
-                    "<div1 fontcolor=#3ee05a>" +
-                    std::string(amount) + "</div1>");
+    line->setString(
+        "<img src='#table_settle_buff_icon_104.png' scale=0.6 /><div1 fontcolor=#c8c8c8>奖杯加成卡生效，获得</div1>"
+        "<div1 fontcolor=#3ee05a>" +
+        std::string(amount) + "</div1>");
     line->setAnchorPoint(0.5f, 0.5f);
     line->setPosition(width / 2.0f, height - 36.0f);
     bonusLine_ = line;
@@ -477,12 +477,11 @@ void RankChangeTipNode::playAnim(float x, float y, std::function<void()> callbac
   const eng::Vec2 target = convertToNodeSpace({x, y});
   auto burst = addAnimationCache("table_rank_tip_burst", "_%d", 1, 8, 1.0 / 24.0);
   std::weak_ptr<RankChangeTipNode> weak = weakSelfAs<RankChangeTipNode>();
-  std::vector<eng::FiniteActionPtr> steps{
-      eng::DelayTime::create(0.05), eng::FadeTo::create(0.05, 255),
-      eng::EaseExponentialInOut::create(eng::MoveTo::create(0.5, target)),
-      eng::CallFunc::create([callback = std::move(callback)] {
-        if (callback) callback();
-      })};
+  std::vector<eng::FiniteActionPtr> steps{eng::DelayTime::create(0.05), eng::FadeTo::create(0.05, 255),
+                                          eng::EaseExponentialInOut::create(eng::MoveTo::create(0.5, target)),
+                                          eng::CallFunc::create([callback = std::move(callback)] {
+                                            if (callback) callback();
+                                          })};
   if (burst) steps.push_back(eng::Animate::create(burst));
   steps.push_back(eng::Hide::create());
   steps.push_back(eng::DelayTime::create(0.3));

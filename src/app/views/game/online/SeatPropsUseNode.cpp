@@ -64,7 +64,8 @@ void SeatPropsCardNode::init() {
   count_->setAnchorPoint({1.0f, 1.0f});
   count_->setPosition(kSize.width / 2.0f + 47.0f, 189);
   addChild(count_, 2);
-  name_ = newRZLable({.text = "", .size = 20, .color = eng::Color4B{113, 56, 21, 255}, .align = eng::TextHAlignment::Center});
+  name_ = newRZLable(
+      {.text = "", .size = 20, .color = eng::Color4B{113, 56, 21, 255}, .align = eng::TextHAlignment::Center});
   name_->setAnchorPoint({0.5f, 0.5f});
   name_->setPosition(kSize.width / 2.0f, 80);
   addChild(name_, 1);
@@ -81,8 +82,8 @@ void SeatPropsCardNode::init() {
   iconButton_->setClickedListener(report(&SeatPropsUseNode::iconOnClicked));
   use_ = ButtonHelper::createButtonWithType(kA3GreenButton, "使用1个");
   buy_ = ButtonHelper::createButtonWithType(kA3YellowButton, buyTitle(0));
-  for (const auto& [button, name, handler] :
-       {std::tuple{use_, "useButton", &SeatPropsUseNode::useOnClicked}, std::tuple{buy_, "buyButton", &SeatPropsUseNode::buyOnClicked}}) {
+  for (const auto& [button, name, handler] : {std::tuple{use_, "useButton", &SeatPropsUseNode::useOnClicked},
+                                              std::tuple{buy_, "buyButton", &SeatPropsUseNode::buyOnClicked}}) {
     if (!button) continue;
     button->setName(name);
     button->setAnchorPoint({0.5f, 0.5f});
@@ -124,9 +125,7 @@ void SeatPropsCardNode::resetData(const std::optional<SeatPropRow>& row) {
       status_->setTextColor({230, 40, 40, 255});
       break;
     }
-    default:
-      status_->setString("");
-      break;
+    default: status_->setString(""); break;
   }
 }
 

@@ -77,12 +77,14 @@ void GameSeatLayerBase::actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu
               auto self = weak.lock();
               auto s = self ? self->getSeatData() : nullptr;
               if (!s) return;
-              self->sendAction(SeatActionData::createWillAction(s.get(), self->getSelfUid(), toInt(MjAction::kChow), tile, pair),
-                               number);
+              self->sendAction(
+                  SeatActionData::createWillAction(s.get(), self->getSelfUid(), toInt(MjAction::kChow), tile, pair),
+                  number);
             },
             back);
       } else if (chows.size() == 1) {
-        sendAction(SeatActionData::createWillAction(seat.get(), uid, toInt(MjAction::kChow), tile, chows.front()), number);
+        sendAction(SeatActionData::createWillAction(seat.get(), uid, toInt(MjAction::kChow), tile, chows.front()),
+                   number);
       }
       break;
     }
@@ -100,8 +102,9 @@ void GameSeatLayerBase::actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu
               auto s = self ? self->getSeatData() : nullptr;
               if (!s) return;
               if (auto o = self->getOwnCardsNode()) o->setIsWillGang(false);
-              self->sendAction(SeatActionData::createWillAction(s.get(), self->getSelfUid(), toInt(MjAction::kGang), tile, pair),
-                               number);
+              self->sendAction(
+                  SeatActionData::createWillAction(s.get(), self->getSelfUid(), toInt(MjAction::kGang), tile, pair),
+                  number);
             },
             [weak] {
               auto self = weak.lock();
@@ -112,7 +115,8 @@ void GameSeatLayerBase::actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu
             gangFlagsOf(cards));
       } else if (gangs.size() == 1) {
         if (own) own->setIsWillGang(false);
-        sendAction(SeatActionData::createWillAction(seat.get(), uid, toInt(MjAction::kGang), tile, gangs.front()), number);
+        sendAction(SeatActionData::createWillAction(seat.get(), uid, toInt(MjAction::kGang), tile, gangs.front()),
+                   number);
       }
       break;
     }
@@ -124,16 +128,15 @@ void GameSeatLayerBase::actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu
       hideGroupNode();
       break;
     case MjAction::kDouble:
-      sendAction(SeatActionData::createWillAction(seat.get(), uid, toInt(MjAction::kDouble), tile, std::nullopt), number);
+      sendAction(SeatActionData::createWillAction(seat.get(), uid, toInt(MjAction::kDouble), tile, std::nullopt),
+                 number);
       break;
     case MjAction::kPeng:
       if (auto peng = cards->getPeng(tile)) {
         sendAction(SeatActionData::createWillAction(seat.get(), uid, toInt(MjAction::kPeng), tile, peng), number);
       }
       break;
-    case MjAction::kPass:
-      sendAction(SeatActionData::createWillPass(*seat, uid), number);
-      break;
+    case MjAction::kPass: sendAction(SeatActionData::createWillPass(*seat, uid), number); break;
     case MjAction::kTing:
       if (own) own->showTingTips();
       sendMsg(EVENT_SEAT_ENTER_TING);
@@ -145,13 +148,12 @@ void GameSeatLayerBase::actionMenuNodeDidSelectedAction(SeatActionMenuNode& menu
         self->showActionMenuAgain();
       });
       break;
-    default:
-      print_app("GameSeatLayerBase: no request for action %d", toInt(action));
-      break;
+    default: print_app("GameSeatLayerBase: no request for action %d", toInt(action)); break;
   }
 }
 
-void GameSeatLayerBase::playerCardsNodeDidSelectedDiscard(PlayerCardsNodeBase&, HandCardsNodeBase&, CardNode&, const CardData&) {
+void GameSeatLayerBase::playerCardsNodeDidSelectedDiscard(PlayerCardsNodeBase&, HandCardsNodeBase&, CardNode&,
+                                                          const CardData&) {
   // The advice was for this turn, which the discard ends: the table's refresh waits for the
   // throw to land, and the bubble would meanwhile offer a discard that can no longer be made.
   dropRecommendDiscard();
@@ -188,7 +190,8 @@ void GameSeatLayerBase::handCardsNodeDidSelectedCard(PlayerCardsNodeBase&, HandC
   std::optional<eng::Rect> raised;
   if (const auto& picture = tile->getCardBg()) {
     const eng::Vec2 low = picture->convertToWorldSpace({0, 0});
-    const eng::Vec2 high = picture->convertToWorldSpace({picture->getContentSize().width, picture->getContentSize().height});
+    const eng::Vec2 high =
+        picture->convertToWorldSpace({picture->getContentSize().width, picture->getContentSize().height});
     raised = eng::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
   }
   tingGroupNode_->standAbove(raised);
@@ -281,7 +284,8 @@ void GameSeatLayerBase::didSelfActionTimeout() {
   hideGroupNode();
   actionMenuNode_->hide();
   showHostNode();
-  runAction(eng::Sequence::create({eng::DelayTime::create(0.2), eng::CallFunc::create([] { sendMsg(EVENT_UI_TICKOVER); })}));
+  runAction(
+      eng::Sequence::create({eng::DelayTime::create(0.2), eng::CallFunc::create([] { sendMsg(EVENT_UI_TICKOVER); })}));
 }
 
 }  // namespace mj

@@ -8,9 +8,9 @@
 
 #include "app/DisplayTable.h"
 #include "app/GlobalMgr.h"
+#include "app/configs/GameModeConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/SettingKeyConfig.h"
-#include "app/configs/GameModeConfig.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/game/GameManagerBase.h"
 #include "app/utils/Log.h"
@@ -42,14 +42,10 @@ std::map<int, SeatLayerFactory>& seatLayerClasses() {
 // left, the left over the top.
 int cardsDepth(int direction) {
   switch (direction) {
-    case kRightIndex:
-      return 9;
-    case kTopIndex:
-      return 7;
-    case kLeftIndex:
-      return 8;
-    default:
-      return 10;
+    case kRightIndex: return 9;
+    case kTopIndex: return 7;
+    case kLeftIndex: return 8;
+    default: return 10;
   }
 }
 
@@ -57,7 +53,9 @@ constexpr int kHandNodeDepth = 15;
 
 }  // namespace
 
-void registerSeatLayerClass(int gameType, SeatLayerFactory factory) { seatLayerClasses()[gameType] = std::move(factory); }
+void registerSeatLayerClass(int gameType, SeatLayerFactory factory) {
+  seatLayerClasses()[gameType] = std::move(factory);
+}
 
 std::shared_ptr<GameSeatLayerBase> createSeatLayer(std::optional<int> gameType, GameSeatLayerParams params) {
   if (gameType) {
@@ -70,7 +68,9 @@ std::shared_ptr<GameSeatLayerBase> createSeatLayer(std::optional<int> gameType, 
 }
 
 GameSeatLayerBase::GameSeatLayerBase(GameSeatLayerParams params)
-    : rootLayer_(std::move(params.rootLayer)), gameManager_(params.gameManager), settleCellName_(std::move(params.settleCellName)) {}
+    : rootLayer_(std::move(params.rootLayer)),
+      gameManager_(params.gameManager),
+      settleCellName_(std::move(params.settleCellName)) {}
 
 void GameSeatLayerBase::init() {
   LayerBase::init();
@@ -164,20 +164,17 @@ std::shared_ptr<SeatHostNode> GameSeatLayerBase::newHostNode() { return SeatHost
 std::shared_ptr<SeatRecommendDiscardNode> GameSeatLayerBase::newRecommendDiscardNode() {
   return SeatRecommendDiscardNode::create();
 }
-std::shared_ptr<SeatManagerPlayerLayer> GameSeatLayerBase::newManagerPlayerLayer(const SeatManagerPlayerLayerParams& params) {
+std::shared_ptr<SeatManagerPlayerLayer> GameSeatLayerBase::newManagerPlayerLayer(
+    const SeatManagerPlayerLayerParams& params) {
   return SeatManagerPlayerLayer::create(params);
 }
 
 std::shared_ptr<PlayerCardsNodeBase> GameSeatLayerBase::newPlayerCardsNode(int direction) {
   switch (direction) {
-    case kRightIndex:
-      return RightPlayerCardsNode::create();
-    case kTopIndex:
-      return TopPlayerCardsNode::create();
-    case kLeftIndex:
-      return LeftPlayerCardsNode::create();
-    default:
-      return BottomPlayerCardsNode::create();
+    case kRightIndex: return RightPlayerCardsNode::create();
+    case kTopIndex: return TopPlayerCardsNode::create();
+    case kLeftIndex: return LeftPlayerCardsNode::create();
+    default: return BottomPlayerCardsNode::create();
   }
 }
 
@@ -185,14 +182,10 @@ std::shared_ptr<HandNodeBase> GameSeatLayerBase::newHandNode(int direction) {
   HandNodeOptions options;
   options.id = 1;
   switch (direction) {
-    case kRightIndex:
-      return makeView<RightHandNode>(options);
-    case kTopIndex:
-      return makeView<TopHandNode>(options);
-    case kLeftIndex:
-      return makeView<LeftHandNode>(options);
-    default:
-      return makeView<BottomHandNode>(options);
+    case kRightIndex: return makeView<RightHandNode>(options);
+    case kTopIndex: return makeView<TopHandNode>(options);
+    case kLeftIndex: return makeView<LeftHandNode>(options);
+    default: return makeView<BottomHandNode>(options);
   }
 }
 
@@ -202,7 +195,9 @@ SeatData::Ptr GameSeatLayerBase::getSeatData() const { return gameManager_ ? gam
 std::shared_ptr<GameRoomData> GameSeatLayerBase::getGameRoomData() const {
   return gameManager_ ? gameManager_->getGameRoomData() : nullptr;
 }
-std::optional<int> GameSeatLayerBase::getModeType() const { return gameManager_ ? gameManager_->getModeType() : std::nullopt; }
+std::optional<int> GameSeatLayerBase::getModeType() const {
+  return gameManager_ ? gameManager_->getModeType() : std::nullopt;
+}
 bool GameSeatLayerBase::getIsSingle() const { return gameManager_ && gameManager_->getIsSingle(); }
 std::int64_t GameSeatLayerBase::getSelfUid() const { return gameManager_ ? gameManager_->getSelfUid() : 0; }
 std::int64_t GameSeatLayerBase::getSelfGold() const { return gameManager_ ? gameManager_->getSelfGold() : 0; }
@@ -255,16 +250,20 @@ void GameSeatLayerBase::initPlayerHandNode(PlayerCardsNodeBase& view, int direct
   const float top = tableTopMargin();
   switch (direction) {
     case kRightIndex:
-      hand->setPosition(static_cast<float>(displayTable.right) + side + size.width / 2, static_cast<float>(displayTable.cy));
+      hand->setPosition(static_cast<float>(displayTable.right) + side + size.width / 2,
+                        static_cast<float>(displayTable.cy));
       break;
     case kTopIndex:
-      hand->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.top) + top + size.height / 2);
+      hand->setPosition(static_cast<float>(displayTable.cx),
+                        static_cast<float>(displayTable.top) + top + size.height / 2);
       break;
     case kLeftIndex:
-      hand->setPosition(static_cast<float>(displayTable.left) - side - size.width / 2, static_cast<float>(displayTable.cy));
+      hand->setPosition(static_cast<float>(displayTable.left) - side - size.width / 2,
+                        static_cast<float>(displayTable.cy));
       break;
     default:
-      hand->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.bottom) - top - size.height / 2);
+      hand->setPosition(static_cast<float>(displayTable.cx),
+                        static_cast<float>(displayTable.bottom) - top - size.height / 2);
       break;
   }
   (void)screen;
@@ -283,12 +282,13 @@ void GameSeatLayerBase::reloadData(bool isDeal) {
   if (isDelayReload_) return;
   isDelayReload_ = true;
   std::weak_ptr<GameSeatLayerBase> weak = weakSelfAs<GameSeatLayerBase>();
-  reloadTimerNode_->runAction(eng::Sequence::create({eng::DelayTime::create(kReloadInterval), eng::CallFunc::create([weak] {
-                                                       auto self = weak.lock();
-                                                       if (!self) return;
-                                                       self->isDelayReload_ = false;
-                                                       self->immediateReloadData(false);
-                                                     })}));
+  reloadTimerNode_->runAction(
+      eng::Sequence::create({eng::DelayTime::create(kReloadInterval), eng::CallFunc::create([weak] {
+                               auto self = weak.lock();
+                               if (!self) return;
+                               self->isDelayReload_ = false;
+                               self->immediateReloadData(false);
+                             })}));
 }
 
 void GameSeatLayerBase::immediateReloadData(bool isDeal) {
@@ -399,20 +399,15 @@ void GameSeatLayerBase::resetOutFlag(const SeatData::Ptr&, const SeatActionData:
   if (!action) return;
   switch (action->getAction()) {
     case MjAction::kDiscard:
-    case MjAction::kTing:
-      lastDiscard_ = action;
-      break;
+    case MjAction::kTing: lastDiscard_ = action; break;
     case MjAction::kChow:
     case MjAction::kPeng:
     case MjAction::kChowGang:
     case MjAction::kMingGang:
     case MjAction::kAnGang:
     case MjAction::kChowWin:
-    case MjAction::kQiangGangWin:
-      lastDiscard_.reset();
-      break;
-    default:
-      break;
+    case MjAction::kQiangGangWin: lastDiscard_.reset(); break;
+    default: break;
   }
 }
 
@@ -548,8 +543,8 @@ void GameSeatLayerBase::hideGroupNode() {
   if (tingGroupNode_->isVisible()) tingGroupNode_->hideGroup();
 }
 
-void GameSeatLayerBase::showTingGroup(const std::vector<SeatWaitWinData>& list, bool showPoints, bool toggle, bool isSingle,
-                                      bool hideMark, bool ownWaits) {
+void GameSeatLayerBase::showTingGroup(const std::vector<SeatWaitWinData>& list, bool showPoints, bool toggle,
+                                      bool isSingle, bool hideMark, bool ownWaits) {
   tingGroupNode_->setMarkVisible(!hideMark);
   if (toggle && tingGroupNode_->isVisible()) {
     tingGroupNode_->hideGroup();

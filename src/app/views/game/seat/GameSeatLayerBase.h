@@ -39,8 +39,8 @@
 #include "app/views/game/seat/SeatCenterNode.h"
 #include "app/views/game/seat/SeatHostNode.h"
 #include "app/views/game/seat/SeatLack.h"
-#include "app/views/game/seat/SeatRecommendDiscardNode.h"
 #include "app/views/game/seat/SeatLayerReports.h"
+#include "app/views/game/seat/SeatRecommendDiscardNode.h"
 #include "app/views/game/seat/settlenew/SettleReports.h"
 #include "app/views/seat/SeatGroupReports.h"
 
@@ -128,7 +128,9 @@ class GameSeatLayerBase : public LayerBase,
   const std::shared_ptr<SeatPairGroupNode>& getPairGroupNode() const { return pairGroupNode_; }
   const std::shared_ptr<SeatHostNode>& getHostNode() const { return hostNode_; }
   const std::shared_ptr<SeatRecommendDiscardNode>& getRecommendDiscardNode() const { return recommendDiscardNode_; }
-  void setRecommendDiscardNode(std::shared_ptr<SeatRecommendDiscardNode> node) { recommendDiscardNode_ = std::move(node); }
+  void setRecommendDiscardNode(std::shared_ptr<SeatRecommendDiscardNode> node) {
+    recommendDiscardNode_ = std::move(node);
+  }
   const std::shared_ptr<SeatManagerPlayerLayer>& getManagerPlayerLayer() const { return managerPlayerLayer_; }
   const SeatActionData::Ptr& getLastDiscard() const { return lastDiscard_; }
   bool getIsPlayingDiscardAnim() const { return isPlayingDiscardAnim_; }
@@ -224,7 +226,8 @@ class GameSeatLayerBase : public LayerBase,
   virtual std::shared_ptr<SeatPairGroupNode> newPairGroupNode();
   virtual std::shared_ptr<SeatHostNode> newHostNode();
   virtual std::shared_ptr<SeatRecommendDiscardNode> newRecommendDiscardNode();
-  virtual std::shared_ptr<SeatManagerPlayerLayer> newManagerPlayerLayer(const struct SeatManagerPlayerLayerParams& params);
+  virtual std::shared_ptr<SeatManagerPlayerLayer> newManagerPlayerLayer(
+      const struct SeatManagerPlayerLayerParams& params);
   // The end alert of the own result (1 win, 0 tie, -1 loss) and the settlement screen, pushed
   // by the caller; nothing when no view is registered under its path.
   virtual std::shared_ptr<AlertLayerBase> newSettleEndAlertLayer(int winStatus, const Value& params);

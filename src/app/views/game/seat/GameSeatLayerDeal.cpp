@@ -176,7 +176,9 @@ void GameSeatLayerBase::handleSeatEnd() {
 }
 
 std::shared_ptr<AlertLayerBase> GameSeatLayerBase::newSettleEndAlertLayer(int winStatus, const Value& params) {
-  const char* path = winStatus == kWinStatus ? kWinAlertView : winStatus == kLoseStatus ? kLoseAlertView : kTieAlertView;
+  const char* path = winStatus == kWinStatus    ? kWinAlertView
+                     : winStatus == kLoseStatus ? kLoseAlertView
+                                                : kTieAlertView;
   auto alerts = alertsOf(getRootLayer());
   return alerts ? alerts->showRegisteredView(path, params, false) : nullptr;
 }
@@ -208,17 +210,18 @@ void GameSeatLayerBase::showSeatEndAnimate() {
   alert->setTarget(selfAs<GameSeatLayerBase>());
   std::weak_ptr<AlertLayerBase> weakAlert = alert;
   std::weak_ptr<SeatManagerPlayerLayer> weakPlayers = managerPlayerLayer_;
-  alert->runAction(eng::Sequence::create(
-      {eng::DelayTime::create(kEndAlertDelay), eng::CallFunc::create([weakAlert, weakPlayers] {
-         auto a = weakAlert.lock();
-         if (!a) return;
-         auto players = weakPlayers.lock();
-         const double d = players ? players->getSettleDelayTime() : 0.0;
-         a->runAction(eng::Sequence::create({eng::DelayTime::create(std::max(0.2, d)), eng::CallFunc::create([weakAlert] {
-                                               auto alert = weakAlert.lock();
-                                               if (auto* end = dynamic_cast<SeatEndAlertLayerBase*>(alert.get())) end->play();
-                                             })}));
-       })}));
+  alert->runAction(
+      eng::Sequence::create({eng::DelayTime::create(kEndAlertDelay), eng::CallFunc::create([weakAlert, weakPlayers] {
+                               auto a = weakAlert.lock();
+                               if (!a) return;
+                               auto players = weakPlayers.lock();
+                               const double d = players ? players->getSettleDelayTime() : 0.0;
+                               a->runAction(eng::Sequence::create(
+                                   {eng::DelayTime::create(std::max(0.2, d)), eng::CallFunc::create([weakAlert] {
+                                      auto alert = weakAlert.lock();
+                                      if (auto* end = dynamic_cast<SeatEndAlertLayerBase*>(alert.get())) end->play();
+                                    })}));
+                             })}));
 }
 
 void GameSeatLayerBase::settleEndAnimateDidFinished(AlertLayerBase& alert) {

@@ -24,28 +24,20 @@ struct ActionButtonLook {
 // The look of an action code; nothing for codes that have no button (draws, discards, ...).
 inline std::optional<ActionButtonLook> actionButtonLook(MjAction action) {
   switch (action) {
-    case MjAction::kTing:
-      return ActionButtonLook{"ting", "yellow"};
-    case MjAction::kChow:
-      return ActionButtonLook{"chi", "yellow"};
-    case MjAction::kPeng:
-      return ActionButtonLook{"peng", "yellow"};
+    case MjAction::kTing: return ActionButtonLook{"ting", "yellow"};
+    case MjAction::kChow: return ActionButtonLook{"chi", "yellow"};
+    case MjAction::kPeng: return ActionButtonLook{"peng", "yellow"};
     case MjAction::kChowGang:
     case MjAction::kMingGang:
     case MjAction::kAnGang:
-    case MjAction::kGang:
-      return ActionButtonLook{"gang", "yellow"};
+    case MjAction::kGang: return ActionButtonLook{"gang", "yellow"};
     case MjAction::kChowWin:
     case MjAction::kDrawWin:
     case MjAction::kQiangGangWin:
-    case MjAction::kWin:
-      return ActionButtonLook{"hu", "red"};
-    case MjAction::kDouble:
-      return ActionButtonLook{"jiabei", "red"};
-    case MjAction::kPass:
-      return ActionButtonLook{"qi", "gray"};
-    default:
-      return std::nullopt;
+    case MjAction::kWin: return ActionButtonLook{"hu", "red"};
+    case MjAction::kDouble: return ActionButtonLook{"jiabei", "red"};
+    case MjAction::kPass: return ActionButtonLook{"qi", "gray"};
+    default: return std::nullopt;
   }
 }
 

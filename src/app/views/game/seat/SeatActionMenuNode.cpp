@@ -22,7 +22,8 @@ void SeatActionMenuNode::init() {
   addPlist(kTablePublicPlist);
   // The menu's origin is its bottom-right corner at the screen's right edge; the container's
   // origin is there too, so buttons at positive x lie off screen until it slides left.
-  setPosition(static_cast<float>(displayTable.right) + tableSideMargin(), static_cast<float>(displayTable.bottom) + kMenuHeight);
+  setPosition(static_cast<float>(displayTable.right) + tableSideMargin(),
+              static_cast<float>(displayTable.bottom) + kMenuHeight);
   rootNode_ = eng::Node::create();
   rootNode_->setName("actionMenuRoot");
   rootNode_->setCascadeOpacityEnabled(true);
@@ -93,7 +94,8 @@ void SeatActionMenuNode::show(const std::vector<MjAction>& actions) {
   rootNode_->stopAllActions();
   // Every button overhangs its step by the overlap, so the last one ends that far past x: the
   // slide takes it in too, and a gap from the edge, and keeps clear of the right-hand seat.
-  const float extra = (isTableScreenWide() ? kWideScreenExtra : 0.0f) + (buttons_.empty() ? 0.0f : kOverlap + kEdgeGap) + rightKeepFree_;
+  const float extra = (isTableScreenWide() ? kWideScreenExtra : 0.0f) +
+                      (buttons_.empty() ? 0.0f : kOverlap + kEdgeGap) + rightKeepFree_;
   std::weak_ptr<SeatActionMenuNode> weak = weakSelfAs<SeatActionMenuNode>();
   // A show that cut a hide short starts from wherever that hide left the row.
   rootNode_->setOpacity(255);
@@ -156,7 +158,8 @@ void SeatActionMenuNode::actionOnClicked(RZButton& button) {
   const auto action = actionOf(button);
   if (!action) return;
   auto hold = getTarget();
-  if (auto* target = targetAs<ActionMenuNodeDidSelectedAction>()) target->actionMenuNodeDidSelectedAction(*this, *action);
+  if (auto* target = targetAs<ActionMenuNodeDidSelectedAction>())
+    target->actionMenuNodeDidSelectedAction(*this, *action);
 }
 
 }  // namespace mj

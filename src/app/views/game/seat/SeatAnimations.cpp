@@ -2,14 +2,14 @@
 
 #include <random>
 
+#include "app/configs/IdConfig.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NodeExtensions.h"
 #include "app/engineExt/NumberHelpers.h"
-#include "app/utils/Seam.h"
-#include "app/configs/IdConfig.h"
 #include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/Log.h"
+#include "app/utils/Seam.h"
 #include "app/views/game/seat/SeatActionLook.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/Layout.h"
@@ -51,11 +51,12 @@ void RaVaravXiaYuAnim::onFrame() {
 // ---- the action words
 
 std::shared_ptr<LayoutAnimNode> SeatActionAnimateNode::playAnimWithLayout(const std::string& name,
-                                                                           std::function<void()> done) {
+                                                                          std::function<void()> done) {
   auto word = makeView<LayoutAnimNode>(name);
   addChild(word);
   if (done) {
-    word->runAction(eng::Sequence::create({eng::DelayTime::create(word->getDurationSeconds()), eng::CallFunc::create(done)}));
+    word->runAction(
+        eng::Sequence::create({eng::DelayTime::create(word->getDurationSeconds()), eng::CallFunc::create(done)}));
   }
   return word;
 }
@@ -102,17 +103,15 @@ void SeatRealTimeSettleAnimateNode::playAnim(int status, std::optional<std::int6
   // Each play replaces the last: only the newest one's done is called.
   const int serial = ++serial_;
   std::weak_ptr<SeatRealTimeSettleAnimateNode> weak = weakSelfAs<SeatRealTimeSettleAnimateNode>();
-  panel_->runAction(eng::Sequence::create({eng::MoveTo::create(0.1, {0, 30}), eng::DelayTime::create(1.3), eng::Hide::create(),
-                                           eng::CallFunc::create([weak, serial, done] {
+  panel_->runAction(eng::Sequence::create({eng::MoveTo::create(0.1, {0, 30}), eng::DelayTime::create(1.3),
+                                           eng::Hide::create(), eng::CallFunc::create([weak, serial, done] {
                                              auto self = weak.lock();
                                              if (!self || self->serial_ != serial) return;
                                              if (done) done(*self);
                                            })}));
 }
 
-void SeatRealTimeSettleAnimateNode::hide() {
-  print_app("Warning: SeatRealTimeSettleAnimateNode refuses to hide");
-}
+void SeatRealTimeSettleAnimateNode::hide() { print_app("Warning: SeatRealTimeSettleAnimateNode refuses to hide"); }
 
 // ---- the title animation
 
@@ -136,11 +135,11 @@ void SeatTitleAnimateNode::playAnim(std::int64_t titleId) {
     glow->setName("titleGlow");
     glow->setScale(110.0f / 37.0f);
     glow->setOpacity(204);
-    glow->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(0.5),
-         eng::Spawn::create({eng::Animate::create(animation), eng::FadeTo::create(1.0, 127),
-                             eng::ScaleTo::create(1.0, 200.0f / 37.0f)}),
-         eng::RemoveSelf::create()}));
+    glow->runAction(
+        eng::Sequence::create({eng::DelayTime::create(0.5),
+                               eng::Spawn::create({eng::Animate::create(animation), eng::FadeTo::create(1.0, 127),
+                                                   eng::ScaleTo::create(1.0, 200.0f / 37.0f)}),
+                               eng::RemoveSelf::create()}));
     addChild(glow, 1);
   }
   if (!badgeFactory) return;

@@ -28,7 +28,7 @@
 namespace eng {
 class Scale9Sprite;
 class Sprite;
-}
+}  // namespace eng
 
 namespace mj {
 
@@ -56,13 +56,13 @@ class LayoutAnimNode : public NodeBase {
   bool loaded_ = false;
 };
 
-#define MJ_SEAT_LAYOUT_ANIM(Name, Layout)                                       \
-  class Name : public LayoutAnimNode {                                          \
-   public:                                                                      \
-    static constexpr const char* kLayout = Layout;                              \
-    static std::shared_ptr<Name> create() { return makeView<Name>(); }          \
-    Name() : LayoutAnimNode(kLayout) {}                                         \
-    const char* getDescription() const override { return #Name; }              \
+#define MJ_SEAT_LAYOUT_ANIM(Name, Layout)                              \
+  class Name : public LayoutAnimNode {                                 \
+   public:                                                             \
+    static constexpr const char* kLayout = Layout;                     \
+    static std::shared_ptr<Name> create() { return makeView<Name>(); } \
+    Name() : LayoutAnimNode(kLayout) {}                                \
+    const char* getDescription() const override { return #Name; }      \
   };
 
 MJ_SEAT_LAYOUT_ANIM(SeatHuPaiAnim, "node_table_hupai")
@@ -113,7 +113,8 @@ class SeatRealTimeSettleAnimateNode : public NodeBase {
   static std::shared_ptr<SeatRealTimeSettleAnimateNode> create() { return makeView<SeatRealTimeSettleAnimateNode>(); }
   const char* getDescription() const override { return "SeatRealTimeSettleAnimateNode"; }
   void init() override;
-  void playAnim(int status, std::optional<std::int64_t> amount, std::function<void(SeatRealTimeSettleAnimateNode&)> done);
+  void playAnim(int status, std::optional<std::int64_t> amount,
+                std::function<void(SeatRealTimeSettleAnimateNode&)> done);
   // Refused: only logs a warning.
   void hide();
 

@@ -31,14 +31,10 @@ struct DirectionPlace {
 };
 DirectionPlace placeOf(int direction) {
   switch (direction) {
-    case kRightIndex:
-      return {{178, 75}, {193, 75}, "#table_public_center_turn_right.png"};
-    case kTopIndex:
-      return {{100, 128}, {100, 143}, "#table_public_center_turn_top.png"};
-    case kLeftIndex:
-      return {{22, 75}, {7, 75}, "#table_public_center_turn_left.png"};
-    default:
-      return {{100, 22}, {100, 7}, "#table_public_center_turn_bottom.png"};
+    case kRightIndex: return {{178, 75}, {193, 75}, "#table_public_center_turn_right.png"};
+    case kTopIndex: return {{100, 128}, {100, 143}, "#table_public_center_turn_top.png"};
+    case kLeftIndex: return {{22, 75}, {7, 75}, "#table_public_center_turn_left.png"};
+    default: return {{100, 22}, {100, 7}, "#table_public_center_turn_bottom.png"};
   }
 }
 
@@ -85,7 +81,7 @@ void SeatCenterNode::init() {
 void SeatCenterNode::buildDirections() {
   if (!directions_.empty()) return;
   directions_ = playerCount_.value_or(4) == 2 ? std::vector<int>{kBottomIndex, kTopIndex}
-                                             : std::vector<int>{kBottomIndex, kRightIndex, kTopIndex, kLeftIndex};
+                                              : std::vector<int>{kBottomIndex, kRightIndex, kTopIndex, kLeftIndex};
   for (int direction : directions_) {
     const DirectionPlace place = placeOf(direction);
     DirectionMarks m;
@@ -279,8 +275,8 @@ void SeatCenterNode::showTurnActionAnimate(std::optional<std::int64_t> uid) {
     if (direction && d == *direction) {
       m.turn->setOpacity(255);
       m.turn->setVisible(true);
-      m.turn->runAction(eng::RepeatForever::create(eng::Sequence::create(
-          {eng::FadeOut::create(1.0), eng::FadeIn::create(0.8), eng::DelayTime::create(0.2)})));
+      m.turn->runAction(eng::RepeatForever::create(
+          eng::Sequence::create({eng::FadeOut::create(1.0), eng::FadeIn::create(0.8), eng::DelayTime::create(0.2)})));
     } else {
       m.turn->setVisible(false);
     }

@@ -37,7 +37,8 @@ void SeatHostNode::init() {
   addChild(cancel_, 2);
   // The strip takes every touch on it, so the hand below is out of reach while it is up.
   setBlock(*this, true);
-  setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.bottom) - kHeight * 1.5f - tableTopMargin());
+  setPosition(static_cast<float>(displayTable.cx),
+              static_cast<float>(displayTable.bottom) - kHeight * 1.5f - tableTopMargin());
 }
 
 void SeatHostNode::show() {
@@ -49,7 +50,8 @@ void SeatHostNode::show() {
 void SeatHostNode::hide() {
   if (!shown_) return;
   shown_ = false;
-  setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.bottom) - kHeight * 1.5f - tableTopMargin());
+  setPosition(static_cast<float>(displayTable.cx),
+              static_cast<float>(displayTable.bottom) - kHeight * 1.5f - tableTopMargin());
 }
 
 }  // namespace mj

@@ -37,13 +37,15 @@ LackSuitLook lackSuitLook(std::optional<int> suit) {
   if (!suit) return {};
   switch (*suit) {
     case CardIdConfig::kWanType:
-      return {"#table_public_lack_btn_red.png", "#table_public_action_btn_title_lack_wan.png", "#table_public_icon_lack_wan.png"};
+      return {"#table_public_lack_btn_red.png", "#table_public_action_btn_title_lack_wan.png",
+              "#table_public_icon_lack_wan.png"};
     case CardIdConfig::kSuoType:
-      return {"#table_public_lack_btn_green.png", "#table_public_action_btn_title_lack_tiao.png", "#table_public_icon_lack_tiao.png"};
+      return {"#table_public_lack_btn_green.png", "#table_public_action_btn_title_lack_tiao.png",
+              "#table_public_icon_lack_tiao.png"};
     case CardIdConfig::kTongType:
-      return {"#table_public_lack_btn_yellow.png", "#table_public_action_btn_title_lack_tong.png", "#table_public_icon_lack_tong.png"};
-    default:
-      return {};
+      return {"#table_public_lack_btn_yellow.png", "#table_public_action_btn_title_lack_tong.png",
+              "#table_public_icon_lack_tong.png"};
+    default: return {};
   }
 }
 
@@ -69,7 +71,8 @@ void SeatLackPickerLayer::init() {
   frame->setAnchorPoint({0.5f, 0.5f});
   frame->setPosition(cx, cy);
   root->addChild(frame);
-  auto prompt = newRZLable({.text = "缺一门，才能胡，请选择...", .size = 22.0f, .color = eng::Color4B{64, 37, 19, 255}});
+  auto prompt =
+      newRZLable({.text = "缺一门，才能胡，请选择...", .size = 22.0f, .color = eng::Color4B{64, 37, 19, 255}});
   prompt->setName("lackPrompt");
   prompt->setAnchorPoint({0.5f, 0.5f});
   // Above the middle, clear of the frame's thin bar along the top, with the countdown below it.
@@ -109,11 +112,10 @@ void SeatLackPickerLayer::init() {
     auto opening = addAnimationCacheAs("table_public_lack_glow_open", "table_public_lack_glow", "_%02d", 1, 10, 0.125);
     auto looping = addAnimationCacheAs("table_public_lack_glow_loop", "table_public_lack_glow", "_%02d", 11, 7, 0.125);
     if (opening && looping) {
-      glow->runAction(eng::Sequence::create({eng::Animate::create(opening),
-                                             eng::CallFunc::create([weakGlow = std::weak_ptr<eng::Sprite>(glow), looping] {
-                                               if (auto g = weakGlow.lock())
-                                                 g->runAction(eng::RepeatForever::create(eng::Animate::create(looping)));
-                                             })}));
+      glow->runAction(eng::Sequence::create(
+          {eng::Animate::create(opening), eng::CallFunc::create([weakGlow = std::weak_ptr<eng::Sprite>(glow), looping] {
+             if (auto g = weakGlow.lock()) g->runAction(eng::RepeatForever::create(eng::Animate::create(looping)));
+           })}));
     }
     auto halo = newSprite("#table_public_lack_halo.png", best->getPositionX(), best->getPositionY());
     halo->setName("lackHalo");
@@ -269,8 +271,9 @@ void runWaitingDots(const std::shared_ptr<eng::Sprite> (&dots)[3]) {
     dot->stopAllActions();
     dot->setVisible(false);
     const double shownFrom = 0.2 * (k + 1);
-    dot->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::Hide::create(), eng::DelayTime::create(shownFrom), eng::Show::create(), eng::DelayTime::create(0.8 - shownFrom)})));
+    dot->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::Hide::create(), eng::DelayTime::create(shownFrom), eng::Show::create(),
+                               eng::DelayTime::create(0.8 - shownFrom)})));
   }
 }
 

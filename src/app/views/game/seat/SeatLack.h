@@ -28,7 +28,7 @@
 namespace eng {
 class Label;
 class Sprite;
-}
+}  // namespace eng
 
 namespace mj {
 

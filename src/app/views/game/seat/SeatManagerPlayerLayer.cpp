@@ -35,22 +35,14 @@ std::string tileClipName(int id, bool second) {
   }
   if (id >= 19 && id <= 27) return std::to_string(id - 18) + "tong";
   switch (id) {
-    case 28:
-      return "east";
-    case 29:
-      return "south";
-    case 30:
-      return "west";
-    case 31:
-      return second ? "north2" : "north";
-    case 32:
-      return "red";
-    case 33:
-      return second ? "green2" : "green";
-    case 34:
-      return "white";
-    default:
-      return {};
+    case 28: return "east";
+    case 29: return "south";
+    case 30: return "west";
+    case 31: return second ? "north2" : "north";
+    case 32: return "red";
+    case 33: return second ? "green2" : "green";
+    case 34: return "white";
+    default: return {};
   }
 }
 
@@ -120,53 +112,37 @@ std::vector<int> SeatManagerPlayerLayer::getDirectionList() const {
 
 SeatManagerPlayerLayer::Rect SeatManagerPlayerLayer::getHeadNodeRect(int direction) {
   switch (direction) {
-    case kRightIndex:
-      return {{kRight - 187, 228}, 76.5f, 0.85f};
-    case kTopIndex:
-      return {{kRight - 315, kTop - 100}, 76.5f, 0.85f};
-    case kLeftIndex:
-      return {{240, kTop - 109}, 76.5f, 0.85f};
-    default:
-      return {{225, 180}, 90.0f, 1.0f};
+    case kRightIndex: return {{kRight - 187, 228}, 76.5f, 0.85f};
+    case kTopIndex: return {{kRight - 315, kTop - 100}, 76.5f, 0.85f};
+    case kLeftIndex: return {{240, kTop - 109}, 76.5f, 0.85f};
+    default: return {{225, 180}, 90.0f, 1.0f};
   }
 }
 
 SeatManagerPlayerLayer::Place SeatManagerPlayerLayer::getTingFlagNodeCenter(int direction, bool start) {
   switch (direction) {
-    case kRightIndex:
-      return start ? Place{{kCx + 250, kCy + 60}, 0.9f} : Place{{kCx + 85, kCy + 60}, 0.5f};
-    case kTopIndex:
-      return start ? Place{{kCx, kCy + 200}, 0.8f} : Place{{kCx, kCy + 125}, 0.48f};
-    case kLeftIndex:
-      return start ? Place{{kCx - 250, kCy + 60}, 0.9f} : Place{{kCx - 85, kCy + 60}, 0.5f};
-    default:
-      return start ? Place{{kCx, kCy - 135}, 1.0f} : Place{{kCx, kCy - 22}, 0.58f};
+    case kRightIndex: return start ? Place{{kCx + 250, kCy + 60}, 0.9f} : Place{{kCx + 85, kCy + 60}, 0.5f};
+    case kTopIndex: return start ? Place{{kCx, kCy + 200}, 0.8f} : Place{{kCx, kCy + 125}, 0.48f};
+    case kLeftIndex: return start ? Place{{kCx - 250, kCy + 60}, 0.9f} : Place{{kCx - 85, kCy + 60}, 0.5f};
+    default: return start ? Place{{kCx, kCy - 135}, 1.0f} : Place{{kCx, kCy - 22}, 0.58f};
   }
 }
 
 SeatManagerPlayerLayer::Place SeatManagerPlayerLayer::getActionAnimateNodeCenter(int direction) {
   switch (direction) {
-    case kRightIndex:
-      return {{kCx + 300, kCy + 60}, 0.9f};
-    case kTopIndex:
-      return {{kCx, kTop - 120}, 0.8f};
-    case kLeftIndex:
-      return {{kCx - 300, kCy + 60}, 0.9f};
-    default:
-      return {{kCx, 200}, 1.0f};
+    case kRightIndex: return {{kCx + 300, kCy + 60}, 0.9f};
+    case kTopIndex: return {{kCx, kTop - 120}, 0.8f};
+    case kLeftIndex: return {{kCx - 300, kCy + 60}, 0.9f};
+    default: return {{kCx, 200}, 1.0f};
   }
 }
 
 SeatManagerPlayerLayer::Place SeatManagerPlayerLayer::getRealTimeSettleAnimateNodeCenter(int direction) {
   switch (direction) {
-    case kRightIndex:
-      return {{kRight - 240, kCy + 50}, 0.9f};
-    case kTopIndex:
-      return {{kCx, kTop - 130}, 0.85f};
-    case kLeftIndex:
-      return {{240, kCy + 50}, 0.85f};
-    default:
-      return {{kCx, 200}, 1.0f};
+    case kRightIndex: return {{kRight - 240, kCy + 50}, 0.9f};
+    case kTopIndex: return {{kCx, kTop - 130}, 0.85f};
+    case kLeftIndex: return {{240, kCy + 50}, 0.85f};
+    default: return {{kCx, 200}, 1.0f};
   }
 }
 
@@ -178,8 +154,12 @@ std::shared_ptr<eng::Sprite> SeatManagerPlayerLayer::newTingFlagNode(int directi
   return flag;
 }
 
-std::shared_ptr<SeatActionAnimateNode> SeatManagerPlayerLayer::newActionAnimateNode() { return SeatActionAnimateNode::create(); }
-std::shared_ptr<SeatTitleAnimateNode> SeatManagerPlayerLayer::newTitleAnimateNode() { return SeatTitleAnimateNode::create(); }
+std::shared_ptr<SeatActionAnimateNode> SeatManagerPlayerLayer::newActionAnimateNode() {
+  return SeatActionAnimateNode::create();
+}
+std::shared_ptr<SeatTitleAnimateNode> SeatManagerPlayerLayer::newTitleAnimateNode() {
+  return SeatTitleAnimateNode::create();
+}
 std::shared_ptr<GameSpeaker> SeatManagerPlayerLayer::newSpeaker() { return GameSpeaker::create(); }
 
 void SeatManagerPlayerLayer::initRealTimeSettleAnimateNode() {
@@ -201,15 +181,20 @@ static auto partOf(const Map& map, int direction) -> typename Map::mapped_type {
   return it == map.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<eng::Sprite> SeatManagerPlayerLayer::getTingFlagNode(int direction) const { return partOf(tingFlags_, direction); }
+std::shared_ptr<eng::Sprite> SeatManagerPlayerLayer::getTingFlagNode(int direction) const {
+  return partOf(tingFlags_, direction);
+}
 std::shared_ptr<SeatActionAnimateNode> SeatManagerPlayerLayer::getActionAnimateNode(int direction) const {
   return partOf(actionAnims_, direction);
 }
 std::shared_ptr<SeatTitleAnimateNode> SeatManagerPlayerLayer::getTitleAnimateNode(int direction) const {
   return partOf(titleAnims_, direction);
 }
-std::shared_ptr<GameSpeaker> SeatManagerPlayerLayer::getSpeaker(int direction) const { return partOf(speakers_, direction); }
-std::shared_ptr<SeatRealTimeSettleAnimateNode> SeatManagerPlayerLayer::getRealTimeSettleAnimateNode(int direction) const {
+std::shared_ptr<GameSpeaker> SeatManagerPlayerLayer::getSpeaker(int direction) const {
+  return partOf(speakers_, direction);
+}
+std::shared_ptr<SeatRealTimeSettleAnimateNode> SeatManagerPlayerLayer::getRealTimeSettleAnimateNode(
+    int direction) const {
   return partOf(settleAnims_, direction);
 }
 
@@ -367,14 +352,9 @@ void SeatManagerPlayerLayer::showAction(const SeatData::Ptr& seat, const SeatAct
       });
       break;
     }
-    case MjAction::kDouble:
-      playWord(actor, "node_table_jiabei_fonts");
-      break;
-    case MjAction::kDiscard:
-      showDiscardAction(seat, action);
-      break;
-    default:
-      break;
+    case MjAction::kDouble: playWord(actor, "node_table_jiabei_fonts"); break;
+    case MjAction::kDiscard: showDiscardAction(seat, action); break;
+    default: break;
   }
 }
 
@@ -421,27 +401,14 @@ void SeatManagerPlayerLayer::speakAction(const SeatData::Ptr& seat, const SeatAc
     return;
   }
   switch (action->getAction()) {
-    case MjAction::kChow:
-      speak(actor, "chow");
-      break;
+    case MjAction::kChow: speak(actor, "chow"); break;
     case MjAction::kMingGang:
-    case MjAction::kChowGang:
-      speak(actor, isRaVaravGame() ? "wind2" : "kong");
-      break;
-    case MjAction::kAnGang:
-      speak(actor, isRaVaravGame() ? "rain2" : "kong");
-      break;
-    case MjAction::kPeng:
-      speak(actor, coin() ? "pong2" : "pong");
-      break;
-    case MjAction::kTing:
-      speak(actor, coin() ? "ting2" : "ting");
-      break;
-    case MjAction::kDouble:
-      speak(actor, "double");
-      break;
-    default:
-      break;
+    case MjAction::kChowGang: speak(actor, isRaVaravGame() ? "wind2" : "kong"); break;
+    case MjAction::kAnGang: speak(actor, isRaVaravGame() ? "rain2" : "kong"); break;
+    case MjAction::kPeng: speak(actor, coin() ? "pong2" : "pong"); break;
+    case MjAction::kTing: speak(actor, coin() ? "ting2" : "ting"); break;
+    case MjAction::kDouble: speak(actor, "double"); break;
+    default: break;
   }
 }
 

@@ -132,7 +132,8 @@ void SeatPairGroupNode::setGroup() {
   const float backLeft = backButton_->getPositionX() - kBackSize / 2;
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     auto choice = newChoice(sorted[i]);
-    choice->setPosition(backLeft - kChoiceSize.width / 2 - static_cast<float>(i) * kChoicePitch, kChoiceSize.height / 2);
+    choice->setPosition(backLeft - kChoiceSize.width / 2 - static_cast<float>(i) * kChoicePitch,
+                        kChoiceSize.height / 2);
     list_->addChild(choice, static_cast<int>(sorted.size() - i));
     choices_.push_back(choice);
   }
@@ -144,7 +145,8 @@ std::shared_ptr<eng::Node> SeatPairGroupNode::newChoice(const PairData& pair) {
   choice->setContentSize(kChoiceSize);
   choice->setAnchorPoint({0.5f, 0.5f});
   choice->attachment<ChoiceMeld>().pair = pair;
-  auto background = newScale9Sprite("#table_public_pair_choice_bg.png", kChoiceSize.width / 2, kChoiceSize.height / 2, kChoiceSize);
+  auto background =
+      newScale9Sprite("#table_public_pair_choice_bg.png", kChoiceSize.width / 2, kChoiceSize.height / 2, kChoiceSize);
   choice->addChild(background, 0);
 
   std::weak_ptr<SeatPairGroupNode> weak = weakSelfAs<SeatPairGroupNode>();

@@ -32,7 +32,8 @@ void SeatRecommendDiscardNode::init() {
     auto self = weak.lock();
     if (!self) return;
     auto hold = self->getTarget();
-    if (auto* target = self->targetAs<HandleDidClickedRecommendDiscard>()) target->handleDidClickedRecommendDiscard(self->tile_);
+    if (auto* target = self->targetAs<HandleDidClickedRecommendDiscard>())
+      target->handleDidClickedRecommendDiscard(self->tile_);
   });
   addChild(button_, 1);
 
@@ -127,8 +128,8 @@ void SeatRecommendDiscardNode::showNode(bool animated) {
     setScale(0.0f);
     setOpacity(0);
     setVisible(true);
-    runAction(eng::Spawn::create({eng::MoveTo::create(0.2, getHomePos()), eng::ScaleTo::create(0.2, 1.0f),
-                                  eng::FadeIn::create(0.2)}));
+    runAction(eng::Spawn::create(
+        {eng::MoveTo::create(0.2, getHomePos()), eng::ScaleTo::create(0.2, 1.0f), eng::FadeIn::create(0.2)}));
   } else {
     setPosition(getHomePos());
     setScale(1.0f);
@@ -143,11 +144,11 @@ void SeatRecommendDiscardNode::hideNode(bool animated) {
   if (animated && startPos_) {
     if (hintDue()) removeHint();
     std::weak_ptr<SeatRecommendDiscardNode> weak = weakSelfAs<SeatRecommendDiscardNode>();
-    runAction(eng::Sequence::create(
-        {eng::Spawn::create({eng::MoveTo::create(0.2, *startPos_), eng::ScaleTo::create(0.22, 0.0f), eng::FadeOut::create(0.3)}),
-         eng::CallFunc::create([weak] {
-           if (auto self = weak.lock()) self->setVisible(false);
-         })}));
+    runAction(eng::Sequence::create({eng::Spawn::create({eng::MoveTo::create(0.2, *startPos_),
+                                                         eng::ScaleTo::create(0.22, 0.0f), eng::FadeOut::create(0.3)}),
+                                     eng::CallFunc::create([weak] {
+                                       if (auto self = weak.lock()) self->setVisible(false);
+                                     })}));
   } else {
     removeHint();
     setVisible(false);

@@ -134,14 +134,10 @@ void SeatCFJFlagNode::clear() {
 
 float SeatDouNode::columnHeight(int kinds) {
   switch (kinds) {
-    case 1:
-      return 30.0f;
-    case 2:
-      return 58.0f;
-    case 3:
-      return 86.0f;
-    default:
-      return 0.0f;
+    case 1: return 30.0f;
+    case 2: return 58.0f;
+    case 3: return 86.0f;
+    default: return 0.0f;
   }
 }
 
@@ -153,15 +149,9 @@ void SeatDouNode::setDou(const std::optional<std::vector<PairData>>& gangs) {
   for (int& c : counts_) c = 0;
   for (const PairData& pair : *gangs) {
     switch (pair.getAction()) {
-      case MjPairType::kAnGang:
-        ++counts_[0];
-        break;
-      case MjPairType::kMingGang:
-        ++counts_[1];
-        break;
-      default:
-        ++counts_[2];
-        break;
+      case MjPairType::kAnGang: ++counts_[0]; break;
+      case MjPairType::kMingGang: ++counts_[1]; break;
+      default: ++counts_[2]; break;
     }
   }
   shownKinds_ = 0;
@@ -174,7 +164,8 @@ void SeatDouNode::setDou(const std::optional<std::vector<PairData>>& gangs) {
   auto column = eng::LayerColor::create(eng::Color4B{0, 0, 0, 102}, kWidth, height);
   column->setName("douBackground");
   content_->addChild(column);
-  static const char* kIcons[3] = {"#table_public_dou_an.png", "#table_public_dou_ming.png", "#table_public_dou_chow.png"};
+  static const char* kIcons[3] = {"#table_public_dou_an.png", "#table_public_dou_ming.png",
+                                  "#table_public_dou_chow.png"};
   // One counter in the middle; two 15 points inside the ends; three at top, middle and bottom.
   std::vector<float> ys;
   if (shownKinds_ == 1) ys = {height / 2};
@@ -188,7 +179,8 @@ void SeatDouNode::setDou(const std::optional<std::vector<PairData>>& gangs) {
     icon->setName("douIcon");
     icon->setScale(0.19f);
     content_->addChild(icon);
-    auto count = newRZLable({.text = std::to_string(counts_[kind]), .size = 17.0f, .color = eng::Color4B{255, 255, 255, 255}});
+    auto count =
+        newRZLable({.text = std::to_string(counts_[kind]), .size = 17.0f, .color = eng::Color4B{255, 255, 255, 255}});
     count->setName("douCount");
     count->setAnchorPoint({0.0f, 0.5f});
     count->setPosition(kWidth / 2 - 8 + icon->getContentSize().width * 0.19f / 2 + 2, y);

@@ -21,7 +21,7 @@
 namespace eng {
 class DrawNode;
 class Sprite;
-}
+}  // namespace eng
 
 namespace mj {
 

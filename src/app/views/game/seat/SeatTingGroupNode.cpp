@@ -73,7 +73,8 @@ void SeatTingGroupNode::place() {
     const eng::Size screen = screenSize();
     const eng::Vec2 screenHigh = toLocal({screen.width, screen.height});
     const float halfW = size.width / 2, halfH = size.height / 2;
-    const bool covers = low.x < home.x + halfW && high.x > home.x - halfW && low.y < home.y + halfH && high.y > home.y - halfH;
+    const bool covers =
+        low.x < home.x + halfW && high.x > home.x - halfW && low.y < home.y + halfH && high.y > home.y - halfH;
     if (covers) {
       // The nearer of: just left of the row, just above it; a place off the screen is no place.
       const float leftX = low.x - kRowGap - halfW;
@@ -94,7 +95,8 @@ void SeatTingGroupNode::place() {
     const eng::Vec2 low = toLocal(keptAbove_->origin);
     const eng::Vec2 high = toLocal({keptAbove_->getMaxX(), keptAbove_->getMaxY()});
     const float halfW = size.width / 2, halfH = size.height / 2;
-    const bool covers = low.x < home.x + halfW && high.x > home.x - halfW && low.y < home.y + halfH && high.y > home.y - halfH;
+    const bool covers =
+        low.x < home.x + halfW && high.x > home.x - halfW && low.y < home.y + halfH && high.y > home.y - halfH;
     if (covers) home.y = high.y + kRowGap + halfH;
   }
   setPosition(home);
@@ -143,8 +145,9 @@ void SeatTingGroupNode::setGroup(const std::vector<SeatWaitWinData>& entries, bo
   itemIcon_->setPosition(left + 12 + iconW / 2, top - 12 - itemIcon_->getContentSize().height / 2);
   itemIcon_->setVisible(!isSingle);
   setGray(*itemIcon_, !showPoint);
-  winIcon_->setPosition(left + 12 + iconW / 2, isSingle ? itemIcon_->getPositionY()
-                                                       : itemIcon_->getPositionY() - itemIcon_->getContentSize().height - 4);
+  winIcon_->setPosition(
+      left + 12 + iconW / 2,
+      isSingle ? itemIcon_->getPositionY() : itemIcon_->getPositionY() - itemIcon_->getContentSize().height - 4);
   mark_->setPosition(left + width - 20, top - 14);
   mark_->setVisible(markVisible_);
 

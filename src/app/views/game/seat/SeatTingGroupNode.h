@@ -27,7 +27,7 @@
 namespace eng {
 class Scale9Sprite;
 class Sprite;
-}
+}  // namespace eng
 
 namespace mj {
 

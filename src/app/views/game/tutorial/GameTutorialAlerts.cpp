@@ -99,7 +99,8 @@ void GameTutorialConfirmAlertLayer::init() {
     playButton_->setName("tutorialPlayGame");
     playButton_->setAnchorPoint({0.5f, 0.5f});
     playButton_->setPosition(mid - 110.0f, 60.0f);
-    reportOrHide(*playButton_, weak, &GameTutorialConfirmhAlertDidClickedPlayGame::gameTutorialConfirmhAlertDidClickedPlayGame);
+    reportOrHide(*playButton_, weak,
+                 &GameTutorialConfirmhAlertDidClickedPlayGame::gameTutorialConfirmhAlertDidClickedPlayGame);
     root->addChild(playButton_, 3);
   }
   startButton_ = ButtonHelper::createButtonWithType(kNewYellowButton, kStartTitle);

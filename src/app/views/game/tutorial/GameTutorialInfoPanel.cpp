@@ -49,7 +49,8 @@ void GameTutorialInfoPanel::init() {
       auto self = weak.lock();
       if (!self) return;
       auto hold = self->getTarget();
-      if (auto* target = self->targetAs<GameTutorialInfoPanelOnClickedExit>()) target->gameTutorialInfoPanelOnClickedExit();
+      if (auto* target = self->targetAs<GameTutorialInfoPanelOnClickedExit>())
+        target->gameTutorialInfoPanelOnClickedExit();
     });
     addChild(exitButton_, 2);
   }

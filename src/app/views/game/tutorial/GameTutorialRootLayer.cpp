@@ -79,9 +79,7 @@ void GameTutorialRootLayer::showTutorialFinishAlert(double delay) {
   const std::optional<std::int64_t> hall = getGameManager() ? getGameManager()->getHallId() : std::nullopt;
   gRZSTMgr().stLEFinishTutorial(hall ? Value(*hall) : Value());
   auto& tutorial = gMgr().getGameTutorialManager();
-  if (auto chosen = tutorial.getOriginalHallId(); chosen && *chosen > 0) {
-    tutorial.addDidTutorialFinishHall(*chosen);
-  }
+  if (auto chosen = tutorial.getOriginalHallId(); chosen && *chosen > 0) { tutorial.addDidTutorialFinishHall(*chosen); }
   std::weak_ptr<GameTutorialRootLayer> weak = weakSelfAs<GameTutorialRootLayer>();
   performWithDelay(
       *this,

@@ -56,20 +56,13 @@ std::optional<TutorialFamily> GameTutorialSeatLayer::familyOf(std::optional<int>
 
 const char* GameTutorialSeatLayer::viewNameOf(std::optional<int> gameType) {
   switch (gameType.value_or(0)) {
-    case kGuoBiaoErRenGame:
-      return "game.seat.mjErRen.ErRenTutorialSeatLayer";
-    case kGuoBiaoDaZhongGame:
-      return "game.seat.mjDaZhong.DaZhongTutorialSeatLayer";
-    case kRaVaravXueLiuGame:
-      return "game.seat.mjXueLiuChengHe.XueLiuChengHeTutorialSeatLayer";
-    case kRaVaravFengKuangGame:
-      return "game.seat.mjFengKuangXueZhan.FengKuangXueZhanTutorialSeatLayer";
-    case kGuiYangZhuoJiGame:
-      return "game.seat.mjGuiYangZhuoJi.GuiYangZhuoJiTutorialSeatLayer";
-    case kRaVaravXueZhanGame:
-      return "game.seat.mjXueZhanDaoDi.XueZhanDaoDiTutorialSeatLayer";
-    default:
-      return "game.GameSeatLayerBase";
+    case kGuoBiaoErRenGame: return "game.seat.mjErRen.ErRenTutorialSeatLayer";
+    case kGuoBiaoDaZhongGame: return "game.seat.mjDaZhong.DaZhongTutorialSeatLayer";
+    case kRaVaravXueLiuGame: return "game.seat.mjXueLiuChengHe.XueLiuChengHeTutorialSeatLayer";
+    case kRaVaravFengKuangGame: return "game.seat.mjFengKuangXueZhan.FengKuangXueZhanTutorialSeatLayer";
+    case kGuiYangZhuoJiGame: return "game.seat.mjGuiYangZhuoJi.GuiYangZhuoJiTutorialSeatLayer";
+    case kRaVaravXueZhanGame: return "game.seat.mjXueZhanDaoDi.XueZhanDaoDiTutorialSeatLayer";
+    default: return "game.GameSeatLayerBase";
   }
 }
 
@@ -184,7 +177,8 @@ void GameTutorialSeatLayer::showLackingLayer(const SeatLackPickerParams& params)
   executeGuideing_ = true;
   auto root = getRootLayer();
   auto alerts = root ? root->getAlertRootLayer() : nullptr;
-  auto picker = alerts ? std::dynamic_pointer_cast<SeatLackPickerLayer>(alerts->getAlertLayerWithId(AlertId::kLacking)) : nullptr;
+  auto picker =
+      alerts ? std::dynamic_pointer_cast<SeatLackPickerLayer>(alerts->getAlertLayerWithId(AlertId::kLacking)) : nullptr;
   auto best = picker ? picker->getBestLackBtn() : nullptr;
   if (!best || !nextGuide(best)) return;
   // The first tip would lie over the picker's prompt and count-down.
@@ -279,7 +273,8 @@ void GameTutorialSeatLayer::afterWin() {
       nextGuide(nullptr, [closeBox] {
         auto self = closeBox();
         if (!self) return;
-        if (auto root = std::dynamic_pointer_cast<GameTutorialRootLayer>(self->getRootLayer())) root->showTutorialFinishAlert(1.0);
+        if (auto root = std::dynamic_pointer_cast<GameTutorialRootLayer>(self->getRootLayer()))
+          root->showTutorialFinishAlert(1.0);
       });
       return;
     case TutorialFamily::kXueLiuChengHe:
@@ -319,7 +314,8 @@ void GameTutorialSeatLayer::confirmOthersLose() {
 
 // ---- the player's hand
 
-void GameTutorialSeatLayer::playerCardsNodeDidFinishedDrawCardAction(PlayerCardsNodeBase&, HandCardsNodeBase& hand, CardNode&) {
+void GameTutorialSeatLayer::playerCardsNodeDidFinishedDrawCardAction(PlayerCardsNodeBase&, HandCardsNodeBase& hand,
+                                                                     CardNode&) {
   auto* own = dynamic_cast<BottomHandCardsNode*>(&hand);
   if (executeGuideing_ || !own) {
     afterDelay([](GameTutorialSeatLayer& self) { self.nextStep(); });
@@ -351,7 +347,8 @@ void GameTutorialSeatLayer::playerCardsNodeDidFinishedDrawCardAction(PlayerCards
 
 void GameTutorialSeatLayer::handCardsNodeDidSelectedCard(PlayerCardsNodeBase&, HandCardsNodeBase&, CardNode* tile) {
   if (auto guide = guideRoot()) {
-    if (auto* overlay = dynamic_cast<GameTutorialGuideLayer*>(guide->getGuideLayer().get())) overlay->popupOutCardGrow();
+    if (auto* overlay = dynamic_cast<GameTutorialGuideLayer*>(guide->getGuideLayer().get()))
+      overlay->popupOutCardGrow();
   }
   if (family_ != TutorialFamily::kFengKuangXueZhan) return;
   if (!tile || !tile->getCardData() || tile->getCardData()->getId() != kSuo3) return;
@@ -363,7 +360,8 @@ void GameTutorialSeatLayer::handCardsNodeDidSelectedCard(PlayerCardsNodeBase&, H
   if (it != table->end()) showTingGroup(it->second, false, false, getIsSingle());
 }
 
-void GameTutorialSeatLayer::playerCardsNodeDidSelectedDiscard(PlayerCardsNodeBase&, HandCardsNodeBase&, CardNode&, const CardData&) {
+void GameTutorialSeatLayer::playerCardsNodeDidSelectedDiscard(PlayerCardsNodeBase&, HandCardsNodeBase&, CardNode&,
+                                                              const CardData&) {
   auto guide = guideRoot();
   if (executeGuideing_ && guide && guide->getGuideLayer()) {
     setBottomHandCardsEnable(false);
@@ -387,7 +385,8 @@ void GameTutorialSeatLayer::handOutCardAnimateDidFinish(const SeatActionData::Pt
     auto* tutorial = dynamic_cast<GameTutorialManager*>(getGameManager());
     const std::int64_t current = tutorial ? tutorial->getCurrentActionId() : 0;
     const auto* row = tutorial ? tutorial->getTutorialAutoActionInfoById(current) : nullptr;
-    if (row && row->id == current && row->uid == RobotManager::kSelfRobotId && row->actionId == toInt(MjAction::kDiscard)) {
+    if (row && row->id == current && row->uid == RobotManager::kSelfRobotId &&
+        row->actionId == toInt(MjAction::kDiscard)) {
       afterDelay([](GameTutorialSeatLayer& self) { self.nextStep(); });
     }
     return;

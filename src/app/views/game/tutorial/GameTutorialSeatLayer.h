@@ -55,7 +55,8 @@ class GameTutorialSeatLayer : public GameSeatLayerBase,
   static constexpr int kWan3 = 3;
   static constexpr int kWan4 = 4;
 
-  static std::shared_ptr<GameTutorialSeatLayer> create(TutorialFamily family, int gameType, GameSeatLayerParams params) {
+  static std::shared_ptr<GameTutorialSeatLayer> create(TutorialFamily family, int gameType,
+                                                       GameSeatLayerParams params) {
     return makeView<GameTutorialSeatLayer>(family, gameType, std::move(params));
   }
   // The scripted layer of a game type, or nothing for a variant without a tutorial script.

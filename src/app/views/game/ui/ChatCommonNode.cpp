@@ -32,7 +32,8 @@ namespace {
 constexpr int kGiveWayTag = 0x43484154;
 
 bool saysNothing(const std::optional<std::string>& text) {
-  return !text || std::all_of(text->begin(), text->end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+  return !text || std::all_of(text->begin(), text->end(),
+                              [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
 }  // namespace
@@ -89,7 +90,8 @@ eng::Rect ChatCommonNode::getBubbleRect() const {
   const eng::Size size = getContentSize();
   const float scale = getScaleY();
   const eng::Vec2 anchor = getAnchorPoint();
-  const eng::Vec2 origin{getPositionX() - anchor.x * size.width * scale, getPositionY() - anchor.y * size.height * scale};
+  const eng::Vec2 origin{getPositionX() - anchor.x * size.width * scale,
+                         getPositionY() - anchor.y * size.height * scale};
   const eng::Rect local{origin, {size.width * scale, size.height * scale}};
   const eng::Node* parent = getParent();
   return parent ? parent->getNodeToWorldTransform().applyToRect(local) : local;

@@ -53,8 +53,8 @@ void GameMoreMenu::init() {
   questionBtn_ = ButtonHelper::createScaleButton(newSprite(kRulesFrame), 1.06f);
   questionBtn_->setName("questionBtn");
   questionBtn_->setClickedListener(onClick(&GameMoreMenu::questionOnClicked));
-  tuoguanBtn_ = ButtonHelper::createScaleButtonEx(newSprite(kHostFrame), nullptr, newSprite(kHostDisabledFrame), 1.06f,
-                                                  square);
+  tuoguanBtn_ =
+      ButtonHelper::createScaleButtonEx(newSprite(kHostFrame), nullptr, newSprite(kHostDisabledFrame), 1.06f, square);
   tuoguanBtn_->setName("tuoguanBtn");
   tuoguanBtn_->setClickedListener(onClick(&GameMoreMenu::hostOnClicked));
   settingBtn_ = ButtonHelper::createScaleButton(newSprite(kSettingFrame), 1.06f, square);

@@ -72,11 +72,24 @@ void GameSettingLayer::init() {
     eng::Vec2 fiveRows;
   };
   const Row rows[] = {
-      {"背景音乐", kBgMusicState, true, &GameSettingLayer::backgroundMusicDidChangedValue, {left, middle + 70},
+      {"背景音乐",
+       kBgMusicState,
+       true,
+       &GameSettingLayer::backgroundMusicDidChangedValue,
+       {left, middle + 70},
        {left, middle + 93}},
-      {"游戏音效", kSoundState, true, &GameSettingLayer::soundDidChangedValue, {right, middle + 70}, {right, middle + 93}},
+      {"游戏音效",
+       kSoundState,
+       true,
+       &GameSettingLayer::soundDidChangedValue,
+       {right, middle + 70},
+       {right, middle + 93}},
       {"牌局聊天", kChatState, true, &GameSettingLayer::chatDidChangedValue, {left, middle - 70}, {left, middle}},
-      {"单击出牌", kClickDiscard, false, &GameSettingLayer::discardModelDidChangedValue, {right, middle - 70},
+      {"单击出牌",
+       kClickDiscard,
+       false,
+       &GameSettingLayer::discardModelDidChangedValue,
+       {right, middle - 70},
        {right, middle}},
   };
   for (const Row& row : rows) {

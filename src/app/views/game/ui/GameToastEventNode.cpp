@@ -7,6 +7,7 @@
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
 #include "app/engineExt/DisplayFactories.h"
+#include "app/engineExt/NodeExtensions.h"
 #include "app/models/game/GameManagerBase.h"
 #include "app/models/gameToast/GameToastConditionUtil.h"
 #include "app/models/gameToast/GameToastManager.h"
@@ -14,14 +15,13 @@
 #include "app/uikit/UiKit.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/RZTime.h"
-#include "app/engineExt/NodeExtensions.h"
 #include "app/views/seat/CardNode.h"
 #include "app/views/seat/OpponentPlayerCardsNode.h"
 #include "engine/Director.h"
-#include "engine/nodes/Scene.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 
 namespace mj {
@@ -246,9 +246,7 @@ void GameToastNode::tipNodeOnClicked() {
 
 // ---- GameToastEventNode
 
-SeatData::Ptr GameToastEventNode::getSeatData() const {
-  return gameManager_ ? gameManager_->getSeatData() : nullptr;
-}
+SeatData::Ptr GameToastEventNode::getSeatData() const { return gameManager_ ? gameManager_->getSeatData() : nullptr; }
 
 std::shared_ptr<GameToastNode> GameToastEventNode::newGameToastNode() { return GameToastNode::create(); }
 

@@ -79,7 +79,6 @@ bool isAlertOpen(int id) {
   return stack && stack->getAlertLayerWithId(id) != nullptr;
 }
 
-
 }  // namespace
 
 GameUiLayerBase::GameUiLayerBase(GameUiLayerParams params)
@@ -121,7 +120,8 @@ void GameUiLayerBase::initLayout() {
   const float d = rightEdgeShift();
   const auto self = selfAs<GameUiLayerBase>();
   moreMenu_ = newMoreMenu();
-  moreMenu_->setPosition(static_cast<float>(displayTable.right) - 36.0f + d, static_cast<float>(displayTable.top) - 35.0f);
+  moreMenu_->setPosition(static_cast<float>(displayTable.right) - 36.0f + d,
+                         static_cast<float>(displayTable.top) - 35.0f);
   moreMenu_->setTarget(self);
   topLayer_->addChild(moreMenu_, 2);
 
@@ -138,7 +138,8 @@ void GameUiLayerBase::initLayout() {
 
   startMenu_ = newStartMenuNode();
   if (startMenu_) {
-    startMenu_->setPosition(static_cast<float>(displayTable.cx), static_cast<float>(displayTable.bottom) + kStartMenuBottom);
+    startMenu_->setPosition(static_cast<float>(displayTable.cx),
+                            static_cast<float>(displayTable.bottom) + kStartMenuBottom);
     startMenu_->setTarget(self);
     middleLayer_->addChild(startMenu_, 2);
     if (autoStart_) startMenu_->hideItem();
@@ -573,13 +574,13 @@ void GameUiLayerBase::doDraftDiscardAnim() {
     });
   };
   const eng::Vec2 end{static_cast<float>(displayTable.width) - 300.0f, 250.0f};
-  draftDiscardAnim_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-      {eng::DelayTime::create(0.2), frame(kGuideFrame2),
-       eng::Spawn::create({eng::MoveTo::create(1.0, end), eng::FadeTo::create(2.0, 0)}), eng::Place::create(start),
-       eng::CallFunc::create([weak] {
-         if (auto sprite = weak.lock()) sprite->setOpacity(255);
-       }),
-       frame(kGuideFrame1), eng::DelayTime::create(0.1)})));
+  draftDiscardAnim_->runAction(eng::RepeatForever::create(
+      eng::Sequence::create({eng::DelayTime::create(0.2), frame(kGuideFrame2),
+                             eng::Spawn::create({eng::MoveTo::create(1.0, end), eng::FadeTo::create(2.0, 0)}),
+                             eng::Place::create(start), eng::CallFunc::create([weak] {
+                               if (auto sprite = weak.lock()) sprite->setOpacity(255);
+                             }),
+                             frame(kGuideFrame1), eng::DelayTime::create(0.1)})));
 
   const Value shown = getValue(kShowedDraftDiscardGuideNum, Value(0));
   setValue(kShowedDraftDiscardGuideNum, Value(shown.asInt(0) + 1));

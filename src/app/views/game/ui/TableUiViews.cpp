@@ -12,8 +12,8 @@ void registerTableUiViews() {
     if (args["uid"].isNumber()) chat->uid = args["uid"].asInt();
     return chat;
   });
-  AlertRootLayer::registerView(kGameSettingView,
-                               [](const Value&) -> std::shared_ptr<AlertLayerBase> { return GameSettingLayer::create(); });
+  AlertRootLayer::registerView(
+      kGameSettingView, [](const Value&) -> std::shared_ptr<AlertLayerBase> { return GameSettingLayer::create(); });
 }
 
 }  // namespace mj

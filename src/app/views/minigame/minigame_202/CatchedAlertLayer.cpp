@@ -35,8 +35,8 @@ void CatchedCell::init() {
   time_->setAnchorPoint({0.0f, 0.5f});
   time_->setPosition(16.0f, size_.height - 24.0f);
   addChild(time_, 1);
-  info_ = newRZLable({.text = "", .size = kInfoSize, .color = dialogs::kTextColour,
-                      .dimensions = eng::Size{kInfoWidth, 0.0f}});
+  info_ = newRZLable(
+      {.text = "", .size = kInfoSize, .color = dialogs::kTextColour, .dimensions = eng::Size{kInfoWidth, 0.0f}});
   info_->setName("txtInfo");
   info_->setAnchorPoint({0.0f, 0.5f});
   info_->setPosition(time_->getPositionX(), size_.height / 3.0f);
@@ -121,8 +121,7 @@ void CatchedAlertLayer::init() {
   frame_->setAnchorPoint({0.0f, 0.0f});
   frame_->setTarget(selfAs<CatchedAlertLayer>());
   root->addChild(frame_, 0);
-  listView_ = CatchedListView::create(
-      {kFrameSize.width - 48.0f, kFrameSize.height - 134.0f});
+  listView_ = CatchedListView::create({kFrameSize.width - 48.0f, kFrameSize.height - 134.0f});
   listView_->setPosition(24.0f, 60.0f);
   root->addChild(listView_, 1);
   auto limit = dialogs::label(kLimitNote, 20);

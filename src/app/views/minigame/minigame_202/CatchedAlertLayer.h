@@ -52,7 +52,9 @@ class CatchedListView : public NodeBase {
  public:
   static constexpr eng::Size kDefaultSize{570, 408};
   static constexpr float kRowHeight = 96.0f;
-  static std::shared_ptr<CatchedListView> create(eng::Size size = kDefaultSize) { return makeView<CatchedListView>(size); }
+  static std::shared_ptr<CatchedListView> create(eng::Size size = kDefaultSize) {
+    return makeView<CatchedListView>(size);
+  }
   explicit CatchedListView(eng::Size size) : size_(size) {}
   const char* getDescription() const override { return "CatchedListView"; }
   void init() override;
@@ -76,7 +78,8 @@ class CatchedAlertLayer : public AlertLayerBase, public FrameNodeDidClickedClose
   static constexpr const char* kTitle = "击 落 记 录";
   static constexpr const char* kLimitNote = "击落记录最多保存20条";
   static constexpr const char* kEmptyNote = "暂无击落记录";
-  static constexpr eng::Size kFrameSize{CatchedListView::kDefaultSize.width + 48, CatchedListView::kDefaultSize.height + 134};
+  static constexpr eng::Size kFrameSize{CatchedListView::kDefaultSize.width + 48,
+                                        CatchedListView::kDefaultSize.height + 134};
 
   // {record = the catch records}
   static std::shared_ptr<CatchedAlertLayer> create(const Value& args) { return makeView<CatchedAlertLayer>(args); }

@@ -86,11 +86,21 @@ struct TestRow {
   const char* name;
 };
 constexpr TestRow kTestRows[] = {
-    {101, "【注册天数】"},         {102, "【上次底分】"},     {201, "【当前局第几枪】"},
-    {301, "【终生第几局】"},       {302, "【终生当前底分第几局】"}, {303, "【当天第几局】"},
-    {304, "【充值后第几局】"},     {401, "【终身充值次数】"},   {501, "【当天输赢金币】(充值清零)"},
-    {505, "【当天输赢金币倍数】(充值清零)"}, {502, "【当前底分输赢的倍数】"}, {503, "【当前持有金币量】"},
-    {504, "【当前持有金币倍数】"}, {901, "【随机掉落系数】"}, {902, "【掉落系数】"},
+    {101, "【注册天数】"},
+    {102, "【上次底分】"},
+    {201, "【当前局第几枪】"},
+    {301, "【终生第几局】"},
+    {302, "【终生当前底分第几局】"},
+    {303, "【当天第几局】"},
+    {304, "【充值后第几局】"},
+    {401, "【终身充值次数】"},
+    {501, "【当天输赢金币】(充值清零)"},
+    {505, "【当天输赢金币倍数】(充值清零)"},
+    {502, "【当前底分输赢的倍数】"},
+    {503, "【当前持有金币量】"},
+    {504, "【当前持有金币倍数】"},
+    {901, "【随机掉落系数】"},
+    {902, "【掉落系数】"},
 };
 
 std::mt19937& coinRandom() {
@@ -235,8 +245,8 @@ void GameLayer::initLayout() {
   starLabel_->setPosition(130.0f, 28.0f);
   goldButton_->addChild(starLabel_, 5);
   addButton("minigame202_btn_wanfa.png", "btnWanfa", {kDesignWidth - 60.0f, top}, call(&GameLayer::wanfaOnClicked));
-  recordButton_ =
-      addButton("minigame202_btn_record.png", "btnRecord", {kDesignWidth - 170.0f, top}, call(&GameLayer::catchRecordOnClicked));
+  recordButton_ = addButton("minigame202_btn_record.png", "btnRecord", {kDesignWidth - 170.0f, top},
+                            call(&GameLayer::catchRecordOnClicked));
   auto point = minigame::newRedPoint();
   point->setPosition(86.0f, 72.0f);
   recordButton_->addChild(point, 5);
@@ -267,12 +277,14 @@ void GameLayer::initLayout() {
     c.body = newSprite(SpriteSource(), 0.0f, 60.0f);
     c.body->setName("ptBody");
     c.root->addChild(c.body, 1);
-    auto shoot = MiniGameButton::create(newSprite(frame("minigame202_btn_shoot.png")), "btnShoot" + std::to_string(i + 1));
+    auto shoot =
+        MiniGameButton::create(newSprite(frame("minigame202_btn_shoot.png")), "btnShoot" + std::to_string(i + 1));
     shoot->setAnchorPoint({0.5f, 0.5f});
     shoot->setPosition(0.0f, 110.0f);
-    shoot->setButtonEvent({.touchBegan = [weak, i](RZButton&) {
-                             if (auto self = weak.lock()) self->shootOnClicked(i + 1);
-                           }},
+    shoot->setButtonEvent({.touchBegan =
+                               [weak, i](RZButton&) {
+                                 if (auto self = weak.lock()) self->shootOnClicked(i + 1);
+                               }},
                           0.0f, true);
     c.root->addChild(shoot, 2);
 
@@ -421,8 +433,8 @@ void GameLayer::updateAwardPosition(double dt) {
     if (auto award = createAwardNode(model->getAwardIdByRandom())) {
       award->setPosition(smallest - kSpacing, kRowY);
       award->setLossInfo(1);
-      const bool marked = std::any_of(awardNodeArr_.begin(), awardNodeArr_.end(),
-                                      [](const auto& a) { return a->isFirstNode(); });
+      const bool marked =
+          std::any_of(awardNodeArr_.begin(), awardNodeArr_.end(), [](const auto& a) { return a->isFirstNode(); });
       if (needAwardGuide_ && !marked) award->setFirstNode(true);
       panel_->addChild(award, 0);
       awardNodeArr_.push_back(award);
@@ -465,8 +477,8 @@ void GameLayer::shootOnClicked(int cannon) {
       kShotInterval);
   c.barrel->stopAllActions();
   c.barrel->setPosition(0.0f, 95.0f);
-  c.barrel->runAction(eng::Sequence::create(
-      {eng::MoveBy::create(0.04, {0.0f, -16.0f}), eng::MoveBy::create(0.04, {0.0f, 16.0f})}));
+  c.barrel->runAction(
+      eng::Sequence::create({eng::MoveBy::create(0.04, {0.0f, -16.0f}), eng::MoveBy::create(0.04, {0.0f, 16.0f})}));
   if (needShotGuide_ && !shotNotice_->isVisible()) {
     shotNotice_->setVisible(true);
   } else if (shotNotice_->isVisible()) {
@@ -554,8 +566,8 @@ bool GameLayer::dealWithShot(const std::shared_ptr<AwardNode>& award, int cannon
   c.blast->setScale(0.5f);
   c.blast->setOpacity(255);
   c.blast->setVisible(true);
-  c.blast->runAction(eng::Sequence::create(
-      {eng::ScaleTo::create(0.1, 0.7f), eng::FadeTo::create(0.2, 0), eng::Hide::create()}));
+  c.blast->runAction(
+      eng::Sequence::create({eng::ScaleTo::create(0.1, 0.7f), eng::FadeTo::create(0.2, 0), eng::Hide::create()}));
   award->runAction(eng::Spawn::create(
       {eng::Sequence::create({eng::MoveBy::create(0.03, {3.0f, 0.0f}), eng::MoveBy::create(0.03, {-3.0f, 0.0f})}),
        eng::Sequence::create({eng::MoveBy::create(0.03, {0.0f, 5.0f}), eng::MoveBy::create(0.03, {0.0f, -5.0f})})}));
@@ -587,7 +599,8 @@ bool GameLayer::dealWithShot(const std::shared_ptr<AwardNode>& award, int cannon
   panel_->addChild(flying, kFrontDepth + 3);
   std::weak_ptr<GameLayer> weak = weakSelfAs<GameLayer>();
   flying->runAction(eng::Sequence::create(
-      {eng::Spawn::create({eng::MoveTo::create(0.6, {button.x, button.y + 40.0f}), eng::ScaleTo::create(0.6, 0.3f * 2.6f)}),
+      {eng::Spawn::create(
+           {eng::MoveTo::create(0.6, {button.x, button.y + 40.0f}), eng::ScaleTo::create(0.6, 0.3f * 2.6f)}),
        eng::CallFunc::create([weak] {
          if (auto self = weak.lock()) self->updateRecordInfo();
        }),
@@ -608,9 +621,9 @@ void GameLayer::showAwardAnims(int cannon, std::int64_t rate, std::int64_t won) 
   awardLabel_->setScale(0.4f);
   awardLabel_->setOpacity(0);
   awardLabel_->setVisible(true);
-  awardLabel_->runAction(eng::Sequence::create(
-      {eng::Spawn::create({eng::ScaleTo::create(0.2, 0.8f), eng::FadeTo::create(0.3, 255)}), eng::DelayTime::create(0.6),
-       eng::Hide::create()}));
+  awardLabel_->runAction(
+      eng::Sequence::create({eng::Spawn::create({eng::ScaleTo::create(0.2, 0.8f), eng::FadeTo::create(0.3, 255)}),
+                             eng::DelayTime::create(0.6), eng::Hide::create()}));
   if (coinBurst_) coinBurst_->removeFromParent();
   coinBurst_ = eng::ParticleSystem::create("particle/particle_baojinbi.plist");
   if (coinBurst_) {
@@ -627,22 +640,23 @@ void GameLayer::showAwardAnims(int cannon, std::int64_t rate, std::int64_t won) 
     coin->setName("coin");
     const eng::Size size = coin->getContentSize();
     const float full = size.width > 0 ? 30.0f / size.width : 1.0f;
-    coin->setPosition(source.x + static_cast<float>(offset(coinRandom())), source.y + static_cast<float>(offset(coinRandom())));
+    coin->setPosition(source.x + static_cast<float>(offset(coinRandom())),
+                      source.y + static_cast<float>(offset(coinRandom())));
     coin->setScale(0.1f);
     coin->setOpacity(0);
     panel_->addChild(coin, kFrontDepth + 2);
-    coin->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(0.03 * static_cast<double>(i)),
-         eng::Spawn::create({eng::ScaleTo::create(0.2, full), eng::FadeTo::create(0.2, 255),
-                             eng::MoveBy::create(0.2, {0.0f, 2.0f})}),
-         eng::DelayTime::create(0.2), eng::MoveTo::create(0.3, {target.x - 10.0f, target.y}),
-         eng::CallFunc::create([weak, i, n, won] {
-           auto self = weak.lock();
-           if (!self) return;
-           const std::int64_t balance = gMgr().getMiniGamesManager().getGameStar();
-           self->setGameStart(i == n ? balance : balance - won + won / n * i);
-         }),
-         eng::RemoveSelf::create()}));
+    coin->runAction(
+        eng::Sequence::create({eng::DelayTime::create(0.03 * static_cast<double>(i)),
+                               eng::Spawn::create({eng::ScaleTo::create(0.2, full), eng::FadeTo::create(0.2, 255),
+                                                   eng::MoveBy::create(0.2, {0.0f, 2.0f})}),
+                               eng::DelayTime::create(0.2), eng::MoveTo::create(0.3, {target.x - 10.0f, target.y}),
+                               eng::CallFunc::create([weak, i, n, won] {
+                                 auto self = weak.lock();
+                                 if (!self) return;
+                                 const std::int64_t balance = gMgr().getMiniGamesManager().getGameStar();
+                                 self->setGameStart(i == n ? balance : balance - won + won / n * i);
+                               }),
+                               eng::RemoveSelf::create()}));
   }
   play(coinSound());
 }
@@ -778,7 +792,8 @@ void GameLayer::refreshTestLayer(std::int64_t power) {
   auto model = getGameManager();
   const auto& last = model ? model->getLstDropRatio() : std::nullopt;
   char line[96];
-  std::snprintf(line, sizeof line, "%.03f 【上枪掉率】(原%.03f)", last ? last->newValue : 0.0, last ? last->oldValue : 0.0);
+  std::snprintf(line, sizeof line, "%.03f 【上枪掉率】(原%.03f)", last ? last->newValue : 0.0,
+                last ? last->oldValue : 0.0);
   testLabels_.back()->setString(line);
 }
 

@@ -171,8 +171,8 @@ void GoodsBuyAlertLayer::init() {
   place(hint, hintY, "hint");
   place(price, priceY, "price");
   if (skill) {
-    auto panel = newScale9Sprite(pay::kBlockPanel, centre, skillY,
-                                 eng::Size{inner, skill->getContentSize().height + 10.0f});
+    auto panel =
+        newScale9Sprite(pay::kBlockPanel, centre, skillY, eng::Size{inner, skill->getContentSize().height + 10.0f});
     root->addChild(panel, 4);
   }
   place(skill, skillY, "skill");

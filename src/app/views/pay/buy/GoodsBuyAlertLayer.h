@@ -45,7 +45,9 @@ class GoodsBuyAlertLayer : public AlertLayerBase, public GoodsBuyDialog, public 
   };
   // {goodsId, reason}.
   static Params paramsOf(const Value& args);
-  static std::shared_ptr<GoodsBuyAlertLayer> create(Params params) { return makeView<GoodsBuyAlertLayer>(std::move(params)); }
+  static std::shared_ptr<GoodsBuyAlertLayer> create(Params params) {
+    return makeView<GoodsBuyAlertLayer>(std::move(params));
+  }
   explicit GoodsBuyAlertLayer(Params params);
   const char* getDescription() const override { return "GoodsBuyAlertLayer"; }
   void init() override;

@@ -41,7 +41,8 @@ QuickRechargeAlertLayer::Params QuickRechargeAlertLayer::paramsOf(const Value& a
   params.alertInfo = args["alertInfo"];
   params.goodsData = pay::goodsFromArgs(args);
   params.reason = pay::textOf(args, "reason", pay::kUnknownReason);
-  if (args["fitRoomId"].isNumber()) params.fitRoomData = gMgr().getRoomManager().getRoomWithRoomId(args["fitRoomId"].asInt());
+  if (args["fitRoomId"].isNumber())
+    params.fitRoomData = gMgr().getRoomManager().getRoomWithRoomId(args["fitRoomId"].asInt());
   return params;
 }
 
@@ -243,11 +244,16 @@ void QuickRechargeAlertLayer::videoOnClicked() {
 
 void QuickRechargeAlertLayer::onEnterTransitionFinish() {
   PurchaseAlertLayer::onEnterTransitionFinish();
-  regMsg(*this, [this](const MsgEvent& e) { handleAdShowed(e.msg); }, "e_middle_ad_showed");
-  regMsg(*this, [this](const MsgEvent& e) { handleAdClicked(e.msg); }, "e_middle_ad_clicked");
-  regMsg(*this, [](const MsgEvent&) {}, "e_middle_ad_closed");
-  regMsg(*this, [this](const MsgEvent& e) { handleAdPlayEnd(e.msg); }, "e_middle_ad_play_end");
-  regMsg(*this, [this](const MsgEvent& e) { handleDidUpdateOrderResult(e.msg); }, "kDidUpdateOrderResult");
+  regMsg(
+      *this, [this](const MsgEvent& e) { handleAdShowed(e.msg); }, "e_middle_ad_showed");
+  regMsg(
+      *this, [this](const MsgEvent& e) { handleAdClicked(e.msg); }, "e_middle_ad_clicked");
+  regMsg(
+      *this, [](const MsgEvent&) {}, "e_middle_ad_closed");
+  regMsg(
+      *this, [this](const MsgEvent& e) { handleAdPlayEnd(e.msg); }, "e_middle_ad_play_end");
+  regMsg(
+      *this, [this](const MsgEvent& e) { handleDidUpdateOrderResult(e.msg); }, "kDidUpdateOrderResult");
 }
 
 void QuickRechargeAlertLayer::onExitTransitionStart() {

@@ -65,19 +65,13 @@ std::shared_ptr<eng::Node> PurchaseAlertLayer::gridCellAtIndex(GridViewLayer&, i
   return pay::newStripCell(items_[static_cast<std::size_t>(index - 1)], *goods_, badges_);
 }
 
-void PurchaseAlertLayer::leftOnClicked(RZButton& button) {
-  reportLeftPress(*this, button);
-}
+void PurchaseAlertLayer::leftOnClicked(RZButton& button) { reportLeftPress(*this, button); }
 
-void PurchaseAlertLayer::rightOnClicked(RZButton& button) {
-  reportRightPress(*this, button);
-}
+void PurchaseAlertLayer::rightOnClicked(RZButton& button) { reportRightPress(*this, button); }
 
 void PurchaseAlertLayer::frameNodeDidClickedClose(NodeBase&) { close(); }
 
-void PurchaseAlertLayer::close() {
-  reportClosePress(*this);
-}
+void PurchaseAlertLayer::close() { reportClosePress(*this); }
 
 void PurchaseAlertLayer::blockLayerDidClicked(BlockLayer&) {
   if (getEnableOutside() && !getHiding()) close();

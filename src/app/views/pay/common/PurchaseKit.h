@@ -34,11 +34,11 @@ inline constexpr std::string_view kCloseLabel = "关闭";
 
 // ---- the online parameters of the purchase dialogs, read afresh on every call
 struct PurchaseSettings {
-  bool buttonMode = true;      // kConfigPayIsUseButtonMode: buttons, else the inline pay-type picker
-  bool showIcons = true;       // kConfigPayIsShowIcon: the goods' items in an item strip
-  std::string cancelTitle;     // kConfigPayCancelTitle (empty: no cancel button)
-  std::string confirmTitle;    // kConfigPayConfirmTitle ("购   买")
-  std::string serviceCall;     // kConfigServiceCall
+  bool buttonMode = true;    // kConfigPayIsUseButtonMode: buttons, else the inline pay-type picker
+  bool showIcons = true;     // kConfigPayIsShowIcon: the goods' items in an item strip
+  std::string cancelTitle;   // kConfigPayCancelTitle (empty: no cancel button)
+  std::string confirmTitle;  // kConfigPayConfirmTitle ("购   买")
+  std::string serviceCall;   // kConfigServiceCall
 };
 PurchaseSettings purchaseSettings();
 
@@ -87,9 +87,9 @@ std::shared_ptr<GridViewLayer> newItemStrip(int count, float widthLimit);
 
 // Which badge a strip cell may carry, tested in this order.
 struct StripBadges {
-  bool gift = true;   // "public_icon_pay_song.png" on gift items
-  bool first = true;  // "public_icon_pay_scs.png" on first-purchase gifts
-  bool rebate = true; // a red tag with the store's rebate title, or "返利", on rebate gifts
+  bool gift = true;                     // "public_icon_pay_song.png" on gift items
+  bool first = true;                    // "public_icon_pay_scs.png" on first-purchase gifts
+  bool rebate = true;                   // a red tag with the store's rebate title, or "返利", on rebate gifts
   std::optional<double> rebateValue{};  // the value the title is asked for (none: the current)
 };
 // An item cell of the strip: the item with its count at 0.9 of its 120 points, with at most one

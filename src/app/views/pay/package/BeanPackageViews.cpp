@@ -146,14 +146,15 @@ void BeanPackageCell::resetData(const BeanPackagePtr& record) {
     }
     char price[64];
     std::snprintf(price, sizeof price, "%s", pay::yuanText(record_->getPrice() * 100.0).c_str());
-    priceBox_ = newBox(std::string("<div fontcolor=#d40000>") + price + "元</div>购买",
-                       "<img src='icon_item_middle_b_901.png' scale=0.5 />" + std::to_string(std::llround(record_->getBean())));
+    priceBox_ =
+        newBox(std::string("<div fontcolor=#d40000>") + price + "元</div>购买",
+               "<img src='icon_item_middle_b_901.png' scale=0.5 />" + std::to_string(std::llround(record_->getBean())));
     priceBox_->setPosition(160.0f, size_.height / 2.0f);
     addChild(priceBox_, 1);
     if (gMgr().getStoreManager().goodsOtherInfoOpen()) {
-      extra_ = newBox("<div fontcolor=#d40000>额外赠送</div>",
-                      "<img src='icon_item_middle_b_901.png' scale=0.5 />" +
-                          std::to_string(std::llround(record_->getGiftBean())));
+      extra_ =
+          newBox("<div fontcolor=#d40000>额外赠送</div>", "<img src='icon_item_middle_b_901.png' scale=0.5 />" +
+                                                              std::to_string(std::llround(record_->getGiftBean())));
       extra_->setPosition(160.0f, size_.height / 2.0f - 34.0f);
       addChild(extra_, 1);
     }
@@ -211,9 +212,8 @@ void BeanPackageAlertLayer::init() {
   addChild(root, 1);
   setRootNode(root);
 
-  frame_ = AlertFrameNode::create({.title = pay::textOf(info, "title", "金豆礼包"),
-                                   .close = info["needCloseBtn"].asBool(),
-                                   .frameSize = kSize});
+  frame_ = AlertFrameNode::create(
+      {.title = pay::textOf(info, "title", "金豆礼包"), .close = info["needCloseBtn"].asBool(), .frameSize = kSize});
   frame_->setTarget(selfAs<BeanPackageAlertLayer>());
   frame_->setAnchorPoint({0.0f, 0.0f});
   root->addChild(frame_, 0);
@@ -279,7 +279,8 @@ void BeanPackageAlertLayer::close() {
 
 void BeanPackageAlertLayer::onEnterTransitionFinish() {
   AlertLayerBase::onEnterTransitionFinish();
-  regMsg(*this, [this](const MsgEvent& e) { updateBuyCount(e.msg); }, "kUpdateBeanPackageBuyCount");
+  regMsg(
+      *this, [this](const MsgEvent& e) { updateBuyCount(e.msg); }, "kUpdateBeanPackageBuyCount");
 }
 
 void BeanPackageAlertLayer::onExitTransitionStart() {

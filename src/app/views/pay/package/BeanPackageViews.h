@@ -62,7 +62,9 @@ class BeanPackageCell : public NodeBase {
  public:
   static constexpr eng::Size kDefaultSize{634.0f, 136.12f};
   static constexpr eng::Color3B kTextColour{0x71, 0x38, 0x15};
-  static std::shared_ptr<BeanPackageCell> create(eng::Size size = kDefaultSize) { return makeView<BeanPackageCell>(size); }
+  static std::shared_ptr<BeanPackageCell> create(eng::Size size = kDefaultSize) {
+    return makeView<BeanPackageCell>(size);
+  }
   explicit BeanPackageCell(eng::Size size) : size_(size) {}
   const char* getDescription() const override { return "BeanPackageCell"; }
   void init() override;

@@ -43,7 +43,8 @@ void PackageAlertFrameNode::init() {
   background_ = newScale9Sprite(kBackground);
   background_->setAnchorPoint({0.0f, 0.0f});
   addChild(background_, 0);
-  inner_ = eng::LayerColor::create({kInnerColour.r, kInnerColour.g, kInnerColour.b, static_cast<std::uint8_t>(255 * 0.85)});
+  inner_ =
+      eng::LayerColor::create({kInnerColour.r, kInnerColour.g, kInnerColour.b, static_cast<std::uint8_t>(255 * 0.85)});
   addChild(inner_, 1);
   if (!params_.titleImage.empty()) {
     title_ = newSprite(params_.titleImage);
@@ -202,7 +203,7 @@ void GeneralPackageAlertLayer::init() {
       auto self = weak.lock();
       if (!self) return;
       pay::PurchaseReport{self->reason_, self->goods_}.clicked(std::nullopt, std::string(pay::kContactLabel),
-                                                              self->getShowPayTypeListOfPicker());
+                                                               self->getShowPayTypeListOfPicker());
       if (auto controller = ControllerBase::current()) {
         if (auto alerts = controller->getAlertRootLayer()) alerts->showCallService();
       }
@@ -249,7 +250,8 @@ void GeneralPackageAlertLayer::init() {
   if (info_["redLine"].isString() && !info_["redLine"].str().empty()) {
     auto redLine = newSprite(info_["redLine"].str());
     redLine->setAnchorPoint({0.0f, 1.0f});
-    redLine->setPosition(centre - text->getContentSize().width / 2.0f, y + textHeight / 2.0f + text->getContentSize().height / 2.0f);
+    redLine->setPosition(centre - text->getContentSize().width / 2.0f,
+                         y + textHeight / 2.0f + text->getContentSize().height / 2.0f);
     root->addChild(redLine, 6);
   }
 
@@ -329,24 +331,21 @@ void GeneralPackageAlertLayer::itemOnClicked(RZButton& cell, const ItemDataPtr& 
                                          {"rect", Value::list({corner.x, corner.y, s.width, s.height})}}));
 }
 
-void GeneralPackageAlertLayer::leftOnClicked(RZButton& button) {
-  reportLeftPress(*this, button);
-}
+void GeneralPackageAlertLayer::leftOnClicked(RZButton& button) { reportLeftPress(*this, button); }
 
 void GeneralPackageAlertLayer::rightOnClicked(RZButton& button) {
   pay::PurchaseReport{reason_, goods_}.clicked(std::nullopt, rightTitle_, getShowPayTypeListOfPicker());
   reportRightPress(*this, button);
 }
 
-void GeneralPackageAlertLayer::close() {
-  reportClosePress(*this);
-}
+void GeneralPackageAlertLayer::close() { reportClosePress(*this); }
 
 void GeneralPackageAlertLayer::frameNodeDidClickedClose(NodeBase&) {
   Value closed = Value::map({{"pid", packageId_}});
   if (endTimestamp_) closed.set("endTimestamp", *endTimestamp_);
   sendMsg(EVENT_PACKAGE_ALERT_CLOSED, closed);
-  pay::PurchaseReport{reason_, goods_}.clicked(std::nullopt, std::string(pay::kCloseLabel), getShowPayTypeListOfPicker());
+  pay::PurchaseReport{reason_, goods_}.clicked(std::nullopt, std::string(pay::kCloseLabel),
+                                               getShowPayTypeListOfPicker());
   hide(true);
   // At a table the refused offer may leave the player short for the room.
   auto controller = ControllerBase::current();

@@ -189,7 +189,8 @@ void PayTypePickerLayer::init() {
   choose->setName("choose");
   root->addChild(choose, 2);
 
-  const float gridWidth = static_cast<float>(grid.columns) * kSlot.width + static_cast<float>(grid.columns - 1) * columnGap;
+  const float gridWidth =
+      static_cast<float>(grid.columns) * kSlot.width + static_cast<float>(grid.columns - 1) * columnGap;
   const float left = (kWidth - gridWidth) / 2.0f;
   const float top = size.height - 120.0f;
   std::weak_ptr<PayTypePickerLayer> weak = weakSelfAs<PayTypePickerLayer>();
@@ -293,7 +294,8 @@ void PayTypePicker::payTypeOnClicked(RZButton& button) {
 }
 
 void PayTypePicker::contactOnClicked() {
-  pay::PurchaseReport{params_.reason, params_.goodsData}.clicked(std::nullopt, std::string(pay::kContactLabel), shown_, false);
+  pay::PurchaseReport{params_.reason, params_.goodsData}.clicked(std::nullopt, std::string(pay::kContactLabel), shown_,
+                                                                 false);
   if (auto controller = ControllerBase::current()) {
     if (auto alerts = controller->getAlertRootLayer()) alerts->showCallService();
   }

@@ -1,8 +1,8 @@
 #include "app/GlobalMgr.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/SceneServices.h"
 #include "app/controllers/protocals/CouponButtonProtocal.h"
 #include "app/engineExt/DisplayFactories.h"
-#include "app/controllers/SceneServices.h"
 #include "app/models/pay/PayManager.h"
 #include "app/models/vip/VipManager.h"
 #include "app/scenes/root/AlertRootLayer.h"
@@ -16,9 +16,9 @@ namespace {
 
 constexpr float kTopBand = 84.0f;
 constexpr float kBottomMargin = 30.0f;
-constexpr float kRowHeight = 100.0f;      // a tile and its name line
-constexpr float kMoreSlot = 40.0f;        // the "更多支付方式" button
-constexpr float kVipHeight = 110.0f;      // separator and VIP points
+constexpr float kRowHeight = 100.0f;  // a tile and its name line
+constexpr float kMoreSlot = 40.0f;    // the "更多支付方式" button
+constexpr float kVipHeight = 110.0f;  // separator and VIP points
 
 // The configured field, or the pay failed dialog's own default when the row leaves it out.
 std::string fieldOr(const Value& info, std::string_view key, std::string_view fallback) {

@@ -3,11 +3,11 @@
 #include "app/GlobalMgr.h"
 #include "app/UpdateAgentFix.h"
 #include "app/configs/ItemIdConfig.h"
+#include "app/controllers/SceneServices.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/ImageHelpers.h"
 #include "app/engineExt/NumberHelpers.h"
 #include "app/models/item/ItemManager.h"
-#include "app/controllers/SceneServices.h"
 #include "app/models/store/StoreManager.h"
 #include "app/models/vip/VipManager.h"
 #include "app/uikit/Badges.h"
@@ -107,9 +107,12 @@ void PaySuccessAlertLayer::init() {
   content_->setPosition(0.0f, total - kTopBand);
   root().addChild(content_, 5);
   const float centre = kWidth / 2.0f;
-  if (hasLeft) left_ = makeButton(info_.leftBtnType, info_.leftBtnTitle, {hasRight ? centre - 155.0f : centre, kBottomMargin}, true);
+  if (hasLeft)
+    left_ =
+        makeButton(info_.leftBtnType, info_.leftBtnTitle, {hasRight ? centre - 155.0f : centre, kBottomMargin}, true);
   if (hasRight)
-    right_ = makeButton(info_.rightBtnType, info_.rightBtnTitle, {hasLeft ? centre + 155.0f : centre, kBottomMargin}, false);
+    right_ =
+        makeButton(info_.rightBtnType, info_.rightBtnTitle, {hasLeft ? centre + 155.0f : centre, kBottomMargin}, false);
   makeFrame(info_.needCloseBtn);
 
   if (vip_) {
@@ -200,7 +203,8 @@ std::shared_ptr<eng::Node> PaySuccessAlertLayer::newGiftCell(const GiftCell& gif
     flag = badge;
   } else if (gift.networkFlag) {
     const Value& icon = gMgr().getStoreManager().getPayRebateIcon();
-    auto image = NetImage::create(icon.isString() ? NetImageUrl(icon.str()) : std::string(), "#public_icon_pay_hdfl.png");
+    auto image =
+        NetImage::create(icon.isString() ? NetImageUrl(icon.str()) : std::string(), "#public_icon_pay_hdfl.png");
     image->setContentSize({60.0f, 40.0f});
     image->setAnchorPoint({0.5f, 0.5f});
     flag = image;
@@ -258,18 +262,18 @@ void PaySuccessAlertLayer::playFlyGoldAction(const GiftCell& gift, const std::sh
           copy->setPosition(from);
           self->content_->addChild(copy, 8);
           std::weak_ptr<PaySuccessAlertLayer> again = self;
-          copy->runAction(eng::Sequence::create(
-              {eng::DelayTime::create(0.1 * j), eng::EaseIn::create(eng::MoveTo::create(0.3, to), 0.5f),
-               eng::CallFunc::create([again, rolled, count] {
-                 auto s = again.lock();
-                 if (!s) return;
-                 if (uiKit().playEffect) uiKit().playEffect(soundPath("goods_fly"));
-                 if (!*rolled) {
-                   *rolled = true;
-                   s->playBigGoldLabelAction(count);
-                 }
-               }),
-               eng::RemoveSelf::create()}));
+          copy->runAction(eng::Sequence::create({eng::DelayTime::create(0.1 * j),
+                                                 eng::EaseIn::create(eng::MoveTo::create(0.3, to), 0.5f),
+                                                 eng::CallFunc::create([again, rolled, count] {
+                                                   auto s = again.lock();
+                                                   if (!s) return;
+                                                   if (uiKit().playEffect) uiKit().playEffect(soundPath("goods_fly"));
+                                                   if (!*rolled) {
+                                                     *rolled = true;
+                                                     s->playBigGoldLabelAction(count);
+                                                   }
+                                                 }),
+                                                 eng::RemoveSelf::create()}));
         }
       },
       static_cast<double>(order));
@@ -307,7 +311,8 @@ void PaySuccessAlertLayer::playBigGoldLabelAction(std::int64_t count) {
         *elapsed += 0.03;
         std::uniform_int_distribution<std::int64_t> draw(1, std::max<std::int64_t>(1, static_cast<std::int64_t>(rate)));
         const std::int64_t r = draw(uiKit().random());
-        std::int64_t value = start + static_cast<std::int64_t>(std::floor(rate * *elapsed + static_cast<double>(r) * 0.1));
+        std::int64_t value =
+            start + static_cast<std::int64_t>(std::floor(rate * *elapsed + static_cast<double>(r) * 0.1));
         if (value >= target) {
           value = target;
           if (auto self = handle->lock()) label->stopAction(self);
@@ -324,8 +329,9 @@ float PaySuccessAlertLayer::newPaySuccessType2(float height, int type) {
     for (const auto& item : rebateItemsOf(*order_)) items_.push_back(item);
   }
   if (type == 3 && items_.size() > 1) {
-    auto buff = std::find_if(items_.begin(), items_.end(),
-                             [](const ItemDataPtr& item) { return pay::itemTypeOf(item->getId()) == pay::kBuffItemType; });
+    auto buff = std::find_if(items_.begin(), items_.end(), [](const ItemDataPtr& item) {
+      return pay::itemTypeOf(item->getId()) == pay::kBuffItemType;
+    });
     if (buff != items_.end()) items_.erase(buff);
   }
   pay::StripBadges badges;

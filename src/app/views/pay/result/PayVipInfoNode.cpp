@@ -113,7 +113,8 @@ std::shared_ptr<VipIconNode> PayVipInfoNode::newBadge(std::int64_t level, bool g
 
 void PayVipInfoNode::updateVipIcon(bool animated) {
   VipManager& vip = gMgr().getVipManager();
-  const std::int64_t old = awaitingPoints_ ? vip.getCurrentVipLevel() : vip.getOldLevel().value_or(vip.getCurrentVipLevel());
+  const std::int64_t old =
+      awaitingPoints_ ? vip.getCurrentVipLevel() : vip.getOldLevel().value_or(vip.getCurrentVipLevel());
   const std::int64_t shown = old > 0 ? old : 1;
   if (!animated) {
     if (icon_) icon_->removeFromParent();
@@ -147,10 +148,9 @@ void PayVipInfoNode::updateVipIcon(bool animated) {
   const std::string frame = pay::vipFloorFrame(current > 0 ? current : 1);
   if (floor_ && !frame.empty()) {
     auto pedestal = floor_;
-    pedestal->runAction(eng::Sequence::create({eng::DelayTime::create(1.0), eng::OrbitCamera::create(0.9, 1, 0, 0, 180, 0, 0),
-                                               eng::CallFunc::create([pedestal, frame] {
-                                                 showSpriteSource(*pedestal, frame);
-                                               })}));
+    pedestal->runAction(
+        eng::Sequence::create({eng::DelayTime::create(1.0), eng::OrbitCamera::create(0.9, 1, 0, 0, 180, 0, 0),
+                               eng::CallFunc::create([pedestal, frame] { showSpriteSource(*pedestal, frame); })}));
   }
 }
 

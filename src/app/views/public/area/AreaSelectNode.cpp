@@ -153,7 +153,8 @@ void AreaSelectNode::resetGridData(int level) {
   } else {
     dataSource_.clear();
   }
-  std::stable_sort(dataSource_.begin(), dataSource_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  std::stable_sort(dataSource_.begin(), dataSource_.end(),
+                   [](const Entry& a, const Entry& b) { return a.key < b.key; });
   level_ = level;
   grid_->setCellNumber(static_cast<int>(dataSource_.size()));
   grid_->reloadView();
@@ -248,7 +249,8 @@ std::shared_ptr<eng::Node> AreaSelectNode::gridCellAtIndex(GridViewLayer&, int i
   dialogs::fitWidth(*label, kNameWidth);
   const float textWidth = label->getContentSize().width * label->getScaleX();
   auto underline = eng::LayerColor::create(kUnderlineColour, textWidth, 1.0f);
-  underline->setPosition(kNameLeft, kCellHeight / 2.0f - label->getContentSize().height * label->getScaleY() / 2.0f - 2.0f);
+  underline->setPosition(kNameLeft,
+                         kCellHeight / 2.0f - label->getContentSize().height * label->getScaleY() / 2.0f - 2.0f);
 
   auto face = eng::Node::create();
   face->setContentSize({kCellWidth, kCellHeight});

@@ -50,7 +50,8 @@ class AreaSelectClose {
 class AreaLevelTab : public NodeBase {
  public:
   static std::shared_ptr<AreaLevelTab> create(const std::string& title, RZButton::Listener onClick);
-  AreaLevelTab(std::string title, RZButton::Listener onClick) : title_(std::move(title)), onClick_(std::move(onClick)) {}
+  AreaLevelTab(std::string title, RZButton::Listener onClick)
+      : title_(std::move(title)), onClick_(std::move(onClick)) {}
   const char* getDescription() const override { return "AreaLevelTab"; }
   void init() override;
   void setSelected(bool selected);

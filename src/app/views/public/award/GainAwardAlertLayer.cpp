@@ -88,7 +88,8 @@ void GainAwardAlertLayer::init() {
   buildBox();
   titleLine_ = std::min(boxMiddle + boxHeight_ / 2.0f + 200.0f, screen.height - 70.0f);
 
-  confirmBtn_ = dialogs::button(*this, kNewYellowButton, "确  定", std::nullopt, &GainAwardAlertLayer::confirmOnClicked);
+  confirmBtn_ =
+      dialogs::button(*this, kNewYellowButton, "确  定", std::nullopt, &GainAwardAlertLayer::confirmOnClicked);
   if (confirmBtn_) {
     confirmBtn_->setAnchorPoint({0.5f, 1.0f});
     confirmBtn_->setPosition(cx, std::max(boxMiddle - boxHeight_ / 2.0f - 60.0f, 90.0f));
@@ -107,43 +108,45 @@ void GainAwardAlertLayer::init() {
   };
   const float T = titleLine_;
   runAction(at(0.10, step([cx, T](GainAwardAlertLayer& self) {
-    auto bg = frame("anim_item_gain_bg.png");
-    bg->setPosition(cx, T - 30.0f);
-    bg->setVisible(false);
-    self.root_->addChild(bg, kTitleBgDepth);
-    bg->runAction(eng::Sequence::create({eng::DelayTime::create(0.01), eng::CallFunc::create([b = bg.get()] {
-                                           b->setVisible(true);
-                                           b->setScale(2.5f);
-                                           b->setOpacity(128);
-                                         }),
-                                         eng::Spawn::create({eng::ScaleTo::create(0.04, 1.0f), eng::FadeTo::create(0.04, 255)})}));
-  })));
+                 auto bg = frame("anim_item_gain_bg.png");
+                 bg->setPosition(cx, T - 30.0f);
+                 bg->setVisible(false);
+                 self.root_->addChild(bg, kTitleBgDepth);
+                 bg->runAction(eng::Sequence::create(
+                     {eng::DelayTime::create(0.01), eng::CallFunc::create([b = bg.get()] {
+                        b->setVisible(true);
+                        b->setScale(2.5f);
+                        b->setOpacity(128);
+                      }),
+                      eng::Spawn::create({eng::ScaleTo::create(0.04, 1.0f), eng::FadeTo::create(0.04, 255)})}));
+               })));
   runAction(at(0.15, step([cx, T](GainAwardAlertLayer& self) {
-    self.sparkPair({cx, T + 50.0f}, kFirstSparks,
-                   {eng::Vec2{1.6f, 1.0f}, eng::Vec2{-1.0f, -0.5f}, eng::Vec2{0.0f, 0.0f}});
-  })));
+                 self.sparkPair({cx, T + 50.0f}, kFirstSparks,
+                                {eng::Vec2{1.6f, 1.0f}, eng::Vec2{-1.0f, -0.5f}, eng::Vec2{0.0f, 0.0f}});
+               })));
   runAction(at(0.32, step([cx, T](GainAwardAlertLayer& self) {
-    auto glow = frame("anim_item_gain_glow.png");
-    glow->setPosition(cx, T);
-    self.root_->addChild(glow, kGlowDepth);
-  })));
+                 auto glow = frame("anim_item_gain_glow.png");
+                 glow->setPosition(cx, T);
+                 self.root_->addChild(glow, kGlowDepth);
+               })));
   runAction(at(0.45, step([cx, T](GainAwardAlertLayer& self) {
-    auto title = frame("anim_item_gain_title.png");
-    title->setPosition(cx, T + 150.0f);
-    title->setScale(2.5f);
-    title->setOpacity(128);
-    self.root_->addChild(title, kTitleDepth);
-    title->runAction(eng::Spawn::create(
-        {eng::MoveTo::create(0.1, {cx, T}), eng::ScaleTo::create(0.1, 1.0f), eng::FadeTo::create(0.1, 255)}));
-  })));
+                 auto title = frame("anim_item_gain_title.png");
+                 title->setPosition(cx, T + 150.0f);
+                 title->setScale(2.5f);
+                 title->setOpacity(128);
+                 self.root_->addChild(title, kTitleDepth);
+                 title->runAction(eng::Spawn::create({eng::MoveTo::create(0.1, {cx, T}),
+                                                      eng::ScaleTo::create(0.1, 1.0f), eng::FadeTo::create(0.1, 255)}));
+               })));
   runAction(at(0.50, step([](GainAwardAlertLayer& self) { self.fillBox(); })));
-  runAction(at(0.60, step([cx, T](GainAwardAlertLayer& self) {
-    self.sparkPair({cx, T}, kSecondSparks, {eng::Vec2{1.0f, -0.5f}, eng::Vec2{-0.5f, 1.0f}, eng::Vec2{0.0f, 0.0f}});
-  })));
+  runAction(at(
+      0.60, step([cx, T](GainAwardAlertLayer& self) {
+        self.sparkPair({cx, T}, kSecondSparks, {eng::Vec2{1.0f, -0.5f}, eng::Vec2{-0.5f, 1.0f}, eng::Vec2{0.0f, 0.0f}});
+      })));
   runAction(at(kReady, step([](GainAwardAlertLayer& self) {
-    if (self.confirmBtn_) self.confirmBtn_->setVisible(true);
-    self.setShowing(false);
-  })));
+                 if (self.confirmBtn_) self.confirmBtn_->setVisible(true);
+                 self.setShowing(false);
+               })));
   uiKit().playEffect(soundPath("get_goods_heavy"));
 }
 
@@ -222,8 +225,8 @@ GainAwardAlertLayer::Cell GainAwardAlertLayer::makeCell(const Value& row, bool) 
   cell.node->setCascadeOpacityEnabled(true);
   const std::int64_t id = row["id"].asInt();
   cell.item = ItemNode::create(true);
-  cell.item->resetData(ItemRecord{id, row["count"].isNumber() ? std::optional<std::int64_t>(row["count"].asInt())
-                                                               : std::nullopt});
+  cell.item->resetData(
+      ItemRecord{id, row["count"].isNumber() ? std::optional<std::int64_t>(row["count"].asInt()) : std::nullopt});
   cell.item->setAnchorPoint({0.5f, 0.5f});
   cell.item->setPosition(kCell / 2.0f, kCell / 2.0f);
   cell.node->addChild(cell.item);
@@ -337,7 +340,8 @@ void GainAwardAlertLayer::fillBox() {
 
 void GainAwardAlertLayer::flyOut(Cell& cell, const Group& group, int index, bool vip) {
   // From the title point, hidden and shrunk to nothing, out to its slot.
-  const eng::Vec2 title = group.node->convertToNodeSpace(root_->convertToWorldSpace({screenSize().width / 2.0f, titleLine_}));
+  const eng::Vec2 title =
+      group.node->convertToNodeSpace(root_->convertToWorldSpace({screenSize().width / 2.0f, titleLine_}));
   cell.node->setPosition(title);
   cell.node->setScale(0.0f);
   cell.node->setOpacity(0);

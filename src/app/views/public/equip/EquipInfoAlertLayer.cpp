@@ -28,7 +28,8 @@ void EquipInfoAlertLayer::init() {
   }
   equipNode_->setContentSize(size);
   root->addChild(equipNode_, 0);
-  closeButton_ = dialogs::scaleButton(*this, newSprite(AlertFrameNode::kCloseImage), &EquipInfoAlertLayer::closeOnClicked);
+  closeButton_ =
+      dialogs::scaleButton(*this, newSprite(AlertFrameNode::kCloseImage), &EquipInfoAlertLayer::closeOnClicked);
   closeButton_->setAnchorPoint({0.5f, 0.5f});
   closeButton_->setPosition(kWidth - 42.0f, kHeight - 48.0f);
   root->addChild(closeButton_, 5);

@@ -24,27 +24,19 @@ HeadFraming::HeadFraming(eng::Size size) : size_(size) { setScale(1.0f); }
 
 eng::Vec2 HeadFraming::axisX() const {
   switch (rotation_) {
-    case 90:
-      return {0.0f, -1.0f};
-    case 180:
-      return {-1.0f, 0.0f};
-    case 270:
-      return {0.0f, 1.0f};
-    default:
-      return {1.0f, 0.0f};
+    case 90: return {0.0f, -1.0f};
+    case 180: return {-1.0f, 0.0f};
+    case 270: return {0.0f, 1.0f};
+    default: return {1.0f, 0.0f};
   }
 }
 
 eng::Vec2 HeadFraming::axisY() const {
   switch (rotation_) {
-    case 90:
-      return {1.0f, 0.0f};
-    case 180:
-      return {0.0f, -1.0f};
-    case 270:
-      return {-1.0f, 0.0f};
-    default:
-      return {0.0f, 1.0f};
+    case 90: return {1.0f, 0.0f};
+    case 180: return {0.0f, -1.0f};
+    case 270: return {-1.0f, 0.0f};
+    default: return {0.0f, 1.0f};
   }
 }
 

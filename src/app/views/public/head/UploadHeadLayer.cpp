@@ -22,13 +22,13 @@
 #include "app/views/public/DialogParts.h"
 #include "engine/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/files/FileUtils.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
-#include "engine/files/FileUtils.h"
 
 namespace mj {
 namespace {
@@ -113,10 +113,10 @@ void UploadHeadLayer::buildVeil() {
     addChild(layer, 3);
     veil_.push_back(layer);
   };
-  strip(0.0f, 0.0f, left, screen.height);                        // left
-  strip(right, 0.0f, screen.width - right, screen.height);        // right
-  strip(left, top, right - left, screen.height - top);            // above
-  strip(left, 0.0f, right - left, bottom);                        // below
+  strip(0.0f, 0.0f, left, screen.height);                   // left
+  strip(right, 0.0f, screen.width - right, screen.height);  // right
+  strip(left, top, right - left, screen.height - top);      // above
+  strip(left, 0.0f, right - left, bottom);                  // below
 }
 
 void UploadHeadLayer::buildButtons() {
@@ -130,8 +130,8 @@ void UploadHeadLayer::buildButtons() {
   backButton_ = dialogs::scaleButton(*this, newSprite(kBackImage), &UploadHeadLayer::cancelOnClicked);
   place(backButton_, kBackInset, screen.height - kBackInset);
 
-  uploadButton_ = dialogs::button(*this, kNewYellowButton, kUploadTitle, std::nullopt,
-                                  &UploadHeadLayer::confirmOnClicked);
+  uploadButton_ =
+      dialogs::button(*this, kNewYellowButton, kUploadTitle, std::nullopt, &UploadHeadLayer::confirmOnClicked);
   if (uploadButton_) {
     uploadButton_->setTitleForState(kUploadingTitle, kDisabledButtonState);
     if (!picture_) uploadButton_->setEnabled(false);
@@ -147,8 +147,7 @@ void UploadHeadLayer::buildButtons() {
 
   if (!sceneServices().isRelease()) {
     zoomIn_ = dialogs::button(*this, kNewGreenButton, "放大10%", std::nullopt, &UploadHeadLayer::fangdaOnClicked);
-    zoomOut_ =
-        dialogs::button(*this, kNewGreenButton, "缩小10%", std::nullopt, &UploadHeadLayer::suoxiaoOnClicked);
+    zoomOut_ = dialogs::button(*this, kNewGreenButton, "缩小10%", std::nullopt, &UploadHeadLayer::suoxiaoOnClicked);
     place(zoomIn_, screen.width - kSideColumn, centre_.y + kZoomGap);
     place(zoomOut_, screen.width - kSideColumn, centre_.y - kZoomGap);
   }

@@ -1,9 +1,9 @@
 #include "app/views/public/levelup/UpdateLevel.h"
 
+#include "app/configs/AlertIdConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/ControllerReports.h"
 #include "app/controllers/SceneServices.h"
-#include "app/configs/AlertIdConfig.h"
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/NumberHelpers.h"
 #include "app/uikit/Effects.h"
@@ -110,7 +110,8 @@ std::shared_ptr<eng::Node> UpdateLevel::getLabelNode__() {
   oldLabel_->setPosition(20.0f, -56.0f);
   auto arrow = picture("#anim_levelup_jt.png", 0.39f);
   arrow->setPosition(135.0f, -56.0f);
-  for (const std::shared_ptr<eng::Node>& part : std::initializer_list<std::shared_ptr<eng::Node>>{newLabel_, word, oldLabel_, arrow}) {
+  for (const std::shared_ptr<eng::Node>& part :
+       std::initializer_list<std::shared_ptr<eng::Node>>{newLabel_, word, oldLabel_, arrow}) {
     part->setOpacity(0);
     part->runAction(eng::FadeTo::create(actionTime, 255));
     group->addChild(part);

@@ -40,8 +40,18 @@ class UpdateLevel : public AlertLayerBase {
   static constexpr const char* kGlow = "image/public/public_glow_101.jpg";
 
   // Drawing orders (and tags) of the elements.
-  enum Tag { kBoxGlow = 1, kBoxSparks = 2, kBox = 3, kLabelSparks = 4, kTitleSparks = 5, kLabel = 6,
-             kTitleBg = 7, kTitleGlow = 8, kTitleWord = 9, kFlash = 100 };
+  enum Tag {
+    kBoxGlow = 1,
+    kBoxSparks = 2,
+    kBox = 3,
+    kLabelSparks = 4,
+    kTitleSparks = 5,
+    kLabel = 6,
+    kTitleBg = 7,
+    kTitleGlow = 8,
+    kTitleWord = 9,
+    kFlash = 100
+  };
 
   // Nothing when the animation's sheet is missing.
   static std::shared_ptr<UpdateLevel> create(const Value& params);

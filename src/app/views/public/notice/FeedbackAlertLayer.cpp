@@ -14,8 +14,8 @@
 #include "app/views/public/DialogParts.h"
 #include "engine/base/Utf8.h"
 #include "engine/nodes/Label.h"
-#include "engine/widgets/EditBox.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "engine/widgets/EditBox.h"
 
 namespace mj {
 namespace {
@@ -75,7 +75,8 @@ void FeedbackAlertLayer::init() {
 
   send_ = dialogs::button(*this, kNewYellowButton, "提  交", std::nullopt, &FeedbackAlertLayer::sendOnClicked);
   call_ = dialogs::button(*this, kNewGreenButton, "客服热线", std::nullopt, &FeedbackAlertLayer::callServiceOnClicked);
-  for (auto [button, x] : {std::pair{send_, kWidth / 2.0f + kButtonOffset}, std::pair{call_, kWidth / 2.0f - kButtonOffset}}) {
+  for (auto [button, x] :
+       {std::pair{send_, kWidth / 2.0f + kButtonOffset}, std::pair{call_, kWidth / 2.0f - kButtonOffset}}) {
     if (!button) continue;
     button->setAnchorPoint({0.5f, 0.0f});
     button->setPosition(x, kButtonBottom);

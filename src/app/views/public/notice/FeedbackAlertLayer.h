@@ -27,7 +27,7 @@
 namespace eng {
 class EditBox;
 class Label;
-}
+}  // namespace eng
 
 namespace mj {
 

@@ -84,7 +84,8 @@ std::shared_ptr<eng::Node> NoticeAlertLayer::makeElement(const Value& element, f
     const eng::TextHAlignment h = align == "居中"     ? eng::TextHAlignment::Center
                                   : align == "右对齐" ? eng::TextHAlignment::Right
                                                       : eng::TextHAlignment::Left;
-    const auto colour = element["color"].isString() ? richtext::convertColor(std::string_view(element["color"].str())) : std::nullopt;
+    const auto colour =
+        element["color"].isString() ? richtext::convertColor(std::string_view(element["color"].str())) : std::nullopt;
     auto label = dialogs::label(element["text"].asString(), static_cast<float>(element["size"].asDouble(24)),
                                 colour.value_or(kDefaultTextColour), h, kTextWidth);
     height = label->getContentSize().height;
@@ -94,7 +95,8 @@ std::shared_ptr<eng::Node> NoticeAlertLayer::makeElement(const Value& element, f
     const std::string source = element["image"].asString();
     const bool url = source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0;
     auto image = NetImage::create(url ? source : NetImageUrl(source), kDefaultLoadImage);
-    const eng::Size size{static_cast<float>(element["width"].asDouble()), static_cast<float>(element["height"].asDouble())};
+    const eng::Size size{static_cast<float>(element["width"].asDouble()),
+                         static_cast<float>(element["height"].asDouble())};
     image->setContentSize(size);
     height = size.height;
     return image;

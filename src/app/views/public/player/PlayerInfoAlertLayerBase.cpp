@@ -107,14 +107,16 @@ void PlayerInfoValueNode::setColor(std::optional<eng::Color3B> colour) {
 
 PlayerInfoAlertLayerBase::PlayerInfoAlertLayerBase(const Value& params)
     : isSingle_(params["isSingle"].asBool()), closeButton_(params["isNeedCloseBtn"].asBool()) {
-  setEnableBackKeyToClose(!(params["isNeedEnableBackKeyToClose"].isBool() && !params["isNeedEnableBackKeyToClose"].asBool()));
+  setEnableBackKeyToClose(
+      !(params["isNeedEnableBackKeyToClose"].isBool() && !params["isNeedEnableBackKeyToClose"].asBool()));
   setEnableOutside(!(params["isOutsideBack"].isBool() && !params["isOutsideBack"].asBool()));
   if (!(params["isNeedBlockLayer"].isBool() && !params["isNeedBlockLayer"].asBool())) {
     const Value& c = params["blockColor"];
     // Made in init (the dimmer needs the dialog's own handle); the colour kept until then.
-    blockColour_ = c.isMap() ? eng::Color4B{static_cast<std::uint8_t>(c["r"].asInt()), static_cast<std::uint8_t>(c["g"].asInt()),
-                                            static_cast<std::uint8_t>(c["b"].asInt()), static_cast<std::uint8_t>(c["a"].asInt())}
-                             : kAlertBgColor4B;
+    blockColour_ =
+        c.isMap() ? eng::Color4B{static_cast<std::uint8_t>(c["r"].asInt()), static_cast<std::uint8_t>(c["g"].asInt()),
+                                 static_cast<std::uint8_t>(c["b"].asInt()), static_cast<std::uint8_t>(c["a"].asInt())}
+                  : kAlertBgColor4B;
   }
 }
 
@@ -128,7 +130,9 @@ void PlayerInfoAlertLayerBase::init() {
   layout(!isSingle_);
 }
 
-std::shared_ptr<HeadButtonNode> PlayerInfoAlertLayerBase::newHeadNode() { return HeadButtonNode::create<PlayerInfoHeadNode>(); }
+std::shared_ptr<HeadButtonNode> PlayerInfoAlertLayerBase::newHeadNode() {
+  return HeadButtonNode::create<PlayerInfoHeadNode>();
+}
 
 std::shared_ptr<eng::Label> PlayerInfoAlertLayerBase::newPreLabel(const std::string& text) {
   return dialogs::label(text, 22, kLabelColour, eng::TextHAlignment::Left);
@@ -345,7 +349,8 @@ void PlayerInfoAlertLayerBase::initWithTable(const Value& t) {
   v.city = textOr(t["city"]);
   v.titleId = numberOf(t["titleId"]);
   v.sexFlag = t["sexFlag"].asString();
-  if (t["vipNicknameColor"].isString()) v.nicknameColour = richtext::convertColor(std::string_view(t["vipNicknameColor"].str()));
+  if (t["vipNicknameColor"].isString())
+    v.nicknameColour = richtext::convertColor(std::string_view(t["vipNicknameColor"].str()));
   v.equipment = equipmentOf(t["equipDataArr"]);
   fill(v);
 }

@@ -80,15 +80,15 @@ void PrivacyPolicyAlertLayer::init() {
     return b;
   };
   const float middle = kWidth / 2.0f;
-  policy_ = place(dialogs::button(*this, kNewGreenButton, "隐私政策", std::nullopt,
-                                  &PrivacyPolicyAlertLayer::checkOnClicked),
-                  middle - kButtonGap);
-  disagree_ = place(dialogs::button(*this, kNewGreenButton, "不同意", std::nullopt,
-                                    &PrivacyPolicyAlertLayer::disagreeOnClicked),
-                    middle);
-  agree_ = place(dialogs::button(*this, kNewYellowButton, "同  意", std::nullopt,
-                                 &PrivacyPolicyAlertLayer::agreeOnClicked),
-                 middle + kButtonGap);
+  policy_ =
+      place(dialogs::button(*this, kNewGreenButton, "隐私政策", std::nullopt, &PrivacyPolicyAlertLayer::checkOnClicked),
+            middle - kButtonGap);
+  disagree_ = place(
+      dialogs::button(*this, kNewGreenButton, "不同意", std::nullopt, &PrivacyPolicyAlertLayer::disagreeOnClicked),
+      middle);
+  agree_ =
+      place(dialogs::button(*this, kNewYellowButton, "同  意", std::nullopt, &PrivacyPolicyAlertLayer::agreeOnClicked),
+            middle + kButtonGap);
 }
 
 void PrivacyPolicyAlertLayer::checkOnClicked(RZButton&) {

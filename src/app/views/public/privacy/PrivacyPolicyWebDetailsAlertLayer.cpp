@@ -20,8 +20,8 @@ void PrivacyPolicyWebDetailsAlertLayer::init() {
   const eng::Vec2 centre{kWidth / 2.0f + 1.0f, kHeight / 2.0f - 13.0f};
   const std::string url = privacyPolicyUrl();
   // Seen where the page opened outside the app.
-  address_ = dialogs::label("隐私政策已在浏览器中打开\n" + url, 22, dialogs::kTextColour,
-                            eng::TextHAlignment::Center, kWidth * 0.9f);
+  address_ = dialogs::label("隐私政策已在浏览器中打开\n" + url, 22, dialogs::kTextColour, eng::TextHAlignment::Center,
+                            kWidth * 0.9f);
   address_->setPosition(centre);
   root->addChild(address_, 1);
 

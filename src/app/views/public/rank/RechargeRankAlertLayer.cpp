@@ -419,8 +419,8 @@ std::size_t RechargeRankAlertLayer::numberOfCellsInTableView(eng::TableView&) {
 }
 
 eng::Size RechargeRankAlertLayer::cellSizeForTable(eng::TableView&, std::size_t index) {
-  const std::size_t tip = std::max<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(rankCount_, 0)),
-                                                dataSource_.size());
+  const std::size_t tip =
+      std::max<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(rankCount_, 0)), dataSource_.size());
   if (!getHasMore() && index == tip) return {kRowSize.width, 0.0f};
   return kRowSize;
 }

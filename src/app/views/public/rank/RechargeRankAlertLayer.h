@@ -15,9 +15,9 @@
 // 排名..." while loading, "主人，已经到底啦~" under the last row when complete. Building the
 // sixth-from-last loaded row while more are on the server asks for the next page; a reply for a
 // later page keeps the rows in view where they are. A board has at most one page request out at a
-// time (every answer is appended, so a repeated one would list its ranks twice). The own-rank push refreshes only the own line
-// of today's board. Only the close button closes it (the target's alertDidClickedClose, else an
-// animated hide); leaving the screen forgets how far each board was asked.
+// time (every answer is appended, so a repeated one would list its ranks twice). The own-rank push refreshes only the
+// own line of today's board. Only the close button closes it (the target's alertDidClickedClose, else an animated
+// hide); leaving the screen forgets how far each board was asked.
 
 #include <cstdint>
 #include <memory>

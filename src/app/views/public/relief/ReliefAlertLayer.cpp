@@ -206,7 +206,8 @@ void ReliefAlertLayer::writeCountLine(std::int64_t n) {
   if (unlimited()) {
     countLabel_->setString("<div1 fontcolor=#FF0303>无限金币生效中：今日无限次数 （已领" + number(n) + "次）</div1>");
   } else {
-    countLabel_->setString("<div1 fontcolor=#000000>今天第" + number(n) + "次  （共" + number(dayCount_) + "次）</div1>");
+    countLabel_->setString("<div1 fontcolor=#000000>今天第" + number(n) + "次  （共" + number(dayCount_) +
+                           "次）</div1>");
   }
 }
 
@@ -245,7 +246,9 @@ void ReliefAlertLayer::openBox(int k, bool automatic) {
 
 void ReliefAlertLayer::showAwards(int k) {
   const Value& all = items_;
-  const auto itemAt = [&all](std::int64_t index) { return all[static_cast<std::size_t>(std::max<std::int64_t>(index - 1, 0))]; };
+  const auto itemAt = [&all](std::int64_t index) {
+    return all[static_cast<std::size_t>(std::max<std::int64_t>(index - 1, 0))];
+  };
   std::vector<Value> positions;
   std::vector<Value> others;
   for (const Value& index : showList_.items()) {
@@ -263,14 +266,18 @@ void ReliefAlertLayer::showAwards(int k) {
   for (int p = 1; p <= 3; ++p) {
     const Value& row = positions[static_cast<std::size_t>(p - 1)];
     auto node = ItemNode::create(true);
-    if (row["id"].isNumber()) node->resetData(ItemRecord{row["id"].asInt(), row["count"].isNumber() ? std::optional<std::int64_t>(row["count"].asInt()) : std::nullopt});
+    if (row["id"].isNumber())
+      node->resetData(ItemRecord{row["id"].asInt(), row["count"].isNumber()
+                                                        ? std::optional<std::int64_t>(row["count"].asInt())
+                                                        : std::nullopt});
     node->setAnchorPoint({0.5f, 0.5f});
     node->setScale(kItemScale);
     const float x = kWidth / 2.0f + kBoxGap * static_cast<float>(p - 2);
     node->setPosition(x, boxRowY_);
     root->addChild(node, 2);
     const auto name = row["id"].isNumber() ? dialogs::itemName(row["id"].asInt()) : std::nullopt;
-    auto label = dialogs::label(name ? name->name : std::string(), 24, name ? name->colour : eng::Color3B{255, 255, 255});
+    auto label =
+        dialogs::label(name ? name->name : std::string(), 24, name ? name->colour : eng::Color3B{255, 255, 255});
     label->setPosition(x, boxRowY_ - (kBoxesY - kNameY));
     root->addChild(label, 2);
     if (p == k) {
@@ -294,9 +301,10 @@ void ReliefAlertLayer::showEndButtons() {
   // The video that doubles the gold relief, when an ad may show now.
   if (!gMgr().getAdvertisementManager().checkAdAllowShowByPositionId(kVideoPosition, pendingTotalGold_)) return;
   if (!videoButton_) {
-    videoButton_ = dialogs::button(*this, kNewYellowButton,
-                                   "<img src='#btn_icon_videoad.png' /><div1 fontcolor=#592800 fontsize=28>再次领取</div1>",
-                                   200.0f, &ReliefAlertLayer::videoOnClicked);
+    videoButton_ =
+        dialogs::button(*this, kNewYellowButton,
+                        "<img src='#btn_icon_videoad.png' /><div1 fontcolor=#592800 fontsize=28>再次领取</div1>",
+                        200.0f, &ReliefAlertLayer::videoOnClicked);
     if (!videoButton_) return;
     videoButton_->setAnchorPoint({0.5f, 0.0f});
     videoButton_->setPosition(startButton_->getPositionX() - kVideoShift, startButton_->getPositionY());
@@ -309,19 +317,13 @@ void ReliefAlertLayer::showEndButtons() {
 
 // ---- buttons
 
-void ReliefAlertLayer::frameNodeDidClickedClose(NodeBase&) {
-  reportClosePress(*this);
-}
+void ReliefAlertLayer::frameNodeDidClickedClose(NodeBase&) { reportClosePress(*this); }
 
 void ReliefAlertLayer::close() { hide(true); }
 
-void ReliefAlertLayer::confirmOnClicked(RZButton& button) {
-  reportLeftPress(*this, button);
-}
+void ReliefAlertLayer::confirmOnClicked(RZButton& button) { reportLeftPress(*this, button); }
 
-void ReliefAlertLayer::startOnClicked(RZButton& button) {
-  reportRightPress(*this, button);
-}
+void ReliefAlertLayer::startOnClicked(RZButton& button) { reportRightPress(*this, button); }
 
 void ReliefAlertLayer::videoOnClicked(RZButton& button) {
   button.setEnabled(false);

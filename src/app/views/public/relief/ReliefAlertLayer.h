@@ -128,8 +128,8 @@ class ReliefAlertLayer : public AlertLayerBase,
   std::int64_t id_ = 0;
   bool isSingle_ = false;
   bool needShowStartAlert_ = false;
-  Value items_;      // the possible awards
-  Value showList_;   // the indexes of the two others
+  Value items_;     // the possible awards
+  Value showList_;  // the indexes of the two others
   std::int64_t index_ = 0;
   std::int64_t didAwardTimes_ = 0;
   std::int64_t dayCount_ = 0;

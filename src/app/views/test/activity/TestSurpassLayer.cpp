@@ -24,21 +24,28 @@ struct InputField {
   bool text;
 };
 constexpr InputField kInputs[] = {
-    {"txtHallId", "hallId", false},        {"txtRoomLevel", nullptr, false},  {"txtSurpassCount", "surpassCnt", false},
-    {"txtInviteRemainTime", nullptr, false}, {"txtSurpassRemainTime", nullptr, false},
-    {"txtHimName", "robotNickname", true}, {"txtHimIcon", "robotIcon", true}, {"txtItemId", nullptr, false},
-    {"txtItemCount", nullptr, false},      {"txtNewSevenPlayCnt", nullptr, false},
+    {"txtHallId", "hallId", false},           {"txtRoomLevel", nullptr, false},
+    {"txtSurpassCount", "surpassCnt", false}, {"txtInviteRemainTime", nullptr, false},
+    {"txtSurpassRemainTime", nullptr, false}, {"txtHimName", "robotNickname", true},
+    {"txtHimIcon", "robotIcon", true},        {"txtItemId", nullptr, false},
+    {"txtItemCount", nullptr, false},         {"txtNewSevenPlayCnt", nullptr, false},
 };
 
 constexpr std::pair<const char*, const char*> kLabels[] = {
-    {"txtSurpassStatus", "surpassStatus"}, {"txtSevenPlayCnt", "sevenPlayCnt"}, {"txtAllParticipate", "allParticipate"},
-    {"txtPlayCnt", "playCnt"},             {"txtParticipate", "participate"},   {"txtRefuse", "refuse"},
-    {"txtBaseValue", "baseValue"},         {"txtGameValue", "gameValue"},       {"txtMyWinCnt", "myWinCnt"},
+    {"txtSurpassStatus", "surpassStatus"},
+    {"txtSevenPlayCnt", "sevenPlayCnt"},
+    {"txtAllParticipate", "allParticipate"},
+    {"txtPlayCnt", "playCnt"},
+    {"txtParticipate", "participate"},
+    {"txtRefuse", "refuse"},
+    {"txtBaseValue", "baseValue"},
+    {"txtGameValue", "gameValue"},
+    {"txtMyWinCnt", "myWinCnt"},
     {"txtHimWinCnt", "robotWinCnt"},
 };
 
 constexpr std::pair<const char*, int> kButtons[] = {
-    {"btnInvite", 1}, {"btnEnrollIn", 2}, {"btnUpMyCnt", 3}, {"btnUpHimCnt", 4},
+    {"btnInvite", 1}, {"btnEnrollIn", 2},      {"btnUpMyCnt", 3},    {"btnUpHimCnt", 4},
     {"btnOk", 5},     {"btnClearGameInfo", 6}, {"btnSetDayInfo", 7},
 };
 
@@ -116,19 +123,14 @@ void TestSurpassLayer::setButtonEvent(const std::shared_ptr<eng::Button>& button
   button->setPressedActionEnabled(false);
   button->setTouchCallback([weak, action, rest, scaleStep](eng::Button& b, eng::ButtonTouch touch) {
     switch (touch) {
-      case eng::ButtonTouch::Began:
-        b.setScale(rest + scaleStep);
-        break;
+      case eng::ButtonTouch::Began: b.setScale(rest + scaleStep); break;
       case eng::ButtonTouch::Ended:
         b.setScale(rest);
         if (auto self = weak.lock()) self->funOnClicked(action);
         playClickSound();
         break;
-      case eng::ButtonTouch::Cancelled:
-        b.setScale(rest);
-        break;
-      case eng::ButtonTouch::Moved:
-        break;
+      case eng::ButtonTouch::Cancelled: b.setScale(rest); break;
+      case eng::ButtonTouch::Moved: break;
     }
   });
 }
@@ -206,19 +208,15 @@ void TestSurpassLayer::funOnClicked(int action) {
       sendMsg(EVENT_ON_SURPASS_INFO);
       break;
     }
-    case kStore:
-      setSurpassParam();
-      break;
-    case kClear:
-      surpass.requestClearSurpassInfo();
-      break;
+    case kStore: setSurpassParam(); break;
+    case kClear: surpass.requestClearSurpassInfo(); break;
     case kSetDays: {
       const auto count = Value(inputText("txtNewSevenPlayCnt")).toNumber();
-      surpass.requestSetActivieDay(count ? std::optional<std::int64_t>(static_cast<std::int64_t>(*count)) : std::nullopt);
+      surpass.requestSetActivieDay(count ? std::optional<std::int64_t>(static_cast<std::int64_t>(*count))
+                                         : std::nullopt);
       break;
     }
-    default:
-      return;
+    default: return;
   }
   reloadData();
 }

@@ -45,15 +45,15 @@ std::vector<float> columnsOf(const std::vector<std::string>& prefixes, float fon
 }
 
 const std::vector<std::string>& positionHeaderParts() {
-  static const std::vector<std::string> parts = {"位置", spaces(9), "广告配置信息", spaces(8), "可曝次数",
-                                                 spaces(1), "已曝次数", spaces(1), "可领次数"};
+  static const std::vector<std::string> parts = {"位置",    spaces(9),  "广告配置信息", spaces(8), "可曝次数",
+                                                 spaces(1), "已曝次数", spaces(1),      "可领次数"};
   return parts;
 }
 
 const std::vector<std::string>& statementHeaderParts() {
-  static const std::vector<std::string> parts = {"日期",     spaces(1), "广告展数", spaces(1), "广告点数",
-                                                 spaces(1), "付费次数", spaces(1), "付费金额", spaces(1),
-                                                 "开局次数", spaces(1), "结算次数"};
+  static const std::vector<std::string> parts = {"日期",     spaces(1),  "广告展数", spaces(1),  "广告点数",
+                                                 spaces(1),  "付费次数", spaces(1),  "付费金额", spaces(1),
+                                                 "开局次数", spaces(1),  "结算次数"};
   return parts;
 }
 
@@ -70,9 +70,9 @@ std::string joined(const std::vector<std::string>& parts, std::size_t upTo) {
 std::string TestAdIdLayer::unitText(const Value& unit) {
   AdvertisementManager& ads = gMgr().getAdvertisementManager();
   const std::int64_t adNo = unit["adNo"].asInt(0);
-  return "adNo = " + orZero(unit["adNo"]) + "    广告类型 = " + orZero(unit["adType"]) + "    广告位 = " +
-         orZero(unit["adId"]) + "    " + (ads.isPreLoadDataExist(adNo) ? "有数据" : "没数据") + "    是否预加载 = " +
-         (unit["isPreLoad"].truthy() ? "预加载" : "不预加载");
+  return "adNo = " + orZero(unit["adNo"]) + "    广告类型 = " + orZero(unit["adType"]) +
+         "    广告位 = " + orZero(unit["adId"]) + "    " + (ads.isPreLoadDataExist(adNo) ? "有数据" : "没数据") +
+         "    是否预加载 = " + (unit["isPreLoad"].truthy() ? "预加载" : "不预加载");
 }
 
 void TestAdIdLayer::init() {
@@ -89,7 +89,8 @@ void TestAdIdLayer::onExitTransitionStart() {
 
 void TestAdIdLayer::initLayout() {
   const eng::Size screen = screenSize();
-  place(newLabel("广告位信息", 30.0f, kTestWhite), screen.width / 2.0f, screen.height - kTitleBand / 2.0f, {0.5f, 0.5f});
+  place(newLabel("广告位信息", 30.0f, kTestWhite), screen.width / 2.0f, screen.height - kTitleBand / 2.0f,
+        {0.5f, 0.5f});
   const auto& units = gMgr().getAdvertisementManager().getAdIdConfigs();
   if (units.empty()) return;
   const float rowHeight = 60.0f;
@@ -146,14 +147,10 @@ eng::Vec2 TestAdLayer::placementPoint(std::int64_t positionId) {
   const eng::Size screen = screenSize();
   switch (positionId) {
     case 5:
-    case 6:
-      return {screen.width / 2.0f - 270.0f, screen.height - 90.0f};
-    case 9:
-      return {0.0f, screen.height - 86.0f};
-    case 14:
-      return {screen.width / 2.0f - 270.0f, 0.0f};
-    default:
-      return {0.0f, 0.0f};
+    case 6: return {screen.width / 2.0f - 270.0f, screen.height - 90.0f};
+    case 9: return {0.0f, screen.height - 86.0f};
+    case 14: return {screen.width / 2.0f - 270.0f, 0.0f};
+    default: return {0.0f, 0.0f};
   }
 }
 
@@ -230,38 +227,38 @@ std::shared_ptr<TestAdTableNode> TestAdLayer::createPositionAdNode(float width, 
   const std::vector<float> xs = columnsOf(
       {"", joined(parts, 2), joined(parts, 4), joined(parts, 6), joined(parts, 8), joined(parts, parts.size())}, 18.0f);
   std::weak_ptr<TestAdLayer> weak = selfAs<TestAdLayer>();
-  auto table = makeView<TestAdTableNode>(eng::Size{width, height}, 50.0f, joined(parts, parts.size()),
-                                         [weak, xs](const Value& position, eng::Size size) {
-    auto row = eng::Node::create();
-    row->setContentSize(size);
-    const std::int64_t id = position["positionId"].asInt(0);
-    const float y = size.height / 2.0f;
-    const auto text = [&row, y](const std::string& t, float x) {
-      auto label = newLabel(t, 18.0f, kTestWhite);
-      label->setPosition(10.0f + x, y);
-      row->addChild(label, 1);
-      return label;
-    };
-    text(orNil(position["positionId"]), xs[0]);
-    auto frame = eng::LayerColor::create({80, 80, 80, 255}, xs[2] - xs[1] - 10.0f, size.height - 8.0f);
-    frame->setPosition(10.0f + xs[1] - 5.0f, 4.0f);
-    row->addChild(frame, 0);
-    text(positionAdsText(position), xs[1]);
-    text(orNil(position["exposureTimes"]), xs[2]);
-    const auto shown = gMgr().getAdvertisementManager().getExposuredByPositionId(id);
-    text(shown ? std::to_string(*shown) : std::string("nil"), xs[3]);
-    text(orNil(position["awardTimes"]), xs[4]);
-    auto show = ButtonHelper::createButtonWithType(kA4YellowButton, ButtonTitle("展示广告"), std::nullopt, false);
-    show->setName("showAd" + std::to_string(id));
-    // Right of the last column, clear of the statements table that slides over the row's end.
-    show->setAnchorPoint({0.0f, 0.5f});
-    show->setPosition(10.0f + xs[5] + 20.0f, y);
-    show->setClickedListener([weak, id](RZButton&) {
-      if (auto self = weak.lock()) self->showAdOnClicked(id);
-    });
-    row->addChild(show, 2);
-    return row;
-  });
+  auto table = makeView<TestAdTableNode>(
+      eng::Size{width, height}, 50.0f, joined(parts, parts.size()), [weak, xs](const Value& position, eng::Size size) {
+        auto row = eng::Node::create();
+        row->setContentSize(size);
+        const std::int64_t id = position["positionId"].asInt(0);
+        const float y = size.height / 2.0f;
+        const auto text = [&row, y](const std::string& t, float x) {
+          auto label = newLabel(t, 18.0f, kTestWhite);
+          label->setPosition(10.0f + x, y);
+          row->addChild(label, 1);
+          return label;
+        };
+        text(orNil(position["positionId"]), xs[0]);
+        auto frame = eng::LayerColor::create({80, 80, 80, 255}, xs[2] - xs[1] - 10.0f, size.height - 8.0f);
+        frame->setPosition(10.0f + xs[1] - 5.0f, 4.0f);
+        row->addChild(frame, 0);
+        text(positionAdsText(position), xs[1]);
+        text(orNil(position["exposureTimes"]), xs[2]);
+        const auto shown = gMgr().getAdvertisementManager().getExposuredByPositionId(id);
+        text(shown ? std::to_string(*shown) : std::string("nil"), xs[3]);
+        text(orNil(position["awardTimes"]), xs[4]);
+        auto show = ButtonHelper::createButtonWithType(kA4YellowButton, ButtonTitle("展示广告"), std::nullopt, false);
+        show->setName("showAd" + std::to_string(id));
+        // Right of the last column, clear of the statements table that slides over the row's end.
+        show->setAnchorPoint({0.0f, 0.5f});
+        show->setPosition(10.0f + xs[5] + 20.0f, y);
+        show->setClickedListener([weak, id](RZButton&) {
+          if (auto self = weak.lock()) self->showAdOnClicked(id);
+        });
+        row->addChild(show, 2);
+        return row;
+      });
   return table;
 }
 
@@ -270,21 +267,25 @@ std::shared_ptr<TestAdTableNode> TestAdLayer::createUDSInfoNode(float width, flo
   std::vector<std::string> prefixes;
   for (std::size_t i = 0; i < parts.size(); i += 2) prefixes.push_back(joined(parts, i));
   const std::vector<float> xs = columnsOf(prefixes, 18.0f);
-  return makeView<TestAdTableNode>(eng::Size{width, height}, 30.0f, joined(parts, parts.size()),
-                                   [xs](const Value& day, eng::Size size) {
-    auto row = eng::Node::create();
-    row->setContentSize(size);
-    const std::string values[] = {RZTime::GetTimeString("%Y-%m-%d", day["date"].asInt(0)), orZero(day["adShowTimes"]),
-                                  orZero(day["adClickTimes"]), orZero(day["payTimes"]), orZero(day["payCount"]),
-                                  orZero(day["gameTimes"]), orZero(day["settleTimes"])};
-    for (std::size_t i = 0; i < xs.size() && i < std::size(values); ++i) {
-      auto label = newLabel(values[i], 18.0f, kTestWhite);
-      label->setName("statementCell");
-      label->setPosition(10.0f + xs[i], size.height / 2.0f);
-      row->addChild(label, 1);
-    }
-    return row;
-  });
+  return makeView<TestAdTableNode>(
+      eng::Size{width, height}, 30.0f, joined(parts, parts.size()), [xs](const Value& day, eng::Size size) {
+        auto row = eng::Node::create();
+        row->setContentSize(size);
+        const std::string values[] = {RZTime::GetTimeString("%Y-%m-%d", day["date"].asInt(0)),
+                                      orZero(day["adShowTimes"]),
+                                      orZero(day["adClickTimes"]),
+                                      orZero(day["payTimes"]),
+                                      orZero(day["payCount"]),
+                                      orZero(day["gameTimes"]),
+                                      orZero(day["settleTimes"])};
+        for (std::size_t i = 0; i < xs.size() && i < std::size(values); ++i) {
+          auto label = newLabel(values[i], 18.0f, kTestWhite);
+          label->setName("statementCell");
+          label->setPosition(10.0f + xs[i], size.height / 2.0f);
+          row->addChild(label, 1);
+        }
+        return row;
+      });
 }
 
 void TestAdLayer::handleResponseGetUDSInfo(const Value& event) {
@@ -320,8 +321,8 @@ void TestAdLayer::showAdOnClicked(std::int64_t positionId) {
     return;
   }
   const eng::Vec2 at = placementPoint(positionId);
-  const Value panelInfo = Value::map({{"adPos", Value::map({{"x", at.x}, {"y", at.y}})},
-                                      {"adSize", Value::map({{"width", 540}, {"height", 90}})}});
+  const Value panelInfo = Value::map(
+      {{"adPos", Value::map({{"x", at.x}, {"y", at.y}})}, {"adSize", Value::map({{"width", 540}, {"height", 90}})}});
   const ControllerBase::AdShown shown = controller->showAdvertisement(positionId, true, panelInfo);
   if (!shown.shown || !shown.panel) return;
   const int tag = kAdTagBase + static_cast<int>(positionId);

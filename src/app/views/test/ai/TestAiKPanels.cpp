@@ -50,10 +50,10 @@ void TestAiKPlayerNode::init() {
     bool split;
     bool onlyNode2;
   };
-  const Spec first[] = {{"极好牌", "bestDrawWeight", true, false},  {"好牌", "goodDrawWeight", true, false},
-                        {"中牌", "normalDrawWeight", true, false},  {"差牌", "badDrawWeight", true, false},
-                        {"随机", "randomDrawWeight", true, false},  {"必加倍", "maxPointDouble", true, true},
-                        {"必胡牌", "minPointWin", true, true},      {"加倍率", "doublePro", true, true}};
+  const Spec first[] = {{"极好牌", "bestDrawWeight", true, false}, {"好牌", "goodDrawWeight", true, false},
+                        {"中牌", "normalDrawWeight", true, false}, {"差牌", "badDrawWeight", true, false},
+                        {"随机", "randomDrawWeight", true, false}, {"必加倍", "maxPointDouble", true, true},
+                        {"必胡牌", "minPointWin", true, true},     {"加倍率", "doublePro", true, true}};
   const Spec second[] = {{"AI级别", "level", false, false},
                          {"k", "k", false, false},
                          {"1级摸牌", "bestDrawPro", false, false},
@@ -93,9 +93,9 @@ void TestAiKPlayerNode::setParamsValue(const Value& params) {
   print_ai("params " + params.toJson());
   params_ = params;
   for (Row& row : rows_) {
-    const std::string text = row.split ? params["beforeTing"][row.field].toString() + "/" +
-                                             params["afterTing"][row.field].toString()
-                                       : params[row.field].toString();
+    const std::string text =
+        row.split ? params["beforeTing"][row.field].toString() + "/" + params["afterTing"][row.field].toString()
+                  : params[row.field].toString();
     row.input->setText(text);
   }
 }
@@ -170,7 +170,8 @@ void TestAiKLayer::init() {
   auto discard = newSwitchButtonEx("显示出牌Toast ", getValue(kShowDiscardLevelToast).truthy());
   discard->setName("discardToastSwitch");
   place(discard, screen.width - 10.0f - discard->getContentSize().width, switchY(discard, 0), {0.0f, 0.5f}, 2);
-  discard->getSwitchButton()->setChangeValueListener([](RZSwitchButton& s) { setValue(kShowDiscardLevelToast, s.getOn()); });
+  discard->getSwitchButton()->setChangeValueListener(
+      [](RZSwitchButton& s) { setValue(kShowDiscardLevelToast, s.getOn()); });
   auto draw = newSwitchButtonEx("显示摸牌Toast ", getValue(kShowDrawLevelToast).truthy());
   draw->setName("drawToastSwitch");
   place(draw, screen.width - 10.0f - draw->getContentSize().width, switchY(draw, 1), {0.0f, 0.5f}, 2);
@@ -178,7 +179,8 @@ void TestAiKLayer::init() {
 
   lookSwitch_ = newSwitchButtonEx("查看当前参数", false);
   lookSwitch_->setName("lookSwitch");
-  place(lookSwitch_, screen.width - 10.0f - lookSwitch_->getContentSize().width, switchY(lookSwitch_, 2), {0.0f, 0.5f}, 20);
+  place(lookSwitch_, screen.width - 10.0f - lookSwitch_->getContentSize().width, switchY(lookSwitch_, 2), {0.0f, 0.5f},
+        20);
   std::weak_ptr<TestAiKLayer> weak = selfAs<TestAiKLayer>();
   lookSwitch_->getSwitchButton()->setChangeValueListener([weak](RZSwitchButton& s) {
     if (auto self = weak.lock()) self->lookOnChanged(s.getOn());
@@ -270,7 +272,9 @@ void TestAiKLayer::lookOnChanged(bool on) {
 
 // ---- the dump
 
-Value TestAiConfigLayer::getTodayValue(std::string_view key, const Value& def) { return gTodayMgr()->getValueForKey(key, def); }
+Value TestAiConfigLayer::getTodayValue(std::string_view key, const Value& def) {
+  return gTodayMgr()->getValueForKey(key, def);
+}
 
 namespace {
 
@@ -321,8 +325,9 @@ std::string TestAiConfigLayer::composeText() {
              {date(RZTime::GetCurrentTime()), date(m.getRegisterTime()), date(m.getLastLoginTime())}),
       format("首次充值时间：%s    最后充值时间：%s    最后结算时间：%s",
              {date(m.getFirstChargeTime()), date(m.getLastChargeTime()), date(m.getLastGameTime())}),
-      format("是否充值过：%s    今天是否充值：%s    今天充值的次数：%s    今天充值的金额：%s",
-             {t(m.isDidCharge()), t(m.isDidTodayCharge()), t(m.getTodayRealChargeTimes()), t(m.getTodayRealChargeRmb())}),
+      format(
+          "是否充值过：%s    今天是否充值：%s    今天充值的次数：%s    今天充值的金额：%s",
+          {t(m.isDidCharge()), t(m.isDidTodayCharge()), t(m.getTodayRealChargeTimes()), t(m.getTodayRealChargeRmb())}),
       format("第几天玩：%s    游戏总局数：%s    今天玩得局数：%s    升场后的局数:%s",
              {t(m.getRegisterDay()), t(m.getGameCount()), t(m.getTodayGameCount()), t(m.getDidUpRoomGameCount())}),
       "",

@@ -13,9 +13,9 @@
 #include "app/utils/Log.h"
 #include "app/utils/RZTime.h"
 #include "app/utils/UserDataPath.h"
+#include "app/views/game/seat/settlenew/PlayerSettleDetailNode.h"
 #include "engine/Director.h"
 #include "engine/files/FileUtils.h"
-#include "app/views/game/seat/settlenew/PlayerSettleDetailNode.h"
 #include "engine/nodes/Label.h"
 
 namespace mj {
@@ -151,7 +151,8 @@ bool TestDealCardClientLayer::test2() {
 void TestDealCardClientLayer::startRun(Run run) {
   run_ = std::move(run);
   run_.startedAt = steadySeconds();
-  if (status_) status_->setString(std::string(run_.recheck ? kRecheckTitle : kTestTitle) + " 0/" + std::to_string(run_.total));
+  if (status_)
+    status_->setString(std::string(run_.recheck ? kRecheckTitle : kTestTitle) + " 0/" + std::to_string(run_.total));
   std::weak_ptr<TestDealCardClientLayer> weak = weakSelfAs<TestDealCardClientLayer>();
   timer_ = eng::Director::instance().scheduler().schedule(
       [weak](double) {
@@ -194,8 +195,9 @@ void TestDealCardClientLayer::stepRun() {
     }
   }
   ++run_.done;
-  if (status_) status_->setString(std::string(run_.recheck ? kRecheckTitle : kTestTitle) + " " +
-                                  std::to_string(run_.done) + "/" + std::to_string(run_.total));
+  if (status_)
+    status_->setString(std::string(run_.recheck ? kRecheckTitle : kTestTitle) + " " + std::to_string(run_.done) + "/" +
+                       std::to_string(run_.total));
 }
 
 void TestDealCardClientLayer::endRun() {
@@ -206,8 +208,9 @@ void TestDealCardClientLayer::endRun() {
   print_ai("time=%d", steadySeconds() - run_.startedAt);
   if (status_) {
     if (recheck) {
-      status_->setString("复查完成：" + std::to_string(recheckLines_) + "行，结果变化" + std::to_string(recheckChanged_) +
-                         "行\n" + (recheckLines_ > 0 ? getFile2Path() : std::string("无可复查的结果")));
+      status_->setString("复查完成：" + std::to_string(recheckLines_) + "行，结果变化" +
+                         std::to_string(recheckChanged_) + "行\n" +
+                         (recheckLines_ > 0 ? getFile2Path() : std::string("无可复查的结果")));
     } else {
       status_->setString("批量测试完成：" + std::to_string(run_.done) + "手\n" + getFilePath());
     }

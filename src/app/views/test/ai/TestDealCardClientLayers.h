@@ -18,8 +18,8 @@
 #include <optional>
 #include <random>
 #include <span>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/configs/fromExcel/WeightedPick.h"

@@ -86,10 +86,11 @@ Value TestDealCardValueLayer::initConfigKeys() {
     rows.push(row("debugDealCards" + std::to_string(i), std::string("发牌列表-") + seatNames[i] + "（用空格隔开）", "",
                   Kind::kText));
   for (int i = 0; i < 4; ++i)
-    rows.push(row("debugDrawCard" + std::to_string(i), std::string("摸牌-") + seatNames[i], "", Kind::kNumber, tileRows, 9));
-  for (int i = 0; i < 4; ++i)
     rows.push(
-        row("debugDiscardCard" + std::to_string(i), std::string("出牌-") + seatNames[i], "", Kind::kNumber, tileRows, 9));
+        row("debugDrawCard" + std::to_string(i), std::string("摸牌-") + seatNames[i], "", Kind::kNumber, tileRows, 9));
+  for (int i = 0; i < 4; ++i)
+    rows.push(row("debugDiscardCard" + std::to_string(i), std::string("出牌-") + seatNames[i], "", Kind::kNumber,
+                  tileRows, 9));
   rows.push(row("debugDiscardDraw", "出摸-是否固定打出刚摸的牌", "false", Kind::kBool));
   rows.push(row("debugZhuoJiCard", "固定翻鸡", "", Kind::kNumber, tileRows, 9));
   rows.push(row("debugFlowOpen", "强制流局-是否开启", "false", Kind::kBool));

@@ -25,10 +25,10 @@ struct InputSpec {
   int row;
 };
 constexpr InputSpec kInputs[] = {
-    {"K值", 80, "0", 0},          {"QK", 80, "0", 0},        {"大厅ID", 80, "101", 0},  {"随机次数", 80, "100", 0},
-    {"QK: 机器A1", 54, "0", 1},   {"机器A2", 54, "0", 1},    {"机器A3", 54, "0", 1},
-    {"节奏: 机器不发牌", 54, "0", 2}, {"机器A1", 54, "0", 2}, {"机器A2", 54, "0", 2},   {"机器A3", 54, "0", 2},
-    {"节奏: 玩家不发牌", 54, "0", 3}, {"玩家A1", 54, "0", 3}, {"玩家A2", 54, "0", 3},   {"玩家A3", 54, "0", 3},
+    {"K值", 80, "0", 0},        {"QK", 80, "0", 0},     {"大厅ID", 80, "101", 0}, {"随机次数", 80, "100", 0},
+    {"QK: 机器A1", 54, "0", 1}, {"机器A2", 54, "0", 1}, {"机器A3", 54, "0", 1},   {"节奏: 机器不发牌", 54, "0", 2},
+    {"机器A1", 54, "0", 2},     {"机器A2", 54, "0", 2}, {"机器A3", 54, "0", 2},   {"节奏: 玩家不发牌", 54, "0", 3},
+    {"玩家A1", 54, "0", 3},     {"玩家A2", 54, "0", 3}, {"玩家A3", 54, "0", 3},
 };
 static_assert(std::size(kInputs) == TestDealRandomLayer::kInputCount);
 
@@ -98,7 +98,8 @@ void TestDealRandomLayer::startOnClicked() {
   }
   const auto weight = [this](Input i) { return static_cast<std::int64_t>(inputNumber(i)); };
   DealIdWeights robot{{0, weight(kRobot0)}, {11, weight(kRobot11)}, {12, weight(kRobot12)}, {13, weight(kRobot13)}};
-  DealIdWeights player{{0, weight(kPlayer0)}, {21, weight(kPlayer21)}, {22, weight(kPlayer22)}, {23, weight(kPlayer23)}};
+  DealIdWeights player{
+      {0, weight(kPlayer0)}, {21, weight(kPlayer21)}, {22, weight(kPlayer22)}, {23, weight(kPlayer23)}};
   DealIdWeights qkWeights{{11, weight(kQk11)}, {12, weight(kQk12)}, {13, weight(kQk13)}};
   start(k, qk, hallId, times, std::move(robot), std::move(player), std::move(qkWeights));
 }
@@ -191,16 +192,17 @@ std::string TestDealRandomLayer::resultText() const {
   text += "\nAI等级：玩家=" + std::to_string(c.aiLevel[0]) + "，极好=" + std::to_string(c.aiLevel[1]) +
           "，较好=" + std::to_string(l2) + "，普通=" + std::to_string(l3) + "，笨笨=" + std::to_string(l4);
   text += "\n";
-  text += "\n(结果)AI等级权重：较好=" + whole(l2 / s * w) + "，普通=" + whole(l3 / s * w) + "，笨笨=" + whole(l4 / s * w);
-  text += "\n(结果)发牌权重：不发牌=" + scaled(n0) + "，机器人A1=" + scaled(robot(11)) + "，机器人A2=" + scaled(robot(12)) +
-          "，机器人A3=" + scaled(robot(13)) + "，玩家A1=" + scaled(player(21)) + "，玩家A2=" + scaled(player(22)) +
-          "，玩家A3=" + scaled(player(23));
+  text +=
+      "\n(结果)AI等级权重：较好=" + whole(l2 / s * w) + "，普通=" + whole(l3 / s * w) + "，笨笨=" + whole(l4 / s * w);
+  text += "\n(结果)发牌权重：不发牌=" + scaled(n0) + "，机器人A1=" + scaled(robot(11)) +
+          "，机器人A2=" + scaled(robot(12)) + "，机器人A3=" + scaled(robot(13)) + "，玩家A1=" + scaled(player(21)) +
+          "，玩家A2=" + scaled(player(22)) + "，玩家A3=" + scaled(player(23));
   text += "\n";
-  text += "\n(K配置)AI等级权重：较好=" + std::to_string(row.goodAiWeight) + "，普通=" + std::to_string(row.normalAiWeight) +
-          "，笨笨=" + std::to_string(row.badAiWeight);
+  text += "\n(K配置)AI等级权重：较好=" + std::to_string(row.goodAiWeight) +
+          "，普通=" + std::to_string(row.normalAiWeight) + "，笨笨=" + std::to_string(row.badAiWeight);
   const auto kw = [&](std::int64_t id) { return std::to_string(weightOf(row.dealIdWeight, id)); };
-  text += "\n(K配置)发牌权重：不发牌=" + kw(0) + "，机器人A1=" + kw(11) + "，机器人A2=" + kw(12) + "，机器人A3=" + kw(13) +
-          "，玩家A1=" + kw(21) + "，玩家A2=" + kw(22) + "，玩家A3=" + kw(23);
+  text += "\n(K配置)发牌权重：不发牌=" + kw(0) + "，机器人A1=" + kw(11) + "，机器人A2=" + kw(12) +
+          "，机器人A3=" + kw(13) + "，玩家A1=" + kw(21) + "，玩家A2=" + kw(22) + "，玩家A3=" + kw(23);
   text += "\n(节奏配置)QK触发的机器人发牌概率：短期不充值=" + whole(engine.config().kAkNoChargeQ * sim_.qk) +
           "，长期不充值A1=" + whole(engine.config().kAkLongNoChargeQ * sim_.qk);
   return text;

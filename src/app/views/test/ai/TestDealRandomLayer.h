@@ -36,10 +36,21 @@ class TestDealRandomLayer : public TestLayerBase {
 
   // The inputs, in their order on screen.
   enum Input {
-    kK, kQk, kHallId, kTimes,
-    kQk11, kQk12, kQk13,
-    kRobot0, kRobot11, kRobot12, kRobot13,
-    kPlayer0, kPlayer21, kPlayer22, kPlayer23,
+    kK,
+    kQk,
+    kHallId,
+    kTimes,
+    kQk11,
+    kQk12,
+    kQk13,
+    kRobot0,
+    kRobot11,
+    kRobot12,
+    kRobot13,
+    kPlayer0,
+    kPlayer21,
+    kPlayer22,
+    kPlayer23,
     kInputCount
   };
 

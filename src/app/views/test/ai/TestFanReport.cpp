@@ -33,36 +33,27 @@ std::string tileName(int id) {
 
 MjHandDataEx analyse(FanRules rules, std::span<const int> hand) {
   switch (rules) {
-    case FanRules::GuoBiao:
-      return GuoBiaoMjHandData(hand);
-    case FanRules::RaVarav:
-      return RaVaravMjHandData(hand, CardIdConfig::kTongType);
-    case FanRules::GuiYangZhuoJi:
-      return GuiYangZhuoJiMjHandData(hand);
+    case FanRules::GuoBiao: return GuoBiaoMjHandData(hand);
+    case FanRules::RaVarav: return RaVaravMjHandData(hand, CardIdConfig::kTongType);
+    case FanRules::GuiYangZhuoJi: return GuiYangZhuoJiMjHandData(hand);
   }
   return MjHandDataEx(hand);
 }
 
 PointList calculate(FanRules rules, const MjData& frame) {
   switch (rules) {
-    case FanRules::GuoBiao:
-      return GuoBiaoMjCalculate::calulate(frame);
-    case FanRules::RaVarav:
-      return RaVaravMjCalculate::calulate(frame);
-    case FanRules::GuiYangZhuoJi:
-      return GuiYangZhuoJiMjCalculate::calulate(frame);
+    case FanRules::GuoBiao: return GuoBiaoMjCalculate::calulate(frame);
+    case FanRules::RaVarav: return RaVaravMjCalculate::calulate(frame);
+    case FanRules::GuiYangZhuoJi: return GuiYangZhuoJiMjCalculate::calulate(frame);
   }
   return {};
 }
 
 std::int64_t totalOf(FanRules rules, const PointList& points) {
   switch (rules) {
-    case FanRules::GuoBiao:
-      return GuoBiaoMjCalculate::calulateAllPoint(points);
-    case FanRules::RaVarav:
-      return RaVaravMjCalculate::calulateAllPoint(points);
-    case FanRules::GuiYangZhuoJi:
-      return GuiYangZhuoJiMjCalculate::calulateAllPoint(points);
+    case FanRules::GuoBiao: return GuoBiaoMjCalculate::calulateAllPoint(points);
+    case FanRules::RaVarav: return RaVaravMjCalculate::calulateAllPoint(points);
+    case FanRules::GuiYangZhuoJi: return GuiYangZhuoJiMjCalculate::calulateAllPoint(points);
   }
   return 0;
 }

@@ -57,7 +57,8 @@ void TestItemLayer::init() {
   TestLayerBase::init();
   addSecondBackdrop();
   if (auto controller = ControllerBase::current()) controller->addPlist(kBagSheet);
-  for (const ItemDataPtr& item : itemTableRows()) rows_.push(Value::map({{"id", item->getId()}, {"name", item->getName()}}));
+  for (const ItemDataPtr& item : itemTableRows())
+    rows_.push(Value::map({{"id", item->getId()}, {"name", item->getName()}}));
   const eng::Size screen = screenSize();
   const float top = screen.height - kTitleBand;
   auto strip = eng::LayerColor::create({120, 120, 120, 255}, screen.width, kStripHeight);
@@ -126,8 +127,8 @@ void TestItemLayer::reloadData() {
   middleNode_->resetData(record);
   smallNode_->resetData(record);
   signNode_->resetData(record);
-  const Value entry = Value::map(
-      {{"bid", 1}, {"id", row["id"]}, {"count", count}, {"endTime", RZTime::GetCurrentTime() + 100}});
+  const Value entry =
+      Value::map({{"bid", 1}, {"id", row["id"]}, {"count", count}, {"endTime", RZTime::GetCurrentTime() + 100}});
   bagCell_->resetData(BagItemData::create(entry));
 
   if (detail_) detail_->removeFromParent();

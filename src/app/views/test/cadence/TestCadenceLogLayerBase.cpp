@@ -51,9 +51,9 @@ std::shared_ptr<eng::Node> TestCadenceLogLayerBase::gridCellAtIndex(GridViewLaye
   auto cell = eng::LayerColor::create({220, 220, 220, 255}, width, kRowHeight);
   cell->setName("logRow");
   if (index < 1 || static_cast<std::size_t>(index) > lines_.size()) return cell;
-  auto label = eng::Label::createWithSystemFont(lines_[static_cast<std::size_t>(index - 1)], "Arial", kLogTextSize,
-                                                {width - 20.0f, 0.0f}, eng::TextHAlignment::Left,
-                                                eng::TextVAlignment::Center);
+  auto label =
+      eng::Label::createWithSystemFont(lines_[static_cast<std::size_t>(index - 1)], "Arial", kLogTextSize,
+                                       {width - 20.0f, 0.0f}, eng::TextHAlignment::Left, eng::TextVAlignment::Center);
   label->setTextColor({0, 0, 0, 255});
   label->setName("logText");
   label->setAnchorPoint({0.0f, 0.5f});
@@ -85,8 +85,9 @@ std::shared_ptr<RZButton> TestCadenceLogLayerBase::addButton(const std::string& 
   return button;
 }
 
-std::shared_ptr<RZButton> TestCadenceLogLayerBase::addEventRow(float y, const std::string& title, std::function<void()> fire,
-                                                               std::function<void()> show, std::function<void()> edit) {
+std::shared_ptr<RZButton> TestCadenceLogLayerBase::addEventRow(float y, const std::string& title,
+                                                               std::function<void()> fire, std::function<void()> show,
+                                                               std::function<void()> edit) {
   const float middle = screenSize().width / 2.0f;
   auto button = addButton(title, middle, y, std::move(fire));
   if (show) addButton(kShowTitle, middle - 200.0f, y, std::move(show));

@@ -61,7 +61,8 @@ Value cadenceGoodsRows() {
   Value rows = Value::list();
   for (const auto& [id, goods] : catalogue.all()) {
     if (!goods.soldIn(platformOnly.appStoreBuild)) continue;
-    rows.push(Value::map({{"id", id}, {"name", goods.name.empty() ? std::to_string(id) : goods.name}, {"rmb", goods.rmb}}));
+    rows.push(
+        Value::map({{"id", id}, {"name", goods.name.empty() ? std::to_string(id) : goods.name}, {"rmb", goods.rmb}}));
   }
   return rows;
 }
@@ -120,8 +121,7 @@ void TestCadenceEventLayerBase::addRoomInputs() {
   const Value rows = cadenceRoomRows();
   // The room the cadence last saw, else the first of the two offline four-player rooms listed.
   zn::manager_k& k = engine().k();
-  const Value last =
-      engine().params().getParams(zn::CadenceConfig::K_KEY::lastRoomId, k.getUserdata(), Value::map());
+  const Value last = engine().params().getParams(zn::CadenceConfig::K_KEY::lastRoomId, k.getUserdata(), Value::map());
   std::optional<Value> chosen;
   for (const Value& row : rows.items()) {
     if (last.isNumber() && row["id"].asInt() == last.asInt()) {
@@ -199,8 +199,8 @@ void TestCadenceEventLayerBase::editOnClicked() {
 zn::ZnLogLines TestCadenceInitLayer::operation(const Value&) { return engine().k().initCadence(); }
 
 Value TestCadenceChargeLayer::makeRecord() const {
-  return Value::map({{"goodsId", numberOf(getGoodsPicker() ? getGoodsPicker()->getText() : "")},
-                     {"rmb", inputNumber(kPriceTitle)}});
+  return Value::map(
+      {{"goodsId", numberOf(getGoodsPicker() ? getGoodsPicker()->getText() : "")}, {"rmb", inputNumber(kPriceTitle)}});
 }
 
 zn::ZnLogLines TestCadenceChargeLayer::operation(const Value& record) { return engine().k().didCharge(record); }
@@ -294,7 +294,8 @@ void TestCadenceConfigLayer::fire() {
     return;
   }
   Value record = makeRecord();
-  const auto n = wrapRuleId(static_cast<std::int64_t>(inputNumber(kRuleTitle, 1)), static_cast<std::int64_t>(rules_.size()));
+  const auto n =
+      wrapRuleId(static_cast<std::int64_t>(inputNumber(kRuleTitle, 1)), static_cast<std::int64_t>(rules_.size()));
   const zn::CadenceRule* rule = nullptr;
   for (const zn::CadenceRule& r : rules_) {
     if (r.id == n) {

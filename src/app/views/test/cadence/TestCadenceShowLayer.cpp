@@ -205,7 +205,7 @@ void TestCadenceShowLayer::init() {
     bool robotLine;
     bool userLine;
   };
-  const Entry entries[] = {{"不发牌", 0, true, true},   {"机器1级", 11, true, false}, {"机器2级", 12, true, false},
+  const Entry entries[] = {{"不发牌", 0, true, true},    {"机器1级", 11, true, false}, {"机器2级", 12, true, false},
                            {"机器3级", 13, true, false}, {"用户1级", 21, false, true}, {"用户2级", 22, false, true},
                            {"用户3级", 23, false, true}};
   std::vector<std::vector<std::string>> dealColumns;
@@ -232,12 +232,30 @@ namespace {
 
 // The fields of a per-hand record that the dump shows.
 Value shownFields(const Value& record) {
-  static const char* kFields[] = {"uid",      "k",          "level",          "dealId",          "dealControlType",
-                                  "dealCount", "robotDealWinCount", "zhuojiPro", "isZhuoji",        "robotDrawPro",
-                                  "robotDrawWinPro", "isRobotMustGiveup", "normalKPlayer", "tingKPlayer"};
-  static const char* kRowFields[] = {"k",          "bestDrawWeight", "goodDrawWeight", "normalDrawWeight",
-                                     "badDrawWeight", "randomDrawWeight", "notBeChowWin", "doublePro",
-                                     "minPointWin", "maxPointDouble"};
+  static const char* kFields[] = {"uid",
+                                  "k",
+                                  "level",
+                                  "dealId",
+                                  "dealControlType",
+                                  "dealCount",
+                                  "robotDealWinCount",
+                                  "zhuojiPro",
+                                  "isZhuoji",
+                                  "robotDrawPro",
+                                  "robotDrawWinPro",
+                                  "isRobotMustGiveup",
+                                  "normalKPlayer",
+                                  "tingKPlayer"};
+  static const char* kRowFields[] = {"k",
+                                     "bestDrawWeight",
+                                     "goodDrawWeight",
+                                     "normalDrawWeight",
+                                     "badDrawWeight",
+                                     "randomDrawWeight",
+                                     "notBeChowWin",
+                                     "doublePro",
+                                     "minPointWin",
+                                     "maxPointDouble"};
   Value out = Value::map();
   for (const char* field : kFields) {
     const Value& v = record[field];
@@ -258,7 +276,8 @@ Value shownFields(const Value& record) {
 }  // namespace
 
 Value TestZnParamsLayer::testPlayers(std::int64_t wfId) {
-  Value players = Value::list({Value::map({{"uid", -1000}, {"robot", false}}), Value::map({{"uid", -1001}, {"robot", true}})});
+  Value players =
+      Value::list({Value::map({{"uid", -1000}, {"robot", false}}), Value::map({{"uid", -1001}, {"robot", true}})});
   if (wfId != 1) {
     players.push(Value::map({{"uid", -1002}, {"robot", true}}));
     players.push(Value::map({{"uid", -1003}, {"robot", true}}));

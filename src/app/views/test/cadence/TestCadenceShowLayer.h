@@ -43,8 +43,8 @@ class TestCadenceShowLayer : public TestLayerBase {
   using Line = std::pair<std::string, std::string>;
   void addBlock(const std::vector<Line>& lines, float centreX, float top);
   // A grid block: the header column, then one column per entry (its header first).
-  void addGrid(const std::vector<std::string>& titles, const std::vector<std::vector<std::string>>& columns,
-               float left, float top, float columnWidth);
+  void addGrid(const std::vector<std::string>& titles, const std::vector<std::vector<std::string>>& columns, float left,
+               float top, float columnWidth);
   std::shared_ptr<eng::Node> ground_;
   std::map<std::string, std::string> shown_{};
 };

@@ -52,7 +52,8 @@ void TestCadenceUserdataLayer::init() {
   TestLayerBase::init();
   addSecondBackdrop();
   for (const auto& [id, row] : engine().params().getZnParamsConfig()) {
-    if (row.keyType == zn::ParamKeyType::kLifetime || row.keyType == zn::ParamKeyType::kToday) configKeys_.push_back(id);
+    if (row.keyType == zn::ParamKeyType::kLifetime || row.keyType == zn::ParamKeyType::kToday)
+      configKeys_.push_back(id);
   }
   const eng::Size screen = screenSize();
   grid_ = GridViewLayer::create();

@@ -14,8 +14,8 @@
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/UiKit.h"
 #include "app/utils/Stores.h"
-#include "app/views/test/TestPickerLayer.h"
 #include "app/views/test/TestItemTable.h"
+#include "app/views/test/TestPickerLayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -284,8 +284,8 @@ void TestBindRobotInfoLayer::handleBinds(RequestBase& answered) {
 std::string TestBindRobotInfoLayer::bindText(const Value& bind) {
   const auto orUnknown = [](const Value& v) { return v.isAbsent() ? std::string("未知") : v.toString(); };
   const Value& robot = bind["robotUid"];
-  return "场次ID = " + orUnknown(bind["roundId"]) + "    排名 = " + orUnknown(bind["rank"]) + "    机器人UID = " +
-         (robot.isAbsent() ? std::string("未开始时，机器人UID为空") : robot.toString());
+  return "场次ID = " + orUnknown(bind["roundId"]) + "    排名 = " + orUnknown(bind["rank"]) +
+         "    机器人UID = " + (robot.isAbsent() ? std::string("未开始时，机器人UID为空") : robot.toString());
 }
 
 void TestBindRobotInfoLayer::showBinds(const Value& binds) {
@@ -354,8 +354,8 @@ void TestUpdateRankmatchInfo::init() {
 }
 
 void TestUpdateRankmatchInfo::setLine(Line line, const Value& value) {
-  static constexpr const char* kCaptions[kLines] = {"场次ID = ", "排名 = ", "奖杯 = ", "json = ", "level = ",
-                                                    "nickName = "};
+  static constexpr const char* kCaptions[kLines] = {
+      "场次ID = ", "排名 = ", "奖杯 = ", "json = ", "level = ", "nickName = "};
   lines_[line]->setString(std::string(kCaptions[line]) + value.toString());
 }
 

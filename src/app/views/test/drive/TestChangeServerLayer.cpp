@@ -31,7 +31,8 @@ std::string textOrNil(const std::string& text) { return text.empty() ? std::stri
 }  // namespace
 
 const std::array<const char*, TestChangeServerLayer::kSlots>& TestChangeServerLayer::slotLabels() {
-  static const std::array<const char*, kSlots> labels = {"登录服", "日志服", "头像上传服", "头像下载服", "开关服", "支付服"};
+  static const std::array<const char*, kSlots> labels = {"登录服",     "日志服", "头像上传服",
+                                                         "头像下载服", "开关服", "支付服"};
   return labels;
 }
 
@@ -41,13 +42,13 @@ std::array<TestChangeServerLayer::Preset, TestChangeServerLayer::kPresets> TestC
   const DebugServerHosts hosts;
   const std::string& test = hosts.testServer;
   std::array<Preset, kPresets> presets;
-  presets[0] = {"线上正式服",
-                {hostPort(build.LoginHttpIp1, build.LoginHttpPort), hostPort(build.LogHttpIp, build.LogHttpPort),
-                 hostPort(build.UploadHttpIp, build.UploadHttpPort), build.UserHeadUrl, build.ParamHttpUrl,
-                 build.PayBaseUrl}};
-  presets[1] = {"测试正式服",
-                {hostPort(test, 8001), hostPort(test, 8003), hostPort(test, 8003), test, hostPort(test, 8080),
-                 build.PayBaseUrl}};
+  presets[0] = {
+      "线上正式服",
+      {hostPort(build.LoginHttpIp1, build.LoginHttpPort), hostPort(build.LogHttpIp, build.LogHttpPort),
+       hostPort(build.UploadHttpIp, build.UploadHttpPort), build.UserHeadUrl, build.ParamHttpUrl, build.PayBaseUrl}};
+  presets[1] = {
+      "测试正式服",
+      {hostPort(test, 8001), hostPort(test, 8003), hostPort(test, 8003), test, hostPort(test, 8080), build.PayBaseUrl}};
   presets[2] = {"测试验收服", {hostPort(test, 18001), hostPort(test, 8003), "", "", hostPort(test, 8080), ""}};
   presets[3] = {"开发测试服",
                 {hostPort(hosts.lanServer, 8001), hostPort(test, 8003), "", "", hostPort(test, 8080), ""}};
@@ -182,7 +183,8 @@ void TestChangeServerLayer::showPreset(int n) {
   }
   const auto& button = presetButtons_[n - 1];
   indicator_->setVisible(true);
-  indicator_->setPosition(button->getPositionX(), button->getPositionY() - button->getContentSize().height / 2.0f - 8.0f);
+  indicator_->setPosition(button->getPositionX(),
+                          button->getPositionY() - button->getContentSize().height / 2.0f - 8.0f);
 }
 
 void TestChangeServerLayer::presetOnClicked(int n) {
@@ -269,7 +271,8 @@ std::string TestChangeServerLayer::infoText() {
   const Value socketPort = getValue(kPort);
   return "登录服务器：" + textOrNil(e.LoginHttpIp) + ":" + portText(e.LoginHttpPort) + "\t短链游戏服：" +
          textOrNil(e.GameHttpIp) + ":" + portText(e.GameHttpPort) + "\t长链游戏服：" +
-         textOrNil(socketHost.isString() ? socketHost.str() : std::string()) + ":" + portText(static_cast<std::int64_t>(socketPort.toNumber().value_or(0)));
+         textOrNil(socketHost.isString() ? socketHost.str() : std::string()) + ":" +
+         portText(static_cast<std::int64_t>(socketPort.toNumber().value_or(0)));
 }
 
 namespace {

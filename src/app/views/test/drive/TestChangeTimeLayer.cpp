@@ -119,12 +119,8 @@ void TestChangeTimeLayer::handleAnswer(RequestBase& request) {
     case kSetSystem:
       if (sysTime.isNumber()) RZTime::SynTime(sysTime.asInt());
       break;
-    case kSetRegister:
-      setValue(kAkRegisterTime, sent["time"]);
-      break;
-    case kSetExit:
-      setValue(kExitTime, sent["time"]);
-      break;
+    case kSetRegister: setValue(kAkRegisterTime, sent["time"]); break;
+    case kSetExit: setValue(kExitTime, sent["time"]); break;
     case kResetAll:
       if (sysTime.isNumber()) {
         RZTime::SynTime(sysTime.asInt());
@@ -132,8 +128,7 @@ void TestChangeTimeLayer::handleAnswer(RequestBase& request) {
         setFieldTime(kExitField, sysTime.asInt());
       }
       break;
-    default:
-      break;
+    default: break;
   }
   gMgr().getPackageManager().requestGetPackageConditions();
   reloadRegisterDays();

@@ -47,7 +47,8 @@ void TestDeleteFileLayer::deleteUserDataOnClicked() {
   const std::string folder = userDataFolder();
   std::error_code error;
   // Never the file system's root, whatever the bridge answers.
-  if (!folder.empty() && std::filesystem::path(folder).relative_path() != "") std::filesystem::remove_all(folder, error);
+  if (!folder.empty() && std::filesystem::path(folder).relative_path() != "")
+    std::filesystem::remove_all(folder, error);
   if (error) print_app("root:deleteUserDataOnClicked " + error.message());
   utils::exit();
 }

@@ -49,12 +49,12 @@ constexpr OnlineRow kNamedOnlineRows[] = {
 // The feature area a parameter's title starts with, from its key.
 std::string areaOf(std::string_view key) {
   static constexpr std::pair<std::string_view, std::string_view> kAreas[] = {
-      {"activity", "活动"}, {"ad", "广告"},       {"awardAd", "广告"},   {"ai", "AI"},
-      {"auth", "授权"},     {"bag", "背包"},       {"bind", "绑定"},      {"certification", "实名"},
-      {"change", "账号"},   {"game", "牌局"},      {"golden", "活动"},    {"goods", "商品"},
-      {"guide", "引导"},    {"home", "大厅"},      {"localPush", "推送"}, {"marquee", "跑马灯"},
-      {"miniGames", "小游戏"}, {"package", "礼包"}, {"pay", "支付"},      {"share", "分享"},
-      {"single", "单机"},   {"tutorial", "教程"},  {"vip", "VIP"},
+      {"activity", "活动"},    {"ad", "广告"},       {"awardAd", "广告"},   {"ai", "AI"},
+      {"auth", "授权"},        {"bag", "背包"},      {"bind", "绑定"},      {"certification", "实名"},
+      {"change", "账号"},      {"game", "牌局"},     {"golden", "活动"},    {"goods", "商品"},
+      {"guide", "引导"},       {"home", "大厅"},     {"localPush", "推送"}, {"marquee", "跑马灯"},
+      {"miniGames", "小游戏"}, {"package", "礼包"},  {"pay", "支付"},       {"share", "分享"},
+      {"single", "单机"},      {"tutorial", "教程"}, {"vip", "VIP"},
   };
   std::string_view best;
   std::string_view area = "其他";
@@ -154,7 +154,8 @@ std::string TestOnlineParamsLayer::liveValuesText() const {
   OnlineParamManager& params = gParamsManager();
   for (const Value& r : getConfigKeys().items()) {
     const std::string key = r["key"].str();
-    const Value live = r["isBool"].truthy() ? Value(params.getBoolValueWithVersionCode(key)) : params.getNormalValue(key);
+    const Value live =
+        r["isBool"].truthy() ? Value(params.getBoolValueWithVersionCode(key)) : params.getNormalValue(key);
     if (!text.empty()) text += "\n";
     text += key + "=" + live.toString();
   }

@@ -73,12 +73,14 @@ std::vector<TestHandAdornEntry> testHandAdornConfig() {
     const std::string hand = equip::frameConfigModule(skin.path, gesture, direction, equip::kHandPart);
     const auto shipped = FrameConfigStore::shared().handTable(hand);
     if (!shipped) return;
-    TestHandAdornEntry entry{hand, shipped->plistName, 1, std::max(1, equip::shippedFrameCount(gesture, direction)), {}};
+    TestHandAdornEntry entry{
+        hand, shipped->plistName, 1, std::max(1, equip::shippedFrameCount(gesture, direction)), {}};
     for (const auto& adorn : equip::adornConfig()) {
       const std::string own = equip::frameConfigModule(skin.path, gesture, direction, adorn->name);
       auto table = FrameConfigStore::shared().adornTable(own);
       // A skin without ornaments of its own starts from the plain hand's sheet of that ornament.
-      if (!table) table = FrameConfigStore::shared().adornTable(equip::frameConfigModule(plain, gesture, direction, adorn->name));
+      if (!table)
+        table = FrameConfigStore::shared().adornTable(equip::frameConfigModule(plain, gesture, direction, adorn->name));
       if (!table) continue;
       entry.adorn.push_back({table->plistName, picturePatternOf(table->plistName), shipped->plistName, own});
     }

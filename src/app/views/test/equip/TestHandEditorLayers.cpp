@@ -20,9 +20,9 @@
 #include "app/views/test/table/TestSeatPreviews.h"
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/SpriteFrame.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 
 namespace mj {
 
@@ -150,8 +150,7 @@ void TestFrameEditorLayerBase::init() {
   preview_->setPosition(screen.width / 2.0f, kPreviewHeight);
   addChild(preview_, 1);
 
-  const auto makeButton = [&](const std::string& title, float x, float y, std::optional<float> width,
-                              float scale) {
+  const auto makeButton = [&](const std::string& title, float x, float y, std::optional<float> width, float scale) {
     auto b = ButtonHelper::createButtonWithType(kNewOrangeButton, title, width);
     if (!b) b = newButton(title);
     b->setName(title);
@@ -245,9 +244,7 @@ void TestFrameEditorLayerBase::takeDrag() {
   updateHand();
 }
 
-void TestFrameEditorLayerBase::resetRecords() {
-  records_.assign(static_cast<std::size_t>(max_ - min_ + 1), Record{});
-}
+void TestFrameEditorLayerBase::resetRecords() { records_.assign(static_cast<std::size_t>(max_ - min_ + 1), Record{}); }
 
 void TestFrameEditorLayerBase::loadFrames(int min, int max) {
   min_ = std::max(0, min);
@@ -308,11 +305,8 @@ void TestFrameEditorLayerBase::onEdit(eng::EditBoxEvent event, eng::EditBox&) {
       updateHand();
       break;
     case eng::EditBoxEvent::Ended:
-    case eng::EditBoxEvent::Return:
-      setEditConfig();
-      break;
-    case eng::EditBoxEvent::Began:
-      break;
+    case eng::EditBoxEvent::Return: setEditConfig(); break;
+    case eng::EditBoxEvent::Began: break;
   }
 }
 
@@ -517,15 +511,15 @@ void TestHandEditorLayer::previewStopped() {
 const std::vector<TestHandCardEditorLayer::Sample>& TestHandCardEditorLayer::samples() {
   using namespace MjConfig;
   static const std::vector<Sample> list = {
-      {kTopHandStandHideState, 0.5f},     {kTopHandFallHideState, 0.5f},      {kTopHandFallShowState, 0.5f},
-      {kTopOutFallShowC4State, 0.8f},     {kTopOutFallShowC3State, 0.8f},     {kTopOutFallShowC2State, 0.8f},
-      {kTopOutFallShowC1State, 0.8f},     {kTopOutFallShowC2State, 0.8f},     {kTopOutFallShowC3State, 0.8f},
-      {kTopOutFallShowC4State, 0.8f},     {kBottomHandStandShowState, 0.5f},  {kBottomHandFallHideState, 0.5f},
-      {kBottomHandFallShowState, 0.5f},   {kBottomOutFallShowC1State, 0.8f},  {kBottomOutFallShowC2State, 0.8f},
-      {kBottomOutFallShowC3State, 0.8f},  {kBottomOutFallShowC4State, 0.8f},  {kBottomOutFallShowC3State, 0.8f},
-      {kBottomOutFallShowC2State, 0.8f},  {kBottomOutFallShowC1State, 0.8f},  {kLeftHandStandHideState, 0.8f},
-      {kLeftHandFallHideState, 0.8f},     {kLeftHandFallShowState, 0.8f},     {kLeftOutFallShowState, 0.8f},
-      {kRightHandStandHideState, 0.8f},   {kRightHandFallHideState, 0.8f},    {kRightHandFallShowState, 0.8f},
+      {kTopHandStandHideState, 0.5f},    {kTopHandFallHideState, 0.5f},     {kTopHandFallShowState, 0.5f},
+      {kTopOutFallShowC4State, 0.8f},    {kTopOutFallShowC3State, 0.8f},    {kTopOutFallShowC2State, 0.8f},
+      {kTopOutFallShowC1State, 0.8f},    {kTopOutFallShowC2State, 0.8f},    {kTopOutFallShowC3State, 0.8f},
+      {kTopOutFallShowC4State, 0.8f},    {kBottomHandStandShowState, 0.5f}, {kBottomHandFallHideState, 0.5f},
+      {kBottomHandFallShowState, 0.5f},  {kBottomOutFallShowC1State, 0.8f}, {kBottomOutFallShowC2State, 0.8f},
+      {kBottomOutFallShowC3State, 0.8f}, {kBottomOutFallShowC4State, 0.8f}, {kBottomOutFallShowC3State, 0.8f},
+      {kBottomOutFallShowC2State, 0.8f}, {kBottomOutFallShowC1State, 0.8f}, {kLeftHandStandHideState, 0.8f},
+      {kLeftHandFallHideState, 0.8f},    {kLeftHandFallShowState, 0.8f},    {kLeftOutFallShowState, 0.8f},
+      {kRightHandStandHideState, 0.8f},  {kRightHandFallHideState, 0.8f},   {kRightHandFallShowState, 0.8f},
       {kRightOutFallShowState, 0.8f},
   };
   return list;
@@ -570,9 +564,8 @@ void TestHandCardEditorLayer::openEntries() {
     tile->setAnchorPoint({0.5f, 0.5f});
     tile->setScale(looks[i].scale);
     const eng::Size size = tile->getContentSize();
-    auto pick = RZButton::createWithNode(eng::Size{std::max(size.width * looks[i].scale, 30.0f),
-                                                   std::max(size.height * looks[i].scale, 30.0f)},
-                                         tile);
+    auto pick = RZButton::createWithNode(
+        eng::Size{std::max(size.width * looks[i].scale, 30.0f), std::max(size.height * looks[i].scale, 30.0f)}, tile);
     pick->setName("sample" + std::to_string(i + 1));
     pick->setPosition(260.0f + step * col, top - 75.0f * row);
     pick->setAnchorPoint({0.5f, 0.5f});
@@ -740,7 +733,8 @@ bool TestHandCardEditorLayer::previewReady() {
   loadSheet(handTable_->plistName);
   for (std::size_t i = 0; i < handTable_->frames.size(); ++i) {
     if (!hasPicture(handTable_->frames[i].frameName)) {
-      printError("frame " + std::to_string(min_ + static_cast<int>(i)) + " invalid: " + handTable_->frames[i].frameName);
+      printError("frame " + std::to_string(min_ + static_cast<int>(i)) +
+                 " invalid: " + handTable_->frames[i].frameName);
       return false;
     }
   }
@@ -901,7 +895,8 @@ bool TestHandAdornEditorLayer::previewReady() {
   loadSheet(handTable_->plistName);
   for (std::size_t i = 0; i < handTable_->frames.size(); ++i) {
     if (!hasPicture(handTable_->frames[i].frameName)) {
-      printError("frame " + std::to_string(min_ + static_cast<int>(i)) + " invalid: " + handTable_->frames[i].frameName);
+      printError("frame " + std::to_string(min_ + static_cast<int>(i)) +
+                 " invalid: " + handTable_->frames[i].frameName);
       return false;
     }
   }

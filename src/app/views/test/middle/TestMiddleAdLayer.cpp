@@ -254,12 +254,8 @@ void TestMiddleAdLayer::loadShowAd() {
     case AdType::kNative:
       bridge.ad_loadAndShowNative(*chosenId_, *position, fw, fh, fx, fy, kNativeStyle, needClose_, showLastAd_);
       break;
-    case AdType::kBanner:
-      bridge.ad_loadAndShowBanner(*chosenId_, *position, fw, fh, fx, fy, needClose_);
-      break;
-    default:
-      bridge.ad_loadAndShowNativeExpress(*chosenId_, *position, fw, fh, fx, fy, needClose_, showLastAd_);
-      break;
+    case AdType::kBanner: bridge.ad_loadAndShowBanner(*chosenId_, *position, fw, fh, fx, fy, needClose_); break;
+    default: bridge.ad_loadAndShowNativeExpress(*chosenId_, *position, fw, fh, fx, fy, needClose_, showLastAd_); break;
   }
 }
 
@@ -317,13 +313,14 @@ Value TestGdtAdLayer::placements() {
     bool close;
   };
   const Template templates[] = {
-      {"上图下文", 452, false}, {"上文下图", 452, false}, {"左图右文", 135, false},   {"左文右图", 135, false},
-      {"双图双文", 539, true},  {"纯图片", 337, true},    {"三小图", 307, false},    {"浮层上文下图", 394, false},
+      {"上图下文", 452, false},     {"上文下图", 452, false},  {"左图右文", 135, false}, {"左文右图", 135, false},
+      {"双图双文", 539, true},      {"纯图片", 337, true},     {"三小图", 307, false},   {"浮层上文下图", 394, false},
       {"浮层上图下文", 401, false}, {"浮层纯图片", 357, true},
   };
   Value list = Value::list();
   long long id = 1000000000000001;
-  for (const Template& t : templates) list.push(entry(std::to_string(id++), t.name, AdType::kNativeExpress, 600, t.height, t.close));
+  for (const Template& t : templates)
+    list.push(entry(std::to_string(id++), t.name, AdType::kNativeExpress, 600, t.height, t.close));
   list.push(entry(std::to_string(id++), "插屏", AdType::kInterstitial));
   list.push(entry(std::to_string(id++), "横幅", AdType::kBanner));
   list.push(entry("2000000000000001", "账号二 左图右文1", AdType::kNativeExpress, 600, 135));
@@ -341,9 +338,12 @@ void TestOppoAdLayer::init() {
 
 Value TestOppoAdLayer::placements() {
   return Value::list({
-      entry("10001", "原生1", AdType::kNative, 540, 90), entry("10002", "原生2", AdType::kNative, 540, 90),
-      entry("10003", "原生3", AdType::kNative, 540, 90), entry("10004", "原生4", AdType::kNative, 540, 90),
-      entry("10005", "插屏", AdType::kInterstitial),     entry("10006", "视频", AdType::kVideo),
+      entry("10001", "原生1", AdType::kNative, 540, 90),
+      entry("10002", "原生2", AdType::kNative, 540, 90),
+      entry("10003", "原生3", AdType::kNative, 540, 90),
+      entry("10004", "原生4", AdType::kNative, 540, 90),
+      entry("10005", "插屏", AdType::kInterstitial),
+      entry("10006", "视频", AdType::kVideo),
   });
 }
 

@@ -138,8 +138,7 @@ void TestMiddleShareLayer::init() {
     if (auto controller = ControllerBase::current()) controller->shareScreenToWX();
   });
   addButton("分享链接到微信" + linkArgs + ", 1)", [failedWhileInstalled] {
-    const ShareAnswer a =
-        gAppMiddleMgr().share_web2WX(kTestLink, "Test title", "Test description", thumbnailPath(), 1);
+    const ShareAnswer a = gAppMiddleMgr().share_web2WX(kTestLink, "Test title", "Test description", thumbnailPath(), 1);
     if (failedWhileInstalled(a)) toast("不支持分享链接到微信");
   });
   addButton("分享链接到QQ好友" + linkArgs + ")", [failedWhileInstalled] {
@@ -147,8 +146,7 @@ void TestMiddleShareLayer::init() {
     if (failedWhileInstalled(a)) toast("不支持分享链接到QQ好友");
   });
   addButton("分享链接到QQ空间" + linkArgs + ")", [failedWhileInstalled] {
-    const ShareAnswer a =
-        gAppMiddleMgr().share_web2QZone(kTestLink, "Test title", "Test description", thumbnailPath());
+    const ShareAnswer a = gAppMiddleMgr().share_web2QZone(kTestLink, "Test title", "Test description", thumbnailPath());
     if (failedWhileInstalled(a)) toast("不支持分享链接到QQ空间");
   });
   addButton("安装apk", [] {
@@ -168,17 +166,21 @@ void TestMiddleStLayer::init() {
       toast(name);
     });
   };
-  st("显示某页面开始(test_st_scene)", "st_beginLogPageView", [](AppMiddleMgr& b) { b.st_beginLogPageView("test_st_scene"); });
-  st("显示某页面结束(test_st_scene)", "st_endLogPageView", [](AppMiddleMgr& b) { b.st_endLogPageView("test_st_scene"); });
+  st("显示某页面开始(test_st_scene)", "st_beginLogPageView",
+     [](AppMiddleMgr& b) { b.st_beginLogPageView("test_st_scene"); });
+  st("显示某页面结束(test_st_scene)", "st_endLogPageView",
+     [](AppMiddleMgr& b) { b.st_endLogPageView("test_st_scene"); });
   st("统计事件(test_eventId)", "st_event", [](AppMiddleMgr& b) { b.st_event("test_eventId"); });
-  st("统计事件(test_eventId, 测试_label)", "st_event label", [](AppMiddleMgr& b) { b.st_event("test_eventId", "测试_label"); });
+  st("统计事件(test_eventId, 测试_label)", "st_event label",
+     [](AppMiddleMgr& b) { b.st_event("test_eventId", "测试_label"); });
   st("统计事件开始(test_eventId_time, 测试_label)", "st_beginEvent",
      [](AppMiddleMgr& b) { b.st_beginEvent("test_eventId_time", "测试_label"); });
   st("统计事件结束(test_eventId_time, 测试_label)", "st_endEvent",
      [](AppMiddleMgr& b) { b.st_endEvent("test_eventId_time", "测试_label"); });
   st("统计付费(0.02, " + source + ", 测试道具, 2, 0.01)", "st_pay",
      [](AppMiddleMgr& b) { b.st_pay(0.02, kTestSource, "测试道具", 2, 0.01); });
-  st("统计虚拟币购买(测试道具（虚拟币）, 2, 2)", "st_buy", [](AppMiddleMgr& b) { b.st_buy("测试道具（虚拟币）", 2, 2); });
+  st("统计虚拟币购买(测试道具（虚拟币）, 2, 2)", "st_buy",
+     [](AppMiddleMgr& b) { b.st_buy("测试道具（虚拟币）", 2, 2); });
   st("统计道具消耗(测试道具（消耗）, 2, 2)", "st_use", [](AppMiddleMgr& b) { b.st_use("测试道具（消耗）", 2, 2); });
   st("统计道具奖励(测试奖励道具, 2, 2, " + source + ")", "st_bonus",
      [](AppMiddleMgr& b) { b.st_bonus("测试奖励道具", 2, 2, kTestSource); });
@@ -205,7 +207,8 @@ void TestMiddleWebViewLayer::init() {
     onClick(*button, self, handler);
     x += button->getContentSize().width + 30.0f;
   }
-  if (onDesktop()) place(newLabel(kNoWebView, 26.0f, {255, 160, 120}), 40.0f, screen.height / 2.0f)->setName("noWebView");
+  if (onDesktop())
+    place(newLabel(kNoWebView, 26.0f, {255, 160, 120}), 40.0f, screen.height / 2.0f)->setName("noWebView");
 }
 
 void TestMiddleWebViewLayer::newOnClicked() {
@@ -314,7 +317,8 @@ void TestPushLayer::init() {
                                    call(&TestPushLayer::copyToken));
   place(token_, 40.0f, y, {0.0f, 0.5f})->setName("pushToken");
   y -= step;
-  place(newLabel("别名：" + getValue(kUid).toString() + "（别名会在注册登录账号时候设置）", 24.0f, kTestWhite), 40.0f, y)
+  place(newLabel("别名：" + getValue(kUid).toString() + "（别名会在注册登录账号时候设置）", 24.0f, kTestWhite), 40.0f,
+        y)
       ->setName("pushAlias");
   y -= step;
   tagsLabel_ = place(newLabel("已有普通标签：无", 24.0f, {255, 255, 0}), 40.0f, y);
@@ -328,8 +332,9 @@ void TestPushLayer::init() {
   weightedLabel_ = place(newLabel("已有权重标签：无", 24.0f, {255, 255, 0}), 40.0f, y);
   weightedLabel_->setName("pushWeightedTags");
   y -= step;
-  weighted_ = newInputButtonGroupNode("操作权重标签", 300.0f, "", "添加", tag(&AppMiddleMgr::device_addPushWeightedTags),
-                                      "删除", tag(&AppMiddleMgr::device_deletePushWeightedTags));
+  weighted_ =
+      newInputButtonGroupNode("操作权重标签", 300.0f, "", "添加", tag(&AppMiddleMgr::device_addPushWeightedTags),
+                              "删除", tag(&AppMiddleMgr::device_deletePushWeightedTags));
   place(weighted_, 40.0f, y, {0.0f, 0.5f})->setName("pushWeightedGroup");
   place(newLabel("（例如：云杉=10 或者 云杉=-10,王者=0,钻石=10）", 20.0f, kTestWhite),
         40.0f + weighted_->getContentSize().width, y);
@@ -357,9 +362,9 @@ void TestPushLayer::init() {
 
 void TestPushLayer::onEnterTransitionFinish() {
   TestLayerBase::onEnterTransitionFinish();
-  for (std::string_view event : {kMiddlePushGetTagsResult, kMiddlePushAddTagsResult, kMiddlePushDeleteTagsResult,
-                                 kMiddlePushGetWeightedTagsResult, kMiddlePushAddWeightedTagsResult,
-                                 kMiddlePushDeleteWeightedTagsResult}) {
+  for (std::string_view event :
+       {kMiddlePushGetTagsResult, kMiddlePushAddTagsResult, kMiddlePushDeleteTagsResult,
+        kMiddlePushGetWeightedTagsResult, kMiddlePushAddWeightedTagsResult, kMiddlePushDeleteWeightedTagsResult}) {
     regMsg(
         *this, [this, event](const MsgEvent& e) { handleResult(event, e.msg); }, event);
   }

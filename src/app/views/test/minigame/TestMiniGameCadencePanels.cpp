@@ -49,9 +49,10 @@ void TestMiniCadenceEventLayerBase::init() {
       if (auto self = weak.lock()) ((*self).*method)();
     };
   };
-  eventButton_ = addEventRow(eventRowY(), eventTitle(), call(&TestMiniCadenceEventLayerBase::fire),
-                             hasOpeners() ? call(&TestMiniCadenceEventLayerBase::showOnClicked) : std::function<void()>(),
-                             hasOpeners() ? call(&TestMiniCadenceEventLayerBase::editOnClicked) : std::function<void()>());
+  eventButton_ =
+      addEventRow(eventRowY(), eventTitle(), call(&TestMiniCadenceEventLayerBase::fire),
+                  hasOpeners() ? call(&TestMiniCadenceEventLayerBase::showOnClicked) : std::function<void()>(),
+                  hasOpeners() ? call(&TestMiniCadenceEventLayerBase::editOnClicked) : std::function<void()>());
   eventButton_->setName("eventButton");
 }
 
@@ -65,8 +66,8 @@ std::shared_ptr<TestInputNode> TestMiniCadenceEventLayerBase::addInput(const std
   if (baseHint) {
     auto hint = newLabel(kBaseHint, 16.0f, kTestWhite);
     hint->setName("baseHint");
-    place(hint, nextX_ + input->getContentSize().width / 2.0f, screenSize().height - 40.0f - TestInputNode::kHeight / 2.0f - 2.0f,
-          {0.5f, 1.0f}, 3);
+    place(hint, nextX_ + input->getContentSize().width / 2.0f,
+          screenSize().height - 40.0f - TestInputNode::kHeight / 2.0f - 2.0f, {0.5f, 1.0f}, 3);
   }
   nextX_ += input->getContentSize().width + 30.0f;
   inputs_.push_back(input);
@@ -131,7 +132,9 @@ Value TestCadenceEventShotLayer::makeRecord() const {
   return Value::map({{"shotOk", true}, {"curBase", inputNumber(kBaseTitle)}, {"gold", inputNumber(kGoldTitle)}});
 }
 
-game202::TraceLines TestCadenceEventShotLayer::operation(const Value& record) { return engine().manager().didShot(record); }
+game202::TraceLines TestCadenceEventShotLayer::operation(const Value& record) {
+  return engine().manager().didShot(record);
+}
 
 void TestCadenceEventSettleLayer::buildInputs() {
   addInput(kBaseTitle, 100.0f, "200", true);
@@ -147,8 +150,8 @@ game202::TraceLines TestCadenceEventSettleLayer::operation(const Value& record) 
 }
 
 Value TestCadenceEventChargeLayer::makeRecord() const {
-  return Value::map({{"goodsId", numberOf(getGoodsPicker() ? getGoodsPicker()->getText() : "")},
-                     {"rmb", inputNumber(kPriceTitle)}});
+  return Value::map(
+      {{"goodsId", numberOf(getGoodsPicker() ? getGoodsPicker()->getText() : "")}, {"rmb", inputNumber(kPriceTitle)}});
 }
 
 // The engine's charge reads neither the goods nor the price.
@@ -191,7 +194,9 @@ void TestCadenceConfigLayer::buildInputs() {
   addInput(kRuleGoldTitle, 150.0f, "10000");
 }
 
-std::size_t TestCadenceConfigLayer::getRuleCount() const { return engine().cadence().getCadenceConfig().rules().size(); }
+std::size_t TestCadenceConfigLayer::getRuleCount() const {
+  return engine().cadence().getCadenceConfig().rules().size();
+}
 
 void TestCadenceConfigLayer::init() {
   TestMiniCadenceEventLayerBase::init();
@@ -261,8 +266,7 @@ void TestCadenceConfigLayer::step(int delta) {
 void TestCadenceShowLayer::init() {
   TestLayerBase::init();
   game202::Game202Engine& e = engine();
-  const Value record =
-      Value::map({{"curBase", 0}, {"gold", gMgr().getMiniGamesManager().getGameStar()}});
+  const Value record = Value::map({{"curBase", 0}, {"gold", gMgr().getMiniGamesManager().getGameStar()}});
   for (const auto& [id, param] : e.params().getGameParamsConfig().all()) {
     values_.emplace_back(id, e.lib().getParamData(id, record, 0).toString());
   }

@@ -183,8 +183,8 @@ std::shared_ptr<eng::Node> TestProtocalLayerBase::gridCellAtIndex(GridViewLayer&
 bool TestProtocalLayerBase::requestTest(const std::string& name, const Value& request) {
   // The answer shows its dialog even after the panel has closed.
   auto shared = selfAs<TestProtocalLayerBase>();
-  auto message = std::make_shared<RequestBase>(request, [shared](RequestBase& answered) { shared->responseTest(answered); },
-                                               name);
+  auto message = std::make_shared<RequestBase>(
+      request, [shared](RequestBase& answered) { shared->responseTest(answered); }, name);
   return http_ ? gHttpClient().sendGameServer(message) : gSocketClient().sendGameServer(message);
 }
 
@@ -241,7 +241,9 @@ void TestSocketRequestTimeLayer::init() {
   grid_->reloadView();
 }
 
-std::string TestSocketRequestTimeLayer::nameLine(const Value& record) { return "[ " + record["name"].toString() + " ]"; }
+std::string TestSocketRequestTimeLayer::nameLine(const Value& record) {
+  return "[ " + record["name"].toString() + " ]";
+}
 
 std::string TestSocketRequestTimeLayer::timesLine(const Value& record) {
   auto six = [](double v) {

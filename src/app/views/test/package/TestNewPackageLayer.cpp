@@ -178,7 +178,10 @@ void TestNewPackageLayer::init() {
           p.triggerOnClicked(PackageIdConfig::kPackage33, Value::list({434, 435, 436}),
                              "向服务器触发充值特价金币，请在收纳中查看");
         }}},
-      {{"23全民放价", grade(23)}, {"24超值礼包", grade(24)}, {"25幸运宝箱", grade(25)}, {"26雀神礼包", grade(26)},
+      {{"23全民放价", grade(23)},
+       {"24超值礼包", grade(24)},
+       {"25幸运宝箱", grade(25)},
+       {"26雀神礼包", grade(26)},
        {"27超值购", grade(27)}},
       {{"28王者盛宴", grade(28)}, {"29欢喜福袋", grade(29)}, {"30招财进宝", grade(30)}, {"31幸运摇一摇", grade(31)}},
       {{"清除特价金币", clear(PackageIdConfig::kPackage33)},
@@ -206,8 +209,9 @@ std::shared_ptr<RZButton> TestNewPackageLayer::buttonTitled(const std::string& t
 
 void TestNewPackageLayer::onEnterTransitionFinish() {
   TestLayerBase::onEnterTransitionFinish();
-  regMsg(*this, [this](const MsgEvent& event) { handleOnPackage07Achieve(event.msg); },
-         EVENT_ON_PACKAGE_ZHUAN_YUN_ACHIEVE);
+  regMsg(
+      *this, [this](const MsgEvent& event) { handleOnPackage07Achieve(event.msg); },
+      EVENT_ON_PACKAGE_ZHUAN_YUN_ACHIEVE);
 }
 
 void TestNewPackageLayer::onExitTransitionStart() {
@@ -236,7 +240,8 @@ void TestNewPackageLayer::triggerOnClicked(std::int64_t pid, const Value& gids, 
 }
 
 void TestNewPackageLayer::gradeOnClicked(std::int64_t pid) {
-  if (const auto request = gradeTriggerRequest(pid)) gMgr().getPackageManager().requestPackageTrigger(storedUid(), *request);
+  if (const auto request = gradeTriggerRequest(pid))
+    gMgr().getPackageManager().requestPackageTrigger(storedUid(), *request);
 }
 
 void TestNewPackageLayer::clearOnClicked(std::int64_t pid) {
@@ -268,7 +273,8 @@ void TestNewPackageLayer::brokeOnClicked() {
 void TestNewPackageLayer::activityOnClicked() {
   auto alerts = alertStack();
   if (!alerts) return;
-  auto panel = makeView<TestActivityLayer>(Value::map({{"name", "活跃详情"}, {"viewName", TestActivityLayer::kViewName}}));
+  auto panel =
+      makeView<TestActivityLayer>(Value::map({{"name", "活跃详情"}, {"viewName", TestActivityLayer::kViewName}}));
   alerts->pushAlertLayer(panel);
   panel->show(false);
 }
@@ -293,7 +299,8 @@ bool TestNewPackageLayer::requestPackage07Test(std::int64_t deltaGold) {
 void TestNewPackageLayer::handleOnPackage07Achieve(const Value& event) {
   const Value& data = event["data"];
   if (!data.isMap() || data.empty()) return;
-  if (auto alerts = alertStack()) alerts->showRegisteredDialog(AlertId::kPackage07AlertLayer, Value::map({{"isAuto", false}}));
+  if (auto alerts = alertStack())
+    alerts->showRegisteredDialog(AlertId::kPackage07AlertLayer, Value::map({{"isAuto", false}}));
 }
 
 }  // namespace mj

@@ -9,11 +9,11 @@
 #include "app/models/package/PackageConditionHelper.h"
 #include "app/models/package/PackageManager.h"
 #include "app/uikit/UiKit.h"
-#include "app/views/package/Package34ZhuanPanNode.h"
 #include "app/utils/Stores.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/Utils.h"
+#include "app/views/package/Package34ZhuanPanNode.h"
 #include "engine/nodes/Label.h"
 
 namespace mj {
@@ -171,12 +171,18 @@ void TestPackageEditLocalParamsLayer::setConfigValue(const std::string& key, con
 Value TestPackageEditServerParamsLayer::initConfigKeys() {
   // The fields of the package conditions record, in the order the server lists them.
   static constexpr std::pair<std::string_view, std::string_view> kFields[] = {
-      {"totalPay", "总付费金额"},           {"countPayTimes", "付费次数"},
-      {"minPay", "最小付费金额"},           {"maxPay", "最大付费金额"},
-      {"dateLastPay", "最后一次付费时间戳"}, {"activiteDays", "连续活跃天数"},
-      {"dateLastLogout", "上次退出登录时间戳"}, {"dateFirstPay", "首次充值时间"},
-      {"lastPay", "最后一次付费金额"},       {"countPayDays", "总付费天数"},
-      {"activeDayArr", "最近活跃标志(最近32天)"}, {"payDayArr", "最近付费标志(最近32天)"},
+      {"totalPay", "总付费金额"},
+      {"countPayTimes", "付费次数"},
+      {"minPay", "最小付费金额"},
+      {"maxPay", "最大付费金额"},
+      {"dateLastPay", "最后一次付费时间戳"},
+      {"activiteDays", "连续活跃天数"},
+      {"dateLastLogout", "上次退出登录时间戳"},
+      {"dateFirstPay", "首次充值时间"},
+      {"lastPay", "最后一次付费金额"},
+      {"countPayDays", "总付费天数"},
+      {"activeDayArr", "最近活跃标志(最近32天)"},
+      {"payDayArr", "最近付费标志(最近32天)"},
   };
   Value rows = Value::list();
   for (const auto& [key, title] : kFields) rows.push(configRow(key, title, Value(0), TestKeyKind::kNumber));

@@ -291,7 +291,8 @@ void TestPackageTriggerAnyoneLayer::init() {
 
 void TestPackageTriggerAnyoneLayer::onEnterTransitionFinish() {
   TestLayerBase::onEnterTransitionFinish();
-  regMsg(*this, [this](const MsgEvent& event) { handleTriggerResult(event.msg); }, "responsePackageTrigger");
+  regMsg(
+      *this, [this](const MsgEvent& event) { handleTriggerResult(event.msg); }, "responsePackageTrigger");
 }
 
 void TestPackageTriggerAnyoneLayer::onExitTransitionStart() {
@@ -329,7 +330,8 @@ void TestPackageTriggerAnyoneLayer::resetParamsPicker() {
   paramsPicker_ = TestPickerNode::create(std::move(params));
   paramsPicker_->setName("paramsPicker");
   const float width = paramsPicker_->getContentSize().width;
-  place(paramsPicker_, screen.width - width - 60.0f, screen.height / 2.0f - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f}, 2);
+  place(paramsPicker_, screen.width - width - 60.0f, screen.height / 2.0f - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f},
+        2);
 }
 
 void TestPackageTriggerAnyoneLayer::frontOnClicked() {
@@ -417,8 +419,9 @@ std::vector<std::pair<std::string, std::string>> TestPackageShowParamsLayer::lef
   rows.emplace_back("礼包分群ID: ", gMgr().getUserManager().getUserGroupId().toString());
   const Value& way = packages.getLoopPackageGradeWay();
   const std::int64_t wayNumber = way.isNumber() ? way.asInt() : 0;
-  rows.emplace_back("循环礼包首次取档方式: ",
-                    wayNumber == 1 ? "向上取档(1)" : wayNumber == 2 ? "向下取档(2)" : "取最高档");
+  rows.emplace_back("循环礼包首次取档方式: ", wayNumber == 1   ? "向上取档(1)"
+                                              : wayNumber == 2 ? "向下取档(2)"
+                                                               : "取最高档");
   rows.emplace_back("", "");
   std::string allowed;
   if (const auto& list = packages.getAllowTriggerList()) {
@@ -468,8 +471,8 @@ std::vector<std::pair<std::string, std::string>> TestPackageShowParamsLayer::mid
     std::snprintf(label, sizeof label, "%02lld%s: ", static_cast<long long>(row.id), row.title.c_str());
     const Value& buy = packages.getPackageBuyItem(row.id);
     std::string counts;
-    for (const char* key : {"dayTimes", "totalTimes", "refuseDayTimes", "refuseTotalTimes", "dayTriggeTimes",
-                            "totalTriggeTimes"}) {
+    for (const char* key :
+         {"dayTimes", "totalTimes", "refuseDayTimes", "refuseTotalTimes", "dayTriggeTimes", "totalTriggeTimes"}) {
       if (!counts.empty()) counts += ", ";
       counts += std::to_string(buy[key].asInt(0));
     }
@@ -493,7 +496,8 @@ std::vector<std::pair<std::string, std::string>> TestPackageShowParamsLayer::rig
     }
     const Value& day = (*list)[count - 1 - n];
     std::string text = RZTime::GetTimeString("%Y-%m-%d %H:%M", day["date"].asInt(0));
-    for (const char* key : {"payTimes", "payCount", "gameTimes", "settleTimes"}) text += ", " + std::to_string(day[key].asInt(0));
+    for (const char* key : {"payTimes", "payCount", "gameTimes", "settleTimes"})
+      text += ", " + std::to_string(day[key].asInt(0));
     rows.emplace_back(label, text);
   }
   return rows;

@@ -205,9 +205,7 @@ std::shared_ptr<OrderData> TestPayAlertLayer::paidOrder(const GoodsDataPtr& good
   Value items = Value::list();
   Value firstItems = Value::list();
   if (goods) {
-    for (const Value& row : goods->getItems().items()) {
-      (row["isFirstGift"].truthy() ? firstItems : items).push(row);
-    }
+    for (const Value& row : goods->getItems().items()) { (row["isFirstGift"].truthy() ? firstItems : items).push(row); }
   }
   return fakeOrder(goods, std::move(items), std::move(firstItems));
 }
@@ -281,9 +279,8 @@ void TestPayLayer::init() {
   for (const auto& [id, goods] : gMgr().getGoodsManager().getGoodsDataDict()) {
     if (goods) goods_.push_back(goods);
   }
-  std::stable_sort(goods_.begin(), goods_.end(), [](const GoodsDataPtr& a, const GoodsDataPtr& b) {
-    return a->getId() < b->getId();
-  });
+  std::stable_sort(goods_.begin(), goods_.end(),
+                   [](const GoodsDataPtr& a, const GoodsDataPtr& b) { return a->getId() < b->getId(); });
   Value rows = Value::list();
   for (const auto& goods : goods_) rows.push(Value::map({{"id", goods->getId()}, {"name", goods->getName()}}));
 
@@ -388,7 +385,8 @@ void TestPayLayer::buyOnClicked() {
 }
 
 void TestPayLayer::grantDiamonds(std::int64_t count) {
-  gMgr().getBagManager().requestAddItems(storedUid(), Value::list({Value::map({{"id", kDiamondId}, {"count", count}})}));
+  gMgr().getBagManager().requestAddItems(storedUid(),
+                                         Value::list({Value::map({{"id", kDiamondId}, {"count", count}})}));
 }
 
 void TestPayLayer::addDiamondOnClicked() {

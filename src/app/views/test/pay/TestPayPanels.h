@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/utils/MsgBus.h"
 #include "app/models/goods/GoodsData.h"
+#include "app/utils/MsgBus.h"
 #include "app/views/test/TestLayerBase.h"
 #include "app/views/test/TestPickerNode.h"
 

@@ -30,14 +30,12 @@ std::vector<TestCardNodeLayer::Slot> TestCardNodeLayer::layout(eng::Size screen)
   const int topHand[3] = {kTopHandStandHideState, kTopHandFallHideState, kTopHandFallShowState};
   for (int i = 0; i < 3; ++i) slots.push_back({topHand[i], at(100.0f + 80.0f * i, 520.0f), 0, true});
   for (int c = 0; c < 7; ++c) {
-    slots.push_back({kTopOutFallShowC1State + c, at(centre - 150.0f + 50.0f * c, 520.0f), kColumnOrder[c], true,
-                     false, c == 6});
+    slots.push_back(
+        {kTopOutFallShowC1State + c, at(centre - 150.0f + 50.0f * c, 520.0f), kColumnOrder[c], true, false, c == 6});
   }
   // The own row: the standing tile shows the ready mark, the last column the win mark.
   const int bottomHand[3] = {kBottomHandStandShowState, kBottomHandFallHideState, kBottomHandFallShowState};
-  for (int i = 0; i < 3; ++i) {
-    slots.push_back({bottomHand[i], at(100.0f + 80.0f * i, 400.0f), 0, false, i == 0});
-  }
+  for (int i = 0; i < 3; ++i) { slots.push_back({bottomHand[i], at(100.0f + 80.0f * i, 400.0f), 0, false, i == 0}); }
   for (int c = 0; c < 7; ++c) {
     slots.push_back({kBottomOutFallShowC1State + c, at(centre - 150.0f + 50.0f * c, 400.0f), kColumnOrder[c], false,
                      false, c == 6});

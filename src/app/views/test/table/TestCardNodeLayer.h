@@ -3,7 +3,8 @@
 // direction roughly as the tiles sit at the table, so the tile art of each state (back, face,
 // offset, scale, rotation, flips), the overlap of the seven discard columns and the ready, win
 // and grey marks can be judged without a game. The 40 tiles are fixed by the panel; only their
-// faces are drawn at random (1 to 34, no flower) from the app's shared generator at each opening. No controls of its own.
+// faces are drawn at random (1 to 34, no flower) from the app's shared generator at each opening. No controls of its
+// own.
 
 #include <memory>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "app/GlobalMgr.h"
 #include "app/configs/ButtonIdConfig.h"
 #include "app/configs/IdConfig.h"
-#include "app/controllers/ControllerBase.h"
 #include "app/configs/fromExcel/WeightedPick.h"
+#include "app/controllers/ControllerBase.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/bag/EquipRecords.h"
 #include "app/models/seat/mjGuoBiao/GuoBiaoSeatLocalSettleData.h"
@@ -27,7 +27,9 @@ namespace {
 constexpr float kButtonGapX = 240.0f;
 constexpr float kButtonGapY = 100.0f;
 
-std::int64_t drawWhole(std::int64_t low, std::int64_t high, RandomEngine& rng) { return excel::uniformInt(low, high, rng); }
+std::int64_t drawWhole(std::int64_t low, std::int64_t high, RandomEngine& rng) {
+  return excel::uniformInt(low, high, rng);
+}
 int drawStatus(RandomEngine& rng) { return static_cast<int>(drawWhole(-1, 1, rng)); }
 
 std::vector<CardData> tilesOfOne(int count) {
@@ -226,7 +228,8 @@ void TestNewSettleLayer::init() {
   };
   const Variant variants[] = {
       {"二人麻将", &newErRenSettleData, SettleViewPath::kErRenSettleLayer, cx - kButtonGapX / 2, cy - kButtonGapY / 2},
-      {"大众麻将", &newDaZhongSettleData, SettleViewPath::kDaZhongSettleLayer, cx + kButtonGapX / 2, cy - kButtonGapY / 2},
+      {"大众麻将", &newDaZhongSettleData, SettleViewPath::kDaZhongSettleLayer, cx + kButtonGapX / 2,
+       cy - kButtonGapY / 2},
       {"血流成河", &newXueLiuChengHeSettleData, SettleViewPath::kXueLiuChengHeSettleLayer, cx - kButtonGapX / 2,
        cy - kButtonGapY * 1.5f},
       {"疯狂血战", &newFengKuangXueZhanSettleData, SettleViewPath::kFengKuangXueZhanSettleLayer, cx + kButtonGapX / 2,
@@ -266,7 +269,7 @@ void TestNewSettleLayer::init() {
 }
 
 std::shared_ptr<AlertLayerBase> TestNewSettleLayer::openSettle(const std::string& viewPath,
-                                                              SeatLocalSettleData::Ptr settle) {
+                                                               SeatLocalSettleData::Ptr settle) {
   if (!settle) return nullptr;
   SettleLayerArgs args;
   args.seatSettleData = std::move(settle);

@@ -6,10 +6,10 @@
 #include "app/configs/fromExcel/MjPointConfig.h"
 #include "app/configs/fromExcel/MjSCPointConfig.h"
 #include "app/models/st/STManager.h"
+#include "app/uikit/UiKit.h"
 #include "app/utils/Stores.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
-#include "app/uikit/UiKit.h"
 #include "engine/nodes/Label.h"
 
 namespace mj {
@@ -90,8 +90,8 @@ void TestHandAdornsLayer::setConfigValue(const std::string& key, const Value& va
 // ---- the table's switches and counters
 
 Value TestSeatDataValueLayer::bankerChoices() {
-  return Value::list({choice(Value(""), kNoDebug), choice(1, "自己"), choice(2, "下家"), choice(3, "对家"),
-                      choice(4, "上家")});
+  return Value::list(
+      {choice(Value(""), kNoDebug), choice(1, "自己"), choice(2, "下家"), choice(3, "对家"), choice(4, "上家")});
 }
 
 Value TestSeatDataValueLayer::guoBiaoFanChoices() { return fanChoices(MjPointConfig::rows()); }
@@ -137,7 +137,8 @@ void TestSeatDataValueLayer::setConfigValue(const std::string& key, const Value&
 void TestSeatTodayValueLayer::init() {
   TestGameStateLayerBase::init();
   const eng::Size screen = screenSize();
-  auto note = place(newLabel(kEmptyText, 26.0f, kTestWhite), screen.width / 2.0f, screen.height / 2.0f, {0.5f, 0.5f}, 3);
+  auto note =
+      place(newLabel(kEmptyText, 26.0f, kTestWhite), screen.width / 2.0f, screen.height / 2.0f, {0.5f, 0.5f}, 3);
   note->setName("emptyNote");
 }
 

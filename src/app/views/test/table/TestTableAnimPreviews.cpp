@@ -27,8 +27,7 @@ namespace mj {
 // ---- the chicken catch
 
 const std::vector<TestGYZJAnimsLayer::SeatCount>& TestGYZJAnimsLayer::seatCounts() {
-  static const std::vector<SeatCount> counts = {
-      {kRightIndex, 4}, {kLeftIndex, 1}, {kBottomIndex, 2}, {kTopIndex, 3}};
+  static const std::vector<SeatCount> counts = {{kRightIndex, 4}, {kLeftIndex, 1}, {kBottomIndex, 2}, {kTopIndex, 3}};
   return counts;
 }
 
@@ -195,7 +194,8 @@ void TestPointHelperLayer::showOnClicked() {
   if (row.hasDemo) {
     for (int id : row.demo.hand)
       if (auto card = CardData::create(id)) hand.push_back(*card);
-    for (const MjPointDemoMeld& meld : row.demo.pair) melds.emplace_back(static_cast<MjPairType>(meld.action), meld.cards);
+    for (const MjPointDemoMeld& meld : row.demo.pair)
+      melds.emplace_back(static_cast<MjPairType>(meld.action), meld.cards);
   }
   showHuCardCondition("胡\n" + row.name, hand, melds, row.help);
 }

@@ -51,7 +51,8 @@ std::string withLineBreaks(std::string text) {
 }
 
 std::string upperCased(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
@@ -112,7 +113,7 @@ std::shared_ptr<TestSwitchNode> TestTTFShowLayer::box(const std::string& name, c
 }
 
 std::shared_ptr<RZButton> TestTTFShowLayer::colorButton(const std::string& name, ColorTarget target, float x, float y,
-                                                       const std::shared_ptr<eng::Node>& group) {
+                                                        const std::shared_ptr<eng::Node>& group) {
   auto button = newButton("选色", 22.0f, kTestWhite);
   button->setName(name);
   const std::weak_ptr<TestTTFShowLayer> weak = selfAs<TestTTFShowLayer>();
@@ -364,7 +365,8 @@ void TestTTFShowLayer::rebuildPreview() {
     if (useTTF(s.font)) {
       if (s.outline) label->enableOutline(s.outline4B, static_cast<int>(numberOf(s.outlineWidth).value_or(0.0f)));
       if (s.glow) label->enableGlow(s.glow4B);
-      if (const auto lineHeight = numberOf(s.lineHeight); lineHeight && *lineHeight > 0.0f) label->setLineHeight(*lineHeight);
+      if (const auto lineHeight = numberOf(s.lineHeight); lineHeight && *lineHeight > 0.0f)
+        label->setLineHeight(*lineHeight);
       label->setAdditionalKerning(numberOf(s.kerning).value_or(0.0f));
     }
     label->setAnchorPoint({0.5f, 0.5f});

@@ -86,8 +86,14 @@ class TestTTFShowLayer : public TestLayerBase {
                                                                                    {"青色", "#90EE90"}}};
   static constexpr std::array<const char*, 3> kAlignNames = {"左对齐", "居中", "右对齐"};
   // The colour targets of the palette.
-  enum ColorTarget { kNoTarget = 0, kFontTarget = 1, kShadowTarget = 2, kOutlineTarget = 3, kBgTarget = 4,
-                     kGlowTarget = 5 };
+  enum ColorTarget {
+    kNoTarget = 0,
+    kFontTarget = 1,
+    kShadowTarget = 2,
+    kOutlineTarget = 3,
+    kBgTarget = 4,
+    kGlowTarget = 5
+  };
   static constexpr float kOutputHeight = 200.0f;
   static constexpr eng::Vec2 kPreviewAt{400.0f, 100.0f};
   // What every opening starts from.

@@ -240,7 +240,8 @@ void TestToastLayer::debugToastOnClicked() {
 
 Value TestReliefEffectLayer::madeUpOffer() {
   Value items = Value::list();
-  for (const std::int64_t amount : {3000, 4000, 2000, 5000}) items.push(Value::map({{"id", kBeanId}, {"count", amount}}));
+  for (const std::int64_t amount : {3000, 4000, 2000, 5000})
+    items.push(Value::map({{"id", kBeanId}, {"count", amount}}));
   return Value::map({{"didAwardTimes", 2},
                      {"maxAwardTimes", 5},
                      {"index", excel::uniformInt(1, 4, globalRandom())},

@@ -235,8 +235,8 @@ void TestGoldDropAnimateNode::init() {
     title->setAnchorPoint({1.0f, 0.5f});
     title->setPosition(kBoxLeft - 10.0f, y);
     addChild(title, 1);
-    inputs_[i] = place(newInput("", 100.0f, rows[i].text), kBoxLeft - 10.0f, y - TestInputNode::kHeight / 2.0f,
-                       {0.0f, 0.0f});
+    inputs_[i] =
+        place(newInput("", 100.0f, rows[i].text), kBoxLeft - 10.0f, y - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f});
     inputs_[i]->setName("goldInput" + std::to_string(i + 1));
     if (*rows[i].unit) place(newLabel(rows[i].unit, 32.0f, kTestWhite), kBoxLeft + 110.0f, y);
     y -= 70.0f;

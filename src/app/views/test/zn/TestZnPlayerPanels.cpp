@@ -123,10 +123,11 @@ void TestZnPlayerDebugLayer::playerInfoOnClicked() {
   if (!alerts) return;
   const bool single = gameData_ && gameData_->getIsSingle();
   auto dialog = alerts->showRegisteredView(
-      "SeatPlayerInfoAlertLayer", Value::map({{"isNeedCloseBtn", true},
-                                              {"isNeedEnableBackKeyToClose", false},
-                                              {"blockColor", Value::map({{"r", 255}, {"g", 255}, {"b", 255}, {"a", 0}})},
-                                              {"isSingle", single}}),
+      "SeatPlayerInfoAlertLayer",
+      Value::map({{"isNeedCloseBtn", true},
+                  {"isNeedEnableBackKeyToClose", false},
+                  {"blockColor", Value::map({{"r", 255}, {"g", 255}, {"b", 255}, {"a", 0}})},
+                  {"isSingle", single}}),
       false);  // shown at once, as the table opens it: its clear dimmer keeps the table in sight
   auto card = std::dynamic_pointer_cast<PlayerInfoAlertLayerBase>(dialog);
   if (!card) return;
@@ -150,7 +151,7 @@ void TestZnPlayerDebugLayer::paramsOnClicked() { openPanel<TestZnPlayerParamsLay
 // ---- the tile button
 
 std::shared_ptr<RZButton> TestZnPlayerPanelBase::newTileButton(int id, const std::string& score,
-                                                              const std::string& detail) {
+                                                               const std::string& detail) {
   auto face = eng::Node::create();
   auto card = CardNode::create(CardData::create(id), MjConfig::kBottomHandStandShowState);
   const eng::Size size = card->getContentSize();
@@ -191,8 +192,8 @@ void TestZnPlayerDrawEvLayer::setData(const std::shared_ptr<SeatData>& table,
   if (k && k->getEvSectionList()) sections = *k->getEvSectionList();
   for (int level = 1; level <= 4; ++level) {
     Row row;
-    const zn::EvSection section = level <= static_cast<int>(sections.size()) ? sections[static_cast<std::size_t>(level - 1)]
-                                                                             : zn::EvSection{};
+    const zn::EvSection section =
+        level <= static_cast<int>(sections.size()) ? sections[static_cast<std::size_t>(level - 1)] : zn::EvSection{};
     row.label = "[" + std::to_string(static_cast<long long>(section.min)) + "," +
                 std::to_string(static_cast<long long>(section.max)) + ")";
     for (const auto& r : scored) {
@@ -348,31 +349,30 @@ void TestZnPlayerParamsLayer::setData(const std::shared_ptr<SeatData>&,
     }
   };
   const float centre = screen.width / 2.0f;
-  column(centre - 250.0f,
-         {{"k值：", shownValue(p["k"])},
-          {"智能等级：", shownValue(p["level"])},
-          {"", ""},
-          {"发牌", ""},
-          {"发牌ID：", shownValue(p["dealId"])},
-          {"发牌模型ID：", model ? shown(static_cast<double>(model->getId())) : "nil"},
-          {"发牌模型名称：", model ? model->getName().value_or("nil") : "nil"},
-          {"发牌数量：", shownValue(p["dealCount"])},
-          {"", ""},
-          {"发牌机器人", ""},
-          {"发牌机器人是否上牌：", model ? (model->getEnableShang() ? "true" : "false") : "nil"},
-          {"发牌机器人预留胡牌：", shownValue(p["robotDealWinCount"])},
-          {"发牌机器人摸牌概率：", percent(p["robotDrawPro"])},
-          {"发牌机器人自摸概率：", percent(p["robotDrawWinPro"])}});
+  column(centre - 250.0f, {{"k值：", shownValue(p["k"])},
+                           {"智能等级：", shownValue(p["level"])},
+                           {"", ""},
+                           {"发牌", ""},
+                           {"发牌ID：", shownValue(p["dealId"])},
+                           {"发牌模型ID：", model ? shown(static_cast<double>(model->getId())) : "nil"},
+                           {"发牌模型名称：", model ? model->getName().value_or("nil") : "nil"},
+                           {"发牌数量：", shownValue(p["dealCount"])},
+                           {"", ""},
+                           {"发牌机器人", ""},
+                           {"发牌机器人是否上牌：", model ? (model->getEnableShang() ? "true" : "false") : "nil"},
+                           {"发牌机器人预留胡牌：", shownValue(p["robotDealWinCount"])},
+                           {"发牌机器人摸牌概率：", percent(p["robotDrawPro"])},
+                           {"发牌机器人自摸概率：", percent(p["robotDrawWinPro"])}});
   column(centre, {{"四川麻将", ""},
                   {"机器人是否必定认输：", shownValue(p["isRobotMustGiveup"])},
                   {"", ""},
                   {"贵阳捉鸡", ""},
                   {"控制翻鸡概率：", percent(p["zhuojiPro"])},
                   {"是否控制翻鸡：", shownValue(p["isZhuoji"])}});
-  const char* fields[][2] = {{"极好摸牌权重：", "bestDrawWeight"}, {"较好摸牌权重：", "goodDrawWeight"},
+  const char* fields[][2] = {{"极好摸牌权重：", "bestDrawWeight"},   {"较好摸牌权重：", "goodDrawWeight"},
                              {"普通摸牌权重：", "normalDrawWeight"}, {"较差摸牌权重：", "badDrawWeight"},
                              {"随机摸牌权重：", "randomDrawWeight"}, {"是否避免点炮：", "notBeChowWin"},
-                             {"随机加倍概率：", "doublePro"},      {"最小必胡牌番：", "minPointWin"},
+                             {"随机加倍概率：", "doublePro"},        {"最小必胡牌番：", "minPointWin"},
                              {"最大比加倍番：", "maxPointDouble"}};
   const float right = centre + 250.0f;
   float y = screen.height - 80.0f;

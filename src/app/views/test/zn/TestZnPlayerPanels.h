@@ -84,9 +84,9 @@ class TestZnPlayerDrawEvLayer : public TestZnPlayerPanelBase {
   void setData(const std::shared_ptr<SeatData>& table, const std::shared_ptr<SeatPlayerCardsData>& tiles) override;
 
   struct Row {
-    std::string label;         // "[min,max)" or "不可摸"
-    std::vector<int> tiles;    // in the order shown
-    std::vector<double> evs;   // the scores (empty for "不可摸")
+    std::string label;        // "[min,max)" or "不可摸"
+    std::vector<int> tiles;   // in the order shown
+    std::vector<double> evs;  // the scores (empty for "不可摸")
   };
   const std::vector<Row>& getRows() const { return rows_; }
 

@@ -100,7 +100,8 @@ TEST_F(AiChatManagerTest, EachRobotDrawsAPlanOfZeroOrFiveToEightDifferentSituati
       EXPECT_EQ(ids.size(), entry.chatItemArr.size()) << "no situation twice";
       ++sizes[entry.chatItemArr.size()];
       if (entry.chatItemArr.size() == 8) {
-        for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(entry.chatItemArr[k].chatId, rows[k].id) << "all eight in table order";
+        for (std::size_t k = 0; k < 8; ++k)
+          EXPECT_EQ(entry.chatItemArr[k].chatId, rows[k].id) << "all eight in table order";
       }
     }
     sizes[0] += 2 - static_cast<int>(planned.size());
@@ -186,8 +187,10 @@ TEST_F(AiChatManagerTest, TheSituationsAtTheirBounds) {
       {"9 tiles left, nothing won", [&] { chat_->setRemainCardCount(9); }, AiChatManager::kNearlyEmptyWallNoWin, true},
       {"10 tiles left", [&] { chat_->setRemainCardCount(10); }, AiChatManager::kNearlyEmptyWallNoWin, false},
       {"dealt in four times", [&] { chat_->setRobotFpOrBwCount(kRobotA, 4, true); }, AiChatManager::kDealtInFour, true},
-      {"dealt in three times", [&] { chat_->setRobotFpOrBwCount(kRobotA, 3, true); }, AiChatManager::kDealtInFour, false},
-      {"the others paid four times", [&] { chat_->setRobotFpOrBwCount(kRobotB, 4, false); }, AiChatManager::kDealtInFour, true},
+      {"dealt in three times", [&] { chat_->setRobotFpOrBwCount(kRobotA, 3, true); }, AiChatManager::kDealtInFour,
+       false},
+      {"the others paid four times", [&] { chat_->setRobotFpOrBwCount(kRobotB, 4, false); },
+       AiChatManager::kDealtInFour, true},
       {"three wins in a row", [&] { chat_->setRobotSeriesWinCount(kRobotA, 3); }, AiChatManager::kWonThreeInARow, true},
       {"another robot won in between",
        [&] {

@@ -79,8 +79,11 @@ TEST_F(AiKHandParamsTest, KIsMadeWholeForTheRowsAndKeptAsReadInTheResult) {
     double expectedRaw;
     std::int64_t key;
   };
-  const Case cases[] = {{-7.5, 0, -7.5, -7}, {-7.6, 0, -7.6, -8}, {0.5, 0, 0.5, 1},
-                        {std::nullopt, 2.4, 2.4, 2}, {std::nullopt, 40, 11, 11}};
+  const Case cases[] = {{-7.5, 0, -7.5, -7},
+                        {-7.6, 0, -7.6, -8},
+                        {0.5, 0, 0.5, 1},
+                        {std::nullopt, 2.4, 2.4, 2},
+                        {std::nullopt, 40, 11, 11}};
   for (const Case& c : cases) {
     manager->setSK(c.sk);
     manager->setK(c.k);
@@ -270,8 +273,8 @@ TEST_F(AiKHandParamsTest, ForcedDealIdsCountInDebugBuildsOnly) {
     Value player;
     std::int64_t expected;
   };
-  const Case cases[] = {{false, 12, 22, 12}, {false, 0, 22, 22}, {false, Value(), 23, 23},
-                        {false, -5, Value(), 0}, {true, 12, 22, 0}, {true, Value(), 22, 0}};
+  const Case cases[] = {{false, 12, 22, 12},     {false, 0, 22, 22}, {false, Value(), 23, 23},
+                        {false, -5, Value(), 0}, {true, 12, 22, 0},  {true, Value(), 22, 0}};
   for (const Case& c : cases) {
     AiKEnvironment local;
     local.releaseBuild = c.release;

@@ -462,7 +462,7 @@ TEST_F(AiKPacingRulesTest, TheTwoHandsAfterAMoveUpAreProtectedByGoldMultiple) {
       {100000, 10000, {userMap(0, 0, 80, 20), userMap(0, 0, 80, 20), std::nullopt}},  // a multiple of 10
       {100000, 5000, {userMap(0, 0, 50, 50), userMap(0, 0, 50, 50), std::nullopt}},   // 20
       {100000, 2500, {std::nullopt, std::nullopt, std::nullopt}},                     // 40
-      {200000, 20000, {std::nullopt, std::nullopt, std::nullopt}},  // more gold than the bands cover
+      {200000, 20000, {std::nullopt, std::nullopt, std::nullopt}},                    // more gold than the bands cover
   };
   for (const Case& c : cases) {
     AiKEnvironment local;
@@ -540,7 +540,7 @@ TEST_F(AiKPacingRulesTest, TheKStepAfterAHand) {
       {5000000, 1000000, 100000, std::nullopt, 1.6},  // a won hand counts at most maxOldGold
       {5000000, -1000000, 100000, std::nullopt, -0.8},
       {10000, 2000, 100, HallFactors{2, 0.5, 0}, 1.1},
-      {1000, 100000, 10, std::nullopt, 5},  // held at maxDeltaK
+      {1000, 100000, 10, std::nullopt, 5},             // held at maxDeltaK
       {10000, 100, std::nullopt, std::nullopt, 1.51},  // no base counts as 1
   };
   for (const Case& c : cases) {
@@ -581,13 +581,12 @@ TEST_F(AiKPacingRulesTest, GoingBrokeOrLeavingTheRoomsGoldRangeBoundsK) {
     double kAfter;
   };
   const Case cases[] = {
-      {999, 500, 0, 3, 3, -4},       // broke, even where the room allows less
-      {999, 500, 0, 3, -6, -6},      // a cap, never a raise
-      {4000, 5000, 0, 3, 3, -2},     // below the room's minimum
-      {4000, 5000, 0, 3, -3, -3},
-      {60000, 0, 50000, 3, -5, 2},   // above the room's maximum
-      {60000, 0, 50000, 1, -5, -5},  // not on the first day
-      {60000, 0, 0, 3, -5, -5},      // a room without a maximum
+      {999, 500, 0, 3, 3, -4},                                    // broke, even where the room allows less
+      {999, 500, 0, 3, -6, -6},                                   // a cap, never a raise
+      {4000, 5000, 0, 3, 3, -2},                                  // below the room's minimum
+      {4000, 5000, 0, 3, -3, -3},   {60000, 0, 50000, 3, -5, 2},  // above the room's maximum
+      {60000, 0, 50000, 1, -5, -5},                               // not on the first day
+      {60000, 0, 0, 3, -5, -5},                                   // a room without a maximum
       {1000, 500, 2000, 3, 5, 5},
   };
   for (const Case& c : cases) {
@@ -660,8 +659,13 @@ namespace mj {
 namespace {
 
 TEST(AiKRoom, FromARoomRecordsTableForm) {
-  const AiKRoom room = AiKRoom::fromValue(Value::map(
-      {{"roomId", 20203}, {"hallId", 202}, {"gameType", 2}, {"base", 500}, {"min", "3000"}, {"max", 0}, {"name", "x"}}));
+  const AiKRoom room = AiKRoom::fromValue(Value::map({{"roomId", 20203},
+                                                      {"hallId", 202},
+                                                      {"gameType", 2},
+                                                      {"base", 500},
+                                                      {"min", "3000"},
+                                                      {"max", 0},
+                                                      {"name", "x"}}));
   EXPECT_EQ(room.roomId, 20203);
   EXPECT_EQ(room.hallId, 202);
   EXPECT_EQ(room.gameType, 2);

@@ -1,5 +1,3 @@
-#include "app/models/seat/ai/AiKParamsManager.h"
-
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -7,6 +5,7 @@
 
 #include "app/GlobalMgr.h"
 #include "app/configs/SettingKeyConfig.h"
+#include "app/models/seat/ai/AiKParamsManager.h"
 #include "app/models/seat/ai/AiKTestSupport.h"
 
 namespace mj {
@@ -149,8 +148,8 @@ TEST_F(AiKParamsManagerTest, TheGroupComesFromTheParameterOrTheUidAndIsKept) {
     Value uid;
     int group;
   };
-  const Case cases[] = {{"1", 101, 1}, {"2", 100, 2}, {"3", 101, 2}, {"3", 100, 1},
-                        {"3", Value(), 1}, {"", 31, 2}, {"AB", 7, 1}};
+  const Case cases[] = {{"1", 101, 1},     {"2", 100, 2}, {"3", 101, 2}, {"3", 100, 1},
+                        {"3", Value(), 1}, {"", 31, 2},   {"AB", 7, 1}};
   for (const Case& c : cases) {
     env.aiMode1 = c.parameter;
     env.reports.clear();
@@ -178,7 +177,7 @@ TEST_F(AiKParamsManagerTest, HallFactorsFromTheStoreAnEarlierNumberingOrTheDefau
   config.kHallMap.erase(999);
   auto m = env.makeManager(config);
   EXPECT_EQ(m->getHallConfig(203), (HallFactors{1, 1, 1}));  // nothing stored: the defaults
-  EXPECT_FALSE(m->getHallConfig(999));                        // a hall hallMap lacks
+  EXPECT_FALSE(m->getHallConfig(999));                       // a hall hallMap lacks
   setValue("ak_hallMap31", Value::map({{"a", 1.4}, {"b", 1.1}, {"c", 2}}));
   EXPECT_EQ(m->getHallConfig(203), (HallFactors{1.4, 1.1, 2}));
   m->updateHallMapWithDelta({{203, {0.3, 0.3, -0.5}}});
@@ -203,7 +202,7 @@ TEST_F(AiKParamsManagerTest, AnIncrementForAHallWithoutBoundsChangesNothing) {
 
 TEST_F(AiKParamsManagerTest, EarlierHallNumberingCoversTheGivenHalls) {
   const std::pair<std::int64_t, std::int64_t> earlier[] = {{101, 10}, {102, 11}, {103, 12}, {201, 20},
-                                                          {202, 30}, {203, 31}, {204, 32}};
+                                                           {202, 30}, {203, 31}, {204, 32}};
   for (const auto& [hall, old] : earlier) {
     setValue("ak_hallMap" + std::to_string(old), Value::map({{"a", 0.6}, {"b", 0.7}, {"c", 0.8}}));
     EXPECT_EQ(manager->getHallConfig(hall), (HallFactors{0.6, 0.7, 0.8})) << hall;
@@ -281,10 +280,19 @@ TEST_F(AiKParamsManagerTest, TileLevelSlicesOfTheHallsWeights) {
     std::vector<int> expected;
   };
   const Case cases[] = {
-      {10, 1, false, {1, 2}}, {10, 2, false, {3, 4, 5}}, {10, 3, false, {6, 7, 8}}, {10, 4, false, {9, 10}},
-      {3, 1, false, {1}},     {3, 2, false, {1}},        {3, 3, false, {2}},        {3, 4, false, {3}},
+      {10, 1, false, {1, 2}},
+      {10, 2, false, {3, 4, 5}},
+      {10, 3, false, {6, 7, 8}},
+      {10, 4, false, {9, 10}},
+      {3, 1, false, {1}},
+      {3, 2, false, {1}},
+      {3, 3, false, {2}},
+      {3, 4, false, {3}},
       // a level of weight 0 after every weighted level gives the last entry, never nothing
-      {4, 3, true, {4}},      {4, 4, true, {4}},         {4, 1, true, {1, 2}},      {1, 3, false, {1}},
+      {4, 3, true, {4}},
+      {4, 4, true, {4}},
+      {4, 1, true, {1, 2}},
+      {1, 3, false, {1}},
   };
   for (const Case& c : cases) {
     std::vector<int> list(static_cast<std::size_t>(c.n));
@@ -339,14 +347,12 @@ TEST_F(AiKParamsManagerTest, EachRoomReadsItsOwnRowWhateverWasAskedBefore) {
     std::optional<double> winK;
   };
   // A room asked twice running, then others in turn: each answer is that room's row.
-  const Case cases[] = {{20101, 0.33}, {20101, 0.33}, {20104, 0.5}, {99999, std::nullopt},
+  const Case cases[] = {{20101, 0.33}, {20101, 0.33}, {20104, 0.5},         {99999, std::nullopt},
                         {20201, 2},    {20101, 0.33}, {99999, std::nullopt}};
   for (const Case& c : cases) {
     const auto room = manager->getRoomConfigWithRoomId(c.roomId);
     ASSERT_EQ(room.has_value(), c.winK.has_value()) << c.roomId;
-    if (room) {
-      EXPECT_DOUBLE_EQ(room->winK, *c.winK) << c.roomId;
-    }
+    if (room) { EXPECT_DOUBLE_EQ(room->winK, *c.winK) << c.roomId; }
   }
 }
 

@@ -69,7 +69,9 @@ class AiKEnvironment {
   }
 
   // The registration `days - 1` days before today, so that today is register day `days`.
-  void registerDaysAgo(std::int64_t day) { setValue(kAkRegisterTime, stores.deviceNow - (day - 1) * RZTime::kSecondsPerDay); }
+  void registerDaysAgo(std::int64_t day) {
+    setValue(kAkRegisterTime, stores.deviceNow - (day - 1) * RZTime::kSecondsPerDay);
+  }
   // The clock moves on by whole days.
   void nextDay(int days = 1) { stores.deviceNow += days * RZTime::kSecondsPerDay; }
 

@@ -69,7 +69,8 @@ TEST_F(AiManagerHandTest, RobotsAndTheTrusteePlayAnOfflineHandToItsEnd) {
   EXPECT_EQ(run.status, kSeatEnd) << "the hand ended after " << run.actions.size() << " actions";
   ASSERT_GT(run.actions.size(), 8u);
   // Every action was numbered one above the last, so none was refused or sent twice.
-  for (std::size_t i = 0; i < run.actions.size(); ++i) EXPECT_EQ(run.actions[i]["number"], Value(static_cast<std::int64_t>(i) + 2));
+  for (std::size_t i = 0; i < run.actions.size(); ++i)
+    EXPECT_EQ(run.actions[i]["number"], Value(static_cast<std::int64_t>(i) + 2));
   // The user's own seat was played too.
   bool userActed = false;
   for (const Value& a : run.actions) userActed = userActed || a["uid"] == Value(-1000);

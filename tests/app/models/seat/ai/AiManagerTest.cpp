@@ -41,19 +41,22 @@ TEST(AiManagerQuickPop, ALoneTileWithoutNeighboursOrAVoidSuitTileIsQuick) {
       {"a lone 5 with a 7 of its suit", "[5,7,11,12,13,20,21,22,28,28,31,33,34,19]", 5, std::nullopt, false},
       {"a lone 5 with only an 8 of its suit", "[5,8,11,12,13,20,21,22,28,28,31,33,34,19]", 5, std::nullopt, true},
       {"a lone 5 with a 4", "[4,5,11,12,13,20,21,22,28,28,31,33,34,19]", 5, std::nullopt, false},
-      {"a lone 1 with a 3 (no 0 or -1 to look at)", "[1,3,11,12,13,20,21,22,28,28,31,33,34,19]", 1, std::nullopt, false},
+      {"a lone 1 with a 3 (no 0 or -1 to look at)", "[1,3,11,12,13,20,21,22,28,28,31,33,34,19]", 1, std::nullopt,
+       false},
       {"a lone 9 with a 7", "[7,9,11,12,13,20,21,22,28,28,31,33,34,19]", 9, std::nullopt, false},
       {"a lone 9 next to the 1 of the next suit", "[9,10,12,13,14,20,21,22,28,28,31,33,34,19]", 9, std::nullopt, true},
       {"a lone honour", "[5,7,11,12,13,20,21,22,28,28,31,33,34,19]", 31, std::nullopt, true},
       {"an honour held twice", "[5,7,11,12,13,20,21,22,28,28,31,33,34,19]", 28, std::nullopt, false},
       {"a suited tile held twice", "[5,5,11,12,13,20,21,22,28,28,31,33,34,19]", 5, std::nullopt, false},
-      {"a tile of the void suit, even in a run", "[4,5,6,11,12,13,20,21,22,23,24,25,26,19]", 23, CardIdConfig::kTongType, true},
+      {"a tile of the void suit, even in a run", "[4,5,6,11,12,13,20,21,22,23,24,25,26,19]", 23,
+       CardIdConfig::kTongType, true},
   };
   for (const Case& c : cases) {
     auto player = SeatPlayerCardsData::create(json(std::string("{\"uid\":12,\"handList\":") + c.hand + "}"));
     ASSERT_TRUE(player) << c.name;
     player->setLack(c.lack);
-    auto discard = SeatActionData::create(json("{\"uid\":12,\"action\":4,\"cards\":[" + std::to_string(c.discard) + "]}"));
+    auto discard =
+        SeatActionData::create(json("{\"uid\":12,\"action\":4,\"cards\":[" + std::to_string(c.discard) + "]}"));
     ASSERT_TRUE(discard) << c.name;
     EXPECT_EQ(AiManager::isQuickPop(*player, *discard), c.quick) << c.name;
   }
@@ -76,12 +79,15 @@ TEST(AiManagerAppliedActionReaders, TheLatestDriverAloneReadsNothingWhateverCame
   first->init();
   EXPECT_FALSE(appliedActionHasReaders(bus)) << "the driver alone";
   {
-    struct Reader : MsgListener {} reader;
-    regMsg(reader, [](const MsgEvent&) {}, EVENT_PUBLISH_LAST_ACTION);
+    struct Reader : MsgListener {
+    } reader;
+    regMsg(
+        reader, [](const MsgEvent&) {}, EVENT_PUBLISH_LAST_ACTION);
     EXPECT_TRUE(appliedActionHasReaders(bus)) << "a reader beside the driver";
     unregMsg(reader, EVENT_PUBLISH_LAST_ACTION);
     EXPECT_FALSE(appliedActionHasReaders(bus)) << "the reader left";
-    regMsg(reader, [](const MsgEvent&) {}, EVENT_PUBLISH_LAST_ACTION);
+    regMsg(
+        reader, [](const MsgEvent&) {}, EVENT_PUBLISH_LAST_ACTION);
     EXPECT_TRUE(appliedActionHasReaders(bus)) << "the reader back";
   }
   EXPECT_FALSE(appliedActionHasReaders(bus)) << "the reader gone with its object";
@@ -106,7 +112,8 @@ class AiManagerServerTableTest : public test::ComputerPlayersFixture {
 
   // A fresh deal at the server's table: robot A deals (fourteen tiles) and discards first; the
   // user and another person sit with robot B.
-  SeatData::Ptr serverTable(std::int64_t otherHuman = 1000003, std::int64_t banker = kRobotA, int status = kSeatPlaying) {
+  SeatData::Ptr serverTable(std::int64_t otherHuman = 1000003, std::int64_t banker = kRobotA,
+                            int status = kSeatPlaying) {
     const std::string bankerHand = R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,28,29])";
     auto hand = [&](std::int64_t uid, const char* thirteen) {
       std::string h = uid == banker ? bankerHand : std::string(thirteen);
@@ -498,7 +505,6 @@ TEST_F(AiManagerServerTableTest, TheCatchUpAppliesTheFirstMoveTheTableTakes) {
   EXPECT_FALSE(ai_->immediateAction(*manager_)) << "nothing to apply";
 }
 
-
 // ---- running out of gold -----------------------------------------------------------------------
 
 // Players who wait for an answer while out of gold: the robots and the hosted user.
@@ -529,9 +535,8 @@ class AiManagerConfirmLoseTest : public test::ComputerPlayersFixture {
   // The user (hosted) and both robots are out of gold; the other person is not.
   SeatData::Ptr chargingTable(bool online) {
     const std::int64_t self = online ? kSelf : kSelfRobotId;
-    const std::map<std::int64_t, std::string> charging = {{self, R"("chargeStatus":1,"host":true)"},
-                                                          {kRobotA, R"("chargeStatus":1)"},
-                                                          {kRobotB, R"("chargeStatus":1)"}};
+    const std::map<std::int64_t, std::string> charging = {
+        {self, R"("chargeStatus":1,"host":true)"}, {kRobotA, R"("chargeStatus":1)"}, {kRobotB, R"("chargeStatus":1)"}};
     return freshDeal<ChargingSeat>(test::room(online ? kGameOnlineMode : kGameSingleMode, 2),
                                    {self, kRobotA, 1000003, kRobotB}, 1000003, kSeatPlaying, charging);
   }

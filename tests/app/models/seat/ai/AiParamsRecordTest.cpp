@@ -62,7 +62,8 @@ TEST_F(AiParamsRecordTest, UnderTheSmartEngineTheSeamAnswersTheOlderEnginesForm)
   const std::string params =
       "\"znParams\":{\"k\":3,\"level\":2,\"robotDrawPro\":30,\"robotDrawWinPro\":12,"
       "\"normalKPlayer\":{\"bestDrawWeight\":40,\"doublePro\":15},\"tingKPlayer\":{\"bestDrawWeight\":7}}";
-  auto seat = table({{kUser, 0, hand({1, 2, 3}) + "," + params}, {kR1, 0, robot(hand({4, 5, 6}))}}, drawAction(kUser, 14));
+  auto seat =
+      table({{kUser, 0, hand({1, 2, 3}) + "," + params}, {kR1, 0, robot(hand({4, 5, 6}))}}, drawAction(kUser, 14));
   ASSERT_TRUE(seat);
   const std::optional<Value> answer = seat->getAiParamsDataWithUid(kUser);
   ASSERT_TRUE(answer);

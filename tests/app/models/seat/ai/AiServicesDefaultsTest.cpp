@@ -42,7 +42,6 @@ TEST_F(AiServicesDefaultsTest, TheTableManagerIsTheOneTheRegistryHoldsNow) {
   ASSERT_TRUE(second);
   EXPECT_NE(second, first);
   EXPECT_EQ(second.get(), &gMgr().getSeatManager());
-
 }
 
 TEST_F(AiServicesDefaultsTest, AnotherClassAtThePathIsNoTableManager) {

@@ -54,9 +54,7 @@ TEST_F(ComputerMovesTest, WhoseStepTheDeviceTakes) {
     ASSERT_TRUE(player) << c.name;
     EXPECT_EQ(isComputerStep(*seat, *player, c.debugStep), c.takes) << c.name;
     auto move = c.debugStep ? nullptr : plainComputerMove(*seat, c.asked);
-    if (!c.debugStep) {
-      EXPECT_EQ(static_cast<bool>(move), c.takes) << c.name;
-    }
+    if (!c.debugStep) { EXPECT_EQ(static_cast<bool>(move), c.takes) << c.name; }
     if (move) {
       EXPECT_EQ(move->getUid(), c.asked);
       EXPECT_EQ(move->getAction(), MjAction::kDiscard) << c.name;
@@ -100,9 +98,7 @@ TEST_F(ComputerMovesTest, ThePlainMoveAsksTheStepDebuggerOnlyWhereItDecides) {
     auto move = plainComputerMove(*seat, c.banker);
     EXPECT_EQ(static_cast<bool>(move), c.takes);
     EXPECT_EQ(asked, c.asked);
-    if (move) {
-      EXPECT_EQ(move->getAction(), MjAction::kDiscard);
-    }
+    if (move) { EXPECT_EQ(move->getAction(), MjAction::kDiscard); }
   }
 }
 
@@ -261,13 +257,15 @@ TEST_F(ComputerPlayersTest, TheAnswerForOneBusIsNeverAnotherBussOrAnEarlierOne) 
   Listener reader;
   EXPECT_FALSE(appliedActionHasReaders(app));
   EXPECT_FALSE(appliedActionHasReaders(other));
-  other.regMsg(reader, [](const MsgEvent&) {}, EVENT_PUBLISH_LAST_ACTION);
+  other.regMsg(
+      reader, [](const MsgEvent&) {}, EVENT_PUBLISH_LAST_ACTION);
   EXPECT_FALSE(appliedActionHasReaders(app)) << "the reader is on the other bus";
   EXPECT_TRUE(appliedActionHasReaders(other));
   EXPECT_FALSE(appliedActionHasReaders(app));
   other.unregMsg(reader, EVENT_PUBLISH_LAST_ACTION);
   EXPECT_FALSE(appliedActionHasReaders(other)) << "the reader left";
-  other.regMsg(reader, [](const MsgEvent&) {}, EVENT_PUBLISH_LAST_ACTION);
+  other.regMsg(
+      reader, [](const MsgEvent&) {}, EVENT_PUBLISH_LAST_ACTION);
   EXPECT_TRUE(appliedActionHasReaders(other)) << "and came back";
   other.unregAllMsg(reader);
 }

@@ -78,10 +78,9 @@ class ComputerPlayersFixture : public SeatManagerFixture {
   template <class Table = SeatData>
   SeatData::Ptr freshDeal(const excel::RoomRow& room, const std::vector<std::int64_t>& uids, std::int64_t banker,
                           int status = kSeatPlaying, const std::map<std::int64_t, std::string>& extra = {}) {
-    const char* thirteen[] = {R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,30])",
-                              R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,31])",
-                              R"("handList":[1,2,3,4,6,7,11,12,13,20,21,22,32])",
-                              R"("handList":[2,3,4,6,7,8,14,15,16,23,24,25,33])"};
+    const char* thirteen[] = {
+        R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,30])", R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,31])",
+        R"("handList":[1,2,3,4,6,7,11,12,13,20,21,22,32])", R"("handList":[2,3,4,6,7,8,14,15,16,23,24,25,33])"};
     std::vector<SeatSpec> seats;
     for (std::size_t i = 0; i < uids.size() && i < 4; ++i) {
       std::string cards = uids[i] == banker ? R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,28,29])" : thirteen[i];

@@ -1,5 +1,3 @@
-#include "app/models/seat/ai/KParamsData.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +8,7 @@
 #include "app/models/seat/ai/AiKTestSupport.h"
 #include "app/models/seat/ai/AiParamsData.h"
 #include "app/models/seat/ai/HallAiData.h"
+#include "app/models/seat/ai/KParamsData.h"
 
 namespace mj {
 namespace {
@@ -89,11 +88,12 @@ TEST(KParamsData, DoublesBelowTheLowThresholdAndTakesWinsAboveTheHighOne) {
     double point;
     bool doubles;
   };
-  const Case cases[] = {{0, 59, true},   {0, 60, false},  {0, 100, false}, {0, 101, false},
+  const Case cases[] = {{0, 59, true},   {0, 60, false},   {0, 100, false},   {0, 101, false},
                         {100, 60, true}, {100, 100, true}, {100, 101, false}, {100, 0, true}};
   for (const Case& c : cases) {
     row.doublePro = c.doublePro;
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(row.getDoubleRandom(c.point, rng), c.doubles) << c.doublePro << " " << c.point;
+    for (int i = 0; i < 20; ++i)
+      EXPECT_EQ(row.getDoubleRandom(c.point, rng), c.doubles) << c.doublePro << " " << c.point;
   }
   // In between, the chance decides about doublePro times in a hundred.
   row.doublePro = 30;
@@ -136,7 +136,7 @@ TEST(PlayerKParamsData, RobotLevelsAndDealIdsByWeight) {
   AiRandom rng(3);
   PlayerKParamsData row;
   for (int i = 0; i < 30; ++i) EXPECT_EQ(row.getRandomAiLevel(rng), 1);  // no weights: level 1
-  EXPECT_EQ(row.getRandomDealId(rng), 0);                                 // no weight map
+  EXPECT_EQ(row.getRandomDealId(rng), 0);                                // no weight map
   row.dealIdWeight = DealIdWeights{{0, 0}, {12, 0}};
   EXPECT_EQ(row.getRandomDealId(rng), 0);  // weights sum to 0
 
@@ -224,8 +224,8 @@ TEST(KParamsData, OnlyMapsBuildRowsAndWrongKindsKeepTheDefault) {
     EXPECT_FALSE(KParamsData::create(notAMap));
     EXPECT_FALSE(PlayerKParamsData::create(notAMap));
   }
-  const auto row = KParamsData::create(
-      Value::map({{"k", "not a number"}, {"doublePro", 35}, {"cardWeightList", "20,30"}, {"minPointWin", Value::list()}}));
+  const auto row = KParamsData::create(Value::map(
+      {{"k", "not a number"}, {"doublePro", 35}, {"cardWeightList", "20,30"}, {"minPointWin", Value::list()}}));
   ASSERT_TRUE(row);
   EXPECT_EQ(row->k, 0);
   EXPECT_EQ(row->doublePro, 35);
@@ -269,8 +269,13 @@ TEST(KParamsData, DebugBuildsMayForceThePreparedHandsDrawChances) {
 }
 
 TEST(AiParamsData, RowsTakeTheRecordsKLevelChancesAndFlags) {
-  const Value robotRow = Value::map({{"k", 6}, {"aiLevel", 3}, {"bestDrawPro", 99}, {"isZhuoji", true},
-                                     {"randomDrawWeight", 100}, {"doublePro", 40}, {"maxPointDouble", 60},
+  const Value robotRow = Value::map({{"k", 6},
+                                     {"aiLevel", 3},
+                                     {"bestDrawPro", 99},
+                                     {"isZhuoji", true},
+                                     {"randomDrawWeight", 100},
+                                     {"doublePro", 40},
+                                     {"maxPointDouble", 60},
                                      {"cardWeightList", Value::list({25, 25, 25, 25})}});
   struct Case {
     Value record;
@@ -281,8 +286,14 @@ TEST(AiParamsData, RowsTakeTheRecordsKLevelChancesAndFlags) {
     bool mustGiveUp;
   };
   const Case cases[] = {
-      {Value::map({{"k", -2}, {"level", 1}, {"bestDrawPro", 80}, {"bestDrawWinPro", 30}, {"isZhuoji", false},
-                   {"isRobotMustGiveup", true}, {"beforeTing", robotRow}, {"afterTing", robotRow}}),
+      {Value::map({{"k", -2},
+                   {"level", 1},
+                   {"bestDrawPro", 80},
+                   {"bestDrawWinPro", 30},
+                   {"isZhuoji", false},
+                   {"isRobotMustGiveup", true},
+                   {"beforeTing", robotRow},
+                   {"afterTing", robotRow}}),
        -2, 1, 80, false, true},
       // absent record values give the row's defaults, not the row's own values
       {Value::map({{"beforeTing", robotRow}, {"afterTing", robotRow}}), 0, 0, 0, false, false},
@@ -338,8 +349,13 @@ TEST(AiParamsData, TableFormHoldsThePropertiesAndNotTheBuiltRows) {
   EXPECT_EQ(record->totable(), expected);
   // what a record of defaults writes back: the properties with defaults, no optional ones
   const Value defaults = AiParamsData::create(Value::map())->totable();
-  EXPECT_EQ(defaults, Value::map({{"k", 0}, {"level", 0}, {"dealId", 0}, {"dealCount", 0}, {"robotDealWinCount", 0},
-                                  {"bestDrawPro", 0}, {"bestDrawWinPro", 0}}));
+  EXPECT_EQ(defaults, Value::map({{"k", 0},
+                                  {"level", 0},
+                                  {"dealId", 0},
+                                  {"dealCount", 0},
+                                  {"robotDealWinCount", 0},
+                                  {"bestDrawPro", 0},
+                                  {"bestDrawWinPro", 0}}));
 }
 
 TEST(AiParamsData, TheSmartEnginesPerPlayerParametersTakeTheSameShape) {
@@ -395,10 +411,11 @@ TEST(SpecialPointAiData, EachKindOfHallReadsItsColumn) {
     bool honour;
     double expected;
   };
-  const Case cases[] = {{101, false, 2}, {201, false, 2}, {101, true, 9}, {201, true, 9}, {102, false, 4},
-                        {202, true, 4},  {0, false, 6},   {0, true, 6},   {103, true, 6}, {105, false, 6},
+  const Case cases[] = {{101, false, 2}, {201, false, 2}, {101, true, 9}, {201, true, 9},  {102, false, 4},
+                        {202, true, 4},  {0, false, 6},   {0, true, 6},   {103, true, 6},  {105, false, 6},
                         {106, false, 6}, {203, false, 6}, {204, true, 6}, {205, false, 6}, {206, false, 6}};
-  for (const Case& c : cases) EXPECT_EQ(row.getCountWithHallId(c.hall, c.honour), c.expected) << c.hall << " " << c.honour;
+  for (const Case& c : cases)
+    EXPECT_EQ(row.getCountWithHallId(c.hall, c.honour), c.expected) << c.hall << " " << c.honour;
   EXPECT_TRUE(SpecialPointAiData::isTwo(201));
   EXPECT_FALSE(SpecialPointAiData::isTwo(202));
   EXPECT_TRUE(SpecialPointAiData::isFour(102));

@@ -34,7 +34,8 @@ class OldAdapterTest : public OldDecisionTest {
       calls_.push_back({gameId, hallId, n});
       return handParams_;
     };
-    a.newAiParamsEx = [this](std::int64_t gameId, std::int64_t hallId, int n, const Value& players, const Value& debug) {
+    a.newAiParamsEx = [this](std::int64_t gameId, std::int64_t hallId, int n, const Value& players,
+                             const Value& debug) {
       calls_.push_back({gameId, hallId, n});
       exPlayers_ = players;
       exDebug_ = debug;
@@ -57,7 +58,8 @@ class OldAdapterTest : public OldDecisionTest {
   }
   static Value params(int level, std::int64_t dealId = 0, const std::string& extra = "") {
     return json("{\"k\":0,\"level\":" + std::to_string(level) + ",\"dealId\":" + std::to_string(dealId) +
-                ",\"beforeTing\":" + kRow(level) + ",\"afterTing\":" + kRow(level) + (extra.empty() ? "" : "," + extra) + "}");
+                ",\"beforeTing\":" + kRow(level) + ",\"afterTing\":" + kRow(level) +
+                (extra.empty() ? "" : "," + extra) + "}");
   }
   static std::vector<int> intsOf(const Value& list) {
     std::vector<int> out;
@@ -202,16 +204,18 @@ TEST_F(OldAdapterTest, TheCadencePathAsksWithThePlayersAndTheDebugOptions) {
 TEST_F(OldAdapterTest, TheVoidSuitIsTheLeastHeldOfThePreparedTilesOrTheHand) {
   SeatData blank;
   // A robot with prepared tiles counts those: one dot among them.
-  auto robotCards = SeatPlayerCardsData::create(
-      json("{\"uid\":-1001,\"isRobot\":true," + hand({19, 20, 21, 22, 23, 24, 25, 26, 27, 1, 2, 3, 10}) +
-           ",\"dealCards\":[1,2,3,4,5,6,7,8,9,11,12,13,19]}"));
+  auto robotCards = SeatPlayerCardsData::create(json("{\"uid\":-1001,\"isRobot\":true," +
+                                                     hand({19, 20, 21, 22, 23, 24, 25, 26, 27, 1, 2, 3, 10}) +
+                                                     ",\"dealCards\":[1,2,3,4,5,6,7,8,9,11,12,13,19]}"));
   ASSERT_TRUE(robotCards);
   EXPECT_EQ(SeatZnOldAdapter::getBestLackCardType(blank, *robotCards), CardIdConfig::kTongType);
   // The user with the same hand counts his hand: one bamboo.
-  auto user = SeatPlayerCardsData::create(json("{\"uid\":-1000," + hand({19, 20, 21, 22, 23, 24, 25, 26, 27, 1, 2, 3, 10}) + "}"));
+  auto user = SeatPlayerCardsData::create(
+      json("{\"uid\":-1000," + hand({19, 20, 21, 22, 23, 24, 25, 26, 27, 1, 2, 3, 10}) + "}"));
   EXPECT_EQ(SeatZnOldAdapter::getBestLackCardType(blank, *user), CardIdConfig::kSuoType);
   // Equal counts: either.
-  auto tied = SeatPlayerCardsData::create(json("{\"uid\":-1000," + hand({1, 2, 3, 4, 10, 11, 12, 13, 19, 20, 21, 22, 23}) + "}"));
+  auto tied = SeatPlayerCardsData::create(
+      json("{\"uid\":-1000," + hand({1, 2, 3, 4, 10, 11, 12, 13, 19, 20, 21, 22, 23}) + "}"));
   std::set<int> chosen;
   for (std::uint32_t s = 1; s <= 30; ++s) {
     rng_.seed(s);
@@ -219,7 +223,8 @@ TEST_F(OldAdapterTest, TheVoidSuitIsTheLeastHeldOfThePreparedTilesOrTheHand) {
   }
   EXPECT_EQ(chosen, (std::set<int>{CardIdConfig::kWanType, CardIdConfig::kSuoType}));
   // A suit not held at all is the choice.
-  auto twoSuits = SeatPlayerCardsData::create(json("{\"uid\":-1000," + hand({1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17, 18}) + "}"));
+  auto twoSuits = SeatPlayerCardsData::create(
+      json("{\"uid\":-1000," + hand({1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17, 18}) + "}"));
   EXPECT_EQ(SeatZnOldAdapter::getBestLackCardType(blank, *twoSuits), CardIdConfig::kTongType);
   auto empty = SeatPlayerCardsData::create(json("{\"uid\":-1000}"));
   EXPECT_EQ(SeatZnOldAdapter::getBestLackCardType(blank, *empty), std::nullopt);
@@ -231,7 +236,9 @@ TEST_F(OldAdapterTest, AReadyPlayerIsAnsweredWithHisAfterReadyRow) {
   const std::string after = kRow(3, {100, 0, 0, 0, 0}, "\"cardWeightList\":[25,25,25,25]");
   auto make = [&](const std::string& r1Hand) {
     return table({{kUser, 0, kUserHand},
-                  {kR1, 0, robot(r1Hand + ",\"aiParams\":{\"k\":0,\"level\":3,\"beforeTing\":" + before + ",\"afterTing\":" + after + "}")},
+                  {kR1, 0,
+                   robot(r1Hand + ",\"aiParams\":{\"k\":0,\"level\":3,\"beforeTing\":" + before +
+                         ",\"afterTing\":" + after + "}")},
                   {kR2, 0, robot(kR2Hand)},
                   {kR3, 0, robot(kR3Hand)}},
                  discardAction(kUser, 33, {kR1}));
@@ -266,7 +273,9 @@ TEST_F(OldAdapterTest, AReadyPlayerIsAnsweredWithHisAfterReadyRow) {
 
 TEST_F(OldAdapterTest, TheSmallAnswersReadTheParameters) {
   auto seat = table({{kUser, 0, kUserHand},
-                     {kR1, 0, robot(hand({1, 2, 4, 5, 7, 9, 11, 13, 15, 21, 23, 25, 28}) + "," + aiParams(3, kRow(3), "\"isRobotMustGiveup\":true"))},
+                     {kR1, 0,
+                      robot(hand({1, 2, 4, 5, 7, 9, 11, 13, 15, 21, 23, 25, 28}) + "," +
+                            aiParams(3, kRow(3), "\"isRobotMustGiveup\":true"))},
                      {kR2, 0, robot(kR2Hand + "," + aiParams(1, kRow(1), "\"isZhuoji\":true"))},
                      {kR3, 0, robot(kR3Hand)}},
                     discardAction(kUser, 33, {kR1}));
@@ -276,7 +285,8 @@ TEST_F(OldAdapterTest, TheSmallAnswersReadTheParameters) {
   EXPECT_FALSE(SeatZnOldAdapter::getAiIsRobotMustGiveup(*seat, kR3)) << "no parameters";
   EXPECT_FALSE(SeatZnOldAdapter::getAiIsRobotMustGiveup(*seat, 77));
   EXPECT_EQ(SeatZnOldAdapter::getAiZhuojiUid(seat->getPlayerCardsDataArr()), kR2);
-  EXPECT_EQ(SeatZnOldAdapter::getAiZhuojiUid(std::span<const SeatPlayerCardsData::Ptr>(seat->getPlayerCardsDataArr()).first(2)),
+  EXPECT_EQ(SeatZnOldAdapter::getAiZhuojiUid(
+                std::span<const SeatPlayerCardsData::Ptr>(seat->getPlayerCardsDataArr()).first(2)),
             std::nullopt);
   const auto p = SeatZnOldAdapter::getAiParamsDataWithUid(*seat, kR2);
   ASSERT_TRUE(p);
@@ -301,7 +311,9 @@ TEST_F(OldAdapterTest, TheInstalledEngineAnswersOnlyWhileTheSmartEngineIsOff) {
   installOlderDecisionEngine();
 
   auto seat = table({{kUser, 0, kUserHand},
-                     {kR1, 0, robot(hand({1, 2, 4, 5, 7, 9, 11, 13, 15, 21, 23, 25, 28}) + "," + aiParams(3, kRow(3), "\"isRobotMustGiveup\":true"))},
+                     {kR1, 0,
+                      robot(hand({1, 2, 4, 5, 7, 9, 11, 13, 15, 21, 23, 25, 28}) + "," +
+                            aiParams(3, kRow(3), "\"isRobotMustGiveup\":true"))},
                      {kR2, 0, robot(kR2Hand)},
                      {kR3, 0, robot(kR3Hand)}},
                     discardAction(kUser, 33, {kR1}));

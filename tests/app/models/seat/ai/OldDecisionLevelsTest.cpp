@@ -26,10 +26,11 @@ class OldLevelsTest : public OldDecisionTest {
 // ---- level 1 ---------------------------------------------------------------------------------
 
 TEST_F(OldLevelsTest, TheBestRobotWinsOnADiscardOnlyWherePlayersWinMoreThanOnce) {
-  const std::vector<test::SeatSpec> seats = {{kUser, 0, kUserHand},
-                                             {kR1, 0, robot(hand({1, 1, 2, 3, 4, 12, 13, 14, 22, 23, 24, 28, 28}))},
-                                             {kR2, 0, robot(hand({29, 29, 29, 30, 30, 30, 31, 31, 31, 32, 32, 32, 33}))},
-                                             {kR3, 0, robot(kR3Hand)}};
+  const std::vector<test::SeatSpec> seats = {
+      {kUser, 0, kUserHand},
+      {kR1, 0, robot(hand({1, 1, 2, 3, 4, 12, 13, 14, 22, 23, 24, 28, 28}))},
+      {kR2, 0, robot(hand({29, 29, 29, 30, 30, 30, 31, 31, 31, 32, 32, 32, 33}))},
+      {kR3, 0, robot(kR3Hand)}};
   auto guoBiao = table(seats, discardAction(kR3, 1, {kUser, kR1}));
   ASSERT_TRUE(guoBiao);
   ASSERT_TRUE(player(*guoBiao, kR1)->getEnableWin());
@@ -60,8 +61,9 @@ class OldBestRobotTest : public OldLevelsTest {
   std::shared_ptr<SeatData> pungTable(const std::string& winCards) {
     // He holds two of the three 5s and an extra 29; the user discards 5.
     return table({{kUser, 0, kUserHand},
-                  {kR1, 0, robot(hand({1, 2, 5, 5, 11, 12, 13, 21, 22, 23, 29, 31, 31}) + "," + kPrepared +
-                                 ",\"dealWinCards\":" + winCards)},
+                  {kR1, 0,
+                   robot(hand({1, 2, 5, 5, 11, 12, 13, 21, 22, 23, 29, 31, 31}) + "," + kPrepared +
+                         ",\"dealWinCards\":" + winCards)},
                   {kR2, 0, robot(hand({24, 24, 24, 25, 25, 25, 26, 26, 26, 27, 27, 27, 28}))},
                   {kR3, 0, robot(hand({19, 19, 19, 20, 20, 20, 32, 32, 32, 33, 33, 33, 34}))}},
                  discardAction(kUser, 5, {kR1}));
@@ -92,8 +94,9 @@ TEST_F(OldBestRobotTest, AKongKeepsTheReservedWaits) {
   // He holds all three 5s of his prepared hand; the user discards the fourth.
   auto make = [&](const std::string& winCards) {
     return table({{kUser, 0, kUserHand},
-                  {kR1, 0, robot(hand({1, 2, 5, 5, 5, 11, 12, 13, 21, 22, 23, 31, 31}) + "," + kPrepared +
-                                 ",\"dealWinCards\":" + winCards)},
+                  {kR1, 0,
+                   robot(hand({1, 2, 5, 5, 5, 11, 12, 13, 21, 22, 23, 31, 31}) + "," + kPrepared +
+                         ",\"dealWinCards\":" + winCards)},
                   {kR2, 0, robot(hand({24, 24, 24, 25, 25, 25, 26, 26, 26, 27, 27, 27, 28}))},
                   {kR3, 0, robot(hand({19, 19, 19, 20, 20, 20, 32, 32, 32, 33, 33, 33, 34}))}},
                  discardAction(kUser, 5, {kR1}));
@@ -131,7 +134,9 @@ TEST_F(OldBestRobotTest, TheBestRobotThrowsTilesOutsideItsPreparedHandFirst) {
   for (std::uint32_t s = 1; s <= 20; ++s) {
     rng_.seed(s);
     auto seat = table({{kUser, 0, kUserHand},
-                       {kR1, 0, robot(hand({1, 2, 5, 5, 5, 11, 12, 13, 21, 22, 23, 29, 31, 33}) + ",\"draw\":33," + kPrepared + ",\"dealWinCards\":[3]")},
+                       {kR1, 0,
+                        robot(hand({1, 2, 5, 5, 5, 11, 12, 13, 21, 22, 23, 29, 31, 33}) + ",\"draw\":33," + kPrepared +
+                              ",\"dealWinCards\":[3]")},
                        {kR2, 0, robot(hand({19, 19, 19, 20, 20, 20, 32, 32, 32, 34, 34, 34, 30}))},
                        {kR3, 0, robot(kR3Hand)}},
                       drawAction(kR1, 33));
@@ -147,8 +152,9 @@ TEST_F(OldBestRobotTest, TheBestRobotThrowsTilesOutsideItsPreparedHandFirst) {
 TEST_F(OldBestRobotTest, WithItsWholePreparedHandItThrowsTheBestReadyDiscardWithoutDeclaring) {
   // The prepared hand is the hand: throwing 33 waits on 6 and 9 (seven copies).
   auto seat = table({{kUser, 0, kUserHand},
-                     {kR1, 0, robot(hand({1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 28, 28, 33}) +
-                                    ",\"draw\":33,\"dealCards\":[1,2,3,4,5,6,7,8,11,12,13,28,28,33],\"dealWinCards\":[6]")},
+                     {kR1, 0,
+                      robot(hand({1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 28, 28, 33}) +
+                            ",\"draw\":33,\"dealCards\":[1,2,3,4,5,6,7,8,11,12,13,28,28,33],\"dealWinCards\":[6]")},
                      {kR2, 0, robot(kR2Hand)},
                      {kR3, 0, robot(kR3Hand)}},
                     drawAction(kR1, 33));
@@ -166,11 +172,13 @@ TEST_F(OldBestRobotTest, WithItsWholePreparedHandItThrowsTheBestReadyDiscardWith
 TEST_F(OldBestRobotTest, ItDrawsItsMissingPreparedTilesByItsChance) {
   // He lacks one 5 and has 29 instead; the user discards 33 and he draws next.
   auto make = [&] {
-    return table({{kUser, 0, kUserHand},
-                  {kR1, 0, robot(hand({1, 2, 5, 5, 11, 12, 13, 21, 22, 23, 29, 31, 31}) + "," + kPrepared + ",\"dealWinCards\":[3]")},
-                  {kR2, 0, robot(kR2Hand)},
-                  {kR3, 0, robot(kR3Hand)}},
-                 discardAction(kUser, 33, {kR1}));
+    return table(
+        {{kUser, 0, kUserHand},
+         {kR1, 0,
+          robot(hand({1, 2, 5, 5, 11, 12, 13, 21, 22, 23, 29, 31, 31}) + "," + kPrepared + ",\"dealWinCards\":[3]")},
+         {kR2, 0, robot(kR2Hand)},
+         {kR3, 0, robot(kR3Hand)}},
+        discardAction(kUser, 33, {kR1}));
   };
   toastsOn_ = true;
   int missingDrawn = 0;
@@ -197,11 +205,13 @@ TEST_F(OldBestRobotTest, ItDrawsItsMissingPreparedTilesByItsChance) {
 TEST_F(OldBestRobotTest, WithACompleteShapeItDrawsAnUnseenWinningTile) {
   toastsOn_ = true;
   // His hand is the prepared hand and waits on 3.
-  auto seat = table({{kUser, 0, kUserHand},
-                     {kR1, 0, robot(hand({1, 2, 5, 5, 5, 11, 12, 13, 21, 22, 23, 31, 31}) + "," + kPrepared + ",\"dealWinCards\":[3]")},
-                     {kR2, 0, robot(kR2Hand)},
-                     {kR3, 0, robot(kR3Hand)}},
-                    discardAction(kUser, 33, {kR1}));
+  auto seat =
+      table({{kUser, 0, kUserHand},
+             {kR1, 0,
+              robot(hand({1, 2, 5, 5, 5, 11, 12, 13, 21, 22, 23, 31, 31}) + "," + kPrepared + ",\"dealWinCards\":[3]")},
+             {kR2, 0, robot(kR2Hand)},
+             {kR3, 0, robot(kR3Hand)}},
+            discardAction(kUser, 33, {kR1}));
   ASSERT_TRUE(seat);
   const auto r = row(1, {0, 0, 0, 0, 100}, "\"bestDrawWinPro\":100");
   auto drawn = BestAiData(r).getDrawCardData(*seat, player(*seat, kR1), &r);
@@ -242,12 +252,13 @@ class OldLevelDoublingTest : public OldLevelsTest {
   std::shared_ptr<SeatData> doublingTable(bool seen28, int doubles = 0, std::int64_t roomMin = 0) {
     rooms_.clear();
     const std::string userEntry = kUserHand + (seen28 ? ",\"outList\":[{\"card\":28},{\"card\":28}]" : "");
-    auto seat = SeatData::createAs<DoublingSeatData>(test::seatTable(
-        roomJson(test::room(kGameSingleMode, 1, roomMin)), kUser,
-        {{kUser, 0, userEntry, "\"gold\":100000000"},
-         {kR1, 0,
-          robot(hand({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 28, 28}) + ",\"draw\":28,\"maxDouble\":5,\"double\":" + std::to_string(doubles))}},
-        drawAction(kR1, 28)));
+    auto seat = SeatData::createAs<DoublingSeatData>(
+        test::seatTable(roomJson(test::room(kGameSingleMode, 1, roomMin)), kUser,
+                        {{kUser, 0, userEntry, "\"gold\":100000000"},
+                         {kR1, 0,
+                          robot(hand({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 28, 28}) +
+                                ",\"draw\":28,\"maxDouble\":5,\"double\":" + std::to_string(doubles))}},
+                        drawAction(kR1, 28)));
     EXPECT_TRUE(seat);
     return seat;
   }
@@ -414,11 +425,12 @@ TEST_F(OldLevelsTest, TheAimsSelfTermOfADraw) {
 // ---- level 3 and level 4 ratings ---------------------------------------------------------------
 
 TEST_F(OldLevelsTest, OnAGuiYangTableTheNormalRobotRatesTheChickenTwoLower) {
-  auto seat = table<GuiYangSeatData>({{kUser, 0, kUserHand},
-                                      {kR1, 0, robot(hand({10, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 28, 28, 29}) + ",\"draw\":29")},
-                                      {kR2, 0, robot(kR2Hand)},
-                                      {kR3, 0, robot(kR3Hand)}},
-                                     drawAction(kR1, 29), 5);
+  auto seat = table<GuiYangSeatData>(
+      {{kUser, 0, kUserHand},
+       {kR1, 0, robot(hand({10, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 28, 28, 29}) + ",\"draw\":29")},
+       {kR2, 0, robot(kR2Hand)},
+       {kR3, 0, robot(kR3Hand)}},
+      drawAction(kR1, 29), 5);
   ASSERT_TRUE(seat);
   auto r1 = player(*seat, kR1);
   const AiHand h = AiHand::of(*r1->getHandCardDataArr());

@@ -40,7 +40,8 @@ TEST_F(OldDecisionObjectTest, CreateGivesTheClassOfTheRowsLevel) {
     std::optional<int> level;
     const char* name;
   };
-  const Case cases[] = {{1, "极好"}, {2, "较好"}, {3, "普通"}, {4, "笨笨"}, {0, "普通"}, {7, "普通"}, {std::nullopt, "普通"}};
+  const Case cases[] = {{1, "极好"}, {2, "较好"}, {3, "普通"},           {4, "笨笨"},
+                        {0, "普通"}, {7, "普通"}, {std::nullopt, "普通"}};
   for (const Case& c : cases) {
     auto d = AiData::create(c.level ? std::optional<KParamsData>(row(*c.level)) : std::nullopt);
     ASSERT_TRUE(d);
@@ -53,9 +54,7 @@ TEST_F(OldDecisionObjectTest, CreateGivesTheClassOfTheRowsLevel) {
       case 4: EXPECT_TRUE(dynamic_cast<const BadAiData*>(&ref)); break;
       default: EXPECT_EQ(typeid(ref), typeid(AiData)); break;
     }
-    if (c.level) {
-      EXPECT_EQ(d->getData()->aiLevel, *c.level);
-    }
+    if (c.level) { EXPECT_EQ(d->getData()->aiLevel, *c.level); }
   }
 }
 
@@ -114,8 +113,8 @@ TEST_F(OldDecisionObjectTest, RobotsAreDrivenOnlyOnTheDeviceOfTheHelpRobotUid) {
   EXPECT_TRUE(AiData().getIsNeedAIAction(here.get(), kR1));
   // Another human with a higher uid drives the robots.
   constexpr std::int64_t kHuman = 2000000;
-  auto elsewhere = table({{kUser, 0, kUserHand}, {kR1, 0, r1}, {kHuman, 0, kR2Hand}, {kR3, 0, robot(kR3Hand)}},
-                         drawAction(kR1, 28));
+  auto elsewhere =
+      table({{kUser, 0, kUserHand}, {kR1, 0, r1}, {kHuman, 0, kR2Hand}, {kR3, 0, robot(kR3Hand)}}, drawAction(kR1, 28));
   ASSERT_TRUE(elsewhere);
   ASSERT_EQ(elsewhere->getHelpRobotUid(), kHuman);
   EXPECT_FALSE(AiData().getIsNeedAIAction(elsewhere.get(), kR1));
@@ -123,8 +122,8 @@ TEST_F(OldDecisionObjectTest, RobotsAreDrivenOnlyOnTheDeviceOfTheHelpRobotUid) {
 
 TEST_F(OldDecisionObjectTest, AUserWhoWonAndCannotChangeHisHandWinsByHimself) {
   // The user has declared a void suit and won before; his draw wins again.
-  const std::string won = hand({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 28, 28}) +
-                          ",\"draw\":28,\"lack\":3,\"didWinCards\":[19]";
+  const std::string won =
+      hand({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 28, 28}) + ",\"draw\":28,\"lack\":3,\"didWinCards\":[19]";
   auto seat = table({{kUser, 0, won},
                      {kR1, 0, robot(hand({19, 19, 19, 29, 29, 29, 31, 31, 31, 33, 33, 33, 34}))},
                      {kR2, 0, robot(kR2Hand)},
@@ -173,7 +172,8 @@ class NoKongAiData : public NormalAiData {
 
 TEST_F(OldDecisionObjectTest, ADiscardMatchingAnExposedPungBecomesAnAddedKong) {
   // Robot 1 has an exposed pung of 5 and draws the fourth 5, his lowest-rated tile.
-  auto seat = robotTurn(hand({5, 11, 12, 13, 21, 22, 23, 28, 28, 33, 33}), 5, ",\"pairList\":[{\"action\":7,\"cards\":[5]}]");
+  auto seat =
+      robotTurn(hand({5, 11, 12, 13, 21, 22, 23, 28, 28, 33, 33}), 5, ",\"pairList\":[{\"action\":7,\"cards\":[5]}]");
   ASSERT_TRUE(seat);
   auto r1 = player(*seat, kR1);
   ASSERT_TRUE(r1->getEnableGang());
@@ -242,11 +242,10 @@ TEST_F(OldDecisionObjectTest, TheReadyRulePicksTheDiscardWithMostUnseenCopies) {
     std::optional<int> card;
   };
   const Case cases[] = {
-      {1, 0, {}, 5, 7},          // the most copies
-      {1, 0, {7}, 5, 7},         // without the switch the user's tiles do not matter
-      {1, 1, {7}, 5, 9},         // the switch skips a discard the user wins on; 9 has 5 too, 3 has 3
-      {1, 1, {7, 9}, 3, 3},
-      {0, 0, {}, 0, std::nullopt},  // the older side: only a discard that feeds counts
+      {1, 0, {}, 5, 7},   // the most copies
+      {1, 0, {7}, 5, 7},  // without the switch the user's tiles do not matter
+      {1, 1, {7}, 5, 9},  // the switch skips a discard the user wins on; 9 has 5 too, 3 has 3
+      {1, 1, {7, 9}, 3, 3}, {0, 0, {}, 0, std::nullopt},  // the older side: only a discard that feeds counts
       {0, 1, {3}, 3, 3},
   };
   for (const Case& c : cases) {
@@ -307,8 +306,8 @@ TEST_F(OldDecisionObjectTest, TheHandRatingAddsTheRelationsOfEveryOtherTile) {
     double ev;
   };
   // 1: 2 beside a terminal (1) + 3 two away (1) + 5, 9 far (0.1 each).
-  const Case cases[] = {{1, 2.2}, {2, 3.2}, {3, 4.1}, {5, 1.3}, {9, 0.4}, {19, 2.1}, {23, 0.2},
-                        {28, 2}, {31, 0}, {11, 0.2}, {14, 0.2}};
+  const Case cases[] = {{1, 2.2},  {2, 3.2}, {3, 4.1}, {5, 1.3},  {9, 0.4}, {19, 2.1},
+                        {23, 0.2}, {28, 2},  {31, 0},  {11, 0.2}, {14, 0.2}};
   for (const Case& c : cases) EXPECT_NEAR(d.getEvaluation(*seat, r1, rated, 0, tile(c.id), true), c.ev, 1e-9) << c.id;
   // A tile that is not an entry counts every copy: a new 19 beside the pair of 19s.
   EXPECT_NEAR(d.getEvaluation(*seat, r1, rated, 0, tile(19), false), 4.1, 1e-9);
@@ -333,11 +332,12 @@ TEST_F(OldDecisionObjectTest, TheHandRatingAddsTheRelationsOfEveryOtherTile) {
 }
 
 TEST_F(OldDecisionObjectTest, TheBaseHandRatingAddsTwoForTheGuiYangChicken) {
-  auto seat = table<GuiYangSeatData>({{kUser, 0, kUserHand},
-                                      {kR1, 0, robot(hand({10, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 28, 28, 29}) + ",\"draw\":29")},
-                                      {kR2, 0, robot(kR2Hand)},
-                                      {kR3, 0, robot(kR3Hand)}},
-                                     drawAction(kR1, 29), 5);
+  auto seat = table<GuiYangSeatData>(
+      {{kUser, 0, kUserHand},
+       {kR1, 0, robot(hand({10, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 28, 28, 29}) + ",\"draw\":29")},
+       {kR2, 0, robot(kR2Hand)},
+       {kR3, 0, robot(kR3Hand)}},
+      drawAction(kR1, 29), 5);
   ASSERT_TRUE(seat);
   auto r1 = player(*seat, kR1);
   const AiHand rated = AiHand::of(*r1->getHandCardDataArr());
@@ -426,12 +426,13 @@ class OldDoublingTest : public OldDecisionTest {
     rooms_.clear();
     const std::string userEntry = kUserHand + (seen28 ? ",\"outList\":[{\"card\":28},{\"card\":28}]" : "");
     auto r = test::room(kGameSingleMode, 1, roomMin);
-    auto seat = SeatData::createAs<DoublingSeatData>(test::seatTable(
-        roomJson(r), kUser,
-        {{kUser, 0, userEntry, "\"gold\":100000000"},
-         {kR1, 0,
-          robot(hand({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 28, 28}) + ",\"draw\":28,\"maxDouble\":5,\"double\":" + std::to_string(doubles))}},
-        drawAction(kR1, 28)));
+    auto seat = SeatData::createAs<DoublingSeatData>(
+        test::seatTable(roomJson(r), kUser,
+                        {{kUser, 0, userEntry, "\"gold\":100000000"},
+                         {kR1, 0,
+                          robot(hand({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 28, 28}) +
+                                ",\"draw\":28,\"maxDouble\":5,\"double\":" + std::to_string(doubles))}},
+                        drawAction(kR1, 28)));
     EXPECT_TRUE(seat);
     return seat;
   }
@@ -493,14 +494,14 @@ TEST_F(OldDrawTest, TheThreeTermsOfAWallTilesRating) {
   };
   // Robot 1: 1 2 5 5 9 | 11 14 | 19 23 | 28 29 31 34.
   const Case cases[] = {
-      {3, 4},      // completes 1-2-3
-      {5, 4},      // a pung with the two 5s
-      {9, 2},      // a pair with the 9
-      {4, 2},      // beside 5: a partial run
-      {7, 2},      // two from 5 and 9
-      {13, 2},     // two from 11
-      {18, 0.4},   // two bamboo tiles held, none near
-      {30, 0.8},   // four honours held
+      {3, 4},     // completes 1-2-3
+      {5, 4},     // a pung with the two 5s
+      {9, 2},     // a pair with the 9
+      {4, 2},     // beside 5: a partial run
+      {7, 2},     // two from 5 and 9
+      {13, 2},    // two from 11
+      {18, 0.4},  // two bamboo tiles held, none near
+      {30, 0.8},  // four honours held
       {28, 2},
   };
   for (const Case& c : cases) EXPECT_NEAR(d.getCardEvaluationForSelf(*seat, r1, tile(c.id)), c.self, 1e-9) << c.id;
@@ -508,13 +509,13 @@ TEST_F(OldDrawTest, TheThreeTermsOfAWallTilesRating) {
   // Robot 2: 19 20 22 24 26 | 29 29 30 30 32 32 34 34; robot 3: 6 7 8 | 10 12 15 16 17 | 21 25 27 | 31 33.
   auto r2 = player(*seat, kR2);
   auto r3 = player(*seat, kR3);
-  EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r2, tile(19)), 1, 1e-9);  // a pair
-  EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r2, tile(21)), 2, 1e-9);  // a run
-  EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r2, tile(29)), 2, 1e-9);  // a pung
+  EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r2, tile(19)), 1, 1e-9);    // a pair
+  EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r2, tile(21)), 2, 1e-9);    // a run
+  EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r2, tile(29)), 2, 1e-9);    // a pung
   EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r3, tile(23)), 0.5, 1e-9);  // beside 21 and 25
-  EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r2, tile(3)), 0, 1e-9);   // no characters
-  EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r3, tile(18)), 2, 1e-9);  // completes 16-17-18
-  EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r3, tile(2)), 0.3, 1e-9);  // three characters held
+  EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r2, tile(3)), 0, 1e-9);     // no characters
+  EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r3, tile(18)), 2, 1e-9);    // completes 16-17-18
+  EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r3, tile(2)), 0.3, 1e-9);   // three characters held
   EXPECT_NEAR(d.getCardEvaluationForOtherDraw(*seat, r3, tile(13)), 0.5, 1e-9);
   EXPECT_NEAR(d.getCardEvaluationForOtherChow(*seat, r2, tile(29), kR1), -4, 1e-9);
   // Robot 2's left neighbour is robot 1: a run counts against robot 1's draw; robot 3's is not.
@@ -567,8 +568,9 @@ TEST_F(OldDrawTest, TheDrawLevelPicksItsSliceOfTheRatedWall) {
     std::sort(rated.begin(), rated.end());
     const int top = rated.back().second;
     const int bottom = rated.front().second;
-    const auto r = row(3, best ? std::initializer_list<int>{100, 0, 0, 0, 0} : std::initializer_list<int>{0, 0, 0, 100, 0},
-                       "\"cardWeightList\":[25,25,25,25]");
+    const auto r =
+        row(3, best ? std::initializer_list<int>{100, 0, 0, 0, 0} : std::initializer_list<int>{0, 0, 0, 100, 0},
+            "\"cardWeightList\":[25,25,25,25]");
     for (std::uint32_t s = 1; s <= 10; ++s) {
       rng_.seed(s);
       auto drawn = AiData(r).getDrawCardData(*seat, r1, &r);

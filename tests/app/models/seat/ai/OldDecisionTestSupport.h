@@ -51,7 +51,8 @@ inline std::string kRow(int level, std::initializer_list<int> weights = {0, 0, 0
 }
 
 // A K row object of a level.
-inline KParamsData row(int level, std::initializer_list<int> weights = {0, 0, 0, 0, 100}, const std::string& extra = "") {
+inline KParamsData row(int level, std::initializer_list<int> weights = {0, 0, 0, 0, 100},
+                       const std::string& extra = "") {
   auto r = KParamsData::create(mj::test::json(kRow(level, weights, extra)));
   EXPECT_TRUE(r);
   return r.value_or(KParamsData{});
@@ -73,8 +74,8 @@ inline std::string drawAction(std::int64_t uid, int tile, int number = 5) {
 inline std::string discardAction(std::int64_t uid, int tile, std::initializer_list<std::int64_t> next, int number = 5) {
   std::string list;
   for (auto u : next) list += (list.empty() ? "" : ",") + std::to_string(u);
-  return "{\"action\":4,\"uid\":" + std::to_string(uid) + ",\"cards\":[" + std::to_string(tile) + "],\"number\":" +
-         std::to_string(number) + ",\"nextUids\":[" + list + "]}";
+  return "{\"action\":4,\"uid\":" + std::to_string(uid) + ",\"cards\":[" + std::to_string(tile) +
+         "],\"number\":" + std::to_string(number) + ",\"nextUids\":[" + list + "]}";
 }
 
 // A table whose players win more than once (the RaVarav family's rule).
@@ -134,15 +135,13 @@ class OldDecisionTest : public mj::test::SeatServicesFixture {
   static void trimWall(SeatData& seat, int count, std::initializer_list<int> keep = {}) {
     for (int id = kMaxTileId; id >= 1 && seat.getRemainCount() > count; --id) {
       if (std::find(keep.begin(), keep.end(), id) != keep.end()) continue;
-      while (seat.getRemainCount() > count && seat.removeRemainCard(id)) {
-      }
+      while (seat.getRemainCount() > count && seat.removeRemainCard(id)) {}
     }
     ASSERT_EQ(seat.getRemainCount(), count);
   }
   static void takeFromWall(SeatData& seat, std::initializer_list<int> ids) {
     for (int id : ids) {
-      while (seat.removeRemainCard(id)) {
-      }
+      while (seat.removeRemainCard(id)) {}
     }
   }
   // Leaves in the wall exactly the given copies of the given ids, nothing else.
@@ -152,8 +151,7 @@ class OldDecisionTest : public mj::test::SeatServicesFixture {
       for (const auto& [k, n] : copies) {
         if (k == id) keep = n;
       }
-      while (seat.getRemainCountWithCardId(id) > keep && seat.removeRemainCard(id)) {
-      }
+      while (seat.getRemainCountWithCardId(id) > keep && seat.removeRemainCard(id)) {}
       EXPECT_EQ(seat.getRemainCountWithCardId(id), keep) << id;
     }
   }

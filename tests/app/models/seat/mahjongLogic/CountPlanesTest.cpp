@@ -66,7 +66,7 @@ TEST(CountPlanesTest, SummaryFlagsEveryCountAboveFour) {
     bool above;
   };
   const Case cases[] = {
-      {1, 4, false},   {1, 5, true},    {0, 5, true},     {7, 6, true},     {8, 5, true},
+      {1, 4, false},          {1, 5, true},          {0, 5, true},    {7, 6, true},    {8, 5, true},
       {kMaxTileId, 4, false}, {kMaxTileId, 5, true}, {20, 127, true}, {20, 128, true}, {20, 255, true},
   };
   for (const Case& k : cases) {
@@ -104,7 +104,8 @@ TEST(CountPlanesTest, OddCountsAgreeWithThePlainCountsForAnyBytes) {
     TileCounts counts{};
     for (auto& c : counts) {
       const int kind = pick(rng);
-      c = static_cast<std::uint8_t>(kind == 0 ? byte(rng) : (kind == 1 ? small(rng) : (kind == 2 ? 2 * small(rng) : 0)));
+      c = static_cast<std::uint8_t>(kind == 0 ? byte(rng)
+                                              : (kind == 1 ? small(rng) : (kind == 2 ? 2 * small(rng) : 0)));
     }
     bool odd = false;
     for (auto c : counts) odd = odd || c % 2 == 1;
@@ -145,9 +146,7 @@ TEST(CountPlanesTest, VectorReadsAgreeWithWordReadsForAnyBytes) {
     int tiles = 0;
     for (auto c : counts) tiles += c;
     ASSERT_EQ(v.tiles, tiles) << round;
-    if (!w.anyAboveFour) {
-      ASSERT_EQ(w.tiles, tiles) << round;
-    }
+    if (!w.anyAboveFour) { ASSERT_EQ(w.tiles, tiles) << round; }
   }
 }
 #endif

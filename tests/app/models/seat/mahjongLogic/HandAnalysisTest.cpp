@@ -85,7 +85,8 @@ TEST(HandAnalysisTest, AnAnalysisKeepsItsCountsWithinOneCacheLine) {
   places.push_back({"a variant's", lineOffset(variant)});
   std::vector<MjHandDataEx> list;
   for (int i = 0; i < 5; ++i) list.push_back(onStack.newHandData(hand));
-  for (std::size_t i = 0; i < list.size(); ++i) places.push_back({"in a list, " + std::to_string(i), lineOffset(list[i])});
+  for (std::size_t i = 0; i < list.size(); ++i)
+    places.push_back({"in a list, " + std::to_string(i), lineOffset(list[i])});
   const auto onHeap = std::make_unique<GuoBiaoMjHandData>(hand);
   places.push_back({"on the heap", lineOffset(*onHeap)});
   struct Beside {
@@ -156,21 +157,43 @@ TEST(HandAnalysisTest, WaitsOfNamedHands) {
   const Ids knittedWait = {21, 24, 27};
   for (const Case& c : {
            Case{"1112 characters", {1, 1, 1, 2}, {2, 3}, {2, 3}, {2, 3}},
-           Case{"nine gates", {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+           Case{"nine gates",
+                {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9},
+                {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                {1, 2, 3, 4, 5, 6, 7, 8, 9},
                 {1, 2, 3, 4, 5, 6, 7, 8, 9}},
            Case{"thirteen orphans without pair", kOrphans, kOrphans, {}, {}},
            Case{"thirteen orphans missing south", {1, 9, 10, 18, 19, 27, 28, 28, 30, 31, 32, 33, 34}, {29}, {}, {}},
            Case{"seven honours, 147 characters, 258 bamboo",
-                {28, 29, 30, 31, 32, 33, 34, 1, 4, 7, 11, 14, 17}, knittedWait, {}, {}},
-           Case{"seven honours, 258 bamboo, 369 dots", {28, 29, 30, 31, 32, 33, 34, 11, 14, 17, 21, 24, 27}, {1, 4, 7}, {}, {}},
-           Case{"seven honours, 147 characters, 369 dots", {28, 29, 30, 31, 32, 33, 34, 1, 4, 7, 21, 24, 27}, {11, 14, 17}, {}, {}},
-           Case{"five honours and eight knitted", {28, 29, 30, 31, 32, 1, 4, 7, 11, 14, 17, 21, 24}, {27, 33, 34}, {}, {}},
+                {28, 29, 30, 31, 32, 33, 34, 1, 4, 7, 11, 14, 17},
+                knittedWait,
+                {},
+                {}},
+           Case{"seven honours, 258 bamboo, 369 dots",
+                {28, 29, 30, 31, 32, 33, 34, 11, 14, 17, 21, 24, 27},
+                {1, 4, 7},
+                {},
+                {}},
+           Case{"seven honours, 147 characters, 369 dots",
+                {28, 29, 30, 31, 32, 33, 34, 1, 4, 7, 21, 24, 27},
+                {11, 14, 17},
+                {},
+                {}},
+           Case{"five honours and eight knitted",
+                {28, 29, 30, 31, 32, 1, 4, 7, 11, 14, 17, 21, 24},
+                {27, 33, 34},
+                {},
+                {}},
            Case{"seven pairs and normal", {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7}, {1, 4, 7}, {1, 4, 7}, {1, 4, 7}},
            Case{"seven pairs tile differs", {2, 2, 3, 3, 4, 4, 6, 6, 7, 7, 8, 8, 9}, {6, 9}, {6, 9}, {6, 9}},
            Case{"seven pairs only", {1, 1, 4, 4, 7, 7, 11, 11, 15, 15, 28, 28, 33}, {33}, {33}, {33}},
            Case{"single tile", {7}, {7}, {7}, {7}},
            Case{"honour pung and pair", {28, 28, 28, 29, 29, 5, 6}, {4, 7}, {4, 7}, {4, 7}},
-           Case{"four held never wins on itself", {1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9}, {3, 6, 9}, {3, 6, 9}, {3, 6, 9}},
+           Case{"four held never wins on itself",
+                {1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9},
+                {3, 6, 9},
+                {3, 6, 9},
+                {3, 6, 9}},
            Case{"four held as the only wait", {5, 5, 5, 5, 6, 7, 28}, {28}, {28}, {28}},
        }) {
     TileCounts hand{};
@@ -216,7 +239,8 @@ TEST(HandAnalysisTest, ThirteenOrphansWaitsAreTheTilesThatCompleteTheForm) {
   auto plainWaits = [](const TileCounts& hand) {
     TileMask out;
     for (int id = 1; id <= kMaxTileId; ++id)
-      if (hand[static_cast<std::size_t>(id)] < 4 && GuoBiaoMjHandData(plus(hand, id)).getIsThirteenOrphans()) out.set(id);
+      if (hand[static_cast<std::size_t>(id)] < 4 && GuoBiaoMjHandData(plus(hand, id)).getIsThirteenOrphans())
+        out.set(id);
     return out;
   };
   auto orphansLess = [](std::initializer_list<int> missing, std::initializer_list<int> extra) {
@@ -317,12 +341,14 @@ TEST(HandAnalysisTest, TingDictionaryAroundUnitsThatNoOneTileCompletes) {
            Case{"dots 3-7-8 beside a pair", {1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 25, 26, 11, 11}, {{21, {24, 27}}}},
            Case{"dots 3-4 and a single honour", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 21, 22, 28}, {{28, {20, 23}}}},
            Case{"dots 3-7 left alone, bamboo short", {1, 2, 3, 4, 5, 6, 28, 28, 21, 25, 11, 12, 13, 14}, {}},
-           Case{"bamboo 2-3 beside a pung", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 21, 21, 21},
+           Case{"bamboo 2-3 beside a pung",
+                {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 21, 21, 21},
                 {{11, {12}}, {12, {11}}, {21, {10, 13}}}},
        }) {
     TileCounts hand{};
     for (int id : c.hand) ++hand[static_cast<std::size_t>(id)];
-    for (const MjHandDataEx& variant : {MjHandDataEx(GuoBiaoMjHandData(hand)), MjHandDataEx(GuiYangZhuoJiMjHandData(hand))}) {
+    for (const MjHandDataEx& variant :
+         {MjHandDataEx(GuoBiaoMjHandData(hand)), MjHandDataEx(GuiYangZhuoJiMjHandData(hand))}) {
       const MjTingDict dict = variant.getTingDictEx();
       ASSERT_EQ(dict.size, c.dict.size()) << c.name;
       for (std::size_t i = 0; i < c.dict.size(); ++i) {
@@ -346,11 +372,18 @@ TEST(HandAnalysisTest, TingDictionaryOfHandsOneCountFromASpecialForm) {
   orphansAndFive.push_back(5);
   for (const Case& c : {
            Case{"thirteen orphans and a five", orphansAndFive, {{5, kOrphans}}, {}},
-           Case{"orphans with two pairs", {1, 1, 9, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33}, {{1, {34}}, {9, {34}}}, {}},
+           Case{"orphans with two pairs",
+                {1, 1, 9, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33},
+                {{1, {34}}, {9, {34}}},
+                {}},
            Case{"seven honours, 147 characters, 258 bamboo, a second east",
-                {28, 28, 29, 30, 31, 32, 33, 34, 1, 4, 7, 11, 14, 17}, {{28, {21, 24, 27}}}, {}},
-           Case{"five pairs and two singles", {1, 1, 4, 4, 7, 7, 11, 11, 15, 15, 28, 28, 33, 34},
-                {{33, {34}}, {34, {33}}}, {{33, {34}}, {34, {33}}}},
+                {28, 28, 29, 30, 31, 32, 33, 34, 1, 4, 7, 11, 14, 17},
+                {{28, {21, 24, 27}}},
+                {}},
+           Case{"five pairs and two singles",
+                {1, 1, 4, 4, 7, 7, 11, 11, 15, 15, 28, 28, 33, 34},
+                {{33, {34}}, {34, {33}}},
+                {{33, {34}}, {34, {33}}}},
            Case{"two tiles", {5, 28}, {{5, {28}}, {28, {5}}}, {{5, {28}}, {28, {5}}}},
        }) {
     TileCounts hand{};
@@ -401,19 +434,16 @@ TEST(HandAnalysisTest, TingDictionaryMatchesEachDiscardsTrialHandUnderEveryVaria
       while (held + 3 <= total - 2) {
         const int t = anyTile();
         if (tile::isOrdinal(t) && tile::numOf(t) <= 7 && draw(0, 1) == 0) {
-          if (c[t] < 4 && c[t + 1] < 4 && c[t + 2] < 4) {
-            add(t), add(t + 1), add(t + 2);
-          }
+          if (c[t] < 4 && c[t + 1] < 4 && c[t + 2] < 4) { add(t), add(t + 1), add(t + 2); }
         } else if (c[static_cast<std::size_t>(t)] <= 1) {
           add(t), add(t), add(t);
         }
       }
     }
     while (held < total) add(anyTile());
-    const std::array<MjHandDataEx, 7> variants = {MjHandDataEx(c),           GuoBiaoMjHandData(c),
-                                                   GuiYangZhuoJiMjHandData(c), RaVaravMjHandData(c, 0),
-                                                   RaVaravMjHandData(c, 1),    RaVaravMjHandData(c, 2),
-                                                   RaVaravMjHandData(c, 3)};
+    const std::array<MjHandDataEx, 7> variants = {
+        MjHandDataEx(c),         GuoBiaoMjHandData(c),    GuiYangZhuoJiMjHandData(c), RaVaravMjHandData(c, 0),
+        RaVaravMjHandData(c, 1), RaVaravMjHandData(c, 2), RaVaravMjHandData(c, 3)};
     for (const MjHandDataEx& hand : variants) {
       ASSERT_EQ(hand.getTileCount(), total);
       MjTingDict expected;
@@ -427,7 +457,8 @@ TEST(HandAnalysisTest, TingDictionaryMatchesEachDiscardsTrialHandUnderEveryVaria
       ASSERT_EQ(dict.size, expected.size) << round;
       for (std::size_t i = 0; i < dict.size; ++i) {
         EXPECT_EQ(dict.entries[i].discard, expected.entries[i].discard) << round;
-        EXPECT_EQ(dict.entries[i].waits, expected.entries[i].waits) << round << " discard " << int(dict.entries[i].discard);
+        EXPECT_EQ(dict.entries[i].waits, expected.entries[i].waits)
+            << round << " discard " << int(dict.entries[i].discard);
       }
       ++checked;
       withEntries += dict.empty() ? 0 : 1;
@@ -471,7 +502,8 @@ TEST(HandAnalysisTest, EveryOneSuitHandWaitsAsABruteForceSearchFinds) {
       ++hands;
       for (int suit = 0; suit < 3; suit += 2) {  // characters and dots
         TileCounts tiles{};
-        for (int k = 0; k < 9; ++k) tiles[static_cast<std::size_t>(9 * suit + k + 1)] = static_cast<std::uint8_t>(c[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < 9; ++k)
+          tiles[static_cast<std::size_t>(9 * suit + k + 1)] = static_cast<std::uint8_t>(c[static_cast<std::size_t>(k)]);
         TileMask normal, withPairs;
         for (int k = 0; k < 9; ++k) {
           if (c[static_cast<std::size_t>(k)] == 4) continue;

@@ -39,7 +39,9 @@ std::vector<int> idsOf(std::span<const std::uint8_t> ids) { return {ids.begin(),
 std::vector<int> tilesOf(const PairData& p) {
   const MjPairType k = p.getAction();
   if (p.isSequence() || k == MjPairType::kKnittedStraight) return {p.getCards().begin(), p.getCards().end()};
-  const int copies = p.isGang() ? 4 : (k == MjPairType::kPeng || k == MjPairType::kAnKe) ? 3 : (k == MjPairType::kJiang ? 2 : 0);
+  const int copies = p.isGang()                                           ? 4
+                     : (k == MjPairType::kPeng || k == MjPairType::kAnKe) ? 3
+                                                                          : (k == MjPairType::kJiang ? 2 : 0);
   return std::vector<int>(static_cast<std::size_t>(copies), p.getCardId());
 }
 
@@ -50,7 +52,8 @@ void expectFrameAsDefined(const MjData& d, const std::vector<PairData>& group, c
   all.insert(all.end(), shang.begin(), shang.end());
   std::stable_sort(all.begin(), all.end(), [](const PairData& a, const PairData& b) {
     auto key = [](const PairData& p) {
-      return std::make_tuple(p.getAction() != MjPairType::kJiang, tile::numOf(p.getCardId()), toInt(p.getAction()) & 0xff);
+      return std::make_tuple(p.getAction() != MjPairType::kJiang, tile::numOf(p.getCardId()),
+                             toInt(p.getAction()) & 0xff);
     };
     return key(a) < key(b);
   });
@@ -65,7 +68,8 @@ void expectFrameAsDefined(const MjData& d, const std::vector<PairData>& group, c
   for (const PairData& p : all) {
     const MjPairType k = p.getAction();
     const int id = p.getCardId();
-    if ((k == MjPairType::kChow || k == MjPairType::kPeng || k == MjPairType::kChowGang) && claimed.size() < 4) claimed.push_back(p);
+    if ((k == MjPairType::kChow || k == MjPairType::kPeng || k == MjPairType::kChowGang) && claimed.size() < 4)
+      claimed.push_back(p);
     if (k == MjPairType::kJiang && jiang == 0) jiang = id;
     if (p.isGang()) gang.push_back(id);
     if (k == MjPairType::kAnGang) anGang.push_back(id);
@@ -138,10 +142,12 @@ TEST(MjDataFrameTest, DerivedSetsAreTheirDefinitions) {
 // The frame's ordered melds are read through the frame itself: a copy reads its own melds once
 // the frame it was copied from holds another hand, and so does a frame copied over another.
 TEST(MjDataFrameTest, ACopiedFrameReadsItsOwnMelds) {
-  const std::vector<PairData> group = {test::meld(MjPairType::kShunzi, {21, 22, 23}), test::meld(MjPairType::kJiang, {5, 5}),
+  const std::vector<PairData> group = {test::meld(MjPairType::kShunzi, {21, 22, 23}),
+                                       test::meld(MjPairType::kJiang, {5, 5}),
                                        test::meld(MjPairType::kAnKe, {2, 2, 2})};
   const std::vector<PairData> shang = {test::chow(12, 11, 13), test::peng(30)};
-  const std::vector<PairData> otherGroup = {test::meld(MjPairType::kJiang, {33, 33}), test::meld(MjPairType::kAnKe, {9, 9, 9})};
+  const std::vector<PairData> otherGroup = {test::meld(MjPairType::kJiang, {33, 33}),
+                                            test::meld(MjPairType::kAnKe, {9, 9, 9})};
   const std::vector<PairData> otherShang = {test::peng(1)};
 
   MjData original = MjData::createForTest(0, shang, group, {});
@@ -202,8 +208,10 @@ TEST(MjDataFrameTest, FoursCountedOncePerHandAreEveryGroupsFours) {
   TileCounts concealed{};
   concealed[5] = 3;
   concealed[30] = 2;
-  const std::vector<PairData> five = {test::peng(1), test::peng(2), test::peng(3), test::chow(12, 11, 13), test::chow(5, 4, 6)};
-  const std::vector<PairData> group = {test::meld(MjPairType::kAnKe, {5, 5, 5}), test::meld(MjPairType::kJiang, {30, 30})};
+  const std::vector<PairData> five = {test::peng(1), test::peng(2), test::peng(3), test::chow(12, 11, 13),
+                                      test::chow(5, 4, 6)};
+  const std::vector<PairData> group = {test::meld(MjPairType::kAnKe, {5, 5, 5}),
+                                       test::meld(MjPairType::kJiang, {30, 30})};
   const MjData counted = MjData::createForTest(0, five, group, {});
   EXPECT_EQ(counted.getFourCount(), 0);
   EXPECT_EQ(MjData::meldTileFours(concealed, five), 0);

@@ -129,15 +129,10 @@ TEST(MjFenZuTest, LinesListSplitsInRuleOrder) {
     std::string line;
   };
   for (const Case& c : {
-           Case{{1, 1}, "11"},
-           Case{{1, 1, 1}, "21"},
-           Case{{1, 1, 1, 2, 3}, "1132"},
-           Case{{1, 1, 1, 2, 2, 2, 3, 3, 3}, "323232;212223"},
-           Case{{1, 1, 2, 2, 3, 3, 4, 4}, "113333;143232"},
+           Case{{1, 1}, "11"}, Case{{1, 1, 1}, "21"}, Case{{1, 1, 1, 2, 3}, "1132"},
+           Case{{1, 1, 1, 2, 2, 2, 3, 3, 3}, "323232;212223"}, Case{{1, 1, 2, 2, 3, 3, 4, 4}, "113333;143232"},
            Case{{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4}, "1132323333;1432323232;1421222332"},
-           Case{{1, 1, 1, 1, 2, 3, 4, 5}, "none"},
-           Case{{1, 1, 1, 1}, "none"},
-           Case{{1, 2, 3, 4}, "none"},
+           Case{{1, 1, 1, 1, 2, 3, 4, 5}, "none"}, Case{{1, 1, 1, 1}, "none"}, Case{{1, 2, 3, 4}, "none"},
            Case{{2, 3, 4}, "none"},  // a run pattern starts at 1
            Case{{3, 2, 1}, "none"},  // numbers are looked up as they stand
        }) {
@@ -164,8 +159,8 @@ TEST(MjFenZuTest, SplitsOfHandsFromRuns) {
            Case{{19, 19, 19, 20, 21}, {{{19, 19}, {19, 20, 21}}}},
            Case{{28, 5, 6, 7, 28}, {{{5, 6, 7}, {28, 28}}}},
            Case{{5, 6, 7, 28, 29}, {}},
-           Case{{8, 9, 10, 11, 11}, {}},      // characters 9 and bamboo 1 never touch
-           Case{{26, 27, 28, 29, 29}, {}},    // nor dots 9 and east
+           Case{{8, 9, 10, 11, 11}, {}},    // characters 9 and bamboo 1 never touch
+           Case{{26, 27, 28, 29, 29}, {}},  // nor dots 9 and east
            Case{{28, 28, 28, 28, 1, 1, 1, 2, 2, 2, 3, 3, 3, 5}, {}},
            Case{{1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9}, {{{9, 9}, {1, 1, 1}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}}}},
        }) {
@@ -236,7 +231,8 @@ std::vector<TileCounts> splitCandidates(std::uint32_t seed, int hands) {
     const int sets = static_cast<int>(rng() % 5);
     for (int k = 0, tries = 0; k < sets && tries < 50; ++tries) {
       const int id = tileNear();
-      if (rng() % 2 == 0 && tile::isOrdinal(id) && tile::numOf(id) <= 7 && room(id, 1) && room(id + 1, 1) && room(id + 2, 1)) {
+      if (rng() % 2 == 0 && tile::isOrdinal(id) && tile::numOf(id) <= 7 && room(id, 1) && room(id + 1, 1) &&
+          room(id + 2, 1)) {
         for (int d = 0; d < 3; ++d) ++c[static_cast<std::size_t>(id + d)];
         ++k;
       } else if (room(id, 3)) {

@@ -47,7 +47,8 @@ std::tuple<bool, int, int> orderAsAsked(const PairData& p) {
 void expectOwnAnswers(const PairData& p) {
   EXPECT_EQ(p.facts(), factsAsAsked(p)) << p.tostring();
   const auto [notPair, num, kind] = orderAsAsked(p);
-  EXPECT_EQ(p.sortKey(), (notPair ? 1u << 12 : 0u) | static_cast<unsigned>(num) << 8 | static_cast<unsigned>(kind)) << p.tostring();
+  EXPECT_EQ(p.sortKey(), (notPair ? 1u << 12 : 0u) | static_cast<unsigned>(num) << 8 | static_cast<unsigned>(kind))
+      << p.tostring();
 }
 
 TEST(PairDataFactsTest, EveryMeldsWordIsItsOwnAnswers) {

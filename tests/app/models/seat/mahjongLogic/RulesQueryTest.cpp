@@ -17,24 +17,28 @@ TEST(RulesQueryTest, FanLinesAnswerTheBestGroup) {
     const char* line;
     const char* answer;
   };
-  for (const Case& c : {
-           Case{R"({"rules":"guobiao","hand":[1,2,3,4,5,6,7,8,9,11,12,13,23],"win":23})",
-                R"({"fans":[[37,1],[71,1],[72,1],[88,1],[92,1]],"total":22})"},
-           Case{R"({"rules":"guobiao","hand":[24,25,24,24,24,7,7],"melds":[{"action":6,"cards":[12,11,13]},{"action":7,"cards":[28]}],"win":23})",
-                R"({"fans":[[73,1]],"total":2})"},
-           Case{R"({"rules":"guobiao","hand":[1,1,1,1,14,14,14,14,22,22,27,27,28],"win":28})",
-                R"({"fans":[[29,1],[73,2]],"total":28})"},
-           Case{R"({"rules":"guobiao","hand":[1,2,3,4,5,6,7,8,9,11,12,13,23],"win":28})", R"({"fans":[],"total":0})"},
-           Case{R"({"rules":"guobiao","hand":[5],"melds":[{"action":9,"cards":[2]},{"action":10,"cards":[4]},{"action":9,"cards":[29]},{"action":10,"cards":[34]}],"win":5,"selfDrawn":true,"gangWin":true})",
-                R"({"fans":[[6,1],[54,1],[58,1],[65,1],[68,1],[75,1],[92,1]],"total":111})"},
-           Case{R"({"rules":"ravarav","hand":[1,1,1,1,2,3,4,5,6,7,8,9,9],"win":9,"selfDrawn":true})",
-                R"({"fans":[[1012,1],[1101,1],[1105,1]],"total":16})"},
-           Case{R"({"rules":"ravarav","hand":[1,1,1,1,2,3,7,8,9,9,9,9,5],"win":5,"selfDrawn":true})",
-                R"({"fans":[[1012,1],[1101,1],[1105,2]],"total":32})"},
-           Case{R"({"rules":"ravarav","hand":[1,2,3,4,5,6,11,12,13,15,15,16,17],"win":18,"lack":2})", R"({"fans":[],"total":0})"},
-           Case{R"({"rules":"guiyang","hand":[1,1,2,2,4,4,5,5,7,7,8,8,9],"win":9,"robbingGang":true})",
-                R"({"fans":[[2010,1],[2003,1]],"total":26})"},
-       }) {
+  for (
+      const Case& c : {
+          Case{R"({"rules":"guobiao","hand":[1,2,3,4,5,6,7,8,9,11,12,13,23],"win":23})",
+               R"({"fans":[[37,1],[71,1],[72,1],[88,1],[92,1]],"total":22})"},
+          Case{
+              R"({"rules":"guobiao","hand":[24,25,24,24,24,7,7],"melds":[{"action":6,"cards":[12,11,13]},{"action":7,"cards":[28]}],"win":23})",
+              R"({"fans":[[73,1]],"total":2})"},
+          Case{R"({"rules":"guobiao","hand":[1,1,1,1,14,14,14,14,22,22,27,27,28],"win":28})",
+               R"({"fans":[[29,1],[73,2]],"total":28})"},
+          Case{R"({"rules":"guobiao","hand":[1,2,3,4,5,6,7,8,9,11,12,13,23],"win":28})", R"({"fans":[],"total":0})"},
+          Case{
+              R"({"rules":"guobiao","hand":[5],"melds":[{"action":9,"cards":[2]},{"action":10,"cards":[4]},{"action":9,"cards":[29]},{"action":10,"cards":[34]}],"win":5,"selfDrawn":true,"gangWin":true})",
+              R"({"fans":[[6,1],[54,1],[58,1],[65,1],[68,1],[75,1],[92,1]],"total":111})"},
+          Case{R"({"rules":"ravarav","hand":[1,1,1,1,2,3,4,5,6,7,8,9,9],"win":9,"selfDrawn":true})",
+               R"({"fans":[[1012,1],[1101,1],[1105,1]],"total":16})"},
+          Case{R"({"rules":"ravarav","hand":[1,1,1,1,2,3,7,8,9,9,9,9,5],"win":5,"selfDrawn":true})",
+               R"({"fans":[[1012,1],[1101,1],[1105,2]],"total":32})"},
+          Case{R"({"rules":"ravarav","hand":[1,2,3,4,5,6,11,12,13,15,15,16,17],"win":18,"lack":2})",
+               R"({"fans":[],"total":0})"},
+          Case{R"({"rules":"guiyang","hand":[1,1,2,2,4,4,5,5,7,7,8,8,9],"win":9,"robbingGang":true})",
+               R"({"fans":[[2010,1],[2003,1]],"total":26})"},
+      }) {
     EXPECT_EQ(answerFanLine(c.line), c.answer) << c.line;
   }
 }
@@ -44,38 +48,41 @@ TEST(RulesQueryTest, WaitLines) {
     const char* line;
     const char* answer;
   };
-  for (const Case& c : {
-           Case{R"({"rules":"guobiao","hand":[1,1,1,2],"melds":[{"action":7,"cards":[5]},{"action":8,"cards":[6]},{"action":6,"cards":[12,11,13]}]})",
-                R"({"waits":[2,3]})"},
-           Case{R"({"rules":"guobiao","hand":[1,9,10,18,19,27,28,29,30,31,32,33,34]})",
-                R"({"waits":[1,9,10,18,19,27,28,29,30,31,32,33,34]})"},
-           Case{R"({"rules":"ravarav","hand":[1,9,10,18,19,27,28,29,30,31,32,33,34]})", R"({"waits":[]})"},
-           Case{R"({"rules":"guiyang","hand":[1,9,10,18,19,27,28,29,30,31,32,33,34]})", R"({"waits":[]})"},
-           Case{R"({"rules":"guobiao","hand":[28,29,30,31,32,33,34,1,4,7,11,14,17]})", R"({"waits":[21,24,27]})"},
-           Case{R"({"rules":"ravarav","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9]})", R"({"waits":[1,2,3,4,5,6,7,8,9]})"},
-           Case{R"({"rules":"ravarav","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9],"lack":1})", R"({"waits":[]})"},
-       }) {
+  for (
+      const Case& c : {
+          Case{
+              R"({"rules":"guobiao","hand":[1,1,1,2],"melds":[{"action":7,"cards":[5]},{"action":8,"cards":[6]},{"action":6,"cards":[12,11,13]}]})",
+              R"({"waits":[2,3]})"},
+          Case{R"({"rules":"guobiao","hand":[1,9,10,18,19,27,28,29,30,31,32,33,34]})",
+               R"({"waits":[1,9,10,18,19,27,28,29,30,31,32,33,34]})"},
+          Case{R"({"rules":"ravarav","hand":[1,9,10,18,19,27,28,29,30,31,32,33,34]})", R"({"waits":[]})"},
+          Case{R"({"rules":"guiyang","hand":[1,9,10,18,19,27,28,29,30,31,32,33,34]})", R"({"waits":[]})"},
+          Case{R"({"rules":"guobiao","hand":[28,29,30,31,32,33,34,1,4,7,11,14,17]})", R"({"waits":[21,24,27]})"},
+          Case{R"({"rules":"ravarav","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9]})", R"({"waits":[1,2,3,4,5,6,7,8,9]})"},
+          Case{R"({"rules":"ravarav","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9],"lack":1})", R"({"waits":[]})"},
+      }) {
     EXPECT_EQ(answerWaitsLine(c.line), c.answer) << c.line;
   }
 }
 
 TEST(RulesQueryTest, MalformedLinesAnswerAnError) {
-  for (const char* line : {
-           "not json",
-           "[1,2,3]",
-           R"({"rules":"riichi","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9],"win":5})",
-           R"({"rules":"guobiao","hand":[1,1,1,2,3,4,5,6,7,8,9,9,50],"win":5})",
-           R"({"rules":"guobiao","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9,9],"win":5})",
-           R"({"rules":"guobiao","hand":[1,1,1,1,2,3,4,5,6,7,8,9,9],"win":1})",
-           R"({"rules":"guobiao","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9]})",
-           R"({"rules":"guobiao","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9],"win":5,"selfDrawn":"yes"})",
-           R"({"rules":"guobiao","hand":[1,1,2],"melds":[{"action":6,"cards":[4,5,7]},{"action":7,"cards":[9]},{"action":7,"cards":[8]}],"win":5})",
-           R"({"rules":"guobiao","hand":[1,1,2],"melds":[{"action":11,"cards":[4]},{"action":7,"cards":[9]},{"action":7,"cards":[8]}],"win":5})",
-           R"({"rules":"guobiao","hand":[1,1,2,3],"melds":[{"action":7,"cards":[1]},{"action":7,"cards":[9]},{"action":7,"cards":[8]}],"win":5})",
-           R"({"rules":"guobiao","hand":[1,1,1,2,3,4,5,6,7,8,9,9,35],"win":5})",
-           R"({"rules":"guobiao","hand":"1112345678999","win":5})",
-           R"({"rules":"ravarav","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9],"win":5,"lack":4})",
-       }) {
+  for (
+      const char* line : {
+          "not json",
+          "[1,2,3]",
+          R"({"rules":"riichi","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9],"win":5})",
+          R"({"rules":"guobiao","hand":[1,1,1,2,3,4,5,6,7,8,9,9,50],"win":5})",
+          R"({"rules":"guobiao","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9,9],"win":5})",
+          R"({"rules":"guobiao","hand":[1,1,1,1,2,3,4,5,6,7,8,9,9],"win":1})",
+          R"({"rules":"guobiao","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9]})",
+          R"({"rules":"guobiao","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9],"win":5,"selfDrawn":"yes"})",
+          R"({"rules":"guobiao","hand":[1,1,2],"melds":[{"action":6,"cards":[4,5,7]},{"action":7,"cards":[9]},{"action":7,"cards":[8]}],"win":5})",
+          R"({"rules":"guobiao","hand":[1,1,2],"melds":[{"action":11,"cards":[4]},{"action":7,"cards":[9]},{"action":7,"cards":[8]}],"win":5})",
+          R"({"rules":"guobiao","hand":[1,1,2,3],"melds":[{"action":7,"cards":[1]},{"action":7,"cards":[9]},{"action":7,"cards":[8]}],"win":5})",
+          R"({"rules":"guobiao","hand":[1,1,1,2,3,4,5,6,7,8,9,9,35],"win":5})",
+          R"({"rules":"guobiao","hand":"1112345678999","win":5})",
+          R"({"rules":"ravarav","hand":[1,1,1,2,3,4,5,6,7,8,9,9,9],"win":5,"lack":4})",
+      }) {
     const auto answer = Value::parseJson(answerFanLine(line));
     ASSERT_TRUE(answer) << line;
     EXPECT_TRUE((*answer)["error"].isString()) << line << " -> " << answer->toJson();
@@ -99,9 +106,11 @@ TEST(RulesQueryTest, ToolAnswersEveryLine) {
   const std::string input = "rules_query_input.txt";
   {
     std::ofstream out(input);
-    out << R"({"rules":"guobiao","hand":[1,1,1,2]})" << "\n"
+    out << R"({"rules":"guobiao","hand":[1,1,1,2]})"
+        << "\n"
         << "garbage\n\n"
-        << R"({"rules":"guobiao","hand":[1,9,10,18,19,27,28,29,30,31,32,33,34]})" << "\n";
+        << R"({"rules":"guobiao","hand":[1,9,10,18,19,27,28,29,30,31,32,33,34]})"
+        << "\n";
   }
   FILE* pipe = popen(("./mjtool waits < " + input + " 2>/dev/null").c_str(), "r");
   ASSERT_NE(pipe, nullptr);

@@ -30,7 +30,8 @@ TEST(SuitShapesTest, EveryCountVectorAgreesWithASearch) {
   auto check = [&](int tiles) {
     ++vectors;
     TileCounts counts{};
-    for (std::size_t n = 0; n < 9; ++n) counts[n + 1] = counts[n + 10] = counts[n + 19] = static_cast<std::uint8_t>(c[n]);
+    for (std::size_t n = 0; n < 9; ++n)
+      counts[n + 1] = counts[n + 10] = counts[n + 19] = static_cast<std::uint8_t>(c[n]);
     const SuitShape shape = shapes.ofNumbers(c);
     // Read one suit at a time, checked or not, and all three at once: the same entry.
     const std::array<SuitShape, 3> all = shapes.ofSuitsOfHand(counts);
@@ -135,8 +136,9 @@ TEST(SuitShapesTest, TilesNoHandCanHoldHaveAnEmptyEntry) {
 TEST(SuitShapesTest, HeldSuitsPastFourteenTilesHaveTheEmptyEntry) {
   const SuitShapes& shapes = SuitShapes::shared();
   const Numbers cases[] = {
-      {4, 4, 4, 3, 0, 0, 0, 0, 0}, {4, 4, 4, 4, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 4, 4, 4, 3, 0}, {0, 0, 0, 0, 0, 4, 4, 4, 4},
-      {3, 3, 3, 3, 3, 0, 0, 0, 0}, {1, 2, 2, 2, 2, 2, 2, 2, 0}, {4, 4, 4, 4, 4, 4, 4, 4, 4}, {2, 2, 2, 2, 2, 2, 2, 1, 0},
+      {4, 4, 4, 3, 0, 0, 0, 0, 0}, {4, 4, 4, 4, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 4, 4, 4, 3, 0},
+      {0, 0, 0, 0, 0, 4, 4, 4, 4}, {3, 3, 3, 3, 3, 0, 0, 0, 0}, {1, 2, 2, 2, 2, 2, 2, 2, 0},
+      {4, 4, 4, 4, 4, 4, 4, 4, 4}, {2, 2, 2, 2, 2, 2, 2, 1, 0},
   };
   for (const Numbers& c : cases) {
     int want = 0;
@@ -144,7 +146,8 @@ TEST(SuitShapesTest, HeldSuitsPastFourteenTilesHaveTheEmptyEntry) {
     ASSERT_GT(want, SuitShapes::kMaxTiles);
     for (int suit = 1; suit <= 3; ++suit) {
       TileCounts counts{};
-      for (std::size_t n = 0; n < 9; ++n) counts[static_cast<std::size_t>(9 * (suit - 1) + 1) + n] = static_cast<std::uint8_t>(c[n]);
+      for (std::size_t n = 0; n < 9; ++n)
+        counts[static_cast<std::size_t>(9 * (suit - 1) + 1) + n] = static_cast<std::uint8_t>(c[n]);
       int tiles = -1;
       EXPECT_EQ(shapes.ofHeldSuit(counts, suit, tiles).bits, 0) << suit;
       EXPECT_EQ(tiles, want) << suit;

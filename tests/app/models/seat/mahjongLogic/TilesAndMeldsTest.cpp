@@ -106,9 +106,9 @@ TEST(PairDataTest, TilesTakenFromTheHandByKind) {
     PairData meld;
     int all, own, removed;
   };
-  for (const Case& c : {Case{peng(7), 3, 2, 2}, Case{chowGang(7), 4, 3, 3}, Case{mingGang(7), 4, 3, 1},
-                        Case{anGang(7), 4, 4, 4}, Case{anKe(7), 3, 3, 3}, Case{jiang(7), 2, 2, 2},
-                        Case{shunzi(7), 3, 3, 3}, Case{chow(6, 7, 8), 3, 2, 2}}) {
+  for (const Case& c :
+       {Case{peng(7), 3, 2, 2}, Case{chowGang(7), 4, 3, 3}, Case{mingGang(7), 4, 3, 1}, Case{anGang(7), 4, 4, 4},
+        Case{anKe(7), 3, 3, 3}, Case{jiang(7), 2, 2, 2}, Case{shunzi(7), 3, 3, 3}, Case{chow(6, 7, 8), 3, 2, 2}}) {
     EXPECT_EQ(c.meld.getAllCardData().size, c.all) << c.meld.tostring();
     EXPECT_EQ(c.meld.getAllSelfCardData().size, c.own) << c.meld.tostring();
     EXPECT_EQ(c.meld.getAllNeedRemoveCardData().size, c.removed) << c.meld.tostring();
@@ -123,18 +123,16 @@ TEST(PairDataTest, NumberQuestionsByKind) {
     bool lowerFour, upperFour, lower, middle, upper;
   };
   for (const Case& c : {
-           Case{anKe(5), false, false, false, true, false},       // pung of 5 characters
-           Case{peng(23), false, false, false, true, false},      // pung of 5 dots
-           Case{shunzi(5), false, false, false, true, false},     // 4-5-6
-           Case{shunzi(3), true, false, false, false, false},     // 2-3-4
-           Case{shunzi(2), true, false, true, false, false},      // 1-2-3
-           Case{shunzi(8), false, true, false, false, true},      // 7-8-9
-           Case{shunzi(7), false, true, false, false, false},     // 6-7-8
-           Case{jiang(4), true, false, false, true, false},
-           Case{anKe(6), false, true, false, true, false},
-           Case{anKe(3), true, false, true, false, false},
-           Case{anKe(7), false, true, false, false, true},
-           Case{anKe(28), false, false, false, false, false},     // honours answer no
+           Case{anKe(5), false, false, false, true, false},    // pung of 5 characters
+           Case{peng(23), false, false, false, true, false},   // pung of 5 dots
+           Case{shunzi(5), false, false, false, true, false},  // 4-5-6
+           Case{shunzi(3), true, false, false, false, false},  // 2-3-4
+           Case{shunzi(2), true, false, true, false, false},   // 1-2-3
+           Case{shunzi(8), false, true, false, false, true},   // 7-8-9
+           Case{shunzi(7), false, true, false, false, false},  // 6-7-8
+           Case{jiang(4), true, false, false, true, false}, Case{anKe(6), false, true, false, true, false},
+           Case{anKe(3), true, false, true, false, false}, Case{anKe(7), false, true, false, false, true},
+           Case{anKe(28), false, false, false, false, false},  // honours answer no
        }) {
     EXPECT_EQ(c.meld.isLowerFour(), c.lowerFour) << c.meld.tostring();
     EXPECT_EQ(c.meld.isUpperFour(), c.upperFour) << c.meld.tostring();
@@ -179,9 +177,10 @@ TEST(PairDataTest, TableFormRoundTripsAndRefusesBadMelds) {
   const auto back = PairData::fromTable(p.toTable());
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, p);
-  for (const char* bad : {R"({"action":6,"cards":[4,5,7]})", R"({"action":6,"cards":[8,9,10]})",
-                          R"({"action":7,"cards":[3,3]})", R"({"action":7,"cards":[0]})", R"({"action":55,"cards":[3]})",
-                          R"({"action":"7","cards":[3]})", R"({"action":10})", R"({"action":9,"cards":[43]})"}) {
+  for (const char* bad :
+       {R"({"action":6,"cards":[4,5,7]})", R"({"action":6,"cards":[8,9,10]})", R"({"action":7,"cards":[3,3]})",
+        R"({"action":7,"cards":[0]})", R"({"action":55,"cards":[3]})", R"({"action":"7","cards":[3]})",
+        R"({"action":10})", R"({"action":9,"cards":[43]})"}) {
     EXPECT_FALSE(PairData::fromTable(*Value::parseJson(bad))) << bad;
   }
 }

@@ -29,20 +29,54 @@ TEST(GuiYangScoringTest, HandsScoreOnePatternPlusTheWaysOfWinning) {
     int rowPoint;
   };
   for (const Case& c : {
-           Case{"plain hand on a discard", {{1, 2, 3, 4, 5, 6, 11, 12, 13, 15, 15, 16, 17}, {}, 18}, {GYZJ_ALL_CHOWS}, 3, 2005, 3},
-           Case{"plain hand self-drawn", {{1, 2, 3, 4, 5, 6, 11, 12, 13, 15, 15, 16, 17}, {}, 18, selfDrawn()},
-                {GYZJ_ALL_CHOWS, GYZJ_SELF_DRAW}, 3, 2200, 3},
+           Case{"plain hand on a discard",
+                {{1, 2, 3, 4, 5, 6, 11, 12, 13, 15, 15, 16, 17}, {}, 18},
+                {GYZJ_ALL_CHOWS},
+                3,
+                2005,
+                3},
+           Case{"plain hand self-drawn",
+                {{1, 2, 3, 4, 5, 6, 11, 12, 13, 15, 15, 16, 17}, {}, 18, selfDrawn()},
+                {GYZJ_ALL_CHOWS, GYZJ_SELF_DRAW},
+                3,
+                2200,
+                3},
            Case{"full flush seven pairs, ting, robbing",
                 {{1, 1, 2, 2, 4, 4, 5, 5, 7, 7, 8, 8, 9}, {}, 9, tingRobbed},
-                {GYZJ_FULL_FLUSH_SEVEN_PAIRS, GYZJ_TIAN_TING_HU_PAI, GYZJ_QIANG_GANG_WIN}, 39, 2135, 120},
-           Case{"all pungs self-drawn", {{1, 1, 1, 14, 14, 14, 27, 27, 27, 16}, {peng(3)}, 16, selfDrawn()},
-                {GYZJ_ALL_KES, GYZJ_SELF_DRAW}, 8, 2202, 9},
-           Case{"all pungs, ting, after a kong", {{1, 1, 1, 14, 14, 14, 27, 27, 27, 16}, {peng(3)}, 16, tingAfterKong},
-                {GYZJ_ALL_KES, GYZJ_TIAN_TING_HU_PAI, GYZJ_DISCARD_GANG_WIN}, 21, 2142, 23},
-           Case{"full flush dragon seven pairs", {{1, 1, 1, 1, 2, 2, 4, 4, 6, 6, 8, 8, 9}, {}, 9},
-                {GYZJ_FULL_FLUSH_DRAGON_SEVEN_PAIRS}, 39, 2012, 39},
-           Case{"dragon seven pairs", {{1, 1, 1, 1, 2, 2, 14, 14, 14, 14, 27, 27, 21}, {}, 21}, {GYZJ_DRAGON_SEVEN_PAIRS}, 26, 2011, 26},
-           Case{"full flush all pungs", {{1, 1, 1, 4, 4, 4, 7, 7, 7, 9}, {peng(3)}, 9}, {GYZJ_FULL_FLUSH_KES}, 21, 2008, 21},
+                {GYZJ_FULL_FLUSH_SEVEN_PAIRS, GYZJ_TIAN_TING_HU_PAI, GYZJ_QIANG_GANG_WIN},
+                39,
+                2135,
+                120},
+           Case{"all pungs self-drawn",
+                {{1, 1, 1, 14, 14, 14, 27, 27, 27, 16}, {peng(3)}, 16, selfDrawn()},
+                {GYZJ_ALL_KES, GYZJ_SELF_DRAW},
+                8,
+                2202,
+                9},
+           Case{"all pungs, ting, after a kong",
+                {{1, 1, 1, 14, 14, 14, 27, 27, 27, 16}, {peng(3)}, 16, tingAfterKong},
+                {GYZJ_ALL_KES, GYZJ_TIAN_TING_HU_PAI, GYZJ_DISCARD_GANG_WIN},
+                21,
+                2142,
+                23},
+           Case{"full flush dragon seven pairs",
+                {{1, 1, 1, 1, 2, 2, 4, 4, 6, 6, 8, 8, 9}, {}, 9},
+                {GYZJ_FULL_FLUSH_DRAGON_SEVEN_PAIRS},
+                39,
+                2012,
+                39},
+           Case{"dragon seven pairs",
+                {{1, 1, 1, 1, 2, 2, 14, 14, 14, 14, 27, 27, 21}, {}, 21},
+                {GYZJ_DRAGON_SEVEN_PAIRS},
+                26,
+                2011,
+                26},
+           Case{"full flush all pungs",
+                {{1, 1, 1, 4, 4, 4, 7, 7, 7, 9}, {peng(3)}, 9},
+                {GYZJ_FULL_FLUSH_KES},
+                21,
+                2008,
+                21},
        }) {
     GuiYangZhuoJiMjData d;
     ASSERT_TRUE(d.initWithTiles(c.hand.analysed(), c.hand.held(), c.hand.win, c.hand.melds, c.hand.facts)) << c.name;
@@ -89,7 +123,8 @@ TEST(GuiYangScoringTest, HeavenlyTingFromTheTable) {
   ctx.winnerDidTing = false;
   ctx.lastAction = MjAction::kGangDraw;
   ctx.fromUid = 3;
-  EXPECT_EQ(ids(GuiYangZhuoJiMjData::createWithSeatData(ctx)->getPointDataArr()), (Ids{GYZJ_ALL_CHOWS, GYZJ_SELF_DRAW}));
+  EXPECT_EQ(ids(GuiYangZhuoJiMjData::createWithSeatData(ctx)->getPointDataArr()),
+            (Ids{GYZJ_ALL_CHOWS, GYZJ_SELF_DRAW}));
 }
 
 }  // namespace

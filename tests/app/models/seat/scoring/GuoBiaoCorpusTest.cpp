@@ -73,8 +73,9 @@ TEST(GuoBiaoCorpusTest, TheCorpusHoldsEveryShapeMeldAndFlag) {
     ++shapes[static_cast<std::size_t>(w.shape)];
     for (const PairData& p : w.meldView()) ++meldKinds[static_cast<std::size_t>(toInt(p.getAction()))];
     const WinFacts& f = w.facts;
-    const bool set[12] = {f.isSelfDraw,  f.isGangWin, f.isDiscardGangWin, f.isRobbingGangs, f.isSelfDrawLastCard, f.isWinLastCardClaim,
-                          f.isWinLastCard, f.isDidTing, f.isTianTing,       f.isTianHu,       f.isDiHu,             f.isRenHu};
+    const bool set[12] = {f.isSelfDraw,         f.isGangWin,          f.isDiscardGangWin, f.isRobbingGangs,
+                          f.isSelfDrawLastCard, f.isWinLastCardClaim, f.isWinLastCard,    f.isDidTing,
+                          f.isTianTing,         f.isTianHu,           f.isDiHu,           f.isRenHu};
     for (std::size_t i = 0; i < 12; ++i) flags[i] += set[i];
     int held = 0;
     for (auto c : w.held) held += c;
@@ -82,7 +83,8 @@ TEST(GuoBiaoCorpusTest, TheCorpusHoldsEveryShapeMeldAndFlag) {
   }
   ASSERT_GE(wins().size(), 5000u);
   for (std::size_t s = 0; s < shapes.size(); ++s) EXPECT_GE(shapes[s], 100) << "shape " << s;
-  for (int kind = 6; kind <= 10; ++kind) EXPECT_GE(meldKinds[static_cast<std::size_t>(kind)], 100) << "meld kind " << kind;
+  for (int kind = 6; kind <= 10; ++kind)
+    EXPECT_GE(meldKinds[static_cast<std::size_t>(kind)], 100) << "meld kind " << kind;
   for (std::size_t i = 0; i < flags.size(); ++i) EXPECT_GE(flags[i], 50) << "flag " << i;
 
   ASSERT_GE(waiting().size(), 20000u);
@@ -172,8 +174,8 @@ TEST(GuoBiaoCorpusTest, ScoresEqualTheRecordedReference) {
   std::vector<int> never;
   for (std::size_t id = 1; id < seen.size(); ++id)
     if (!seen[id]) never.push_back(static_cast<int>(id));
-  EXPECT_EQ(never, (std::vector<int>{PointIdConfig::KNITTED_STRAIGHT, PointIdConfig::PREVALENT_WIND, PointIdConfig::SEAT_WIND,
-                                     PointIdConfig::FLOWER_CARD}));
+  EXPECT_EQ(never, (std::vector<int>{PointIdConfig::KNITTED_STRAIGHT, PointIdConfig::PREVALENT_WIND,
+                                     PointIdConfig::SEAT_WIND, PointIdConfig::FLOWER_CARD}));
   expectRecordedScores(digests);
   if (HasFailure()) ADD_FAILURE() << "the scores now:\n" << digestText(digests);
 }

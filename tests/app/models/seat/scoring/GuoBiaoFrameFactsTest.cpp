@@ -75,8 +75,10 @@ TEST(GuoBiaoFrameFactsTest, WholeFramesCountTheirPungsAndJoinTheirMelds) {
     std::vector<PairData> group, shang;
     const int groupSize = rng.below(8);
     const int shangSize = rng.below(5);
-    for (int i = 0; i < groupSize; ++i) group.push_back(melds[static_cast<std::size_t>(rng.below(static_cast<int>(melds.size())))]);
-    for (int i = 0; i < shangSize; ++i) shang.push_back(melds[static_cast<std::size_t>(rng.below(static_cast<int>(melds.size())))]);
+    for (int i = 0; i < groupSize; ++i)
+      group.push_back(melds[static_cast<std::size_t>(rng.below(static_cast<int>(melds.size())))]);
+    for (int i = 0; i < shangSize; ++i)
+      shang.push_back(melds[static_cast<std::size_t>(rng.below(static_cast<int>(melds.size())))]);
     const int win = rng.below(kMaxTileId + 1);
     const MjData d = MjData::createForTest(win, shang, group, {});
     const FrameFacts f(d);
@@ -152,9 +154,22 @@ TEST(GuoBiaoFrameFactsTest, TheSummaryHoldsEachFactInItsField) {
     const int win = rng.below(kMaxTileId + 1);
     MjData d = MjData::createForTest(win, shang, group, {});
     WinFacts& w = d.facts();
-    bool* const flags[] = {&w.isSelfDraw, &w.isGangWin, &w.isDiscardGangWin, &w.isRobbingGangs, &w.isSelfDrawLastCard,
-                           &w.isWinLastCardClaim, &w.isWinLastCard, &w.isDidTing, &w.isTianTing, &w.isTianHu,
-                           &w.isDiHu, &w.isRenHu, &w.isThirteenOrphans, &w.isQXBK, &w.isQBK, &w.isTianTingHuPai};
+    bool* const flags[] = {&w.isSelfDraw,
+                           &w.isGangWin,
+                           &w.isDiscardGangWin,
+                           &w.isRobbingGangs,
+                           &w.isSelfDrawLastCard,
+                           &w.isWinLastCardClaim,
+                           &w.isWinLastCard,
+                           &w.isDidTing,
+                           &w.isTianTing,
+                           &w.isTianHu,
+                           &w.isDiHu,
+                           &w.isRenHu,
+                           &w.isThirteenOrphans,
+                           &w.isQXBK,
+                           &w.isQBK,
+                           &w.isTianTingHuPai};
     for (bool* flag : flags) *flag = rng.chance(3);
     const FrameFacts f(d);
     const FrameSummary& s = f.summary;
@@ -167,7 +182,8 @@ TEST(GuoBiaoFrameFactsTest, TheSummaryHoldsEachFactInItsField) {
     EXPECT_EQ(count(anKes), static_cast<int>(d.getAllAnKeCardData().size())) << round;
     EXPECT_EQ(count(gangs), static_cast<int>(d.getAllGangCardData().size())) << round;
     EXPECT_EQ(count(anGangs), static_cast<int>(d.getAllAnGangCardData().size())) << round;
-    EXPECT_EQ(count(exposedGangs), static_cast<int>(d.getAllGangCardData().size() - d.getAllAnGangCardData().size())) << round;
+    EXPECT_EQ(count(exposedGangs), static_cast<int>(d.getAllGangCardData().size() - d.getAllAnGangCardData().size()))
+        << round;
     EXPECT_EQ(count(claimed), static_cast<int>(d.getAllChowPairData().size())) << round;
     EXPECT_EQ(count(windKes), f.kesOf(ke_class::kWind)) << round;
     EXPECT_EQ(count(dragonKes), f.kesOf(ke_class::kDragon)) << round;
@@ -191,16 +207,24 @@ TEST(GuoBiaoFrameFactsTest, TheSummaryHoldsEachFactInItsField) {
       SummaryField field;
       bool answer;
     } meldFacts[] = {
-        {everyGreen, f.everyMeld(kGreen)},       {everyHonour, f.everyMeld(kHonour)},
-        {everyOutside, f.everyMeld(kOutside)},   {everySimple, f.everyMeld(kSimple)},
-        {everyUpper, f.everyMeld(kUpper)},       {everyMiddle, f.everyMeld(kMiddle)},
-        {everyLower, f.everyMeld(kLower)},       {everyUpperFour, f.everyMeld(kUpperFour)},
-        {everyLowerFour, f.everyMeld(kLowerFour)}, {everyReversible, f.everyMeld(kReversible)},
-        {everyFive, f.everyMeld(kFive)},         {everyNotHonourType, f.everyMeld(kNotHonourType)},
-        {someTerminal, (f.some & kTerminal) != 0}, {someHonour, (f.some & kHonour) != 0},
+        {everyGreen, f.everyMeld(kGreen)},
+        {everyHonour, f.everyMeld(kHonour)},
+        {everyOutside, f.everyMeld(kOutside)},
+        {everySimple, f.everyMeld(kSimple)},
+        {everyUpper, f.everyMeld(kUpper)},
+        {everyMiddle, f.everyMeld(kMiddle)},
+        {everyLower, f.everyMeld(kLower)},
+        {everyUpperFour, f.everyMeld(kUpperFour)},
+        {everyLowerFour, f.everyMeld(kLowerFour)},
+        {everyReversible, f.everyMeld(kReversible)},
+        {everyFive, f.everyMeld(kFive)},
+        {everyNotHonourType, f.everyMeld(kNotHonourType)},
+        {someTerminal, (f.some & kTerminal) != 0},
+        {someHonour, (f.some & kHonour) != 0},
         {knittedStraight, d.getKnittedStraight() != nullptr},
     };
-    for (const auto& c : meldFacts) EXPECT_EQ(on(c.field), c.answer) << round << " byte " << c.field.byte << " bit " << c.field.shift;
+    for (const auto& c : meldFacts)
+      EXPECT_EQ(on(c.field), c.answer) << round << " byte " << c.field.byte << " bit " << c.field.shift;
     EXPECT_EQ(types.read(s), f.types()) << round;
     EXPECT_EQ(kinds.read(s), f.kinds()) << round;
 
@@ -232,7 +256,9 @@ TEST(GuoBiaoFrameFactsTest, TheSummaryHoldsEachFactInItsField) {
 }
 
 // The helpers against loops over the numbers, on every mask of one suit and on seeded triples.
-bool has(const SuitNums& m, int suit, int n) { return n >= 1 && n <= 9 && ((m[static_cast<std::size_t>(suit)] >> (n - 1)) & 1u); }
+bool has(const SuitNums& m, int suit, int n) {
+  return n >= 1 && n <= 9 && ((m[static_cast<std::size_t>(suit)] >> (n - 1)) & 1u);
+}
 
 TEST(GuoBiaoFrameFactsTest, SuitNumberHelpersAnswerAsTheLoopsOverNumbers) {
   bench::rules::CorpusRng rng(777);

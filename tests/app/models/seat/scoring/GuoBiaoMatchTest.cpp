@@ -136,7 +136,6 @@ TEST(GuoBiaoMatchTest, MatchFindsWhatTheCatalogueFindsOnRandomFrames) {
     EXPECT_GT(seen.times[static_cast<std::size_t>(id)], 0) << "pattern " << id << " never matched";
 }
 
-
 // The patterns of the win's facts are read from tables by the facts' bytes: on frames of each
 // family's counts, every combination of the sixteen facts must find what the tests find, and
 // each such pattern must be found.
@@ -145,9 +144,10 @@ TEST(GuoBiaoMatchTest, MatchFindsWhatTheCatalogueFindsForEveryCombinationOfWinFa
       {test::meld(MjPairType::kShunzi, {1, 2, 3}), test::meld(MjPairType::kShunzi, {4, 5, 6}),
        test::meld(MjPairType::kShunzi, {7, 8, 9}), test::meld(MjPairType::kAnKe, {31, 31, 31}),
        test::meld(MjPairType::kJiang, {33, 33})},
-      {test::meld(MjPairType::kJiang, {1, 1}), test::meld(MjPairType::kJiang, {3, 3}), test::meld(MjPairType::kJiang, {14, 14}),
-       test::meld(MjPairType::kJiang, {16, 16}), test::meld(MjPairType::kJiang, {28, 28}),
-       test::meld(MjPairType::kJiang, {29, 29}), test::meld(MjPairType::kJiang, {34, 34})},
+      {test::meld(MjPairType::kJiang, {1, 1}), test::meld(MjPairType::kJiang, {3, 3}),
+       test::meld(MjPairType::kJiang, {14, 14}), test::meld(MjPairType::kJiang, {16, 16}),
+       test::meld(MjPairType::kJiang, {28, 28}), test::meld(MjPairType::kJiang, {29, 29}),
+       test::meld(MjPairType::kJiang, {34, 34})},
       {},
   };
   Seen seen;
@@ -155,18 +155,32 @@ TEST(GuoBiaoMatchTest, MatchFindsWhatTheCatalogueFindsForEveryCombinationOfWinFa
     for (std::uint32_t combo = 0; combo < 1u << 16; ++combo) {
       MjData d = MjData::createForTest(group.empty() ? 0 : group.back().getCardId(), {}, group, {});
       WinFacts& f = d.facts();
-      bool* const flags[] = {&f.isSelfDraw, &f.isGangWin, &f.isDiscardGangWin, &f.isRobbingGangs, &f.isSelfDrawLastCard,
-                             &f.isWinLastCardClaim, &f.isWinLastCard, &f.isDidTing, &f.isTianTing, &f.isTianHu,
-                             &f.isDiHu, &f.isRenHu, &f.isThirteenOrphans, &f.isQXBK, &f.isQBK, &f.isTianTingHuPai};
+      bool* const flags[] = {&f.isSelfDraw,
+                             &f.isGangWin,
+                             &f.isDiscardGangWin,
+                             &f.isRobbingGangs,
+                             &f.isSelfDrawLastCard,
+                             &f.isWinLastCardClaim,
+                             &f.isWinLastCard,
+                             &f.isDidTing,
+                             &f.isTianTing,
+                             &f.isTianHu,
+                             &f.isDiHu,
+                             &f.isRenHu,
+                             &f.isThirteenOrphans,
+                             &f.isQXBK,
+                             &f.isQBK,
+                             &f.isTianTingHuPai};
       for (std::size_t i = 0; i < std::size(flags); ++i) *flags[i] = ((combo >> i) & 1u) != 0;
       const std::vector<int> expected = byCatalogue(d);
       ASSERT_EQ(byMatch(d), expected) << "combination " << combo;
       seen.add(expected);
     }
   }
-  for (int id : {THIRTEEN_ORPHANS, TIAN_HU, DI_HU, REN_HU, TIAN_TING, GREATER_HONORS_AND_KNITTED_CARD,
-                 LESSER_HONORS_AND_KNITTED_CARD, SELF_DRAW_LAST_CARD, LAST_CARD_CLAIM, OUT_WITH_REPLACEMENT_CARD,
-                 ROBBING_GANGS, LAST_CARD, SELF_DRAW, DID_TING, FULLY_CONCEALED, CONCEALED_HAND, SEVEN_PAIRS, PURE_STRAIGHT})
+  for (int id :
+       {THIRTEEN_ORPHANS, TIAN_HU, DI_HU, REN_HU, TIAN_TING, GREATER_HONORS_AND_KNITTED_CARD,
+        LESSER_HONORS_AND_KNITTED_CARD, SELF_DRAW_LAST_CARD, LAST_CARD_CLAIM, OUT_WITH_REPLACEMENT_CARD, ROBBING_GANGS,
+        LAST_CARD, SELF_DRAW, DID_TING, FULLY_CONCEALED, CONCEALED_HAND, SEVEN_PAIRS, PURE_STRAIGHT})
     EXPECT_GT(seen.times[static_cast<std::size_t>(id)], 0) << "pattern " << id << " never matched";
 }
 
@@ -203,7 +217,6 @@ TEST(GuoBiaoMatchTest, PackedWinFactsHoldEachFactInItsPlace) {
     ASSERT_EQ(packWinFacts(f), expected) << "combination " << combo;
   }
 }
-
 
 }  // namespace
 }  // namespace mj::guobiao_point

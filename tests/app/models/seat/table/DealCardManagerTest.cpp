@@ -1,14 +1,13 @@
 // The dealer: models built from deal tables, model draws by deal id, the tiles of recipe lines,
 // the held-back winning tiles and the whole deal with a prepared hand.
 
-#include "app/models/seat/DealCardManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 
+#include "app/models/seat/DealCardManager.h"
 #include "app/models/seat/SeatServices.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
 
@@ -191,8 +190,16 @@ TEST_F(DealerTest, LinesTakeTheirGroupsFromTheFreeTiles) {
       {"ids under type 7", line({7}, 1, std::vector<int>{5, 30}, 2, 2), fullMap(), 4, {5, 30}},
       {"honours by number", line({4}, 1, std::vector<int>{5, 6, 7}, 3, 3), fullMap(), 9, {32, 33, 34}},
       {"the green tiles", line({5}, 1, std::nullopt, 2, 3), fullMap(), 6, {11, 12, 13, 15, 17, 33}},
-      {"terminals and honours", line({6}, 1, std::nullopt, 1, 5), fullMap(), 5, {1, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33, 34}},
-      {"types 1-4 by default; a fifth four finds no tile", line({}, 1, std::vector<int>{1}, 4, 5), fullMap(), 16, {1, 10, 19, 28}},
+      {"terminals and honours",
+       line({6}, 1, std::nullopt, 1, 5),
+       fullMap(),
+       5,
+       {1, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33, 34}},
+      {"types 1-4 by default; a fifth four finds no tile",
+       line({}, 1, std::vector<int>{1}, 4, 5),
+       fullMap(),
+       16,
+       {1, 10, 19, 28}},
       {"a pair type that is not 0-2", line({1}, 3, std::nullopt, 2, 2), fullMap(), 0, {}},
       {"a count below 1", line({1}, 1, std::nullopt, 0, 2), fullMap(), 0, {}},
       {"repeat 0 takes one group", line({1}, 1, std::nullopt, 2, 0), fullMap(), 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
@@ -215,7 +222,8 @@ TEST_F(DealerTest, LinesTakeTheirGroupsFromTheFreeTiles) {
 }
 
 TEST_F(DealerTest, SuitsAreExchangedUniformlyExceptInTheTwoPlayerGame) {
-  DealCardModelData model = *DealCardModelData::create(json(R"({"id":1,"subs":[{"count":2,"pairType":1,"repeatTimes":7,"cardTypes":[1]}]})"));
+  DealCardModelData model =
+      *DealCardModelData::create(json(R"({"id":1,"subs":[{"count":2,"pairType":1,"repeatTimes":7,"cardTypes":[1]}]})"));
   RaVaravDealCardManager ravarav;
   ErRenDealCardManager erren;
   std::map<int, int> suits;
@@ -446,7 +454,8 @@ TEST_F(DealerTest, DebugHandsReplaceThePreparedHand) {
   const DealFacts f = deal(dealer, 9, 1, 14, 3, 21);
   EXPECT_FALSE(f.seats[0].dealCards) << "no prepared hand beside debug hands";
   EXPECT_EQ(f.seats[0].handList.size(), 14u);
-  EXPECT_EQ(std::vector<int>(f.seats[1].handList.begin(), f.seats[1].handList.begin() + 4), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(std::vector<int>(f.seats[1].handList.begin(), f.seats[1].handList.begin() + 4),
+            (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(f.seats[1].handList.size(), 13u);
   EXPECT_EQ(f.seats[2].handList.size(), 15u) << "a long debug hand stays whole";
   for (int id = 1; id <= 34; ++id) EXPECT_LE(f.dealt[static_cast<std::size_t>(id)], 4) << id;

@@ -132,7 +132,8 @@ TEST(SeatActionDataTest, WinListEntriesBelongToTheirAction) {
   }
   EXPECT_TRUE(a->isWinnerUid(3));
   EXPECT_FALSE(a->isWinnerUid(4));
-  auto single = SeatActionData::create(json(R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2,"action":12,"allPoint":9}})"));
+  auto single =
+      SeatActionData::create(json(R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2,"action":12,"allPoint":9}})"));
   ASSERT_EQ(single->getWinDataArr().size(), 1u);
   EXPECT_EQ(single->getWinDataArr()[0].getAllPoint(), 9);
 }
@@ -157,15 +158,20 @@ TEST(SeatActionDataTest, APushedCopyIsWhatTheTableFormReadsBackAsOrNothing) {
        [](SeatActionData& a) { (void)a.getNextUids(); }, true},
       {"a bare pass", R"({"action":15})", keep, true},
       {"tiles that no longer make the pung", R"({"uid":-1000,"action":7,"cards":[5,5,5]})",
-       [](SeatActionData& a) { a.setCards(std::vector<int>{5, 6}); }, false},
+       [](SeatActionData& a) {
+         a.setCards(std::vector<int>{5, 6});
+       },
+       false},
       {"a tile that is not a tile id", R"({"uid":-1000,"action":4,"cards":[5]})",
        [](SeatActionData& a) { a.setCards(std::vector<int>{43}); }, false},
-      {"a negative number", R"({"uid":-1000,"action":4,"cards":[5]})", [](SeatActionData& a) { a.setNumber(-1); }, false},
+      {"a negative number", R"({"uid":-1000,"action":4,"cards":[5]})", [](SeatActionData& a) { a.setNumber(-1); },
+       false},
       {"an unknown code", R"({"uid":-1000,"action":4,"cards":[5]})",
        [](SeatActionData& a) { a.setAction(static_cast<MjAction>(30)); }, false},
       {"a win", R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2,"action":12,"points":[3,0],"allPoint":9}})", keep,
        true},
-      {"a claim won by several", R"({"uid":2,"action":11,"fromUid":4,"cards":[5],"huList":[{"allPoint":8}]})", keep, true},
+      {"a claim won by several", R"({"uid":2,"action":11,"fromUid":4,"cards":[5],"huList":[{"allPoint":8}]})", keep,
+       true},
       {"a claim won by several, whose entries took another giver and code since",
        R"({"action":11,"fromUid":4,"cards":[5],"number":9,"huList":[{"uid":3,"points":[7]},{"uid":1}]})",
        [](SeatActionData& a) {
@@ -188,7 +194,8 @@ TEST(SeatActionDataTest, APushedCopyIsWhatTheTableFormReadsBackAsOrNothing) {
          a.setHu(hu);
        },
        false},
-      {"an entry whose pattern the win table refuses", R"({"uid":2,"action":11,"cards":[5],"huList":[{"uid":2},{"uid":3}]})",
+      {"an entry whose pattern the win table refuses",
+       R"({"uid":2,"action":11,"cards":[5],"huList":[{"uid":2},{"uid":3}]})",
        [](SeatActionData& a) {
          auto list = *a.getHuList();
          list[1].setPoints(std::vector<int>{4, -1});
@@ -252,18 +259,22 @@ TEST(SeatActionDataTest, ARecordReadsBackAsItIsOnlyWhenItsTableGivesItBackUnchan
          a.setNumber(8);
        },
        true},
-      {"the merged action of several players, whose table leaves the uid out", R"({"action":7,"cards":[5,5,5],"number":4})",
-       [](SeatActionData& a) { a.setUid(std::nullopt); }, false},
+      {"the merged action of several players, whose table leaves the uid out",
+       R"({"action":7,"cards":[5,5,5],"number":4})", [](SeatActionData& a) { a.setUid(std::nullopt); }, false},
       {"a win", R"({"uid":2,"action":12,"cards":[5],"hu":{"uid":2,"action":12,"points":[3,0],"allPoint":9}})", keep,
        false},
       {"a win code without its win", R"({"uid":2,"action":12,"cards":[5]})", keep, false},
       {"win records set apart, which the table form leaves out", R"({"uid":2,"action":4,"cards":[5]})",
        [](SeatActionData& a) { a.setWinDataArr(std::vector<SeatWinData>(1)); }, false},
       {"tiles that no longer make the pung", R"({"uid":-1000,"action":7,"cards":[5,5,5]})",
-       [](SeatActionData& a) { a.setCards(std::vector<int>{5, 6}); }, false},
+       [](SeatActionData& a) {
+         a.setCards(std::vector<int>{5, 6});
+       },
+       false},
       {"a tile that is not a tile id", R"({"uid":-1000,"action":4,"cards":[5]})",
        [](SeatActionData& a) { a.setCards(std::vector<int>{43}); }, false},
-      {"a negative number", R"({"uid":-1000,"action":4,"cards":[5]})", [](SeatActionData& a) { a.setNumber(-1); }, false},
+      {"a negative number", R"({"uid":-1000,"action":4,"cards":[5]})", [](SeatActionData& a) { a.setNumber(-1); },
+       false},
   };
   for (const Case& c : cases) {
     auto a = SeatActionData::create(json(c.table));
@@ -296,7 +307,8 @@ TEST(SeatActionDataTest, MergedWinLogTextShowsUidZero) {
 TEST(SeatActionDataTest, ActionNamesAndKinds) {
   EXPECT_EQ(SeatActionData::actionName(MjAction::kGangDrawWin), "杠上花");
   EXPECT_EQ(SeatActionData::actionName(MjAction::kPass), "PASS");
-  for (MjAction code : {MjAction::kUnkown, MjAction::kTuiShui, MjAction::kHuJiaoZhuanYi, MjAction::kGang, MjAction::kWin}) {
+  for (MjAction code :
+       {MjAction::kUnkown, MjAction::kTuiShui, MjAction::kHuJiaoZhuanYi, MjAction::kGang, MjAction::kWin}) {
     EXPECT_EQ(SeatActionData::actionName(code), "UNKNOWN");
   }
   auto kong = SeatActionData::create(json(R"({"uid":1,"action":9,"cards":[5]})"));
@@ -308,11 +320,11 @@ TEST(SeatActionDataTest, ActionNamesAndKinds) {
 }
 
 TEST(SeatActionDataTest, MalformedActionsAreRefused) {
-  for (const char* t : {R"({"action":22})", R"({"action":"4"})", R"({"action":4,"cards":[43]})",
-                        R"({"action":4,"cards":[-1]})", R"({"action":4,"nextUids":["a"]})", R"({"action":4,"number":-3})",
-                        R"({"action":11,"hu":5})", R"({"action":11,"huList":[{"uid":"x"}]})",
-                        R"({"action":6,"cards":[1,5,9]})", R"({"action":7,"cards":[5,6]})", R"({"action":4,"doneTask":1})", R"({"action":4294967300})",
-                        R"([4])"}) {
+  for (const char* t :
+       {R"({"action":22})", R"({"action":"4"})", R"({"action":4,"cards":[43]})", R"({"action":4,"cards":[-1]})",
+        R"({"action":4,"nextUids":["a"]})", R"({"action":4,"number":-3})", R"({"action":11,"hu":5})",
+        R"({"action":11,"huList":[{"uid":"x"}]})", R"({"action":6,"cards":[1,5,9]})", R"({"action":7,"cards":[5,6]})",
+        R"({"action":4,"doneTask":1})", R"({"action":4294967300})", R"([4])"}) {
     EXPECT_FALSE(SeatActionData::create(json(t))) << t;
   }
 }
@@ -325,12 +337,14 @@ class SeatActionBuildersTest : public test::SeatServicesFixture {
   // pung, D waits on 5.
   SeatData::Ptr table(const std::string& lastAction,
                       const char* dHand = R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9])") {
-    return SeatData::create(seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
-                                      {{-1000, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31],"outList":[{"card":5,"status":2}],"pairList":[])"},
-                                       {-1001, 0, R"("handList":[4,6,14,15,16,23,24,25,32,32,33,33,34])"},
-                                       {-1002, 0, R"("handList":[5,5,10,10,17,18,26,27,30,31,34,34,19])"},
-                                       {-1003, 0, dHand}},
-                                      lastAction));
+    return SeatData::create(seatTable(
+        roomJson(test::room(kGameSingleMode, 2)), -1000,
+        {{-1000, 0,
+          R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31],"outList":[{"card":5,"status":2}],"pairList":[])"},
+         {-1001, 0, R"("handList":[4,6,14,15,16,23,24,25,32,32,33,33,34])"},
+         {-1002, 0, R"("handList":[5,5,10,10,17,18,26,27,30,31,34,34,19])"},
+         {-1003, 0, dHand}},
+        lastAction));
   }
   const std::string discard5_ = R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[-1001,-1002,-1003],"number":5})";
 };
@@ -359,17 +373,22 @@ TEST_F(SeatActionBuildersTest, BuildersRefuseAtTheirFirstFailedCheck) {
       {"win by a player not waiting", SeatActionData::createWillChowWin(*seat, -1002)},
       {"self-drawn win on another's discard", SeatActionData::createWillDrawWin(*seat, -1002)},
       {"pass by a stranger", SeatActionData::createWillPass(*seat, -1009)},
-      {"kong request without a meld", SeatActionData::createWillAction(seat.get(), -1002, toInt(MjAction::kGang), std::nullopt, std::nullopt)},
-      {"kong request with a pung", SeatActionData::createWillAction(seat.get(), -1002, toInt(MjAction::kGang), std::nullopt, PairData::createPeng(5))},
-      {"a code no builder makes", SeatActionData::createWillAction(seat.get(), -1002, toInt(MjAction::kTuiShui), std::nullopt, std::nullopt)},
-      {"no table", SeatActionData::createWillAction(nullptr, -1002, toInt(MjAction::kPass), std::nullopt, std::nullopt)},
+      {"kong request without a meld",
+       SeatActionData::createWillAction(seat.get(), -1002, toInt(MjAction::kGang), std::nullopt, std::nullopt)},
+      {"kong request with a pung", SeatActionData::createWillAction(seat.get(), -1002, toInt(MjAction::kGang),
+                                                                    std::nullopt, PairData::createPeng(5))},
+      {"a code no builder makes",
+       SeatActionData::createWillAction(seat.get(), -1002, toInt(MjAction::kTuiShui), std::nullopt, std::nullopt)},
+      {"no table",
+       SeatActionData::createWillAction(nullptr, -1002, toInt(MjAction::kPass), std::nullopt, std::nullopt)},
   };
   for (const Case& c : cases) EXPECT_FALSE(c.built) << c.name;
 }
 
 TEST_F(SeatActionBuildersTest, ClaimBuildersFillTilesGiverNextAndCompetitors) {
   auto seat = table(discard5_);
-  auto chow = SeatActionData::createWillChow(*seat, -1001, seat->getPlayerCardsDataWithUid(-1001)->getChowArr(tile(5))->front());
+  auto chow = SeatActionData::createWillChow(*seat, -1001,
+                                             seat->getPlayerCardsDataWithUid(-1001)->getChowArr(tile(5))->front());
   ASSERT_TRUE(chow);
   EXPECT_EQ(chow->getCards(), (std::optional<std::vector<int>>{{5, 4, 6}}));
   EXPECT_EQ(chow->getFromUid(), -1000);
@@ -399,8 +418,8 @@ TEST_F(SeatActionBuildersTest, AGenericWinRequestBecomesTheWinOfTheSituation) {
       {"a win on the discard", discard5_, -1003, MjAction::kChowWin},
       {"a GuoBiao win after a discard made after a kong stays a win on the discard",
        R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[-1003],"number":5})", -1003, MjAction::kChowWin},
-      {"a self-drawn win after the own draw", R"({"uid":-1003,"action":2,"cards":[5],"fromUid":-1002,"number":6})", -1003,
-       MjAction::kDrawWin, R"("handList":[5,6,7,14,15,16,23,24,25,28,28,28,9,9],"draw":5)"},
+      {"a self-drawn win after the own draw", R"({"uid":-1003,"action":2,"cards":[5],"fromUid":-1002,"number":6})",
+       -1003, MjAction::kDrawWin, R"("handList":[5,6,7,14,15,16,23,24,25,28,28,28,9,9],"draw":5)"},
       {"a robbed kong", R"({"uid":-1000,"action":9,"cards":[5],"nextUids":[-1000,-1003],"number":6})", -1003,
        MjAction::kQiangGangWin},
   };
@@ -408,7 +427,8 @@ TEST_F(SeatActionBuildersTest, AGenericWinRequestBecomesTheWinOfTheSituation) {
     SCOPED_TRACE(c.name);
     auto seat = table(c.last, c.dHand);
     ASSERT_TRUE(seat);
-    auto a = SeatActionData::createWillAction(seat.get(), c.requester, toInt(MjAction::kWin), std::nullopt, std::nullopt);
+    auto a =
+        SeatActionData::createWillAction(seat.get(), c.requester, toInt(MjAction::kWin), std::nullopt, std::nullopt);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->getAction(), c.expected);
   }
@@ -425,11 +445,11 @@ class KongFamilySeat : public SeatData {
 TEST_F(SeatActionBuildersTest, FamiliesThatScoreADiscardAfterAKongAskTheDiscardsStatus) {
   for (bool raVarav : {true, false}) {
     SCOPED_TRACE(raVarav ? "RaVarav" : "GuiYang");
-    auto seat = SeatData::createAs<KongFamilySeat>(seatTable(
-        roomJson(test::room(kGameSingleMode, 2)), -1000,
-        {{-1000, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31],"outList":[{"card":5,"status":2}])"},
-         {-1003, 0, R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9])"}},
-        R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[-1003],"number":5})"));
+    auto seat = SeatData::createAs<KongFamilySeat>(
+        seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
+                  {{-1000, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31],"outList":[{"card":5,"status":2}])"},
+                   {-1003, 0, R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9])"}},
+                  R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[-1003],"number":5})"));
     ASSERT_TRUE(seat);
     auto a = SeatActionData::createWillAction(seat.get(), -1003, toInt(MjAction::kWin), std::nullopt, std::nullopt);
     ASSERT_TRUE(a);
@@ -438,11 +458,13 @@ TEST_F(SeatActionBuildersTest, FamiliesThatScoreADiscardAfterAKongAskTheDiscards
 }
 
 TEST_F(SeatActionBuildersTest, AKongRequestGoesByItsMeld) {
-  auto seat = SeatData::create(seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
-                                         {{-1000, 0, R"("handList":[5,5,5,5,9,11,12,13,20,21,22,28,29,30])"}, {-1001, 0, R"("handList":[1])"}},
-                                         R"({"action":1,"number":1})"));
+  auto seat = SeatData::create(
+      seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
+                {{-1000, 0, R"("handList":[5,5,5,5,9,11,12,13,20,21,22,28,29,30])"}, {-1001, 0, R"("handList":[1])"}},
+                R"({"action":1,"number":1})"));
   ASSERT_TRUE(seat);
-  auto kong = SeatActionData::createWillAction(seat.get(), -1000, toInt(MjAction::kGang), std::nullopt, PairData::createAnGang(5));
+  auto kong = SeatActionData::createWillAction(seat.get(), -1000, toInt(MjAction::kGang), std::nullopt,
+                                               PairData::createAnGang(5));
   ASSERT_TRUE(kong);
   EXPECT_EQ(kong->getAction(), MjAction::kAnGang);
   EXPECT_EQ(kong->getNextUids(), (std::vector<std::int64_t>{-1000}));

@@ -9,11 +9,11 @@
 #include "app/configs/IdConfig.h"
 #include "app/configs/MjDiscardStatusConfig.h"
 #include "app/models/UserData.h"
-#include "app/startup/StartupStepsStatistics.h"
 #include "app/models/seat/SeatData.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/table/SeatTableTestSupport.h"
+#include "app/startup/StartupStepsStatistics.h"
 
 namespace mj {
 namespace {
@@ -54,13 +54,13 @@ class SeatDataActionsTest : public test::SeatServicesFixture {
   }
   // A fresh deal: A (banker) holds fourteen tiles and moves first.
   std::shared_ptr<test::PayingSeatData> startTable() {
-    return SeatData::createAs<test::PayingSeatData>(seatTable(
-        roomJson(test::room(kGameSingleMode, 2)), -1000,
-        {{-1000, 0, R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,28,29])"},
-         {-1001, 0, R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,30])"},
-         {-1002, 0, R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,31])"},
-         {-1003, 0, R"("handList":[1,2,3,4,6,7,11,12,13,20,21,22,32])"}},
-        R"({"action":1,"number":1})"));
+    return SeatData::createAs<test::PayingSeatData>(
+        seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
+                  {{-1000, 0, R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,28,29])"},
+                   {-1001, 0, R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,30])"},
+                   {-1002, 0, R"("handList":[1,2,3,5,6,7,11,12,13,20,21,22,31])"},
+                   {-1003, 0, R"("handList":[1,2,3,4,6,7,11,12,13,20,21,22,32])"}},
+                  R"({"action":1,"number":1})"));
   }
   std::vector<Value> playerForms(const SeatData& seat) {
     std::vector<Value> out;
@@ -82,10 +82,11 @@ TEST_F(SeatDataActionsTest, ANonWinningActionEndsOnTickNPlusTwo) {
   EXPECT_EQ(four->getExLastActionData()->getAction(), MjAction::kGameStart);
   EXPECT_TRUE(four->getPlayerCardsDataWithUid(-1001)->getEnableDraw());
 
-  auto two = SeatData::createAs<test::TwoPlayerSeatData>(
-      seatTable(roomJson(test::room(kGameSingleMode, 1)), -1000,
-                {{-1000, 0, R"("handList":[1,1,2,2,3,3,4,4,5,5,6,6,7,8])"}, {-1001, 0, R"("handList":[1,2,3,4,5,6,7,8,9,9,9,8,7])"}},
-                R"({"action":1,"number":1})"));
+  auto two =
+      SeatData::createAs<test::TwoPlayerSeatData>(seatTable(roomJson(test::room(kGameSingleMode, 1)), -1000,
+                                                            {{-1000, 0, R"("handList":[1,1,2,2,3,3,4,4,5,5,6,6,7,8])"},
+                                                             {-1001, 0, R"("handList":[1,2,3,4,5,6,7,8,9,9,9,8,7])"}},
+                                                            R"({"action":1,"number":1})"));
   ASSERT_TRUE(two);
   auto r2 = stepAction(*this, *two, SeatActionData::createWillDiscard(*two, -1000, tile(8)));
   EXPECT_TRUE(r2.applied);
@@ -126,17 +127,22 @@ TEST_F(SeatDataActionsTest, ARefusedActionChangesNothingAndKeepsTheNumber) {
   };
   auto noPond = SeatData::createAs<test::PayingSeatData>(
       seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
-                {{-1000, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31])"}, {-1001, 0, kSeatBHand}, {-1002, 0, kSeatCHand}, {-1003, 0, kSeatDHand}},
+                {{-1000, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31])"},
+                 {-1001, 0, kSeatBHand},
+                 {-1002, 0, kSeatCHand},
+                 {-1003, 0, kSeatDHand}},
                 kDiscard5));
   ASSERT_TRUE(noPond);
   auto started = startTable();
   std::vector<Case> cases;
-  cases.push_back({"a discard of a tile the player does not hold", started, SeatActionData::make(MjAction::kDiscard, -1000, {9})});
+  cases.push_back(
+      {"a discard of a tile the player does not hold", started, SeatActionData::make(MjAction::kDiscard, -1000, {9})});
   // C could make the pung, but A's pond is empty: nobody may move, C's hand included.
   auto pung = SeatActionData::make(MjAction::kPeng, -1002, {5});
   pung->setFromUid(-1000);
   cases.push_back({"a pung of a discard that is not in the pond", noPond, pung});
-  cases.push_back({"an action of a player who is not seated", started, SeatActionData::make(MjAction::kDiscard, -1009, {29})});
+  cases.push_back(
+      {"an action of a player who is not seated", started, SeatActionData::make(MjAction::kDiscard, -1009, {29})});
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto before = playerForms(*c.seat);
@@ -209,9 +215,7 @@ TEST_F(SeatDataActionsTest, TheTablesChangesOfAnAppliedClaimLeaveItsPlayersChoic
     EXPECT_EQ(choice->toTable()["cards"], json("[1]"));
     for (int i = 0; i < 10 && !applied; ++i) tick();
     EXPECT_EQ(applied, std::optional<bool>(c.applied));
-    if (c.applied) {
-      EXPECT_EQ(seat->getLastActionData(), draw);
-    }
+    if (c.applied) { EXPECT_EQ(seat->getLastActionData(), draw); }
   }
 }
 
@@ -219,8 +223,10 @@ TEST_F(SeatDataActionsTest, ADrawFromAnEmptyWallEndsTheHandAsAFlow) {
   test::EventRecorder ends(EVENT_SEAT_END);
   auto seat = SeatData::createAs<test::TwoPlayerSeatData>(seatTable(
       roomJson(test::room(kGameSingleMode, 1)), -1000,
-      {{-1000, 0, R"("handList":[1,1,1,1,2,2,2,2,3,3,3,3,4],"outList":[{"card":9,"status":0},{"card":9,"status":0},{"card":9,"status":0},{"card":9,"status":0}])"},
-       {-1001, 0, R"("handList":[4,4,4,5,5,5,5,6,6,6,6,7,7],"outList":[{"card":7,"status":0},{"card":7,"status":0},{"card":8,"status":0},{"card":8,"status":0},{"card":8,"status":0},{"card":8,"status":0}])"}},
+      {{-1000, 0,
+        R"("handList":[1,1,1,1,2,2,2,2,3,3,3,3,4],"outList":[{"card":9,"status":0},{"card":9,"status":0},{"card":9,"status":0},{"card":9,"status":0}])"},
+       {-1001, 0,
+        R"("handList":[4,4,4,5,5,5,5,6,6,6,6,7,7],"outList":[{"card":7,"status":0},{"card":7,"status":0},{"card":8,"status":0},{"card":8,"status":0},{"card":8,"status":0},{"card":8,"status":0}])"}},
       R"({"uid":-1000,"action":4,"cards":[9],"nextUids":[-1001],"number":30})"));
   ASSERT_TRUE(seat);
   ASSERT_EQ(seat->getRemainCount(), 0);
@@ -338,31 +344,42 @@ TEST_F(SeatDataActionsTest, WhichClaimAnswersOnceAllAreIn) {
         {-1002, MjAction::kPeng, {{-1001, -1003}}},
         {-1003, MjAction::kPeng, {{-1001, -1002}}}},
        2},
-      {"a claim naming nobody it competes with answers at once", "-1001,-1002,-1003",
-       {{-1002, MjAction::kPeng, std::nullopt}}, 0},
+      {"a claim naming nobody it competes with answers at once",
+       "-1001,-1002,-1003",
+       {{-1002, MjAction::kPeng, std::nullopt}},
+       0},
       {"a claim competing with nobody left answers at once", "-1001,-1002,-1003", {{-1003, MjAction::kPeng, none}}, 0},
-      {"passes leave the last claim alone", "-1001,-1002,-1003",
+      {"passes leave the last claim alone",
+       "-1001,-1002,-1003",
        {{-1001, MjAction::kPass, std::nullopt},
         {-1002, MjAction::kChow, {{-1003}}},
         {-1003, MjAction::kPass, std::nullopt}},
        1},
-      {"a claim waits for the players it names", "-1001,-1002,-1003",
-       {{-1001, MjAction::kChow, {{-1002, -1003}}}, {-1003, MjAction::kPass, std::nullopt}}, std::nullopt},
-      {"a next player who is not seated never decides", "-1001,-1009", {{-1001, MjAction::kChow, {{-1009}}}},
+      {"a claim waits for the players it names",
+       "-1001,-1002,-1003",
+       {{-1001, MjAction::kChow, {{-1002, -1003}}}, {-1003, MjAction::kPass, std::nullopt}},
+       std::nullopt},
+      {"a next player who is not seated never decides",
+       "-1001,-1009",
+       {{-1001, MjAction::kChow, {{-1009}}}},
        std::nullopt},
       {"a claim that names no unseated player leaves him out", "-1001,-1009", {{-1001, MjAction::kChow, none}}, 0},
-      {"the one next player passes: nothing is decided", "-1002", {{-1002, MjAction::kPass, std::nullopt}},
+      {"the one next player passes: nothing is decided",
+       "-1002",
+       {{-1002, MjAction::kPass, std::nullopt}},
        std::nullopt},
-      {"the one next player's claim answers at once, whoever it names", "-1002",
-       {{-1002, MjAction::kPeng, {{-1001, -1003}}}}, 0},
+      {"the one next player's claim answers at once, whoever it names",
+       "-1002",
+       {{-1002, MjAction::kPeng, {{-1001, -1003}}}},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string discard =
         std::string(R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[)") + c.nextUids + R"(],"number":5})";
-    auto seat = SeatData::createAs<test::PayingSeatData>(
-        seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
-                  {{-1000, 0, kSeatAHand}, {-1001, 0, kSeatBHand}, {-1002, 0, kSeatCHand}, {-1003, 0, kSeatDHand}}, discard));
+    auto seat = SeatData::createAs<test::PayingSeatData>(seatTable(
+        roomJson(test::room(kGameSingleMode, 2)), -1000,
+        {{-1000, 0, kSeatAHand}, {-1001, 0, kSeatBHand}, {-1002, 0, kSeatCHand}, {-1003, 0, kSeatDHand}}, discard));
     ASSERT_TRUE(seat);
     std::vector<SeatActionData::Ptr> made;
     SeatActionData::Ptr answer;
@@ -373,15 +390,11 @@ TEST_F(SeatDataActionsTest, WhichClaimAnswersOnceAllAreIn) {
       a->setCompeteUids(claim.competitors);
       made.push_back(a);
       answer = seat->competeAction(a);
-      if (i + 1 < c.claims.size()) {
-        EXPECT_FALSE(answer) << "after claim " << i;
-      }
+      if (i + 1 < c.claims.size()) { EXPECT_FALSE(answer) << "after claim " << i; }
     }
     if (c.answeredBy) {
       EXPECT_EQ(answer, made[*c.answeredBy]);
-      if (answer) {
-        EXPECT_FALSE(answer->getCompeteUids()) << "a settled claim competes no more";
-      }
+      if (answer) { EXPECT_FALSE(answer->getCompeteUids()) << "a settled claim competes no more"; }
     } else {
       EXPECT_FALSE(answer);
     }
@@ -411,15 +424,17 @@ class SeatEndTest : public SeatDataActionsTest {
   // D discards the 5 of characters; A (the user at a single-player table, else the logged-in
   // uid) waits on it.
   std::shared_ptr<test::PayingSeatData> userWinsTable(const std::string& room, std::int64_t a, std::int64_t b,
-                                                      std::int64_t c, std::int64_t d, const char* goldOfD = R"("gold":1000)") {
+                                                      std::int64_t c, std::int64_t d,
+                                                      const char* goldOfD = R"("gold":1000)") {
     const std::string discard = "{\"uid\":" + std::to_string(d) + ",\"action\":4,\"cards\":[5],\"nextUids\":[" +
                                 std::to_string(a) + "],\"number\":9}";
-    return SeatData::createAs<test::PayingSeatData>(
-        seatTable(room, a,
-                  {{a, 0, R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9])"}, {b, 0, kSeatBHand},
-                   {c, 0, R"("handList":[1,2,3,11,12,13,20,21,22,29,29,30,31])"},
-                   {d, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31],"outList":[{"card":5,"status":0}])", goldOfD}},
-                  discard, "", 77));
+    return SeatData::createAs<test::PayingSeatData>(seatTable(
+        room, a,
+        {{a, 0, R"("handList":[6,7,14,15,16,23,24,25,28,28,28,9,9])"},
+         {b, 0, kSeatBHand},
+         {c, 0, R"("handList":[1,2,3,11,12,13,20,21,22,29,29,30,31])"},
+         {d, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,29,30,31],"outList":[{"card":5,"status":0}])", goldOfD}},
+        discard, "", 77));
   }
   bool win(test::PayingSeatData& seat, std::int64_t uid) {
     auto answer = seat.competeAction(SeatActionData::createWillChowWin(seat, uid));
@@ -514,7 +529,8 @@ TEST_F(SeatEndTest, TheReportsDuringTheHandLeaveTheSettlementToItsEnd) {
   setSeatManagerServices(managerBefore);
   setVariantServices(variantsBefore);
   ASSERT_TRUE(settle);
-  EXPECT_EQ(settle->getWinStatusWithUid(-1000), kWinStatus) << "the ended hand's settlement, not the standing at its start";
+  EXPECT_EQ(settle->getWinStatusWithUid(-1000), kWinStatus)
+      << "the ended hand's settlement, not the standing at its start";
   EXPECT_EQ(settle->getWinStatusWithUid(-1003), kLoseStatus);
   EXPECT_GT(settle->getDeltaGoldWithUid(-1000), 0);
 }
@@ -545,7 +561,8 @@ TEST_F(SeatEndTest, WeakNetworkHandsSendTheirSettlementWithTheKeepaliveCheck) {
   EXPECT_EQ(sent["settles"][3]["winStatus"], Value(kLoseStatus));
   EXPECT_EQ(sent["settles"][3]["gold"], Value(seat->getGoldWithUid(4)));
   EXPECT_TRUE(ends.events.empty()) << "the end waits for the server's settlement";
-  auto server = SeatOnlineSettleData::create(json(R"({"gameId":77,"settles":[{"uid":1000001,"gold":1200,"deltaGold":200}]})"));
+  auto server =
+      SeatOnlineSettleData::create(json(R"({"gameId":77,"settles":[{"uid":1000001,"gold":1200,"deltaGold":200}]})"));
   seat->onlineSettle(server);
   EXPECT_EQ(ends.events.size(), 1u);
   EXPECT_EQ(seat->getGoldWithUid(1000001), 1200);
@@ -566,8 +583,8 @@ TEST_F(SeatEndTest, ServerSettledTablesCompleteOnceWhicheverArrivesSecond) {
   test::EventRecorder ends(EVENT_SEAT_END);
   auto seat = userWinsTable(roomJson(test::room(kGameOnlineMode, 2)), 1000001, 1000002, 1000003, 1000004);
   ASSERT_FALSE(seat->getIsLocalSettle());
-  auto server = SeatOnlineSettleData::create(
-      json(R"({"gameId":77,"settles":[{"uid":1000001,"gold":1300,"deltaGold":300},{"uid":1000004,"gold":0,"deltaGold":-300}]})"));
+  auto server = SeatOnlineSettleData::create(json(
+      R"({"gameId":77,"settles":[{"uid":1000001,"gold":1300,"deltaGold":300},{"uid":1000004,"gold":0,"deltaGold":-300}]})"));
   EXPECT_TRUE(seat->onlineSettle(server));
   EXPECT_TRUE(ends.events.empty()) << "the hand has not ended";
   EXPECT_FALSE(seat->getLocalSettleData());

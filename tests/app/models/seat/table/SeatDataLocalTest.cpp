@@ -10,8 +10,8 @@
 
 #include "app/configs/CardIdConfig.h"
 #include "app/models/seat/SeatData.h"
-#include "app/models/seat/table/SeatTableTestSupport.h"
 #include "app/models/seat/mjGuoBiao/logic/GuoBiaoMjHandData.h"
+#include "app/models/seat/table/SeatTableTestSupport.h"
 
 namespace mj {
 namespace {
@@ -187,7 +187,8 @@ struct UnusableRecordsCase {
 
 void PrintTo(const UnusableRecordsCase& c, std::ostream* os) { *os << c.name; }
 
-class SeatDataUnusableRecordsTest : public SeatDataLocalTest, public ::testing::WithParamInterface<UnusableRecordsCase> {};
+class SeatDataUnusableRecordsTest : public SeatDataLocalTest,
+                                    public ::testing::WithParamInterface<UnusableRecordsCase> {};
 
 TEST_P(SeatDataUnusableRecordsTest, RecordsThatDoNotMatchTheEntriesOneByOneLeaveTheEntriesToBeRead) {
   const Value t = std::make_shared<SeatData>()->createSingleGame(-1000, joining(test::room(kGameSingleMode, 2)));
@@ -204,13 +205,16 @@ TEST_P(SeatDataUnusableRecordsTest, RecordsThatDoNotMatchTheEntriesOneByOneLeave
   expectSamePlayers(*read, *given);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, SeatDataUnusableRecordsTest,
-    ::testing::Values(UnusableRecordsCase{"FewerThanTheEntries", [](auto& r) { r.pop_back(); }},
-                      UnusableRecordsCase{"MoreThanTheEntries", [](auto& r) { r.push_back(SeatPlayerData::make(Value::map({{"uid", -1009}}))); }},
-                      UnusableRecordsCase{"OneMissing", [](auto& r) { r[1] = nullptr; }},
-                      UnusableRecordsCase{"None", [](auto& r) { r.clear(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Records, SeatDataUnusableRecordsTest,
+                         ::testing::Values(UnusableRecordsCase{"FewerThanTheEntries", [](auto& r) { r.pop_back(); }},
+                                           UnusableRecordsCase{
+                                               "MoreThanTheEntries",
+                                               [](auto& r) {
+                                                 r.push_back(SeatPlayerData::make(Value::map({{"uid", -1009}})));
+                                               }},
+                                           UnusableRecordsCase{"OneMissing", [](auto& r) { r[1] = nullptr; }},
+                                           UnusableRecordsCase{"None", [](auto& r) { r.clear(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeatDataLocalTest, ATableThatSeatsAUidTwiceIsRefusedWithTheRecordsOfItsEntriesToo) {
   Value t = std::make_shared<SeatData>()->createSingleGame(-1000, joining(test::room(kGameSingleMode, 2)));
@@ -259,8 +263,8 @@ TEST_F(SeatDataLocalTest, ATutorialHandTakesTheScriptsHandsAndTheFirstPlayerDeal
   s.roomWithHallAndRoom = [this](std::int64_t, std::int64_t) { return std::optional<excel::RoomRow>(rooms_.back()); };
   s.random = [this]() -> excel::Random& { return rng_; };
   s.tutorialPreparedHands = [] {
-    return std::optional<std::vector<std::vector<int>>>(std::vector<std::vector<int>>{
-        {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 5}, {10, 11, 12}, {19, 19}, {}});
+    return std::optional<std::vector<std::vector<int>>>(
+        std::vector<std::vector<int>>{{1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 5}, {10, 11, 12}, {19, 19}, {}});
   };
   setSeatServices(std::move(s));
   const Value t = std::make_shared<SeatData>()->createTutorialGame(-1000, joining(test::room(kGameTutorialMode, 3)));
@@ -310,13 +314,12 @@ TEST_F(SeatDataLocalTest, RobotsOutOfGoldAnswerByTheWeightsOfTheirRoomLevel) {
       EXPECT_GE(answer.delay, slow ? 6.5 : 4.5) << c.what;
       EXPECT_LE(answer.delay, slow ? 15.0 : 6.5) << c.what;
       EXPECT_NEAR(answer.delay * 100, std::round(answer.delay * 100), 1e-6) << "whole hundredths";
-      if (answer.type == 0) {
-        EXPECT_EQ(answer.gold, 0);
-      }
+      if (answer.type == 0) { EXPECT_EQ(answer.gold, 0); }
       SeatData::resetRobotMemory();
       seat->checkIsAllSamePlayer();
     }
-    for (const auto& [type, share] : c.share) EXPECT_NEAR(seen[type] / double(n), share, 0.035) << c.what << " type " << type;
+    for (const auto& [type, share] : c.share)
+      EXPECT_NEAR(seen[type] / double(n), share, 0.035) << c.what << " type " << type;
     for (const auto& [type, count] : seen) EXPECT_TRUE(c.share.count(type)) << c.what << " drew type " << type;
   }
 }
@@ -329,14 +332,16 @@ TEST_F(SeatDataLocalTest, ReliefAndRechargeGoldWithTheirBonuses) {
     std::set<std::int64_t> reliefs;
     std::int64_t recharge;
   };
-  const Case cases[] = {{kGameOnlineMode, {3300, 4400, 5500, 8800}, 13209}, {kGameSingleMode, {3000, 4000, 5000, 8000}, 640}};
+  const Case cases[] = {{kGameOnlineMode, {3300, 4400, 5500, 8800}, 13209},
+                        {kGameSingleMode, {3000, 4000, 5000, 8000}, 640}};
   for (const Case& c : cases) {
     SeatData::resetRobotMemory();
     rooms_.clear();
     auto r = test::room(c.mode, 4);
     r.roomId = 20406;
     r.roomLevel = 2;
-    auto seat = SeatData::create(seatTable(roomJson(r), 900, {{900, 0, "", "\"vipLevel\":3"}, {901}, {902}, {1000001}}));
+    auto seat =
+        SeatData::create(seatTable(roomJson(r), 900, {{900, 0, "", "\"vipLevel\":3"}, {901}, {902}, {1000001}}));
     ASSERT_TRUE(seat);
     std::set<std::int64_t> reliefs;
     std::set<std::int64_t> recharges;
@@ -404,7 +409,8 @@ TEST_F(SeatDataLocalTest, RobotTimingByTheTablesOfTheKindOfTable) {
     double autoTime;
     double quickLow, quickHigh, otherLow, otherHigh;
   };
-  const Case cases[] = {{kGameSingleMode, 2, 0.6, 0.8, 1.19, 1.0, 1.99}, {kGameOnlineMode, 4, 0.8, 0.8, 3.99, 1.0, 11.99}};
+  const Case cases[] = {{kGameSingleMode, 2, 0.6, 0.8, 1.19, 1.0, 1.99},
+                        {kGameOnlineMode, 4, 0.8, 0.8, 3.99, 1.0, 11.99}};
   for (const Case& c : cases) {
     rooms_.clear();
     auto seat = SeatData::create(seatTable(roomJson(test::room(c.mode, c.gameType)), 900, {{900}, {1000001}}));
@@ -477,14 +483,16 @@ TEST_F(SeatDataLocalTest, TheComputerPicksAVoidSuitOnlyForRobotsAndAHostedUser) 
     const std::string robot = c.uid == -1001 ? c.fields : "";
     auto seat = std::make_shared<LackingSeat>();
     seat->best = c.best;
-    ASSERT_TRUE(seat->construct(seatTable(roomJson(test::room(kGameSingleMode, 3)), -1000, {{-1000, 0, self}, {-1001, 0, robot}})))
+    ASSERT_TRUE(seat->construct(
+        seatTable(roomJson(test::room(kGameSingleMode, 3)), -1000, {{-1000, 0, self}, {-1001, 0, robot}})))
         << c.what;
     EXPECT_EQ(seat->getAiLackWithUid(c.uid), c.answer) << c.what;
   }
 }
 
 TEST_F(SeatDataLocalTest, TheEnginesTableQuestions) {
-  const std::string prepared = R"("isRobot":true,"handList":[1,1,2,2,3,3,4,4,5,5,6,6,7],"dealCards":[1,1,2,2,3,3,4,4,5,5,6,6,7],"dealWinCards":[7,7])";
+  const std::string prepared =
+      R"("isRobot":true,"handList":[1,1,2,2,3,3,4,4,5,5,6,6,7],"dealCards":[1,1,2,2,3,3,4,4,5,5,6,6,7],"dealWinCards":[7,7])";
   auto seat = SeatData::create(seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
                                          {{-1000, 0, R"("handList":[10,11,12,13,14,15,16,17,18,19,20,21,22])"},
                                           {-1001, 0, prepared},

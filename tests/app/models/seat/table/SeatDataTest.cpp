@@ -46,13 +46,14 @@ TEST_F(SeatDataTest, DirectionsTurnWithTheUsersPosition) {
   for (const Case& c : {Case{1, {0, 1, 2, 3}}, Case{2, {3, 0, 1, 2}}, Case{3, {2, 3, 0, 1}}, Case{4, {1, 2, 3, 0}}}) {
     SCOPED_TRACE(c.selfPosition);
     loggedIn(5000 + c.selfPosition);
-    auto seat = SeatData::create(seatTable(online(), 5001,
-                                           {{5001, 1, kHandA}, {5002, 2, kHandB}, {5003, 3, kHandC}, {5004, 4, kHandD}}));
+    auto seat = SeatData::create(
+        seatTable(online(), 5001, {{5001, 1, kHandA}, {5002, 2, kHandB}, {5003, 3, kHandC}, {5004, 4, kHandD}}));
     ASSERT_TRUE(seat);
     for (int position = 1; position <= 4; ++position) {
       const std::int64_t uid = 5000 + position;
       EXPECT_EQ(seat->getDirectionWithUid(uid), c.directions[static_cast<std::size_t>(position - 1)]) << position;
-      EXPECT_EQ(seat->getPlayerCardsDataWithUid(uid)->getDirection(), c.directions[static_cast<std::size_t>(position - 1)]);
+      EXPECT_EQ(seat->getPlayerCardsDataWithUid(uid)->getDirection(),
+                c.directions[static_cast<std::size_t>(position - 1)]);
     }
     EXPECT_EQ(seat->getUidWithDirection(kBottomIndex), std::optional<std::int64_t>(5000 + c.selfPosition));
   }
@@ -60,8 +61,8 @@ TEST_F(SeatDataTest, DirectionsTurnWithTheUsersPosition) {
 
 TEST_F(SeatDataTest, TheUnsharedLookupFindsTheSeatedRecordOnly) {
   loggedIn(5001);
-  auto seat = SeatData::create(seatTable(online(), 5001,
-                                         {{5001, 1, kHandA}, {5002, 2, kHandB}, {5003, 3, kHandC}, {5004, 4, kHandD}}));
+  auto seat = SeatData::create(
+      seatTable(online(), 5001, {{5001, 1, kHandA}, {5002, 2, kHandB}, {5003, 3, kHandC}, {5004, 4, kHandD}}));
   ASSERT_TRUE(seat);
   for (const auto& cards : seat->getPlayerCardsDataArr()) {
     SCOPED_TRACE(cards->getUid());
@@ -87,8 +88,8 @@ TEST_F(SeatDataTest, TwoPlayerTablesUseBottomAndTopAndAnUnseatedUserSitsFirst) {
   EXPECT_FALSE(two->getPlayerDataWithDirection(kLeftIndex));
 
   loggedIn(5003);
-  auto seat = SeatData::create(seatTable(online(), 5001,
-                                         {{5001, 3, kHandA}, {5002, 4, kHandB}, {5003, 1, kHandC}, {5004, 2, kHandD}}));
+  auto seat = SeatData::create(
+      seatTable(online(), 5001, {{5001, 3, kHandA}, {5002, 4, kHandB}, {5003, 1, kHandC}, {5004, 2, kHandD}}));
   ASSERT_TRUE(seat);
   EXPECT_EQ(seat->getPositionWithUid(5001), std::optional<int>(3)) << "given positions are kept";
   EXPECT_EQ(seat->getDirectionWithUid(5003), std::optional<int>(kBottomIndex));
@@ -112,12 +113,15 @@ TEST_F(SeatDataTest, TablesThatDoNotValidateAreRefusedWhole) {
       {"a uid seated twice", seatTable(room, -1000, {{-1000, 0, kHandA}, {-1000, 0, kHandB}})},
       {"a position outside the seats", seatTable(room, -1000, {{-1000, 5, kHandA}, {-1001, 0, kHandB}})},
       {"two players at one position", seatTable(room, -1000, {{-1000, 2, kHandA}, {-1001, 0, kHandB}})},
-      {"a uid seated first and third", seatTable(room, -1000, {{-1000, 0, kHandA}, {-1001, 0, kHandB}, {-1000, 0, kHandC}})},
+      {"a uid seated first and third",
+       seatTable(room, -1000, {{-1000, 0, kHandA}, {-1001, 0, kHandB}, {-1000, 0, kHandC}})},
       {"the first and the fourth player at one position",
        seatTable(room, -1000, {{-1000, 4, kHandA}, {-1001, 0, kHandB}, {-1002, 0, kHandC}, {-1003, 0, kHandD}})},
-      {"a position that only fits after wrapping", seatTable(room, -1000, {{-1000, 0, kHandA, R"("position":4294967298)"}, {-1001, 0, kHandB}})},
-      {"a fifth copy of a tile", seatTable(room, -1000, {{-1000, 0, R"("handList":[9,9,9],"outList":[{"card":9,"status":0}])"},
-                                                        {-1001, 0, R"("handList":[9])"}})},
+      {"a position that only fits after wrapping",
+       seatTable(room, -1000, {{-1000, 0, kHandA, R"("position":4294967298)"}, {-1001, 0, kHandB}})},
+      {"a fifth copy of a tile", seatTable(room, -1000,
+                                           {{-1000, 0, R"("handList":[9,9,9],"outList":[{"card":9,"status":0}])"},
+                                            {-1001, 0, R"("handList":[9])"}})},
       {"a tile id above the catalogue", seatTable(room, -1000, {{-1000, 0, R"("handList":[1,2,43])"}})},
       {"a flower in a game without flowers", seatTable(room, -1000, {{-1000, 0, R"("handList":[1,2,35])"}})},
       {"the banker is not seated", seatTable(room, -1009, four)},
@@ -140,8 +144,9 @@ TEST_F(SeatDataTest, TablesThatDoNotValidateAreRefusedWhole) {
 }
 
 TEST_F(SeatDataTest, AStartActionBelongsToTheBankerAndCarriesHisFourteenthTile) {
-  auto seat = SeatData::create(seatTable(single(), -1002, {{-1000, 0, kHandB}, {-1001, 0, kHandC}, {-1002, 0, kHandA}, {-1003, 0, kHandD}},
-                                         R"({"action":1,"number":1,"cards":[5]})"));
+  auto seat = SeatData::create(
+      seatTable(single(), -1002, {{-1000, 0, kHandB}, {-1001, 0, kHandC}, {-1002, 0, kHandA}, {-1003, 0, kHandD}},
+                R"({"action":1,"number":1,"cards":[5]})"));
   ASSERT_TRUE(seat);
   const auto& start = seat->getLastActionData();
   EXPECT_EQ(start->getUid(), -1002);
@@ -154,10 +159,12 @@ TEST_F(SeatDataTest, AStartActionBelongsToTheBankerAndCarriesHisFourteenthTile) 
 }
 
 TEST_F(SeatDataTest, TheWallIsEveryTileNobodyHoldsOrShows) {
-  auto seat = SeatData::create(seatTable(single(), -1000,
-                                         {{-1000, 0, kHandA},
-                                          {-1001, 0, std::string(kHandB) + R"(,"outList":[{"card":9,"status":0}],"pairList":[{"action":7,"cards":[33]}])"},
-                                          {-1002, 0, kHandC}, {-1003, 0, kHandD}}));
+  auto seat = SeatData::create(seatTable(
+      single(), -1000,
+      {{-1000, 0, kHandA},
+       {-1001, 0, std::string(kHandB) + R"(,"outList":[{"card":9,"status":0}],"pairList":[{"action":7,"cards":[33]}])"},
+       {-1002, 0, kHandC},
+       {-1003, 0, kHandD}}));
   ASSERT_TRUE(seat);
   EXPECT_EQ(seat->getRemainCount(), 136 - 14 - 13 - 1 - 2 - 13 - 13);
   EXPECT_EQ(seat->getRemainCountWithCardId(1), 0);
@@ -175,24 +182,30 @@ TEST_F(SeatDataTest, TheWallIsEveryTileNobodyHoldsOrShows) {
   auto again = SeatData::create(seat->toTable());
   seat->setRandomSeed(3);
   again->setRandomSeed(3);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(seat->getOneRemainCardId(std::nullopt), again->getOneRemainCardId(std::nullopt));
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(seat->getOneRemainCardId(std::nullopt), again->getOneRemainCardId(std::nullopt));
 }
 
 // The wall's counts read whole are each id's count, 0 for an id the game lacks, and follow the
 // tiles taken from the wall.
 TEST_F(SeatDataTest, TheWallsCountsReadWholeAreEachIdsCount) {
-  auto full = SeatData::create(seatTable(single(), -1000,
-                                         {{-1000, 0, kHandA},
-                                          {-1001, 0, std::string(kHandB) + R"(,"outList":[{"card":9,"status":0}],"pairList":[{"action":7,"cards":[33]}])"},
-                                          {-1002, 0, kHandC}, {-1003, 0, kHandD}}));
-  auto nine = SeatData::createAs<test::TwoPlayerSeatData>(seatTable(
-      single(), -1000, {{-1000, 0, R"("handList":[1,1,2,3,4,5,6,7,8,9,9,9,5,5])"}, {-1001, 0, R"("handList":[2,2,3,3,4,4,6,6,7,7,8,8,1])"}}));
+  auto full = SeatData::create(seatTable(
+      single(), -1000,
+      {{-1000, 0, kHandA},
+       {-1001, 0, std::string(kHandB) + R"(,"outList":[{"card":9,"status":0}],"pairList":[{"action":7,"cards":[33]}])"},
+       {-1002, 0, kHandC},
+       {-1003, 0, kHandD}}));
+  auto nine =
+      SeatData::createAs<test::TwoPlayerSeatData>(seatTable(single(), -1000,
+                                                            {{-1000, 0, R"("handList":[1,1,2,3,4,5,6,7,8,9,9,9,5,5])"},
+                                                             {-1001, 0, R"("handList":[2,2,3,3,4,4,6,6,7,7,8,8,1])"}}));
   struct Case {
     const char* name;
     SeatData* seat;
     int taken;
   };
-  for (const Case& c : {Case{"every tile of the game", full.get(), 34}, Case{"the nine characters alone", nine.get(), 5}}) {
+  for (const Case& c :
+       {Case{"every tile of the game", full.get(), 34}, Case{"the nine characters alone", nine.get(), 5}}) {
     ASSERT_TRUE(c.seat) << c.name;
     auto agree = [&](const char* when) {
       const TileCounts& whole = c.seat->getRemainCounts();
@@ -249,9 +262,9 @@ TEST_F(SeatDataTest, AGivenUpTableBuildsWhatReadingItBuilds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bCards);
     const std::string bCards = std::string(kHandB) + (*c.bCards ? std::string(",") + c.bCards : "");
-    const Value table = seatTable(single(), -1000,
-                                  {{-1000, 0, std::string(kHandA) + R"(,"aiParams":{"level":1},"znParams":{"w":[4]})"},
-                                   {-1001, 0, bCards}});
+    const Value table = seatTable(
+        single(), -1000,
+        {{-1000, 0, std::string(kHandA) + R"(,"aiParams":{"level":1},"znParams":{"w":[4]})"}, {-1001, 0, bCards}});
     auto read = SeatData::create(table);
     auto given = std::make_shared<SeatData>();
     const bool built = given->construct(Value(table));
@@ -273,8 +286,10 @@ TEST_F(SeatDataTest, AGivenUpTableBuildsWhatReadingItBuilds) {
 TEST_F(SeatDataTest, AnEmptyWallGivesNoTile) {
   auto seat = SeatData::createAs<test::TwoPlayerSeatData>(seatTable(
       single(), -1000,
-      {{-1000, 0, R"("handList":[1,1,1,1,2,2,2,2,3,3,3,3,4,4],"outList":[{"card":9,"status":0},{"card":9,"status":0},{"card":9,"status":0},{"card":9,"status":0}])"},
-       {-1001, 0, R"("handList":[4,4,5,5,5,5,6,6,6,6,7,7,7],"outList":[{"card":7,"status":0},{"card":8,"status":0},{"card":8,"status":0},{"card":8,"status":0},{"card":8,"status":0}])"}}));
+      {{-1000, 0,
+        R"("handList":[1,1,1,1,2,2,2,2,3,3,3,3,4,4],"outList":[{"card":9,"status":0},{"card":9,"status":0},{"card":9,"status":0},{"card":9,"status":0}])"},
+       {-1001, 0,
+        R"("handList":[4,4,5,5,5,5,6,6,6,6,7,7,7],"outList":[{"card":7,"status":0},{"card":8,"status":0},{"card":8,"status":0},{"card":8,"status":0},{"card":8,"status":0}])"}}));
   ASSERT_TRUE(seat);
   EXPECT_EQ(seat->getRemainCount(), 0);
   EXPECT_FALSE(seat->getOneRemainCardId(5));
@@ -282,16 +297,18 @@ TEST_F(SeatDataTest, AnEmptyWallGivesNoTile) {
 }
 
 TEST_F(SeatDataTest, CurrentMoverNamesAndTickTime) {
-  auto drawn = SeatData::create(seatTable(single(), -1000, {{-1000, 0, kHandA}, {-1001, 0, kHandB}, {-1002, 0, kHandC}, {-1003, 0, kHandD}},
-                                          R"({"uid":-1000,"action":2,"cards":[29],"fromUid":-1003,"number":9})"));
+  auto drawn = SeatData::create(
+      seatTable(single(), -1000, {{-1000, 0, kHandA}, {-1001, 0, kHandB}, {-1002, 0, kHandC}, {-1003, 0, kHandD}},
+                R"({"uid":-1000,"action":2,"cards":[29],"fromUid":-1003,"number":9})"));
   EXPECT_EQ(drawn->getCurrentActionUid(), std::optional<std::int64_t>(-1000));
   EXPECT_EQ(drawn->getCurrentActionDirection(), std::optional<int>(kBottomIndex));
   EXPECT_EQ(drawn->getFromListName(std::vector<std::int64_t>{-1001, -1002}), "下家、对家");
   EXPECT_EQ(drawn->getFromListName(std::vector<std::int64_t>{-1001, -1002, -1003}), "三家");
   EXPECT_EQ(drawn->getFromListName(std::nullopt), "");
   EXPECT_EQ(drawn->getTickTime(), 0.0) << "the room's action time as stored";
-  auto discarded = SeatData::create(seatTable(single(), -1000, {{-1000, 0, kHandB}, {-1001, 0, kHandC}},
-                                              R"({"uid":-1000,"action":4,"cards":[29],"nextUids":[-1001],"number":9})"));
+  auto discarded =
+      SeatData::create(seatTable(single(), -1000, {{-1000, 0, kHandB}, {-1001, 0, kHandC}},
+                                 R"({"uid":-1000,"action":4,"cards":[29],"nextUids":[-1001],"number":9})"));
   EXPECT_FALSE(discarded->getCurrentActionUid());
   EXPECT_EQ(discarded->getEnableDrawUid(), std::optional<std::int64_t>(-1001));
   auto roomless = SeatData::create(seatTable("", 1, {{1, 0, kHandA}}));
@@ -310,21 +327,24 @@ TEST_F(SeatDataTest, WeakGamesHelpRobotsAndTheLocalSettleFlag) {
   EXPECT_EQ(weak->getHelpRobotUid(), std::optional<std::int64_t>(1000001));
   auto noGame = SeatData::create(seatTable(room, 1000001, robots, "", "", 0));
   EXPECT_FALSE(noGame->getIsWeakGame());
-  auto people = SeatData::create(seatTable(room, 1000001, {{1000001, 0, kHandA}, {1000002, 0, kHandB}, {3, 0, kHandC}}));
+  auto people =
+      SeatData::create(seatTable(room, 1000001, {{1000001, 0, kHandA}, {1000002, 0, kHandB}, {3, 0, kHandC}}));
   EXPECT_FALSE(people->getIsWeakGame());
   EXPECT_EQ(people->getHelpRobotUid(), std::optional<std::int64_t>(1000002)) << "the highest online person";
-  auto offline = SeatData::create(seatTable(room, 1000001, {{1000001, 0, kHandA, R"("online":false)"}, {1000002, 0, kHandB, R"("online":false)"}}));
+  auto offline = SeatData::create(
+      seatTable(room, 1000001, {{1000001, 0, kHandA, R"("online":false)"}, {1000002, 0, kHandB, R"("online":false)"}}));
   EXPECT_EQ(offline->getHelpRobotUid(), std::optional<std::int64_t>(1000001)) << "nobody online: the own uid";
 }
 
 TEST_F(SeatDataTest, ReadyFromTheStartWalksBackToTheBankerAndAlwaysEnds) {
   // Turn order -1000 (banker), -1001, -1002, -1003; -1002 declared ting with his first discard.
   auto make = [&](const char* firstOfSecond) {
-    return SeatData::create(seatTable(single(), -1000,
-                                      {{-1000, 0, std::string(kHandB) + R"(,"outList":[{"card":9,"status":0}])"},
-                                       {-1001, 0, std::string(kHandC) + R"(,"outList":[{"card":8,"status":)" + firstOfSecond + "}]"},
-                                       {-1002, 0, std::string(kHandD) + R"(,"outList":[{"card":27,"status":1}])"},
-                                       {-1003, 0, kHandA}}));
+    return SeatData::create(
+        seatTable(single(), -1000,
+                  {{-1000, 0, std::string(kHandB) + R"(,"outList":[{"card":9,"status":0}])"},
+                   {-1001, 0, std::string(kHandC) + R"(,"outList":[{"card":8,"status":)" + firstOfSecond + "}]"},
+                   {-1002, 0, std::string(kHandD) + R"(,"outList":[{"card":27,"status":1}])"},
+                   {-1003, 0, kHandA}}));
   };
   auto clean = make("0");
   ASSERT_TRUE(clean);
@@ -356,9 +376,10 @@ TEST_F(SeatDataTest, RemovalListTakesEachUidOnce) {
 }
 
 TEST_F(SeatDataTest, SavedFormRebuildsTheSameTable) {
-  auto seat = SeatData::create(seatTable(single(), -1000, {{-1000, 0, kHandA}, {-1001, 0, kHandB}, {-1002, 0, kHandC}, {-1003, 0, kHandD}},
-                                         R"({"action":1,"number":1})",
-                                         R"("beClearUids":[-1003],"minGold":50,"task":{"id":2,"value":5,"double":2},"lastTime":123)"));
+  auto seat = SeatData::create(
+      seatTable(single(), -1000, {{-1000, 0, kHandA}, {-1001, 0, kHandB}, {-1002, 0, kHandC}, {-1003, 0, kHandD}},
+                R"({"action":1,"number":1})",
+                R"("beClearUids":[-1003],"minGold":50,"task":{"id":2,"value":5,"double":2},"lastTime":123)"));
   ASSERT_TRUE(seat);
   const Value saved = seat->toTable();
   EXPECT_EQ(saved["room"]["hall"], Value(102));

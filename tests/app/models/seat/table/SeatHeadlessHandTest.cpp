@@ -35,13 +35,13 @@ class SeatHeadlessHandTest : public test::SeatServicesFixture {
 
 TEST_F(SeatHeadlessHandTest, AFourPlayerHandFromTheDealToAWin) {
   test::EventRecorder ends(EVENT_SEAT_END);
-  auto seat = SeatData::createAs<test::PayingSeatData>(seatTable(
-      roomJson(test::room(kGameSingleMode, 2)), -1000,
-      {{-1000, 0, R"("handList":[1,2,3,5,6,9,9,10,11,12,19,20,21,29])"},
-       {-1001, 0, R"("handList":[14,15,16,24,25,26,27,27,33,33,30,17,8])"},
-       {-1002, 0, R"("handList":[29,29,13,14,15,22,23,24,31,31,32,34,18])"},
-       {-1003, 0, R"("handList":[28,28,28,12,12,20,20,25,26,3,8,31,32])"}},
-      R"({"action":1,"number":1})", "", 501));
+  auto seat = SeatData::createAs<test::PayingSeatData>(
+      seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
+                {{-1000, 0, R"("handList":[1,2,3,5,6,9,9,10,11,12,19,20,21,29])"},
+                 {-1001, 0, R"("handList":[14,15,16,24,25,26,27,27,33,33,30,17,8])"},
+                 {-1002, 0, R"("handList":[29,29,13,14,15,22,23,24,31,31,32,34,18])"},
+                 {-1003, 0, R"("handList":[28,28,28,12,12,20,20,25,26,3,8,31,32])"}},
+                R"({"action":1,"number":1})", "", 501));
   ASSERT_TRUE(seat);
   const int wall = seat->getRemainCount();
   EXPECT_EQ(wall, 136 - 53);
@@ -75,7 +75,8 @@ TEST_F(SeatHeadlessHandTest, AFourPlayerHandFromTheDealToAWin) {
   EXPECT_TRUE(A->getEnableChow() && A->getEnableDraw());
 
   // The banker wins on the 7.
-  numbers.push_back(play(*seat, SeatActionData::createWillAction(seat.get(), -1000, toInt(MjAction::kWin), std::nullopt, std::nullopt)));
+  numbers.push_back(play(
+      *seat, SeatActionData::createWillAction(seat.get(), -1000, toInt(MjAction::kWin), std::nullopt, std::nullopt)));
   EXPECT_EQ(numbers, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7}));
 
   const auto& last = seat->getLastActionData();
@@ -108,19 +109,22 @@ TEST_F(SeatHeadlessHandTest, AFourPlayerHandFromTheDealToAWin) {
 
 TEST_F(SeatHeadlessHandTest, ATwoPlayerHandToAnEmptyWall) {
   test::EventRecorder ends(EVENT_SEAT_END);
-  auto seat = SeatData::createAs<test::TwoPlayerSeatData>(seatTable(
-      roomJson(test::room(kGameSingleMode, 1)), -1000,
-      {{-1000, 0, R"("handList":[1,1,1,2,2,2,3,3,3,4,4,4,5,5])"}, {-1001, 0, R"("handList":[5,5,6,6,6,6,7,7,7,7,8,8,8])"}},
-      R"({"action":1,"number":1})", "", 9));
+  auto seat =
+      SeatData::createAs<test::TwoPlayerSeatData>(seatTable(roomJson(test::room(kGameSingleMode, 1)), -1000,
+                                                            {{-1000, 0, R"("handList":[1,1,1,2,2,2,3,3,3,4,4,4,5,5])"},
+                                                             {-1001, 0, R"("handList":[5,5,6,6,6,6,7,7,7,7,8,8,8])"}},
+                                                            R"({"action":1,"number":1})", "", 9));
   ASSERT_TRUE(seat);
   ASSERT_EQ(seat->getRemainCount(), 9);
   std::vector<std::int64_t> numbers{1};
-  numbers.push_back(play(*seat, SeatActionData::createWillDiscard(*seat, -1000, seat->getPlayerCardsDataWithUid(-1000)->getDrawCardData())));
+  numbers.push_back(play(*seat, SeatActionData::createWillDiscard(
+                                    *seat, -1000, seat->getPlayerCardsDataWithUid(-1000)->getDrawCardData())));
   std::int64_t drawer = -1001;
   for (int turn = 0; turn < 12 && seat->getStatus() != kSeatEnd; ++turn) {
     const int before = seat->getRemainCount();
     const auto pick = seat->getOneRemainCardId(std::nullopt);
-    numbers.push_back(play(*seat, SeatActionData::createWillDraw(*seat, drawer, pick ? std::optional<CardData>(tile(*pick)) : std::nullopt)));
+    numbers.push_back(play(*seat, SeatActionData::createWillDraw(
+                                      *seat, drawer, pick ? std::optional<CardData>(tile(*pick)) : std::nullopt)));
     if (!pick) break;
     EXPECT_EQ(seat->getRemainCount(), before - 1);
     const auto drawn = seat->getPlayerCardsDataWithUid(drawer)->getDrawCardData();

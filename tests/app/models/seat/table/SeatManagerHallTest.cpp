@@ -20,7 +20,7 @@ TEST_F(SeatManagerHallTest, TheAnswerFollowsTheHall) {
   };
   const Step steps[] = {
       {offline.hallId, true}, {online.hallId, false}, {std::nullopt, false},
-      {offline.hallId, true}, {offline.hallId, true},  {9999, false},  // a hall the catalogue does not know
+      {offline.hallId, true}, {offline.hallId, true}, {9999, false},  // a hall the catalogue does not know
       {online.hallId, false}, {offline.hallId, true},
   };
   for (const Step& s : steps) {

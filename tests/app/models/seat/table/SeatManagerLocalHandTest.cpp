@@ -172,7 +172,8 @@ TEST_F(SeatManagerLocalHandTest, ActionPushesAreOnTheBusForAnyOtherListenerAndTh
   const auto posted = pushes.of(ON_SEAT_LAST_ACTION);
   ASSERT_EQ(posted.size(), heard.actions.size()) << "one push per applied action";
   for (std::size_t i = 0; i < posted.size(); ++i) {
-    for (const char* key : {"number", "action", "uid", "cards"}) EXPECT_EQ(posted[i]["data"][key], heard.actions[i][key]) << i;
+    for (const char* key : {"number", "action", "uid", "cards"})
+      EXPECT_EQ(posted[i]["data"][key], heard.actions[i][key]) << i;
   }
 }
 
@@ -295,8 +296,9 @@ class SeatManagerWeakHandTest : public test::SeatManagerFixture {
       players += "{\"uid\":" + std::to_string(uid) + ",\"nickname\":\"n" + std::to_string(uid) + "\",\"gold\":8000}";
       cards += "{\"uid\":" + std::to_string(uid) + "}";
     }
-    return json("{\"gameId\":1699999000,\"status\":2,\"room\":{\"hall\":" + std::to_string(room_.hallId) + ",\"room\":" +
-                std::to_string(room_.roomId) + ",\"base\":20},\"players\":[" + players + "],\"playerCards\":[" + cards + "]}");
+    return json("{\"gameId\":1699999000,\"status\":2,\"room\":{\"hall\":" + std::to_string(room_.hallId) +
+                ",\"room\":" + std::to_string(room_.roomId) + ",\"base\":20},\"players\":[" + players +
+                "],\"playerCards\":[" + cards + "]}");
   }
 
   std::vector<Value> lastActions(const BusRecorder& events) const {
@@ -394,10 +396,12 @@ TEST_F(SeatManagerWeakHandTest, StartPushesByKindOfTable) {
   Value start = serverStart();
   start.set("surpassInfo", json(R"({"id":3})"));
   sendMsg(ON_SEAT_START, Value::map({{"data", start}}));
-  EXPECT_EQ(events.names(), (std::vector<std::string>{std::string(EVENT_ON_SURPASS_INVITE), std::string(EVENT_PUBLISH_START)}));
+  EXPECT_EQ(events.names(),
+            (std::vector<std::string>{std::string(EVENT_ON_SURPASS_INVITE), std::string(EVENT_PUBLISH_START)}));
   events.events.clear();
   sendMsg(ON_SEAT_START, Value::map({{"data", serverStart()}}));
-  EXPECT_EQ(events.names(), (std::vector<std::string>{std::string(EVENT_ON_SURPASS_NEWSTART), std::string(EVENT_PUBLISH_START)}));
+  EXPECT_EQ(events.names(),
+            (std::vector<std::string>{std::string(EVENT_ON_SURPASS_NEWSTART), std::string(EVENT_PUBLISH_START)}));
   // A game type without a table class creates no table.
   events.events.clear();
   auto odd = test::room(kGameOnlineMode, 7);
@@ -447,7 +451,8 @@ TEST_F(SeatManagerWeakHandTest, TheEnginesAreToldOfStartsAndHintsAreResetAtEvery
     store_[std::string(kRecommendDiscardSelected)] = Value(false);
     store_[std::string(kRecommendDiscardCloseNum)] = Value(c.closes);
     sendMsg(ON_SEAT_START, Value::map({{"data", serverStart()}}));
-    EXPECT_EQ(store_[std::string(kRecommendDiscardSelected)], Value(c.selected)) << c.day.value_or(-1) << " " << c.closes;
+    EXPECT_EQ(store_[std::string(kRecommendDiscardSelected)], Value(c.selected))
+        << c.day.value_or(-1) << " " << c.closes;
   }
 
   // An offline hand tells the engines at its creation with the beans, and nothing at its push.
@@ -512,13 +517,15 @@ class SeatManagerCatchUpTest : public SeatManagerWeakHandTest {
         "{\"uid\":345,\"handList\":[2,5,8,11,14,17,20,23,26,32,33,34,28]},"
         "{\"uid\":999999,\"handList\":[3,6,9,12,15,18,21,24,27,29,30,31,32]}]";
     const std::string players =
-        "[{\"uid\":1000007,\"gold\":8000},{\"uid\":12,\"gold\":8000},{\"uid\":345,\"gold\":8000},{\"uid\":999999,\"gold\":8000}]";
+        "[{\"uid\":1000007,\"gold\":8000},{\"uid\":12,\"gold\":8000},{\"uid\":345,\"gold\":8000},{\"uid\":999999,"
+        "\"gold\":8000}]";
     const std::int64_t now = 1700000000;
-    Value t = json("{\"bid\":1000007,\"status\":" + std::to_string(status) + ",\"gameId\":1699990000,\"room\":{\"hall\":" +
-                   std::to_string(room_.hallId) + ",\"room\":" + std::to_string(room_.roomId) + "},\"players\":" + players +
-                   ",\"playerCards\":" + cards +
-                   ",\"lastAction\":{\"uid\":1000007,\"action\":4,\"cards\":[28],\"nextUids\":[12],\"number\":10},\"lastTime\":" +
-                   std::to_string(now - away) + "}");
+    Value t = json(
+        "{\"bid\":1000007,\"status\":" + std::to_string(status) +
+        ",\"gameId\":1699990000,\"room\":{\"hall\":" + std::to_string(room_.hallId) +
+        ",\"room\":" + std::to_string(room_.roomId) + "},\"players\":" + players + ",\"playerCards\":" + cards +
+        ",\"lastAction\":{\"uid\":1000007,\"action\":4,\"cards\":[28],\"nextUids\":[12],\"number\":10},\"lastTime\":" +
+        std::to_string(now - away) + "}");
     auto cls = manager_->getSeatDataClassWithRoomId(room_.roomId);
     return cls ? cls->create(t) : nullptr;
   }

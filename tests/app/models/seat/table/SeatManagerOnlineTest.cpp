@@ -72,7 +72,8 @@ class SeatManagerOnlineTest : public test::SeatManagerFixture {
     Value cards = Value::list();
     const std::int64_t uids[] = {kOwnUid, 1000008, 1000009, 1000010};
     for (std::size_t i = 0; i < 4; ++i) {
-      players.push(Value::map({{"uid", uids[i]}, {"nickname", "n" + std::to_string(i)}, {"gold", 20000}, {"online", true}}));
+      players.push(
+          Value::map({{"uid", uids[i]}, {"nickname", "n" + std::to_string(i)}, {"gold", 20000}, {"online", true}}));
       std::vector<int> hand = seats[i].handList;
       std::sort(hand.begin(), hand.end());
       Value list = Value::list();
@@ -83,7 +84,8 @@ class SeatManagerOnlineTest : public test::SeatManagerFixture {
     t.set("room", Value::map({{"hall", room_.hallId}, {"room", room_.roomId}, {"base", 50}}));
     t.set("players", players);
     t.set("playerCards", cards);
-    t.set("lastAction", Value::map({{"number", 1}, {"uid", kOwnUid}, {"action", 1}, {"nextUids", Value::list({kOwnUid})}}));
+    t.set("lastAction",
+          Value::map({{"number", 1}, {"uid", kOwnUid}, {"action", 1}, {"nextUids", Value::list({kOwnUid})}}));
     return t;
   }
 
@@ -198,8 +200,9 @@ TEST_F(SeatManagerOnlineTest, AnOnlineTablePlaysByTheServersPushesAndIsRepairedB
   ASSERT_TRUE(mine->getEnableDiscard());
   const std::int64_t before = manager_->getNumber();
   EXPECT_GT(before, 8) << "the server played the other players' turns";
-  ASSERT_EQ(manager_->requestAction(SeatActionData::createWillDiscard(*seat, kOwnUid, mine->getDrawCardData()), before + 1),
-            std::optional<bool>(true));
+  ASSERT_EQ(
+      manager_->requestAction(SeatActionData::createWillDiscard(*seat, kOwnUid, mine->getDrawCardData()), before + 1),
+      std::optional<bool>(true));
   ASSERT_TRUE(pump([&] { return server_->count(std::string(REQUEST_SEAT_ACTION)) == 2; }));
   const auto received = server_->received();
   Value request;

@@ -67,7 +67,8 @@ TEST_F(SeatManagerQueueTest, ActionsAreAppliedOneByOneInNumberOrder) {
   EXPECT_TRUE(manager_->getIsActioning());
   settle();
   ASSERT_EQ(events.events.size(), 3u);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(events.events[static_cast<std::size_t>(i)].msg["actionData"]["number"], Value(i + 2));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(events.events[static_cast<std::size_t>(i)].msg["actionData"]["number"], Value(i + 2));
   EXPECT_EQ(manager_->getNumber(), 4);
   EXPECT_FALSE(manager_->getIsActioning());
 
@@ -154,7 +155,8 @@ TEST_F(SeatManagerQueueTest, ALocalClaimIsDecidedWhenTheLastClaimantAnswers) {
   auto seat = manager_->getSeatData();
   ASSERT_TRUE(seat);
   BusRecorder events({EVENT_RESPONSE_ACTION, EVENT_PUBLISH_LAST_ACTION});
-  ASSERT_EQ(manager_->requestAction(SeatActionData::createWillDiscard(*seat, -1000, tile(5)), 2), std::optional<bool>(true));
+  ASSERT_EQ(manager_->requestAction(SeatActionData::createWillDiscard(*seat, -1000, tile(5)), 2),
+            std::optional<bool>(true));
   settle();
   EXPECT_EQ(seat->getLastActionData()->getNextUids(), (std::vector<std::int64_t>{-1001, -1002}));
   // The next player's draw waits for the pung's owner.
@@ -167,7 +169,8 @@ TEST_F(SeatManagerQueueTest, ALocalClaimIsDecidedWhenTheLastClaimantAnswers) {
   EXPECT_EQ(events.of(EVENT_RESPONSE_ACTION).size(), 1u);
   EXPECT_EQ(events.of(EVENT_RESPONSE_ACTION)[0]["code"], Value(200));
   EXPECT_EQ(manager_->getNumber(), 2) << "nothing applied while the pung is open";
-  EXPECT_FALSE(manager_->requestAction(SeatActionData::createWillDraw(*seat, -1001, tile(7)), 3)) << "one request per number";
+  EXPECT_FALSE(manager_->requestAction(SeatActionData::createWillDraw(*seat, -1001, tile(7)), 3))
+      << "one request per number";
   EXPECT_EQ(draw->getCards(), (std::vector<int>{7})) << "the wanted tile is in the wall";
   ASSERT_EQ(manager_->requestAction(SeatActionData::createWillPeng(*seat, -1002, across->getPeng(tile(5))), 3),
             std::optional<bool>(true));
@@ -200,9 +203,7 @@ TEST_F(SeatManagerQueueTest, CheckingAnAction) {
   for (const Case& c : cases) {
     auto a = SeatActionData::make(MjAction::kDiscard, c.uid, {tileOfBanker.getId()});
     EXPECT_EQ(manager_->checkActionData(a, c.number), c.answer) << c.what;
-    if (c.answer.value_or(false)) {
-      EXPECT_EQ(a->getNumber(), 2) << c.what;
-    }
+    if (c.answer.value_or(false)) { EXPECT_EQ(a->getNumber(), 2) << c.what; }
   }
   EXPECT_EQ(manager_->checkActionData(nullptr, 2), std::optional<bool>(false));
   // A request in flight for this number refuses a second one.
@@ -223,8 +224,9 @@ TEST_F(SeatManagerQueueTest, ADrawTakesTheWantedTileOrARandomWallTile) {
   auto seat = startOffline();
   const std::int64_t banker = seat->getBid();
   auto bankerCards = seat->getPlayerCardsDataWithUid(banker);
-  ASSERT_EQ(manager_->requestAction(SeatActionData::createWillDiscard(*seat, banker, bankerCards->getDrawCardData()), 2),
-            std::optional<bool>(true));
+  ASSERT_EQ(
+      manager_->requestAction(SeatActionData::createWillDiscard(*seat, banker, bankerCards->getDrawCardData()), 2),
+      std::optional<bool>(true));
   settle();
   // The next player (and any claimant) answer; the drawer asks for tiles one by one.
   const auto& last = seat->getLastActionData();
@@ -251,14 +253,14 @@ TEST_F(SeatManagerQueueTest, ADrawTakesTheWantedTileOrARandomWallTile) {
     ASSERT_EQ(manager_->checkActionData(draw, 3), std::optional<bool>(true));
     ASSERT_TRUE(draw->getFirstCard());
     EXPECT_GT(seat->getRemainCountWithCardId(draw->getFirstCardId()), 0) << "a wall tile";
-    if (c.keepsWanted) {
-      EXPECT_EQ(draw->getFirstCardId(), *c.wanted);
-    }
+    if (c.keepsWanted) { EXPECT_EQ(draw->getFirstCardId(), *c.wanted); }
   }
   // In debug builds a forced draw of the drawer's direction wins over the wish.
   const int direction = seat->getPlayerCardsDataWithUid(drawer)->getDirection();
   SeatServices s;
-  s.debugValue = [&](const std::string& key) { return key == "debugDrawCard" + std::to_string(direction) ? Value(*present) : Value(); };
+  s.debugValue = [&](const std::string& key) {
+    return key == "debugDrawCard" + std::to_string(direction) ? Value(*present) : Value();
+  };
   s.stepScheduler = [this]() -> eng::Scheduler& { return scheduler_; };
   s.roomWithHallAndRoom = [this](std::int64_t, std::int64_t) { return std::optional<excel::RoomRow>(rooms_.back()); };
   setSeatServices(std::move(s));
@@ -333,11 +335,13 @@ TEST_F(SeatManagerOnlineRequestsTest, AnOnlineActionIsSentAndARefusalFreesTheNum
   ASSERT_TRUE(restore);
   EXPECT_EQ(restore->getRequestModel(), json("{\"uid\":1000007}"));
   EXPECT_EQ(restoreReports_, (std::vector<std::string>{"真联网|"}));
-  EXPECT_EQ(manager_->requestAction(SeatActionData::createWillDiscard(*seat, kOwnUid, tile(30)), 2), std::optional<bool>(true));
+  EXPECT_EQ(manager_->requestAction(SeatActionData::createWillDiscard(*seat, kOwnUid, tile(30)), 2),
+            std::optional<bool>(true));
   // A sending that fails frees the number at once.
   sendWorks_ = false;
   seat->requestActionFailed(discard.get());
-  EXPECT_EQ(manager_->requestAction(SeatActionData::createWillDiscard(*seat, kOwnUid, tile(30)), 2), std::optional<bool>(false));
+  EXPECT_EQ(manager_->requestAction(SeatActionData::createWillDiscard(*seat, kOwnUid, tile(30)), 2),
+            std::optional<bool>(false));
   EXPECT_FALSE(seat->getPlayerCardsDataWithUid(kOwnUid)->getWillActionNumber());
 }
 
@@ -350,13 +354,13 @@ TEST_F(SeatManagerOnlineRequestsTest, ServerErrorCodesAreRepaired) {
     bool event;
   };
   namespace S = NetCode::SEAT;
-  const Case cases[] = {{S::DRAW_CARD_FLOW, false, false, false}, {S::ALREADY_ENTER, true, false, true},
-                        {S::NOT_ENTER, false, false, true},       {S::LEVAE_FAILURE, false, false, true},
-                        {S::SEAT_START, true, false, true},       {S::SEAT_NOT_START, false, false, true},
-                        {S::SEAT_NUMBER_ERROR, true, false, true}, {S::LACK_OF_GOLD, false, true, true},
+  const Case cases[] = {{S::DRAW_CARD_FLOW, false, false, false},     {S::ALREADY_ENTER, true, false, true},
+                        {S::NOT_ENTER, false, false, true},           {S::LEVAE_FAILURE, false, false, true},
+                        {S::SEAT_START, true, false, true},           {S::SEAT_NOT_START, false, false, true},
+                        {S::SEAT_NUMBER_ERROR, true, false, true},    {S::LACK_OF_GOLD, false, true, true},
                         {S::TREASURE_UNFINISHED, false, false, true}, {S::TOO_MUCH_GOLD, false, true, true},
-                        {S::GOLD_MISMATCHING, false, true, true}, {S::ACTION_FAILURE, true, false, true},
-                        {S::POP_CARD_NOT_EXIST, true, false, true}, {4444, false, false, true}};
+                        {S::GOLD_MISMATCHING, false, true, true},     {S::ACTION_FAILURE, true, false, true},
+                        {S::POP_CARD_NOT_EXIST, true, false, true},   {4444, false, false, true}};
   for (const Case& c : cases) {
     sent_.clear();
     userInfoAsked_.clear();
@@ -364,13 +368,9 @@ TEST_F(SeatManagerOnlineRequestsTest, ServerErrorCodesAreRepaired) {
     manager_->handleError(c.code);
     EXPECT_EQ(lastSent(REQUEST_SEAT_RESTORE) != nullptr, c.restore) << c.code;
     EXPECT_EQ(!userInfoAsked_.empty(), c.profile) << c.code;
-    if (c.profile) {
-      EXPECT_EQ(userInfoAsked_, (std::vector<std::int64_t>{kOwnUid}));
-    }
+    if (c.profile) { EXPECT_EQ(userInfoAsked_, (std::vector<std::int64_t>{kOwnUid})); }
     ASSERT_EQ(errors.events.size(), c.event ? 1u : 0u) << c.code;
-    if (c.event) {
-      EXPECT_EQ(errors.events[0].msg, Value::map({{"code", c.code}, {"data", Value::map()}}));
-    }
+    if (c.event) { EXPECT_EQ(errors.events[0].msg, Value::map({{"code", c.code}, {"data", Value::map()}})); }
     // Let the restore's answer come, so the next code may restore again.
     if (auto r = lastSent(REQUEST_SEAT_RESTORE)) r->complete(Value::map({{"code", 500}}));
   }
@@ -393,7 +393,8 @@ TEST_F(SeatManagerOnlineRequestsTest, ARestoreOnItsWayIsNotAskedTwice) {
   BusRecorder stops({EVENT_STOP_GAMEAI, EVENT_STOP_AICHAT_MODE});
   sendMsg(EVENT_SOCKET_CLOSE, Value::map({{"isLogin", true}}));
   EXPECT_FALSE(manager_->getIsRestoring());
-  EXPECT_EQ(stops.names(), (std::vector<std::string>{std::string(EVENT_STOP_AICHAT_MODE), std::string(EVENT_STOP_GAMEAI)}));
+  EXPECT_EQ(stops.names(),
+            (std::vector<std::string>{std::string(EVENT_STOP_AICHAT_MODE), std::string(EVENT_STOP_GAMEAI)}));
   // A sending that fails leaves no restore on its way either.
   sendWorks_ = false;
   const auto failed = manager_->requestRestore(kOwnUid);
@@ -446,9 +447,12 @@ TEST_F(SeatManagerOnlineRequestsTest, SeatRequestsGoOutAsGivenAndAnswersArePoste
     std::string_view answer;
   };
   const Case cases[] = {
-      {[this] { return manager_->requestHost(1000008); }, REQUEST_SEAT_HOST, json(R"({"uid":1000008})"), EVENT_RESPONSE_HOST},
-      {[this] { return manager_->requestNohost(1000008); }, REQUEST_SEAT_NOHOST, json(R"({"uid":1000008})"), EVENT_RESPONSE_NOHOST},
-      {[this] { return manager_->requestLack(1000009, 2); }, REQUEST_SEAT_LACK, json(R"({"uid":1000009,"lack":2})"), EVENT_RESPONSE_LACK},
+      {[this] { return manager_->requestHost(1000008); }, REQUEST_SEAT_HOST, json(R"({"uid":1000008})"),
+       EVENT_RESPONSE_HOST},
+      {[this] { return manager_->requestNohost(1000008); }, REQUEST_SEAT_NOHOST, json(R"({"uid":1000008})"),
+       EVENT_RESPONSE_NOHOST},
+      {[this] { return manager_->requestLack(1000009, 2); }, REQUEST_SEAT_LACK, json(R"({"uid":1000009,"lack":2})"),
+       EVENT_RESPONSE_LACK},
       {[this] { return manager_->requestConfirmLose(std::nullopt, true, 300); }, REQUEST_SEAT_CONFIRM_LOSE,
        json(R"({"uid":1000007,"lose":true,"gold":300})"), EVENT_RESPONSE_CONFIRM_LOSE},
   };
@@ -498,8 +502,9 @@ TEST_F(SeatManagerQueueTest, LocalSeatRequestsArePostedAsPushes) {
   EXPECT_FALSE(seat->getPlayerCardsDataWithUid(-1001)->getHost());
   EXPECT_TRUE(manager_->requestLack(-1002, 3).sent);
   EXPECT_TRUE(manager_->requestConfirmLose(std::nullopt, false, 10).sent);
-  EXPECT_EQ(events.names(), (std::vector<std::string>{std::string(EVENT_PUBLISH_HOST), std::string(EVENT_PUBLISH_NOHOST),
-                                                      std::string(EVENT_PUBLISH_LACK), std::string(EVENT_PUBLISH_CONFIRM_LOSE)}));
+  EXPECT_EQ(events.names(),
+            (std::vector<std::string>{std::string(EVENT_PUBLISH_HOST), std::string(EVENT_PUBLISH_NOHOST),
+                                      std::string(EVENT_PUBLISH_LACK), std::string(EVENT_PUBLISH_CONFIRM_LOSE)}));
   EXPECT_EQ(events.events[2].msg, json(R"({"uid":-1002,"lack":3})"));
   EXPECT_EQ(events.events[3].msg, json(R"({"uid":-1000,"lose":false})"));
   EXPECT_FALSE(manager_->requestRestore(-1000)) << "a device-run table is never restored from the server";

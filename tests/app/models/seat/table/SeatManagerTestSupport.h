@@ -66,7 +66,9 @@ class SeatManagerFixture : public SeatServicesFixture {
     m.showRestoreLoading = [this] { ++loadingShown_; };
     m.hideLoading = [this] { ++loadingHidden_; };
     m.stopGameAi = [this] { ++aiStopped_; };
-    m.reportSeatRestore = [this](const std::string& a, const std::string& b) { restoreReports_.push_back(a + "|" + b); };
+    m.reportSeatRestore = [this](const std::string& a, const std::string& b) {
+      restoreReports_.push_back(a + "|" + b);
+    };
     m.storeValue = [this](std::string_view key, const Value& def) {
       auto it = store_.find(std::string(key));
       return it == store_.end() ? def : it->second;
@@ -93,7 +95,9 @@ class SeatManagerFixture : public SeatServicesFixture {
 
   void extend(SeatServices& s) override {
     s.random = [this]() -> excel::Random& { return rng_; };
-    s.aiActionWithUid = [this](SeatData& seat, std::int64_t uid) { return SeatPlainPlayer::nextAction(seat, uid, plain_); };
+    s.aiActionWithUid = [this](SeatData& seat, std::int64_t uid) {
+      return SeatPlainPlayer::nextAction(seat, uid, plain_);
+    };
     extendSeat(s);
   }
   virtual void extendSeat(SeatServices&) {}
@@ -127,7 +131,8 @@ class SeatManagerFixture : public SeatServicesFixture {
 
   // Runs the step timer until the manager has no action in hand.
   void settle(int maxTicks = 200) {
-    for (int i = 0; i < maxTicks && (manager_->getIsActioning() || !manager_->getTmpActionDataArr().empty()); ++i) tick();
+    for (int i = 0; i < maxTicks && (manager_->getIsActioning() || !manager_->getTmpActionDataArr().empty()); ++i)
+      tick();
   }
 
   // Answers the last action for every player it names (the computer players' part), until one

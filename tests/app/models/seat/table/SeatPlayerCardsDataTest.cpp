@@ -16,7 +16,9 @@ using test::ids;
 using test::json;
 using test::tile;
 
-SeatPlayerCardsData::Ptr player(const std::string& fields) { return SeatPlayerCardsData::create(json("{" + fields + "}")); }
+SeatPlayerCardsData::Ptr player(const std::string& fields) {
+  return SeatPlayerCardsData::create(json("{" + fields + "}"));
+}
 
 TEST(SeatPlayerCardsDataTest, RobotFlagFollowsTheUidUnlessGiven) {
   struct Case {
@@ -57,7 +59,8 @@ TEST(SeatPlayerCardsDataTest, TheDrawnTileGoesLastOnceThePlayerHasMoved) {
 }
 
 TEST(SeatPlayerCardsDataTest, SavedFormRoundTripsAndTellsAbsentFromEmpty) {
-  const Value entry = json(R"({"uid":1000007,"host":true,"ready":true,"ting":false,"handList":[9,1,2,3,5,6,7,11,12,13,20,21,22,28],
+  const Value entry =
+      json(R"({"uid":1000007,"host":true,"ready":true,"ting":false,"handList":[9,1,2,3,5,6,7,11,12,13,20,21,22,28],
       "draw":9,"outList":[{"card":30,"status":8},{"card":31,"status":0}],"pairList":[{"action":7,"cards":[33],"uid":1000007,"fromUid":3}],
       "tmpChangeAction":{"uid":1000007,"action":7,"cards":[31],"fromUid":3,"nextUids":[1000007],"number":0,"doneTask":false},"isRobot":false,"dealModelId":4,"dealCards":[1,2],
       "dealWinCards":[3],"drawWinCards":[],"lack":2,"didWinCards":[],"chargeStatus":0,"double":1,"maxDouble":3,
@@ -65,9 +68,11 @@ TEST(SeatPlayerCardsDataTest, SavedFormRoundTripsAndTellsAbsentFromEmpty) {
   auto p = SeatPlayerCardsData::create(entry);
   ASSERT_TRUE(p);
   const Value saved = p->toTable();
-  for (const char* key : {"uid", "host", "ready", "ting", "draw", "outList", "pairList", "tmpChangeAction", "isRobot",
-                          "dealModelId", "dealCards", "dealWinCards", "drawWinCards", "lack", "didWinCards",
-                          "chargeStatus", "double", "maxDouble", "doneTask", "aiParams", "znParams"}) {
+  for (const char* key : {"uid",          "host",         "ready",           "ting",     "draw",
+                          "outList",      "pairList",     "tmpChangeAction", "isRobot",  "dealModelId",
+                          "dealCards",    "dealWinCards", "drawWinCards",    "lack",     "didWinCards",
+                          "chargeStatus", "double",       "maxDouble",       "doneTask", "aiParams",
+                          "znParams"}) {
     EXPECT_EQ(saved[key], entry[key]) << key;
   }
   EXPECT_EQ(saved["handList"], json("[1,2,3,5,6,7,9,11,12,13,20,21,22,28]"));
@@ -93,12 +98,13 @@ TEST(SeatPlayerCardsDataTest, SavedFormRoundTripsAndTellsAbsentFromEmpty) {
 }
 
 TEST(SeatPlayerCardsDataTest, MalformedEntriesAreRefused) {
-  for (const char* entry : {R"({"uid":"x"})", R"({"uid":1,"handList":[1,2,99]})", R"({"uid":1,"handList":[1,"a"]})",
-                            R"({"uid":1,"outList":[{"card":0,"status":0}]})", R"({"uid":1,"pairList":[{"action":7,"cards":[5,6]}]})",
-                            R"({"uid":1,"pairList":[{"action":101,"cards":[5]}]})", R"({"uid":1,"tmpChangeAction":{"action":99}})",
-                            R"({"uid":1,"handList":[1,1,1,2,2,2,3,3,3,4,4,4,5,5,5]})", R"({"uid":1,"chargeStatus":7})",
-                            R"({"uid":1,"lack":4})", R"([1,2])", R"({"uid":1,"position":4294967298})",
-                            R"({"uid":1,"handList":[4294967297]})", R"({"uid":1,"outList":[{"card":4294967301,"status":0}]})"}) {
+  for (const char* entry :
+       {R"({"uid":"x"})", R"({"uid":1,"handList":[1,2,99]})", R"({"uid":1,"handList":[1,"a"]})",
+        R"({"uid":1,"outList":[{"card":0,"status":0}]})", R"({"uid":1,"pairList":[{"action":7,"cards":[5,6]}]})",
+        R"({"uid":1,"pairList":[{"action":101,"cards":[5]}]})", R"({"uid":1,"tmpChangeAction":{"action":99}})",
+        R"({"uid":1,"handList":[1,1,1,2,2,2,3,3,3,4,4,4,5,5,5]})", R"({"uid":1,"chargeStatus":7})",
+        R"({"uid":1,"lack":4})", R"([1,2])", R"({"uid":1,"position":4294967298})",
+        R"({"uid":1,"handList":[4294967297]})", R"({"uid":1,"outList":[{"card":4294967301,"status":0}]})"}) {
     SCOPED_TRACE(entry);
     EXPECT_FALSE(SeatPlayerCardsData::create(json(entry)));
   }
@@ -110,11 +116,8 @@ TEST(SeatPlayerCardsDataTest, ChowOptionsNeverCrossASuitEdge) {
     int claimed;
     std::vector<std::vector<int>> chows;  // each chow's tiles as sent (the claimed tile first)
   };
-  for (const Case& c : {Case{"[1,2,4,5]", 3, {{3, 1, 2}, {3, 2, 4}, {3, 4, 5}}},
-                        Case{"[10,11]", 9, {}},
-                        Case{"[7,8,10]", 9, {{9, 7, 8}}},
-                        Case{"[8,10,11]", 9, {}},
-                        Case{"[28,29,30]", 29, {}},
+  for (const Case& c : {Case{"[1,2,4,5]", 3, {{3, 1, 2}, {3, 2, 4}, {3, 4, 5}}}, Case{"[10,11]", 9, {}},
+                        Case{"[7,8,10]", 9, {{9, 7, 8}}}, Case{"[8,10,11]", 9, {}}, Case{"[28,29,30]", 29, {}},
                         Case{"[17,18]", 19, {}}}) {
     SCOPED_TRACE(c.hand);
     auto p = player(std::string("\"uid\":1,\"handList\":") + c.hand);
@@ -144,7 +147,8 @@ TEST(SeatPlayerCardsDataTest, KongOptionsByDrawnTileAndHandControl) {
   ASSERT_EQ(kongs->size(), 2u);
   EXPECT_EQ((*kongs)[0].getCardId(), 5);
   EXPECT_EQ((*kongs)[1].getCardId(), 28);
-  auto pungHeld = player(R"("uid":1,"handList":[7,9,11,12,13,20,21,22,33,5,33],"draw":33,"pairList":[{"action":7,"cards":[5]},{"action":7,"cards":[7]}])");
+  auto pungHeld = player(
+      R"("uid":1,"handList":[7,9,11,12,13,20,21,22,33,5,33],"draw":33,"pairList":[{"action":7,"cards":[5]},{"action":7,"cards":[7]}])");
   auto added = pungHeld->getMingGangArr();
   ASSERT_TRUE(added);
   ASSERT_EQ(added->size(), 2u);
@@ -194,15 +198,15 @@ TEST(SeatPlayerCardsDataTest, ClaimTestByClaimKind) {
   p->setLeftUid(4);
   waiting->setLeftUid(4);
   const Case cases[] = {
-      {p.get(), 4, 9, std::nullopt, true},          // the left neighbour draws next whatever the tile
-      {p.get(), 3, 9, std::nullopt, false},         // nothing to claim from another player
-      {p.get(), 3, 28, std::nullopt, true},         // a pung
-      {p.get(), 3, 28, MjAction::kChow, true},      // a pung beats a chow
-      {p.get(), 3, 28, MjAction::kPeng, false},     // nothing beats a pung but a win
+      {p.get(), 4, 9, std::nullopt, true},       // the left neighbour draws next whatever the tile
+      {p.get(), 3, 9, std::nullopt, false},      // nothing to claim from another player
+      {p.get(), 3, 28, std::nullopt, true},      // a pung
+      {p.get(), 3, 28, MjAction::kChow, true},   // a pung beats a chow
+      {p.get(), 3, 28, MjAction::kPeng, false},  // nothing beats a pung but a win
       {waiting.get(), 3, 33, MjAction::kPeng, true},
       {waiting.get(), 3, 33, MjAction::kChowWin, true},  // wins on one tile go together
       {waiting.get(), 3, 33, MjAction::kDouble, false},
-      {waiting.get(), 3, 28, MjAction::kDraw, true},     // an exposed kong beats the draw
+      {waiting.get(), 3, 28, MjAction::kDraw, true},  // an exposed kong beats the draw
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.who->isEnableShang(c.actor, MjAction::kDiscard, tile(c.tileId), c.claim), c.expected)

@@ -83,7 +83,8 @@ TEST(SeatPlayerOptionsTest, OptionsFollowTheActionThePlayerAndHisHand) {
        R"({"uid":1,"action":2,"cards":[33],"fromUid":4})", "discard,ting,win", 1},
       {"own draw of a fourth tile: concealed kong", scattered, R"({"uid":1,"action":2,"cards":[1],"fromUid":4})",
        "discard,gang"},
-      {"locked hand draws onto its pung: added kong only", R"("handList":[2,3,4,11,12,13,20,21,22,33],"ting":true,"pairList":[{"action":7,"cards":[5]}])",
+      {"locked hand draws onto its pung: added kong only",
+       R"("handList":[2,3,4,11,12,13,20,21,22,33],"ting":true,"pairList":[{"action":7,"cards":[5]}])",
        R"({"uid":1,"action":2,"cards":[5],"fromUid":4})", "discard,gang"},
       {"locked hand draws a fourth tile: no concealed kong", std::string("\"ting\":true,") + scattered,
        R"({"uid":1,"action":2,"cards":[1],"fromUid":4})", "discard"},
@@ -109,7 +110,8 @@ TEST(SeatPlayerOptionsTest, OptionsFollowTheActionThePlayerAndHisHand) {
        R"({"uid":1,"action":6,"cards":[4,5,6],"fromUid":4})", "discard"},
       {"own exposed kong", R"("handList":[5,5,5,11,12,13,20,21,22,28,28,28,33])",
        R"({"uid":1,"action":8,"cards":[5],"fromUid":4})", "gangDraw"},
-      {"own added kong", R"("handList":[5,11,12,13,20,21,22,28,28,28,33],"draw":5,"pairList":[{"action":7,"cards":[5]}])",
+      {"own added kong",
+       R"("handList":[5,11,12,13,20,21,22,28,28,28,33],"draw":5,"pairList":[{"action":7,"cards":[5]}])",
        R"({"uid":1,"action":9,"cards":[5]})", "gangDraw"},
       {"own concealed kong", R"("handList":[5,5,5,5,11,12,13,20,21,22,28,28,28,33],"draw":5)",
        R"({"uid":1,"action":10,"cards":[5]})", "gangDraw"},
@@ -210,7 +212,8 @@ TEST(SeatPlayerChangesTest, DiscardStatusAfterAReplacementDraw) {
                         Case{"ting declared", 5, 2, MjDiscardStatus::kTing},
                         Case{"ting after a replacement draw", 5, 3, MjDiscardStatus::kGang + MjDiscardStatus::kTing}}) {
     SCOPED_TRACE(c.name);
-    auto p = SeatPlayerCardsData::create(json(R"({"uid":1,"handList":[1,2,3,5,6,7,11,12,13,20,21,22,28,33],"draw":33})"));
+    auto p =
+        SeatPlayerCardsData::create(json(R"({"uid":1,"handList":[1,2,3,5,6,7,11,12,13,20,21,22,28,33],"draw":33})"));
     auto previous = SeatActionData::make(static_cast<MjAction>(c.previous), 1, {33});
     auto a = SeatActionData::make(static_cast<MjAction>(c.code), 1, {28});
     ASSERT_TRUE(p->action(a.get(), previous.get()));
@@ -232,7 +235,8 @@ TEST(SeatPlayerChangesTest, DrawsIntoAFullHandFailAndDrawsWithoutATileChangeNoth
   EXPECT_EQ(waiting->getHandCount(), 13);
   EXPECT_FALSE(waiting->getDrawCardData());
   EXPECT_TRUE(waiting->draw(tile(4)));
-  EXPECT_EQ(test::ids(waiting->getHandCardDataArr()), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 20, 21, 22, 28}));
+  EXPECT_EQ(test::ids(waiting->getHandCardDataArr()),
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 20, 21, 22, 28}));
   EXPECT_EQ(waiting->getDraw(), 4);
 }
 
@@ -271,7 +275,8 @@ TEST(SeatPlayerChangesTest, AnAddedKongTakesThePlaceOfItsPung) {
 }
 
 TEST(SeatPlayerChangesTest, ClaimedAndWonDiscardsGainTheirBits) {
-  auto p = SeatPlayerCardsData::create(json(R"({"uid":1,"handList":[1,2],"outList":[{"card":9,"status":0},{"card":5,"status":0}]})"));
+  auto p = SeatPlayerCardsData::create(
+      json(R"({"uid":1,"handList":[1,2],"outList":[{"card":9,"status":0},{"card":5,"status":0}]})"));
   EXPECT_EQ(p->getShowOutDataArr().size(), 2u);
   ASSERT_TRUE(p->beShang(PairData::createPeng(5)));
   EXPECT_EQ(p->getLastOutCardData()->getStatus(), MjDiscardStatus::kBePeng);
@@ -299,8 +304,8 @@ TEST(SeatPlayerChangesTest, VoidSuitIsChosenOnceAndGiveUpSetsTheChargeStatus) {
 TEST(SeatPlayerChangesTest, APlayerOutOfPlayAcceptsEveryActionUnchanged) {
   for (int status : {ChargeStatus::kCharge, ChargeStatus::kGiveUp, ChargeStatus::kWinEnd}) {
     SCOPED_TRACE(status);
-    auto p = SeatPlayerCardsData::create(
-        json("{\"uid\":1,\"chargeStatus\":" + std::to_string(status) + ",\"handList\":[1,2,3,5,6,7,11,12,13,20,21,22,28]}"));
+    auto p = SeatPlayerCardsData::create(json("{\"uid\":1,\"chargeStatus\":" + std::to_string(status) +
+                                              ",\"handList\":[1,2,3,5,6,7,11,12,13,20,21,22,28]}"));
     auto discard = SeatActionData::create(json(R"({"uid":1,"action":4,"cards":[9]})"));
     EXPECT_TRUE(p->canApplyAction(*discard, nullptr));
     EXPECT_TRUE(p->action(discard.get(), nullptr));
@@ -318,10 +323,13 @@ TEST(SeatPlayerChangesTest, RefusedPartsChangeNothing) {
     const char* player;
     const char* action;
   };
-  for (const Case& c : {Case{"discard of a tile not held", R"({"uid":1,"handList":[1,2,3,4]})", R"({"uid":1,"action":4,"cards":[9]})"},
-                        Case{"draw into a full hand", R"({"uid":1,"handList":[1,2,3,4,5]})", R"({"uid":1,"action":2,"cards":[9]})"},
-                        Case{"pung without the pair", R"({"uid":1,"handList":[1,2,3,5]})", R"({"uid":1,"action":7,"cards":[5],"fromUid":2})"},
-                        Case{"claim on a player without discards", R"({"uid":2,"handList":[1,2,3,5]})", R"({"uid":1,"action":7,"cards":[5],"fromUid":2})"}}) {
+  for (const Case& c :
+       {Case{"discard of a tile not held", R"({"uid":1,"handList":[1,2,3,4]})", R"({"uid":1,"action":4,"cards":[9]})"},
+        Case{"draw into a full hand", R"({"uid":1,"handList":[1,2,3,4,5]})", R"({"uid":1,"action":2,"cards":[9]})"},
+        Case{"pung without the pair", R"({"uid":1,"handList":[1,2,3,5]})",
+             R"({"uid":1,"action":7,"cards":[5],"fromUid":2})"},
+        Case{"claim on a player without discards", R"({"uid":2,"handList":[1,2,3,5]})",
+             R"({"uid":1,"action":7,"cards":[5],"fromUid":2})"}}) {
     SCOPED_TRACE(c.name);
     auto p = SeatPlayerCardsData::create(json(c.player));
     const Value before = p->toTable();

@@ -106,9 +106,9 @@ TEST_F(SeatPlayerDataTest, RobotFlagByUid) {
     const char* entry;
     bool robot;
   };
-  for (const Case& c : {Case{R"({"uid":999999})", true}, Case{R"({"uid":1000000})", false}, Case{R"({"uid":-1000})", false},
-                        Case{R"({"uid":-1000,"isRobot":true})", true}, Case{R"({"uid":-5})", true},
-                        Case{R"({"uid":3000000,"isRobot":true})", true}}) {
+  for (const Case& c : {Case{R"({"uid":999999})", true}, Case{R"({"uid":1000000})", false},
+                        Case{R"({"uid":-1000})", false}, Case{R"({"uid":-1000,"isRobot":true})", true},
+                        Case{R"({"uid":-5})", true}, Case{R"({"uid":3000000,"isRobot":true})", true}}) {
     EXPECT_EQ(SeatPlayerData::make(json(c.entry))->getRobot(), c.robot) << c.entry;
   }
 }

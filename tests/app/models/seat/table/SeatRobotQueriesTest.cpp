@@ -14,7 +14,8 @@ using test::json;
 using test::tile;
 
 SeatPlayerCardsData::Ptr player(const std::string& fields) {
-  auto p = SeatPlayerCardsData::create(json("{\"uid\":-1001,\"isRobot\":true" + (fields.empty() ? "" : "," + fields) + "}"));
+  auto p =
+      SeatPlayerCardsData::create(json("{\"uid\":-1001,\"isRobot\":true" + (fields.empty() ? "" : "," + fields) + "}"));
   EXPECT_TRUE(p) << fields;
   return p;
 }
@@ -60,7 +61,8 @@ TEST(SeatRobotQueries, PerTileTests) {
       {5, false, false, false, false, true, true, 7},   // an exposed pung of 5: an added kong
       {7, false, false, false, false, true, false, 7},  // the 9 two above
       {8, false, false, false, false, true, false, 7},  // the 9 one above
-      {10, false, false, false, false, true, false, 1}, // 1 of bamboo: the 2 of bamboo beside it, not the 9 of characters
+      {10, false, false, false, false, true, false,
+       1},  // 1 of bamboo: the 2 of bamboo beside it, not the 9 of characters
       {19, false, false, false, false, false, false, 2},  // 1 of dots: its neighbours are absent
       {25, false, false, true, false, true, false, 2},    // 7 of dots: 8-9 above it
       {29, false, false, false, false, false, false, 3},  // honours make no chows
@@ -110,8 +112,10 @@ TEST(SeatRobotQueries, CountsTowardsTheSpecialHands) {
     int count, type, pairs, pungMissing;
   };
   const Case cases[] = {
-      {"mixed melds stop the one-suit count", R"("handList":[1,2,3,4],"pairList":[{"action":7,"cards":[5]},{"action":7,"cards":[22]}])", 0, 0, 0, 5},
-      {"melds of one suit count three each", R"("handList":[1,2,3,10],"pairList":[{"action":6,"cards":[2,3,4]},{"action":9,"cards":[7]}])", 9, 1, 0, 100},
+      {"mixed melds stop the one-suit count",
+       R"("handList":[1,2,3,4],"pairList":[{"action":7,"cards":[5]},{"action":7,"cards":[22]}])", 0, 0, 0, 5},
+      {"melds of one suit count three each",
+       R"("handList":[1,2,3,10],"pairList":[{"action":6,"cards":[2,3,4]},{"action":9,"cards":[7]}])", 9, 1, 0, 100},
       {"pairs of five ids", R"("handList":[1,1,2,2,3,3,10,10,19,19,28,29,30])", 6, 1, 5, 4},
       {"a four counts as two pairs", R"("handList":[5,5,5,5,6,6,6,7,7,20,21,22,23])", 9, 1, 4, 4},
       {"fewer than 13 tiles make no pairs", R"("handList":[1,1,2,2,3,3,4,4,5,5])", 10, 1, 0, 4},
@@ -190,10 +194,11 @@ class SeatRobotMarksTest : public test::SeatServicesFixture {
 
 TEST_F(SeatRobotMarksTest, MarksFollowTheThresholdsAndLastUntilTheOwnNextAction) {
   const auto r = test::room(kGameSingleMode, 2);
-  auto seat = SeatData::create(test::seatTable(roomJson(r), -1000,
-                                               {{-1000, 0, R"("handList":[1,2,3,4,5,6,7,8,9,10,11,12,13,14])"},
-                                                {-1001, 0, R"("handList":[1,1,2,2,3,3,4,4,5,5,6,6,28],"isRobot":true)"}},
-                                               R"({"action":1,"number":1})"));
+  auto seat =
+      SeatData::create(test::seatTable(roomJson(r), -1000,
+                                       {{-1000, 0, R"("handList":[1,2,3,4,5,6,7,8,9,10,11,12,13,14])"},
+                                        {-1001, 0, R"("handList":[1,1,2,2,3,3,4,4,5,5,6,6,28],"isRobot":true)"}},
+                                       R"({"action":1,"number":1})"));
   ASSERT_TRUE(seat);
   auto robot = seat->getPlayerCardsDataWithUid(-1001);
   qys = 12;

@@ -28,10 +28,14 @@ TEST(SeatSettleDataTest, ServerRowsSplitExperienceIntoTheHandsAndTheBonuses) {
     std::int64_t addExp;
     std::int64_t deltaExp;
   };
-  for (const Case& c : {Case{R"({"uid":7,"equipAddExp":20,"vipAddExp":10,"items":[{"id":1001,"count":30},{"id":1001,"count":50},{"id":101,"count":999}]})", 30, 50},
-                        Case{R"({"uid":7,"equipAddExp":20,"vipAddExp":10,"items":[{"id":1001,"count":25}]})", 30, 0},
-                        Case{R"({"uid":7,"equipAddExp":20,"vipAddExp":10,"items":[{"id":1001,"count":30}]})", 30, 0},
-                        Case{R"({"uid":7})", 0, 0}}) {
+  for (
+      const Case& c :
+      {Case{
+           R"({"uid":7,"equipAddExp":20,"vipAddExp":10,"items":[{"id":1001,"count":30},{"id":1001,"count":50},{"id":101,"count":999}]})",
+           30, 50},
+       Case{R"({"uid":7,"equipAddExp":20,"vipAddExp":10,"items":[{"id":1001,"count":25}]})", 30, 0},
+       Case{R"({"uid":7,"equipAddExp":20,"vipAddExp":10,"items":[{"id":1001,"count":30}]})", 30, 0},
+       Case{R"({"uid":7})", 0, 0}}) {
     SCOPED_TRACE(c.server);
     auto row = mergedRow(c.server);
     EXPECT_EQ(row->getAddExp(), c.addExp);
@@ -86,7 +90,8 @@ TEST_F(SeatBuffOrderTest, BuffsInEffectComeFirstByPriorityAndAddTheirGold) {
   EXPECT_EQ(row->getDeltaGoldWithBuffList(), 127);
   row->setBuffList(Value::list());
   EXPECT_EQ(row->getBuffAddGold(), 27) << "an empty list keeps the sum";
-  auto server = SeatOnlineSettlePlayerData::create(json(R"({"uid":1,"buffList":[{"id":9,"status":0},{"id":3,"status":1}]})"));
+  auto server =
+      SeatOnlineSettlePlayerData::create(json(R"({"uid":1,"buffList":[{"id":9,"status":0},{"id":3,"status":1}]})"));
   EXPECT_EQ(server->getBuffList()[0]["id"], Value(9)) << "construction keeps the order";
   server->setBuffList(server->getBuffList());
   EXPECT_EQ(server->getBuffList()[0]["id"], Value(3));
@@ -123,14 +128,16 @@ TEST(SeatSettleDataTest, LookupsAndTheMergeOfAWholeSettlement) {
   EXPECT_EQ(settle.getWinStatusWithDirection(kLeftIndex), 0);
   EXPECT_TRUE(settle.getPointsWithUid(9).empty());
   EXPECT_EQ(settle.getSettlePlayerDataWithDirection(kTopIndex), b);
-  auto server = SeatOnlineSettleData::create(json(R"({"gameId":3,"settles":[{"uid":2,"gold":50,"deltaGold":-300},{"uid":8,"gold":1,"deltaGold":9}]})"));
+  auto server = SeatOnlineSettleData::create(
+      json(R"({"gameId":3,"settles":[{"uid":2,"gold":50,"deltaGold":-300},{"uid":8,"gold":1,"deltaGold":9}]})"));
   ASSERT_TRUE(server);
   settle.setOnlineSettleData(server.get());
   EXPECT_EQ(settle.getDeltaGoldWithUid(2), -300);
   EXPECT_EQ(settle.getDeltaGoldWithUid(1), 0) << "a local row without a server row keeps its figures";
   EXPECT_EQ(settle.getSelfSettleData(), a);
   EXPECT_EQ(settle.toTable()["settlePlayers"].size(), 2u);
-  for (const char* key : {"uid", "winStatus", "nickname", "deltaGold", "handCards", "pairDatas", "points", "taskTimes"}) {
+  for (const char* key :
+       {"uid", "winStatus", "nickname", "deltaGold", "handCards", "pairDatas", "points", "taskTimes"}) {
     EXPECT_TRUE(settle.toTable()["settlePlayers"][1].has(key)) << key;
   }
   EXPECT_EQ(server->getItemDataArrWithUid(9), std::nullopt);

@@ -1,10 +1,9 @@
-#include "app/models/seat/SeatTableReader.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
+#include "app/models/seat/SeatTableReader.h"
 #include "app/models/seat/mahjongLogic/TileFacts.h"
 #include "support/ParsedJson.h"
 

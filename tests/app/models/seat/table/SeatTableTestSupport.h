@@ -71,8 +71,7 @@ inline Value seatTable(const std::string& roomEntry, std::int64_t bid, const std
     if (!players.empty()) players += ",";
     const bool ownGold = s.player.find("\"gold\"") != std::string::npos;
     players += "{\"uid\":" + uid + ",\"nickname\":\"p" + uid + "\"" + (ownGold ? "" : ",\"gold\":1000") +
-               ",\"online\":true" + pos +
-               (s.player.empty() ? "" : "," + s.player) + "}";
+               ",\"online\":true" + pos + (s.player.empty() ? "" : "," + s.player) + "}";
     if (!cards.empty()) cards += ",";
     cards += "{\"uid\":" + uid + pos + (s.cards.empty() ? "" : "," + s.cards) + "}";
   }
@@ -218,7 +217,8 @@ class TwoPlayerSeatData : public PayingSeatData {
 class EventRecorder : public MsgListener {
  public:
   explicit EventRecorder(std::string_view name) {
-    regMsg(*this, [this](const MsgEvent& e) { events.push_back(e.msg); }, name);
+    regMsg(
+        *this, [this](const MsgEvent& e) { events.push_back(e.msg); }, name);
   }
   std::vector<Value> events;
 };

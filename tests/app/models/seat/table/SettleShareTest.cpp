@@ -45,7 +45,9 @@ TEST(SettleShare, SharesAddUpToWhatWasPaidAndStayWithinACoinOfTheExactShare) {
       {"nothing paid", 0, {1, 2}, {0, 0}},
       {"nothing owed", 500, {0, 0}, {0, 0}},
       {"no receivers", 500, {}, {}},
-      {"large amounts do not overflow", 9'000'000'000'000'001, {3'000'000'000, 6'000'000'000},
+      {"large amounts do not overflow",
+       9'000'000'000'000'001,
+       {3'000'000'000, 6'000'000'000},
        {3'000'000'000'000'000, 6'000'000'000'000'001}},
   };
   for (const Case& c : cases) {

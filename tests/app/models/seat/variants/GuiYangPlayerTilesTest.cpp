@@ -13,8 +13,8 @@ namespace mj {
 namespace {
 
 using test::json;
-using test::seatTable;
 using test::SeatSpec;
+using test::seatTable;
 using test::tile;
 using Cards = GuiYangZhuoJiSeatPlayerCardsData;
 
@@ -26,8 +26,8 @@ class GuiYangPlayerTilesTest : public test::VariantFixture {
  protected:
   std::shared_ptr<GuiYangZhuoJiSeatData> table(std::vector<SeatSpec> seats, const std::string& last,
                                                const std::string& extra = "") {
-    auto seat = tableOf<GuiYangZhuoJiSeatData>(kGuiYangZhuoJiGame,
-                                               seatTable(roomJson(test::room(kGameSingleMode, 5)), seats.front().uid, seats, last, extra));
+    auto seat = tableOf<GuiYangZhuoJiSeatData>(
+        kGuiYangZhuoJiGame, seatTable(roomJson(test::room(kGameSingleMode, 5)), seats.front().uid, seats, last, extra));
     EXPECT_TRUE(seat);
     return seat;
   }
@@ -57,11 +57,13 @@ TEST_F(GuiYangPlayerTilesTest, WinningOnAnotherPlayersDiscard) {
       {"flat hand on a ready discard", kFlat + out, ting, "", 1, true},
       {"flat hand on a ready discard under the pass lock", kFlat + out + R"(,"isPassHu":true)", ting, "", 1, true},
       {"flat hand on a discard after a kong", kFlat + out, afterKong, kongDraw, 2, true},
-      {"flat hand after his own kong", kFlat + out + R"(,"passCardArr":[{"action":10,"cards":[9]}])", discard, "", 0, true},
+      {"flat hand after his own kong", kFlat + out + R"(,"passCardArr":[{"action":10,"cards":[9]}])", discard, "", 0,
+       true},
       {"his own kong and the pass lock on a ready discard",
        kFlat + out + R"(,"passCardArr":[{"action":10,"cards":[9]}],"isPassHu":true)", ting, "", 1, false},
       {"his own ready declaration", kFlat + out + R"(,"ting":true)", discard, "", 0, true},
-      {"his own ready declaration and the pass lock", kFlat + out + R"(,"ting":true,"isPassHu":true)", discard, "", 0, false},
+      {"his own ready declaration and the pass lock", kFlat + out + R"(,"ting":true,"isPassHu":true)", discard, "", 0,
+       false},
       {"no discard yet and the pass lock", std::string(kFlat) + R"(,"isPassHu":true)", discard, "", 0, false},
   };
   for (const Case& c : cases) {
@@ -83,17 +85,19 @@ TEST_F(GuiYangPlayerTilesTest, RobbingAKongIsOfferedForAnyWinningTile) {
   ASSERT_TRUE(seat);
   EXPECT_TRUE(cardsOf(seat, -1002)->getEnableWin());
   EXPECT_TRUE(cardsOf(seat, -1002)->isEnableWin(-1000, tile(5), MjAction::kMingGang));
-  EXPECT_FALSE(cardsOf(seat, -1002)->isEnableWin(-1000, tile(5), MjAction::kDiscard)) << "the pass lock holds on discards";
+  EXPECT_FALSE(cardsOf(seat, -1002)->isEnableWin(-1000, tile(5), MjAction::kDiscard))
+      << "the pass lock holds on discards";
   EXPECT_FALSE(cardsOf(seat, -1002)->getCanQiangGangWin(std::nullopt)) << "no tile";
 }
 
 TEST_F(GuiYangPlayerTilesTest, PassingAWinLocksUnlessHeIsNextToDraw) {
   // D (left of nobody who discards) and B (next to draw) both wait on 5 with big hands.
-  auto seat = table({{-1000, 0, R"("handList":[1,2,3],"outList":[{"card":5,"status":0}])"},
-                     {-1001, 0, R"("handList":[5,12,12,12,14,14,14,21,21,21,26,26,26],"outList":[{"card":1,"status":0}])"},
-                     {-1002},
-                     {-1003, 0, std::string(kBig) + R"(,"outList":[{"card":2,"status":0}])"}},
-                    R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[-1001,-1003],"number":9})");
+  auto seat =
+      table({{-1000, 0, R"("handList":[1,2,3],"outList":[{"card":5,"status":0}])"},
+             {-1001, 0, R"("handList":[5,12,12,12,14,14,14,21,21,21,26,26,26],"outList":[{"card":1,"status":0}])"},
+             {-1002},
+             {-1003, 0, std::string(kBig) + R"(,"outList":[{"card":2,"status":0}])"}},
+            R"({"uid":-1000,"action":4,"cards":[5],"nextUids":[-1001,-1003],"number":9})");
   ASSERT_TRUE(seat);
   auto b = cardsOf(seat, -1001);
   auto d = cardsOf(seat, -1003);
@@ -118,7 +122,8 @@ TEST_F(GuiYangPlayerTilesTest, AReadyDeclarationOnlyWithTheFirstDiscardAndNoMeld
   } cases[] = {{R"("uid":1)", true},
                {R"("uid":1,"outList":[{"card":1,"status":0}])", false},
                {R"("uid":1,"pairList":[{"action":7,"cards":[3]}])", false}};
-  for (const Case& c : cases) EXPECT_EQ(Cards::create(json(std::string("{") + c.fields + "}"))->getEnableRequestTing(), c.allowed) << c.fields;
+  for (const Case& c : cases)
+    EXPECT_EQ(Cards::create(json(std::string("{") + c.fields + "}"))->getEnableRequestTing(), c.allowed) << c.fields;
   auto c = Cards::create(json(R"({"uid":1,"handList":[2,3,4]})"));
   EXPECT_FALSE(c->getEnableRequestChow());
   EXPECT_FALSE(c->getChowArr(tile(1)));
@@ -126,8 +131,9 @@ TEST_F(GuiYangPlayerTilesTest, AReadyDeclarationOnlyWithTheFirstDiscardAndNoMeld
 
 TEST_F(GuiYangPlayerTilesTest, KongsLetPassMadeAndScoring) {
   // A has drawn the fourth 9 and discards another tile: the kong he let pass is remembered.
-  auto seat = table({{-1000, 0, R"("handList":[9,9,9,9,1,2,3,11,12,13,21,22,23,27],"draw":9)"}, {-1001}, {-1002}, {-1003}},
-                    R"({"uid":-1000,"action":2,"cards":[9],"number":5})");
+  auto seat =
+      table({{-1000, 0, R"("handList":[9,9,9,9,1,2,3,11,12,13,21,22,23,27],"draw":9)"}, {-1001}, {-1002}, {-1003}},
+            R"({"uid":-1000,"action":2,"cards":[9],"number":5})");
   auto a = cardsOf(seat, -1000);
   ASSERT_TRUE(a->getEnableGang());
   const auto offered = a->getAnGangArr();
@@ -199,12 +205,14 @@ TEST_F(GuiYangPlayerTilesTest, WinningOnTheChargingChickenTakesTheClaimUnlessItW
   const char* waiter = R"("handList":[10,1,2,3,4,5,6,7,8,9,19,19,19])";
   for (int action : {4, 5}) {
     const int status = action == 4 ? 64 : 65;
-    auto seat = table({{-1000, 0, std::string(R"("handList":[1,2,3],"outList":[{"card":10,"status":)") + std::to_string(status) +
-                                      R"(}],"isHasCFJ":true)"},
+    auto seat = table({{-1000, 0,
+                        std::string(R"("handList":[1,2,3],"outList":[{"card":10,"status":)") + std::to_string(status) +
+                            R"(}],"isHasCFJ":true)"},
                        {-1001},
                        {-1002, 0, waiter},
                        {-1003}},
-                      std::string(R"({"uid":-1000,"action":)") + std::to_string(action) + R"(,"cards":[10],"nextUids":[-1002],"number":5})",
+                      std::string(R"({"uid":-1000,"action":)") + std::to_string(action) +
+                          R"(,"cards":[10],"nextUids":[-1002],"number":5})",
                       R"("isDiscardCFJ":true)");
     ASSERT_TRUE(seat);
     ASSERT_TRUE(play(*seat, -1002, MjAction::kWin)) << action;
@@ -219,8 +227,9 @@ TEST_F(GuiYangPlayerTilesTest, WinningOnTheChargingChickenTakesTheClaimUnlessItW
 }
 
 TEST_F(GuiYangPlayerTilesTest, AConcealedKongOfOneBambooFirstTakesTheClaim) {
-  auto seat = table({{-1000, 0, R"("handList":[10,10,10,10,1,2,3,4,5,6,7,8,9,27],"draw":27)"}, {-1001}, {-1002}, {-1003}},
-                    R"({"uid":-1000,"action":2,"cards":[27],"number":5})");
+  auto seat =
+      table({{-1000, 0, R"("handList":[10,10,10,10,1,2,3,4,5,6,7,8,9,27],"draw":27)"}, {-1001}, {-1002}, {-1003}},
+            R"({"uid":-1000,"action":2,"cards":[27],"number":5})");
   auto a = cardsOf(seat, -1000);
   ASSERT_TRUE(play(*seat, -1000, MjAction::kGang, std::nullopt, PairData::createAnGang(10)));
   EXPECT_TRUE(seat->getIsDiscardCFJ());
@@ -230,24 +239,29 @@ TEST_F(GuiYangPlayerTilesTest, AConcealedKongOfOneBambooFirstTakesTheClaim) {
 }
 
 TEST_F(GuiYangPlayerTilesTest, TheFirstOneBambooAfterAReplacementDrawIsStillTheChargingChicken) {
-  auto seat = table({{-1000, 0, R"("handList":[10,1,2,3,4,5,6,7,8,9,21,22,23,27],"draw":10,"pairList":[{"action":10,"cards":[19]}])"},
-                     {-1001},
-                     {-1002},
-                     {-1003}},
-                    R"({"uid":-1000,"action":3,"cards":[10],"number":5})");
+  auto seat = table(
+      {{-1000, 0, R"("handList":[10,1,2,3,4,5,6,7,8,9,21,22,23,27],"draw":10,"pairList":[{"action":10,"cards":[19]}])"},
+       {-1001},
+       {-1002},
+       {-1003}},
+      R"({"uid":-1000,"action":3,"cards":[10],"number":5})");
   ASSERT_TRUE(seat);
   ASSERT_TRUE(play(*seat, -1000, MjAction::kDiscard, 10));
-  EXPECT_EQ(cardsOf(seat, -1000)->getLastOutCardData()->getStatus(), MjDiscardStatus::kChongFengJi + MjDiscardStatus::kGang);
-  EXPECT_EQ(seat->getDiscardTileStatus(tile(10)), MjDiscardStatus::kGang) << "the action's tile carries the after-kong status";
+  EXPECT_EQ(cardsOf(seat, -1000)->getLastOutCardData()->getStatus(),
+            MjDiscardStatus::kChongFengJi + MjDiscardStatus::kGang);
+  EXPECT_EQ(seat->getDiscardTileStatus(tile(10)), MjDiscardStatus::kGang)
+      << "the action's tile carries the after-kong status";
   EXPECT_TRUE(seat->getIsDiscardCFJ());
 }
 
 TEST_F(GuiYangPlayerTilesTest, ARobbedAddedKongStaysAMeldButScoresNoBean) {
-  auto seat = table({{-1000, 0, R"("handList":[1,2,3,4,5,6,7,8,9,21],"outList":[{"card":1,"status":0}],"pairList":[{"action":9,"cards":[5]}],"gangPairArr":[{"action":9,"cards":[5]}],"passCardArr":[{"action":9,"cards":[5]}])"},
-                     {-1001},
-                     {-1002, 0, kFlat},
-                     {-1003}},
-                    R"({"uid":-1000,"action":9,"cards":[5,5,5,5],"nextUids":[-1000,-1002],"number":9})");
+  auto seat = table(
+      {{-1000, 0,
+        R"("handList":[1,2,3,4,5,6,7,8,9,21],"outList":[{"card":1,"status":0}],"pairList":[{"action":9,"cards":[5]}],"gangPairArr":[{"action":9,"cards":[5]}],"passCardArr":[{"action":9,"cards":[5]}])"},
+       {-1001},
+       {-1002, 0, kFlat},
+       {-1003}},
+      R"({"uid":-1000,"action":9,"cards":[5,5,5,5],"nextUids":[-1000,-1002],"number":9})");
   ASSERT_TRUE(seat);
   ASSERT_TRUE(play(*seat, -1002, MjAction::kWin));
   EXPECT_EQ(seat->getLastActionData()->getAction(), MjAction::kQiangGangWin);
@@ -262,7 +276,8 @@ TEST_F(GuiYangPlayerTilesTest, TheReadinessCheck) {
   EXPECT_TRUE(ready->chaJiaoZui(true));
   EXPECT_TRUE(ready->getIsJiaoZui());
   EXPECT_EQ(ready->getCanTingMaxPoint(), 8) << "all pungs, on its one wait";
-  auto notReady = Cards::create(json(R"({"uid":1,"handList":[1,3,5,7,9,11,13,15,17,19,21,23,25],"canTingMaxPoint":8})"));
+  auto notReady =
+      Cards::create(json(R"({"uid":1,"handList":[1,3,5,7,9,11,13,15,17,19,21,23,25],"canTingMaxPoint":8})"));
   EXPECT_FALSE(notReady->chaJiaoZui(true));
   EXPECT_FALSE(notReady->getIsCalculateJi());
   EXPECT_EQ(notReady->getCanTingMaxPoint(), 0);
@@ -272,14 +287,15 @@ TEST_F(GuiYangPlayerTilesTest, TheReadinessCheck) {
 }
 
 TEST_F(GuiYangPlayerTilesTest, TheStoredForm) {
-  const Value entry = json(R"({"uid":7,"handList":[1,2,3],"passGangArr":[{"action":10,"cards":[9]}],"passCardArr":[{"action":8,"cards":[4]}],
+  const Value entry = json(
+      R"({"uid":7,"handList":[1,2,3],"passGangArr":[{"action":10,"cards":[9]}],"passCardArr":[{"action":8,"cards":[4]}],
       "gangPairArr":[{"action":8,"cards":[4]}],"isHasCFJ":true,"cfjFromUid":3,"isJiaoZui":true,"isCalculateJi":false,
       "canTingMaxPoint":13,"isPassHu":true,"isBeWin":true,"isWin":true})");
   auto c = Cards::create(entry);
   ASSERT_TRUE(c);
   const Value t = c->toTable();
-  for (const char* key : {"passGangArr", "passCardArr", "gangPairArr", "isHasCFJ", "cfjFromUid", "isJiaoZui", "isCalculateJi",
-                          "canTingMaxPoint", "isPassHu", "isBeWin", "isWin"}) {
+  for (const char* key : {"passGangArr", "passCardArr", "gangPairArr", "isHasCFJ", "cfjFromUid", "isJiaoZui",
+                          "isCalculateJi", "canTingMaxPoint", "isPassHu", "isBeWin", "isWin"}) {
     EXPECT_TRUE(t.has(key)) << key;
   }
   EXPECT_EQ(t["cfjFromUid"], Value(3));

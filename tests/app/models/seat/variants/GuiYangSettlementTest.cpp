@@ -14,8 +14,8 @@ namespace mj {
 namespace {
 
 using test::json;
-using test::seatTable;
 using test::SeatSpec;
+using test::seatTable;
 
 const char* kReady = R"("isJiaoZui":true)";
 
@@ -39,12 +39,14 @@ class GuiYangSettlementTest : public test::VariantFixture {
       seats.push_back({-1000 - i, seated ? i + 1 : 0, cards[static_cast<std::size_t>(i)],
                        "\"gold\":" + std::to_string(golds[static_cast<std::size_t>(i)])});
     }
-    seat_ = tableOf<GuiYangZhuoJiSeatData>(kGuiYangZhuoJiGame,
-                                           seatTable(roomJson(test::roomWithBase(kGameSingleMode, 5, base)), -1000, seats, last, extra));
+    seat_ = tableOf<GuiYangZhuoJiSeatData>(
+        kGuiYangZhuoJiGame,
+        seatTable(roomJson(test::roomWithBase(kGameSingleMode, 5, base)), -1000, seats, last, extra));
     EXPECT_TRUE(seat_);
     return seat_ ? GuiYangZhuoJiSeatLocalSettleData::createWithSeatData(seat_.get()) : nullptr;
   }
-  static GuiYangZhuoJiSeatLocalSettlePlayerData::Ptr rowOf(const GuiYangZhuoJiSeatLocalSettleData::Ptr& s, std::int64_t uid) {
+  static GuiYangZhuoJiSeatLocalSettlePlayerData::Ptr rowOf(const GuiYangZhuoJiSeatLocalSettleData::Ptr& s,
+                                                           std::int64_t uid) {
     return std::dynamic_pointer_cast<GuiYangZhuoJiSeatLocalSettlePlayerData>(s->getSettlePlayerDataWithUid(uid));
   }
   static void expectRows(const GuiYangZhuoJiSeatLocalSettlePlayerData::Ptr& row, const std::vector<ExpectRow>& expected,
@@ -73,14 +75,21 @@ TEST_F(GuiYangSettlementTest, WinsByKindAndPayer) {
   } cases[] = {
       {"self-drawn 平胡: 2200 from each",
        R"({"uid":-1000,"action":12,"cards":[5],"hu":{"uid":-1000,"action":12,"allPoint":3,"points":[2005,2002]}})",
-       {kReady, kReady, kReady, kReady}, {9, -3, -3, -3}, std::nullopt},
+       {kReady, kReady, kReady, kReady},
+       {9, -3, -3, -3},
+       std::nullopt},
       {"天听 七对 on a discard: 2104 from the discarder",
        R"({"uid":-1000,"action":11,"cards":[5],"fromUid":-1002,"hu":{"uid":-1000,"fromUid":-1002,"action":11,"allPoint":26,"points":[2001,2009]}})",
-       {kReady, kReady, kReady, kReady}, {26, 0, -26, 0}, "天听七对"},
+       {kReady, kReady, kReady, kReady},
+       {26, 0, -26, 0},
+       "天听七对"},
       {"天听 抢杠 七对: 2134 from the robbed player, whose chickens count nothing",
        R"({"uid":-1000,"action":13,"cards":[5],"fromUid":-1001,"hu":{"uid":-1000,"fromUid":-1001,"action":13,"allPoint":81,"points":[2001,2003,2009]}})",
-       {kReady, R"("isJiaoZui":true,"isCalculateJi":false,"handList":[10,10],"gangPairArr":[{"action":10,"cards":[4]}])", kReady, kReady},
-       {81, -81, 0, 0}, "天听抢杠七对"},
+       {kReady,
+        R"("isJiaoZui":true,"isCalculateJi":false,"handList":[10,10],"gangPairArr":[{"action":10,"cards":[4]}])",
+        kReady, kReady},
+       {81, -81, 0, 0},
+       "天听抢杠七对"},
   };
   for (const Case& c : cases) {
     auto s = settle(c.cards, c.last);
@@ -126,13 +135,19 @@ TEST_F(GuiYangSettlementTest, ChickensOfReadyPlayers) {
     std::vector<std::int64_t> totals;
   } cases[] = {
       {"the chicken tile is the 1-bamboo: a golden charging chicken and a golden chicken",
-       {R"("isJiaoZui":true,"isHasCFJ":true,"handList":[10],"outList":[{"card":10,"status":64}])", kReady, kReady, kReady},
-       "", R"("zhuoJiCardId":10)",
+       {R"("isJiaoZui":true,"isHasCFJ":true,"handList":[10],"outList":[{"card":10,"status":64}])", kReady, kReady,
+        kReady},
+       "",
+       R"("zhuoJiCardId":10)",
        {{2017, true, "三家", 1, 18}, {2016, true, "三家", 1, 6}},
        {24, -8, -8, -8}},
       {"a ready player whose chickens do not count",
-       {R"("isJiaoZui":true,"isCalculateJi":false,"isHasCFJ":true,"handList":[10],"outList":[{"card":10,"status":64}])", kReady, kReady, kReady},
-       "", R"("zhuoJiCardId":10)", {}, {0, 0, 0, 0}},
+       {R"("isJiaoZui":true,"isCalculateJi":false,"isHasCFJ":true,"handList":[10],"outList":[{"card":10,"status":64}])",
+        kReady, kReady, kReady},
+       "",
+       R"("zhuoJiCardId":10)",
+       {},
+       {0, 0, 0, 0}},
       {"a win on a discard of the chicken tile: all three pay it",
        {kReady, R"("isJiaoZui":true,"outList":[{"card":5,"status":32}])", kReady, kReady},
        R"({"uid":-1000,"action":11,"cards":[5],"fromUid":-1001,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":3,"points":[2005]}})",
@@ -148,23 +163,27 @@ TEST_F(GuiYangSettlementTest, ChickensOfReadyPlayers) {
       {"a pung of the charging chicken from its discarder",
        {R"("isJiaoZui":true,"isHasCFJ":true,"cfjFromUid":-1001,"pairList":[{"action":7,"cards":[10]}])",
         R"("isJiaoZui":true,"outList":[{"card":10,"status":72}])", kReady, kReady},
-       "", "",
+       "",
+       "",
        {{2013, true, "下家", 1, 3}, {2014, true, "对家、上家", 1, 2}, {2014, true, "三家", 2, 6}},
        {11, -5, -3, -3}},
       {"a pung of the charging chicken whose claim came from his own discard",
        {R"("isJiaoZui":true,"isHasCFJ":true,"pairList":[{"action":7,"cards":[10]}])", kReady, kReady, kReady},
-       "", "",
+       "",
+       "",
        {{2013, true, "三家", 1, 9}, {2014, true, "三家", 2, 6}},
        {15, -5, -5, -5}},
       {"beans of scoring kongs",
        {R"("isJiaoZui":true,"gangPairArr":[{"action":10,"cards":[4]},{"action":9,"cards":[6]},{"action":8,"cards":[7],"fromUid":-1002}])",
         kReady, kReady, kReady},
-       "", "",
+       "",
+       "",
        {{2022, true, "三家", 1, 9}, {2023, true, "三家", 1, 9}, {2024, true, "对家", 1, 3}},
        {21, -6, -9, -6}},
       {"three 1-bamboos in hand merge into one row",
        {R"("isJiaoZui":true,"handList":[10,10,10])", kReady, kReady, kReady},
-       "", "",
+       "",
+       "",
        {{2014, true, "三家", 3, 9}},
        {9, -3, -3, -3}},
   };
@@ -172,13 +191,15 @@ TEST_F(GuiYangSettlementTest, ChickensOfReadyPlayers) {
     auto s = settle(c.cards, c.last, c.extra);
     ASSERT_TRUE(s) << c.what;
     expectRows(rowOf(s, -1000), c.ownerRows, c.what);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(rowOf(s, -1000 - i)->getAllPoint(), c.totals[static_cast<std::size_t>(i)]) << c.what << " seat " << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(rowOf(s, -1000 - i)->getAllPoint(), c.totals[static_cast<std::size_t>(i)]) << c.what << " seat " << i;
   }
   auto merged = settle({R"("isJiaoZui":true,"handList":[10,10,10])", kReady, kReady, kReady}, "");
   EXPECT_EQ(rowOf(merged, -1000)->getPoints(), (std::vector<int>{2014, 2014, 2014}));
   EXPECT_EQ(rowOf(merged, -1000)->getShowDataArr()[0]->getDeltaGold(), 90);
   EXPECT_EQ(rowOf(merged, -1002)->getPoints(), (std::vector<int>{-2014, -2014, -2014}));
-  auto beans = settle({R"("isJiaoZui":true,"gangPairArr":[{"action":8,"cards":[7],"fromUid":-1002}])", kReady, kReady, kReady}, "");
+  auto beans = settle(
+      {R"("isJiaoZui":true,"gangPairArr":[{"action":8,"cards":[7],"fromUid":-1002}])", kReady, kReady, kReady}, "");
   expectRows(rowOf(beans, -1002), {{2024, false, "您", 1, 3}}, "the feeder of an exposed kong");
   EXPECT_EQ(rowOf(beans, -1002)->getShowDataArr()[0]->getPointData().name, "被点豆");
 }
@@ -191,12 +212,18 @@ TEST_F(GuiYangSettlementTest, ResponsibilityOfPlayersWhoAreNotReady) {
     std::vector<std::int64_t> totals;
   } cases[] = {
       {"a concealed kong of four 1-bamboos made before any was discarded",
-       {R"("isHasCFJ":true,"pairList":[{"action":10,"cards":[10]}],"gangPairArr":[{"action":10,"cards":[10]}])", kReady, kReady, kReady},
+       {R"("isHasCFJ":true,"pairList":[{"action":10,"cards":[10]}],"gangPairArr":[{"action":10,"cards":[10]}])", kReady,
+        kReady, kReady},
        {{2018, false, "三家", 1, 9}, {2019, false, "三家", 3, 9}, {2025, false, "三家", 1, 9}},
        {-27, 9, 9, 9}},
-      {"a plain 1-bamboo discarded", {R"("outList":[{"card":10,"status":0}])", kReady, kReady, kReady},
-       {{2019, false, "三家", 1, 3}}, {-3, 1, 1, 1}},
-      {"a plain 1-bamboo discarded with nobody ready", {R"("outList":[{"card":10,"status":0}])", "", "", ""}, {}, {0, 0, 0, 0}},
+      {"a plain 1-bamboo discarded",
+       {R"("outList":[{"card":10,"status":0}])", kReady, kReady, kReady},
+       {{2019, false, "三家", 1, 3}},
+       {-3, 1, 1, 1}},
+      {"a plain 1-bamboo discarded with nobody ready",
+       {R"("outList":[{"card":10,"status":0}])", "", "", ""},
+       {},
+       {0, 0, 0, 0}},
       {"the charging chicken punged from a ready player",
        {R"("isHasCFJ":true,"cfjFromUid":-1001,"pairList":[{"action":7,"cards":[10]}])", kReady, kReady, ""},
        {{2018, false, "下家", 1, 3}, {2019, false, "对家", 1, 1}, {2019, false, "下家、对家", 2, 4}},
@@ -206,13 +233,14 @@ TEST_F(GuiYangSettlementTest, ResponsibilityOfPlayersWhoAreNotReady) {
     auto s = settle(c.cards, "");
     ASSERT_TRUE(s) << c.what;
     expectRows(rowOf(s, -1000), c.ownerRows, c.what);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(rowOf(s, -1000 - i)->getAllPoint(), c.totals[static_cast<std::size_t>(i)]) << c.what << " seat " << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(rowOf(s, -1000 - i)->getAllPoint(), c.totals[static_cast<std::size_t>(i)]) << c.what << " seat " << i;
   }
 }
 
 TEST_F(GuiYangSettlementTest, LosersPayNoMoreThanTheyHaveAndWinnersShareIt) {
-  auto s = settle({R"("isJiaoZui":true,"canTingMaxPoint":30)", R"("isJiaoZui":true,"canTingMaxPoint":10)", "", ""}, "", "", 50,
-                  {1000, 1000, 500, 100000});
+  auto s = settle({R"("isJiaoZui":true,"canTingMaxPoint":30)", R"("isJiaoZui":true,"canTingMaxPoint":10)", "", ""}, "",
+                  "", 50, {1000, 1000, 500, 100000});
   ASSERT_TRUE(s);
   EXPECT_EQ(rowOf(s, -1002)->getAllPoint(), -40);
   EXPECT_EQ(rowOf(s, -1002)->getDeltaGold(), -500);
@@ -239,8 +267,8 @@ TEST_F(GuiYangSettlementTest, WinnersShareExactlyWhatTheLosersPaid) {
       {"both short", {1000, 1000, 7, 2}, {7, 2, -7, -2}},
   };
   for (const Case& c : cases) {
-    auto s = settle({R"("isJiaoZui":true,"canTingMaxPoint":30)", R"("isJiaoZui":true,"canTingMaxPoint":10)", "", ""}, "", "", 50,
-                    c.golds, true);
+    auto s = settle({R"("isJiaoZui":true,"canTingMaxPoint":30)", R"("isJiaoZui":true,"canTingMaxPoint":10)", "", ""},
+                    "", "", 50, c.golds, true);
     ASSERT_TRUE(s) << c.what;
     std::int64_t net = 0;
     for (int i = 0; i < 4; ++i) {
@@ -257,18 +285,21 @@ TEST_F(GuiYangSettlementTest, RowsThatCannotBeBuilt) {
   auto s = settle({kReady, kReady, kReady, kReady}, "");
   ASSERT_TRUE(s);
   EXPECT_FALSE(GuiYangZhuoJiLocalSettlePlayerShowData::createWithSeatData(nullptr, -1000, 2014, {-1001}, true));
-  EXPECT_FALSE(GuiYangZhuoJiLocalSettlePlayerShowData::createWithSeatData(seat_.get(), std::nullopt, 2014, {-1001}, true));
+  EXPECT_FALSE(
+      GuiYangZhuoJiLocalSettlePlayerShowData::createWithSeatData(seat_.get(), std::nullopt, 2014, {-1001}, true));
   EXPECT_FALSE(GuiYangZhuoJiLocalSettlePlayerShowData::createWithSeatData(seat_.get(), -1000, 2014, {}, true));
   EXPECT_FALSE(GuiYangZhuoJiLocalSettlePlayerShowData::createWithSeatData(seat_.get(), -1000, 0, {-1001}, true));
   EXPECT_FALSE(GuiYangZhuoJiLocalSettlePlayerShowData::createWithSeatData(seat_.get(), -1000, 1999, {-1001}, true));
-  auto row = GuiYangZhuoJiLocalSettlePlayerShowData::createWithSeatData(seat_.get(), -1000, 2023, {-1001, -1003}, false);
+  auto row =
+      GuiYangZhuoJiLocalSettlePlayerShowData::createWithSeatData(seat_.get(), -1000, 2023, {-1001, -1003}, false);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->getPointData().name, "被转弯豆");
   EXPECT_EQ(row->getFromName(), "下家、上家");
   EXPECT_EQ(row->getAllPoint(), 6);
   EXPECT_EQ(row->getDeltaGold(), -60);
   EXPECT_FALSE(GuiYangZhuoJiSeatLocalSettleData::createWithSeatData(nullptr));
-  EXPECT_FALSE(settle({kReady, kReady, kReady, kReady}, R"({"uid":-1000,"action":12,"hu":{"uid":-1000,"action":12,"points":[2005]}})"))
+  EXPECT_FALSE(settle({kReady, kReady, kReady, kReady},
+                      R"({"uid":-1000,"action":12,"hu":{"uid":-1000,"action":12,"points":[2005]}})"))
       << "a win without a tile";
 }
 
@@ -278,13 +309,12 @@ TEST_F(GuiYangSettlementTest, AHandFromTheChargingChickenToAWinAndItsSettlement)
   test::EventRecorder flips(EVENT_ZHUO_JI);
   debugSettings_[std::string(GuiYangZhuoJiSeatData::kDebugZhuoJiCardKey)] = Value(4);
   auto seat = tableOf<GuiYangZhuoJiSeatData>(
-      kGuiYangZhuoJiGame,
-      seatTable(roomJson(test::room(kGameSingleMode, 5)), -1000,
-                {{-1000, 0, R"("handList":[10,1,1,1,2,2,2,3,3,3,19,19,20,21],"draw":10)"},
-                 {-1001, 0, R"("handList":[10,10,11,12,13,14,15,16,23,24,25,5,27])"},
-                 {-1002, 0, R"("handList":[4,6,7,8,9,17,17,17,26,26,26,18,18])"},
-                 {-1003, 0, R"("handList":[1,7,8,9,12,13,14,20,21,22,24,25,26])"}},
-                R"({"action":1,"number":1})", "", 808));
+      kGuiYangZhuoJiGame, seatTable(roomJson(test::room(kGameSingleMode, 5)), -1000,
+                                    {{-1000, 0, R"("handList":[10,1,1,1,2,2,2,3,3,3,19,19,20,21],"draw":10)"},
+                                     {-1001, 0, R"("handList":[10,10,11,12,13,14,15,16,23,24,25,5,27])"},
+                                     {-1002, 0, R"("handList":[4,6,7,8,9,17,17,17,26,26,26,18,18])"},
+                                     {-1003, 0, R"("handList":[1,7,8,9,12,13,14,20,21,22,24,25,26])"}},
+                                    R"({"action":1,"number":1})", "", 808));
   ASSERT_TRUE(seat);
   ASSERT_TRUE(play(*seat, -1000, MjAction::kDiscard, 10));
   auto B = std::dynamic_pointer_cast<GuiYangZhuoJiSeatPlayerCardsData>(seat->getPlayerCardsDataWithUid(-1001));
@@ -299,15 +329,21 @@ TEST_F(GuiYangSettlementTest, AHandFromTheChargingChickenToAWinAndItsSettlement)
   ASSERT_EQ(flips.events.size(), 1u);
   EXPECT_EQ(flips.events[0]["data"]["zhuoJiArr"], json(R"({"0":0,"1":1,"2":0,"3":0})"));
   for (std::int64_t uid : {-1000, -1001, -1002, -1003}) {
-    EXPECT_TRUE(std::dynamic_pointer_cast<GuiYangZhuoJiSeatPlayerCardsData>(seat->getPlayerCardsDataWithUid(uid))->getIsJiaoZui()) << uid;
+    EXPECT_TRUE(std::dynamic_pointer_cast<GuiYangZhuoJiSeatPlayerCardsData>(seat->getPlayerCardsDataWithUid(uid))
+                    ->getIsJiaoZui())
+        << uid;
   }
   auto settleData = std::dynamic_pointer_cast<GuiYangZhuoJiSeatLocalSettleData>(seat->getLocalSettleData());
   ASSERT_TRUE(settleData);
   expectRows(rowOf(settleData, -1001),
-             {{2005, false, "对家", 1, 3}, {2013, true, "您", 1, 3}, {2014, true, "对家、上家", 1, 2}, {2014, true, "三家", 2, 6},
+             {{2005, false, "对家", 1, 3},
+              {2013, true, "您", 1, 3},
+              {2014, true, "对家、上家", 1, 2},
+              {2014, true, "三家", 2, 6},
               {2015, false, "对家", 1, 1}},
              "B");
-  expectRows(rowOf(settleData, -1002), {{2005, true, "下家", 1, 3}, {2014, false, "下家", 3, 3}, {2015, true, "三家", 1, 3}}, "C");
+  expectRows(rowOf(settleData, -1002),
+             {{2005, true, "下家", 1, 3}, {2014, false, "下家", 3, 3}, {2015, true, "三家", 1, 3}}, "C");
   struct Total {
     std::int64_t uid, points, gold;
   } totals[] = {{-1000, -6, -60}, {-1001, 7, 70}, {-1002, 3, 30}, {-1003, -4, -40}};

@@ -17,8 +17,8 @@ namespace mj {
 namespace {
 
 using test::json;
-using test::seatTable;
 using test::SeatSpec;
+using test::seatTable;
 using Cards = GuiYangZhuoJiSeatPlayerCardsData;
 
 // An outList entry holding every tile of 1-27 not in `held` and not in `wall`, so the wall
@@ -54,11 +54,12 @@ class GuiYangTableTest : public test::VariantFixture {
                                                      const std::vector<int>& c2Tiles = {}) {
     std::vector<int> held{1, 2, 3, 9};
     held.insert(held.end(), c2Tiles.begin(), c2Tiles.end());
-    return table({{-1000, 0, R"("handList":[1,2,3],"isJiaoZui":true)"},
-                  {-1001, 0, R"("outList":[{"card":9,"status":32}])"},
-                  {-1002, 0, c2},
-                  {-1003, 0, fillerOuts(held, wall)}},
-                 R"({"uid":-1000,"action":11,"cards":[9],"fromUid":-1001,"number":40,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":3,"points":[2005]}})");
+    return table(
+        {{-1000, 0, R"("handList":[1,2,3],"isJiaoZui":true)"},
+         {-1001, 0, R"("outList":[{"card":9,"status":32}])"},
+         {-1002, 0, c2},
+         {-1003, 0, fillerOuts(held, wall)}},
+        R"({"uid":-1000,"action":11,"cards":[9],"fromUid":-1001,"number":40,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":3,"points":[2005]}})");
   }
 };
 
@@ -90,11 +91,12 @@ TEST_F(GuiYangTableTest, AFavouredPlayerGetsAFlipThatGainsHimChickens) {
     aiModeSwitches().kAiMode3 = mode3;
     const std::string flag = mode3 == 1 ? R"("znParams":{"isZhuoji":true})" : R"("aiParams":{"isZhuoji":true})";
     std::vector<int> held{5, 5, 9, 1};
-    auto seat = table({{-1000, 0, R"("handList":[5,5,1],"isJiaoZui":true,)" + flag},
-                       {-1001, 0, R"("outList":[{"card":9,"status":32}])"},
-                       {-1002},
-                       {-1003, 0, fillerOuts(held, {4, 4, 4, 7})}},
-                      R"({"uid":-1000,"action":11,"cards":[9],"fromUid":-1001,"number":40,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":3,"points":[2005]}})");
+    auto seat = table(
+        {{-1000, 0, R"("handList":[5,5,1],"isJiaoZui":true,)" + flag},
+         {-1001, 0, R"("outList":[{"card":9,"status":32}])"},
+         {-1002},
+         {-1003, 0, fillerOuts(held, {4, 4, 4, 7})}},
+        R"({"uid":-1000,"action":11,"cards":[9],"fromUid":-1001,"number":40,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":3,"points":[2005]}})");
     ASSERT_TRUE(seat);
     EXPECT_EQ(GuiYangZhuoJiSeatData::getAiZhuojiUid(seat->getPlayerCardsDataArr()), std::optional<std::int64_t>(-1000));
     for (std::uint32_t s = 1; s <= 40; ++s) {
@@ -106,11 +108,12 @@ TEST_F(GuiYangTableTest, AFavouredPlayerGetsAFlipThatGainsHimChickens) {
   aiModeSwitches().kAiMode3 = 0;
   // Not ready, he has the distinct wall ids at even chances, whatever their copies.
   std::vector<int> held{5, 5, 9, 1};
-  auto seat = table({{-1000, 0, R"("handList":[5,5,1],"aiParams":{"isZhuoji":true})"},
-                     {-1001, 0, R"("outList":[{"card":9,"status":32}])"},
-                     {-1002},
-                     {-1003, 0, fillerOuts(held, {4, 4, 4, 7})}},
-                    R"({"uid":-1000,"action":11,"cards":[9],"fromUid":-1001,"number":40,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":3,"points":[2005]}})");
+  auto seat = table(
+      {{-1000, 0, R"("handList":[5,5,1],"aiParams":{"isZhuoji":true})"},
+       {-1001, 0, R"("outList":[{"card":9,"status":32}])"},
+       {-1002},
+       {-1003, 0, fillerOuts(held, {4, 4, 4, 7})}},
+      R"({"uid":-1000,"action":11,"cards":[9],"fromUid":-1001,"number":40,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":3,"points":[2005]}})");
   std::map<int, int> chickens;
   for (std::uint32_t s = 1; s <= 2000; ++s) {
     seat->setRandomSeed(s);
@@ -133,7 +136,8 @@ TEST_F(GuiYangTableTest, AFavouredPlayerGetsAFlipThatGainsHimChickens) {
 TEST_F(GuiYangTableTest, TheFlipEventAndTheDebugSetting) {
   test::EventRecorder flips(EVENT_ZHUO_JI);
   debugSettings_[std::string(GuiYangZhuoJiSeatData::kDebugZhuoJiCardKey)] = Value(17);
-  auto seat = wonWithWall({4, 4, 7}, R"("handList":[18],"isJiaoZui":true,"pairList":[{"action":7,"cards":[18]}])", {18, 18, 18, 18});
+  auto seat = wonWithWall({4, 4, 7}, R"("handList":[18],"isJiaoZui":true,"pairList":[{"action":7,"cards":[18]}])",
+                          {18, 18, 18, 18});
   ASSERT_TRUE(seat);
   seat->zhuoJi();
   EXPECT_EQ(seat->getZhuoJiCardId(), 18);
@@ -145,7 +149,8 @@ TEST_F(GuiYangTableTest, TheFlipEventAndTheDebugSetting) {
 
 TEST_F(GuiYangTableTest, ChickenCounts) {
   auto seat = wonWithWall({4, 4});
-  auto p = Cards::create(json(R"({"uid":5,"isJiaoZui":true,"handList":[5,5,1],"outList":[{"card":5,"status":0},{"card":5,"status":8}],
+  auto p = Cards::create(
+      json(R"({"uid":5,"isJiaoZui":true,"handList":[5,5,1],"outList":[{"card":5,"status":0},{"card":5,"status":8}],
       "pairList":[{"action":9,"cards":[7]}]})"));
   ASSERT_TRUE(p);
   EXPECT_EQ(seat->calculateFanJiNum(*p, 5, 9, MjAction::kChowWin), 3) << "two in hand and one shown discard";
@@ -180,8 +185,10 @@ TEST_F(GuiYangTableTest, AnEmptyWallChecksBestPointsOnlyWhereTheDeviceSettles) {
   for (int mode : {kGameSingleMode, kGameOnlineMode}) {
     if (mode == kGameOnlineMode) loggedIn(1000001);
     const std::int64_t first = mode == kGameOnlineMode ? 1000001 : -1000;
-    auto seat = table({{first, 0, R"("handList":[1,1,1,4,4,4,7,7,7,11,11,11,20])"}, {first + (mode == kGameOnlineMode ? 1 : -1)},
-                       {first + (mode == kGameOnlineMode ? 2 : -2)}, {first + (mode == kGameOnlineMode ? 3 : -3)}},
+    auto seat = table({{first, 0, R"("handList":[1,1,1,4,4,4,7,7,7,11,11,11,20])"},
+                       {first + (mode == kGameOnlineMode ? 1 : -1)},
+                       {first + (mode == kGameOnlineMode ? 2 : -2)},
+                       {first + (mode == kGameOnlineMode ? 3 : -3)}},
                       "", "", mode);
     ASSERT_TRUE(seat);
     seat->didFlow();
@@ -194,7 +201,8 @@ TEST_F(GuiYangTableTest, AnEmptyWallChecksBestPointsOnlyWhereTheDeviceSettles) {
 }
 
 TEST_F(GuiYangTableTest, TheStoredSeatTable) {
-  auto seat = table({{-1000}, {-1001}, {-1002}, {-1003}}, "", R"("isDiscardCFJ":true,"zhuoJiCardId":11,"isChargeProtect":true)");
+  auto seat = table({{-1000}, {-1001}, {-1002}, {-1003}}, "",
+                    R"("isDiscardCFJ":true,"zhuoJiCardId":11,"isChargeProtect":true)");
   ASSERT_TRUE(seat);
   EXPECT_TRUE(seat->getIsDiscardCFJ());
   EXPECT_EQ(seat->getZhuoJiCardId(), 11);
@@ -207,10 +215,11 @@ TEST_F(GuiYangTableTest, TheStoredSeatTable) {
   auto again = SeatData::createAs<GuiYangZhuoJiSeatData>(t);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->toTable(), t);
-  EXPECT_FALSE(tableOf<GuiYangZhuoJiSeatData>(kGuiYangZhuoJiGame, seatTable(roomJson(test::room(kGameSingleMode, 5)), -1000,
-                                                                           {{-1000}}, "", R"("zhuoJiCardId":40)")));
-  EXPECT_FALSE(tableOf<GuiYangZhuoJiSeatData>(kGuiYangZhuoJiGame, seatTable(roomJson(test::room(kGameSingleMode, 5)), -1000,
-                                                                           {{-1000, 0, R"("handList":[28])"}})))
+  EXPECT_FALSE(tableOf<GuiYangZhuoJiSeatData>(
+      kGuiYangZhuoJiGame,
+      seatTable(roomJson(test::room(kGameSingleMode, 5)), -1000, {{-1000}}, "", R"("zhuoJiCardId":40)")));
+  EXPECT_FALSE(tableOf<GuiYangZhuoJiSeatData>(kGuiYangZhuoJiGame, seatTable(roomJson(test::room(kGameSingleMode, 5)),
+                                                                            -1000, {{-1000, 0, R"("handList":[28])"}})))
       << "no honours in this game";
 }
 
@@ -245,7 +254,8 @@ TEST_F(GuiYangTableTest, TheDealer) {
   debugSettings_[*dealer.getDebugModelSettingKey()] = Value(std::to_string(id));
   ASSERT_TRUE(dealer.randomDealCardModel(0, rng));
   EXPECT_EQ(dealer.randomDealCardModel(0, rng)->getId(), id);
-  EXPECT_TRUE(dynamic_cast<GuiYangZhuoJiDealCardManager*>(table({{-1000}, {-1001}, {-1002}, {-1003}})->getDealCardManager().get()));
+  EXPECT_TRUE(dynamic_cast<GuiYangZhuoJiDealCardManager*>(
+      table({{-1000}, {-1001}, {-1002}, {-1003}})->getDealCardManager().get()));
 }
 
 }  // namespace

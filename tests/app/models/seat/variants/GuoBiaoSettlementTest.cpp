@@ -17,18 +17,17 @@ namespace mj {
 namespace {
 
 using test::json;
-using test::seatTable;
 using test::SeatSpec;
+using test::seatTable;
 
 std::shared_ptr<GuoBiaoSeatLocalSettlePlayerData> rowOf(const SeatLocalSettleData::Ptr& settle, std::int64_t uid) {
   return std::dynamic_pointer_cast<GuoBiaoSeatLocalSettlePlayerData>(settle->getSettlePlayerDataWithUid(uid));
 }
 
 // Four hands that fit one wall; the second seat's is the one the hand tests look at.
-const char* kHands[4] = {R"("handList":[4,5,6,14,15,16,23,24,25,30,30,31,31])",
-                         R"("handList":[1,2,3,11,12,13,20,21,22,28,28,29,29])",
-                         R"("handList":[7,8,9,17,18,10,26,27,19,32,32,33,33])",
-                         R"("handList":[1,2,3,4,5,6,7,8,9,34,34,34,28])"};
+const char* kHands[4] = {
+    R"("handList":[4,5,6,14,15,16,23,24,25,30,30,31,31])", R"("handList":[1,2,3,11,12,13,20,21,22,28,28,29,29])",
+    R"("handList":[7,8,9,17,18,10,26,27,19,32,32,33,33])", R"("handList":[1,2,3,4,5,6,7,8,9,34,34,34,28])"};
 
 class GuoBiaoSettlementTest : public test::VariantFixture {
  protected:
@@ -105,9 +104,9 @@ TEST_F(GuoBiaoSettlementTest, WorkedAmountsOfFourPlayerWins) {
       auto row = rowOf(settle, uid);
       ASSERT_TRUE(row) << c.what;
       EXPECT_EQ(row->getDeltaGold(), c.deltas[static_cast<std::size_t>(i)]) << c.what << " uid " << uid;
-      EXPECT_EQ(row->getWinStatus(), c.deltas[static_cast<std::size_t>(i)] > 0 ? kWinStatus
+      EXPECT_EQ(row->getWinStatus(), c.deltas[static_cast<std::size_t>(i)] > 0   ? kWinStatus
                                      : c.deltas[static_cast<std::size_t>(i)] < 0 ? kLoseStatus
-                                                                                   : kTieStatus)
+                                                                                 : kTieStatus)
           << c.what;
       EXPECT_EQ(row->getBeClear(), c.cleared[static_cast<std::size_t>(i)]) << c.what << " uid " << uid;
       EXPECT_EQ(row->getWinActionName(), c.parts[static_cast<std::size_t>(i)]) << c.what << " uid " << uid;
@@ -140,11 +139,12 @@ TEST_F(GuoBiaoSettlementTest, OnlyTheAutomaticPlaySwitchLetsALoserPayMoreThanHeH
 TEST_F(GuoBiaoSettlementTest, DoublesAndTheTaskMultiplyATwoPlayerWin) {
   auto seat = tableOf<ErRenSeatData>(
       kGuoBiaoErRenGame,
-      seatTable(roomJson(test::roomWithBase(kGameSingleMode, 1, 50)), -1000,
-                {{-1000, 0, R"("handList":[1,2,3,4,5,6,7,8,9,28,28,29,29],"double":2,"doneTask":true)", R"("gold":10000)"},
-                 {-1001, 0, R"("handList":[1,2,3,4,5,6,7,8,9,30,30,31,31],"double":1)", R"("gold":10000)"}},
-                R"({"uid":-1000,"action":11,"cards":[29],"fromUid":-1001,"number":9,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":10,"points":[72]}})",
-                R"("task":{"id":6,"value":2,"double":2})"));
+      seatTable(
+          roomJson(test::roomWithBase(kGameSingleMode, 1, 50)), -1000,
+          {{-1000, 0, R"("handList":[1,2,3,4,5,6,7,8,9,28,28,29,29],"double":2,"doneTask":true)", R"("gold":10000)"},
+           {-1001, 0, R"("handList":[1,2,3,4,5,6,7,8,9,30,30,31,31],"double":1)", R"("gold":10000)"}},
+          R"({"uid":-1000,"action":11,"cards":[29],"fromUid":-1001,"number":9,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":10,"points":[72]}})",
+          R"("task":{"id":6,"value":2,"double":2})"));
   ASSERT_TRUE(seat);
   auto settle = seat->getLocalSettleData();
   ASSERT_TRUE(settle);
@@ -180,11 +180,13 @@ TEST_F(GuoBiaoSettlementTest, TheWinningTileJoinsAThirteenTileHandOnly) {
   EXPECT_EQ(test::ids(rowOf(claimed, -1001)->getHandCardDataArr()),
             (std::vector<int>{1, 2, 3, 11, 12, 13, 20, 21, 22, 28, 28, 29, 29, 29}));
   EXPECT_EQ(rowOf(claimed, -1000)->getHandCardDataArr().size(), 13u);
-  std::vector<SeatSpec> seats{{-1000, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,28,29,29,29],"draw":29)"}, {-1001}, {-1002}, {-1003}};
+  std::vector<SeatSpec> seats{
+      {-1000, 0, R"("handList":[1,2,3,11,12,13,20,21,22,28,28,29,29,29],"draw":29)"}, {-1001}, {-1002}, {-1003}};
   auto selfDrawn = tableOf<DaZhongSeatData>(
       kGuoBiaoDaZhongGame,
-      seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000, seats,
-                R"({"uid":-1000,"action":12,"cards":[29],"number":9,"hu":{"uid":-1000,"action":12,"allPoint":8,"points":[51]}})"));
+      seatTable(
+          roomJson(test::room(kGameSingleMode, 2)), -1000, seats,
+          R"({"uid":-1000,"action":12,"cards":[29],"number":9,"hu":{"uid":-1000,"action":12,"allPoint":8,"points":[51]}})"));
   auto settle = selfDrawn->getLocalSettleData();
   ASSERT_TRUE(settle);
   EXPECT_EQ(rowOf(settle, -1000)->getHandCardDataArr().size(), 14u);
@@ -196,8 +198,10 @@ TEST_F(GuoBiaoSettlementTest, WinnersWhoseHeadlineFansTieWithTheTablesBestBothSh
       R"({"action":11,"cards":[5],"fromUid":-1000,"number":9,"huList":[{"uid":-1001,"allPoint":8,"points":[52,89]},{"uid":-1002,"allPoint":8,"points":[53]}]})",
       10, {1000, 1000, 1000, 1000});
   ASSERT_TRUE(equal);
-  EXPECT_EQ(rowOf(equal, -1001)->getBestPointNameInTable(), std::optional<std::string>(GuoBiaoPointDataBase::create(52)->name));
-  EXPECT_EQ(rowOf(equal, -1002)->getBestPointNameInTable(), std::optional<std::string>(GuoBiaoPointDataBase::create(53)->name));
+  EXPECT_EQ(rowOf(equal, -1001)->getBestPointNameInTable(),
+            std::optional<std::string>(GuoBiaoPointDataBase::create(52)->name));
+  EXPECT_EQ(rowOf(equal, -1002)->getBestPointNameInTable(),
+            std::optional<std::string>(GuoBiaoPointDataBase::create(53)->name));
   EXPECT_FALSE(rowOf(equal, -1000)->getBestPointNameInTable());
   auto unequal = fourPlayerSettle(
       R"({"action":11,"cards":[5],"fromUid":-1000,"number":9,"huList":[{"uid":-1001,"allPoint":16,"points":[37]},{"uid":-1002,"allPoint":8,"points":[53]}]})",
@@ -248,8 +252,8 @@ TEST_F(GuoBiaoSettlementTest, AServerSettledTableBuildsRowsWithoutGold) {
 TEST_F(GuoBiaoSettlementTest, NoSettlementWithoutATableATileOrARoom) {
   EXPECT_FALSE(GuoBiaoSeatLocalSettleData::createWithSeatData(nullptr));
   EXPECT_FALSE(GuoBiaoSeatLocalSettleData::createFlowWithSeatData(nullptr));
-  auto noTile = fourPlayerSettle(R"({"uid":-1001,"action":12,"number":9,"hu":{"uid":-1001,"action":12,"allPoint":8}})", 10,
-                                 {1000, 1000, 1000, 1000});
+  auto noTile = fourPlayerSettle(R"({"uid":-1001,"action":12,"number":9,"hu":{"uid":-1001,"action":12,"allPoint":8}})",
+                                 10, {1000, 1000, 1000, 1000});
   EXPECT_FALSE(noTile);
   auto noRoom = tableOf<DaZhongSeatData>(
       kGuoBiaoDaZhongGame,
@@ -290,14 +294,13 @@ TEST_F(GuoBiaoSettlementTest, ARowFromTheServersSettleRecord) {
 // ---- whole hands -----------------------------------------------------------------------------
 
 TEST_F(GuoBiaoSettlementTest, AFourPlayerHandPlayedToAWinOnADiscard) {
-  auto seat = tableOf<DaZhongSeatData>(
-      kGuoBiaoDaZhongGame,
-      seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
-                {{-1000, 0, R"("handList":[1,2,3,5,6,9,9,10,11,12,19,20,21,29])"},
-                 {-1001, 0, R"("handList":[14,15,16,24,25,26,27,27,33,33,30,17,8])"},
-                 {-1002, 0, R"("handList":[29,29,13,14,15,22,23,24,31,31,32,34,18])"},
-                 {-1003, 0, R"("handList":[28,28,28,12,12,20,20,25,26,3,8,31,32])"}},
-                R"({"action":1,"number":1})", "", 501));
+  auto seat = tableOf<DaZhongSeatData>(kGuoBiaoDaZhongGame,
+                                       seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
+                                                 {{-1000, 0, R"("handList":[1,2,3,5,6,9,9,10,11,12,19,20,21,29])"},
+                                                  {-1001, 0, R"("handList":[14,15,16,24,25,26,27,27,33,33,30,17,8])"},
+                                                  {-1002, 0, R"("handList":[29,29,13,14,15,22,23,24,31,31,32,34,18])"},
+                                                  {-1003, 0, R"("handList":[28,28,28,12,12,20,20,25,26,3,8,31,32])"}},
+                                                 R"({"action":1,"number":1})", "", 501));
   ASSERT_TRUE(seat);
   auto C = seat->getPlayerCardsDataWithUid(-1002);
   ASSERT_TRUE(play(*seat, -1000, MjAction::kDiscard, 29));
@@ -329,11 +332,10 @@ TEST_F(GuoBiaoSettlementTest, AFourPlayerHandPlayedToAWinOnADiscard) {
 
 TEST_F(GuoBiaoSettlementTest, ATwoPlayerHandWithADoubleAndTheTaskPlayedToASelfDrawnWin) {
   auto seat = tableOf<ErRenSeatData>(
-      kGuoBiaoErRenGame,
-      seatTable(roomJson(test::room(kGameSingleMode, 1)), -1000,
-                {{-1000, 0, R"("handList":[1,1,1,2,3,4,5,6,7,9,28,28,28,33],"maxDouble":3)"},
-                 {-1001, 0, R"("handList":[2,2,3,3,4,4,29,29,30,30,31,32,34],"maxDouble":3)"}},
-                R"({"action":1,"number":1})", R"("task":{"id":6,"value":1,"double":2})", 61));
+      kGuoBiaoErRenGame, seatTable(roomJson(test::room(kGameSingleMode, 1)), -1000,
+                                   {{-1000, 0, R"("handList":[1,1,1,2,3,4,5,6,7,9,28,28,28,33],"maxDouble":3)"},
+                                    {-1001, 0, R"("handList":[2,2,3,3,4,4,29,29,30,30,31,32,34],"maxDouble":3)"}},
+                                   R"({"action":1,"number":1})", R"("task":{"id":6,"value":1,"double":2})", 61));
   ASSERT_TRUE(seat);
   auto A = seat->getPlayerCardsDataWithUid(-1000);
   ASSERT_TRUE(play(*seat, -1000, MjAction::kDiscard, 33));

@@ -35,9 +35,9 @@ class GuoBiaoTablesTest : public test::VariantFixture {
  protected:
   std::shared_ptr<ErRenSeatData> erRen(const std::string& a, const std::string& b, const std::string& last = "",
                                        const std::string& extra = "") {
-    return tableOf<ErRenSeatData>(kGuoBiaoErRenGame,
-                                  seatTable(roomJson(test::room(kGameSingleMode, 1)), -1000, {{-1000, 0, a}, {-1001, 0, b}},
-                                            last.empty() ? R"({"action":1,"number":1})" : last, extra));
+    return tableOf<ErRenSeatData>(
+        kGuoBiaoErRenGame, seatTable(roomJson(test::room(kGameSingleMode, 1)), -1000, {{-1000, 0, a}, {-1001, 0, b}},
+                                     last.empty() ? R"({"action":1,"number":1})" : last, extra));
   }
 };
 
@@ -142,7 +142,8 @@ TEST_F(GuoBiaoTablesTest, TheTaskTestByKindAndValue) {
 }
 
 TEST_F(GuoBiaoTablesTest, ARequestCompletingTheTaskCarriesItAndAPlayerWhoDidIsNotTestedAgain) {
-  const std::string hand = R"("handList":[1,1,1,2,3,4,5,6,7,9,9,28,28,28],"draw":9,"outList":[{"card":33,"status":0}],"maxDouble":3)";
+  const std::string hand =
+      R"("handList":[1,1,1,2,3,4,5,6,7,9,9,28,28,28],"draw":9,"outList":[{"card":33,"status":0}],"maxDouble":3)";
   const std::string lastDraw = R"({"uid":-1000,"action":2,"cards":[9],"number":4})";
   const std::string task = R"("task":{"id":6,"value":1,"double":3})";
   auto seat = erRen(hand, R"("handList":[2,2,3,3,4,4,29,29,30,30,31,32,34])", lastDraw, task);
@@ -171,29 +172,35 @@ TEST_F(GuoBiaoTablesTest, LocalTwoPlayerTilesStartWithNoDoublesAndThreeAllowed) 
   const Value players = test::json(R"([{"uid":-1000,"isRobot":false},{"uid":-1001,"isRobot":true}])");
   const Value cards = ErRenSeatData().createPlayerCardsWithPlayers(players);
   ASSERT_EQ(cards.size(), 2u);
-  EXPECT_EQ(cards[1], test::json(R"({"host":false,"ready":true,"ting":false,"uid":-1001,"isRobot":true,"double":0,"maxDouble":3})"));
+  EXPECT_EQ(
+      cards[1],
+      test::json(R"({"host":false,"ready":true,"ting":false,"uid":-1001,"isRobot":true,"double":0,"maxDouble":3})"));
   EXPECT_EQ(cards[0]["isRobot"], Value(false));
 }
 
 TEST_F(GuoBiaoTablesTest, WhileARobotHoldsAPreparedHandNobodyElseDrawsAWinningTile) {
   // The robot -1001 holds prepared tiles 1,1,1,2,2 of which it has 1,1,1 and waits for 5 and 8.
-  const std::string robot = R"("isRobot":true,"handList":[1,1,1,30,30,31,31,32,32,33,33,34,34],"dealCards":[1,1,1,2,2],"dealWinCards":[5,8])";
+  const std::string robot =
+      R"("isRobot":true,"handList":[1,1,1,30,30,31,31,32,32,33,33,34,34],"dealCards":[1,1,1,2,2],"dealWinCards":[5,8])";
   // The human -1002 waits on 3 and 6 (he holds 1... no: 4,5 with runs).
   const std::string human = R"("handList":[4,5,11,12,13,20,21,22,27,27,27,28,28])";
-  auto seat = tableOf<DaZhongSeatData>(
-      kGuoBiaoDaZhongGame,
-      seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000, {{-1000}, {-1001, 0, robot}, {-1002, 0, human}, {-1003}}));
+  auto seat = tableOf<DaZhongSeatData>(kGuoBiaoDaZhongGame,
+                                       seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
+                                                 {{-1000}, {-1001, 0, robot}, {-1002, 0, human}, {-1003}}));
   ASSERT_TRUE(seat);
   auto robotCards = seat->getPlayerCardsDataWithUid(-1001);
   EXPECT_TRUE(robotCards->ai_isDealCardPlayer());
   EXPECT_EQ(heldBack(robotCards->ai_disabelDrawCardCountMap()), (std::map<int, int>{{2, 2}, {5, 1}, {8, 1}}));
   auto humanCards = seat->getPlayerCardsDataWithUid(-1002);
-  EXPECT_EQ(heldBack(seat->ai_disabelDrawCardCountMap(humanCards)), (std::map<int, int>{{2, 2}, {3, 4}, {5, 1}, {6, 4}, {8, 1}}));
+  EXPECT_EQ(heldBack(seat->ai_disabelDrawCardCountMap(humanCards)),
+            (std::map<int, int>{{2, 2}, {3, 4}, {5, 1}, {6, 4}, {8, 1}}));
   EXPECT_TRUE(heldBack(seat->ai_disabelDrawCardCountMap(robotCards)).empty()) << "the robot draws unrestricted";
   // A prepared hand of the own player withholds nothing.
   auto own = tableOf<DaZhongSeatData>(
-      kGuoBiaoDaZhongGame, seatTable(roomJson(test::room(kGameSingleMode, 2)), -1000,
-                                     {{-1000, 0, R"("isRobot":true,"dealCards":[1,1],"handList":[1,1])"}, {-1001}, {-1002, 0, human}, {-1003}}));
+      kGuoBiaoDaZhongGame,
+      seatTable(
+          roomJson(test::room(kGameSingleMode, 2)), -1000,
+          {{-1000, 0, R"("isRobot":true,"dealCards":[1,1],"handList":[1,1])"}, {-1001}, {-1002, 0, human}, {-1003}}));
   ASSERT_TRUE(own);
   EXPECT_TRUE(heldBack(own->ai_disabelDrawCardCountMap(own->getPlayerCardsDataWithUid(-1002))).empty());
 }
@@ -242,8 +249,10 @@ TEST_F(GuoBiaoTablesTest, DealModelTablesByTheSwitchesOfComputerPlay) {
       {0, 1, 0, "DealCardModelGuobiaoFourConfig", "DealCardModelGuobiaoTwoConfig"},
       {1, 0, 0, "app.mahjong-zn.configs.from_excel_old.DealCardModelGuobiaoFourConfig",
        "app.mahjong-zn.configs.from_excel_old.DealCardModelGuobiaoTwoConfig"},
-      {1, 1, 0, "app.mahjong-zn.configs.from_excel.wf02_deal_config", "app.mahjong-zn.configs.from_excel.wf01_deal_config"},
-      {1, 1, 1, "app.mahjong-zn.configs.from_excel_b.wf02_deal_config", "app.mahjong-zn.configs.from_excel_b.wf01_deal_config"},
+      {1, 1, 0, "app.mahjong-zn.configs.from_excel.wf02_deal_config",
+       "app.mahjong-zn.configs.from_excel.wf01_deal_config"},
+      {1, 1, 1, "app.mahjong-zn.configs.from_excel_b.wf02_deal_config",
+       "app.mahjong-zn.configs.from_excel_b.wf01_deal_config"},
   };
   const std::size_t fourModels = DaZhongDealCardManager().getAllModel().size();
   const std::size_t twoModels = ErRenDealCardManager().getAllModel().size();
@@ -270,7 +279,11 @@ TEST_F(GuoBiaoTablesTest, TheDebugModelSettingForcesAModelThatExists) {
   struct Case {
     Value setting;
     bool forced;
-  } cases[] = {{Value(std::to_string(second)), true}, {Value(second), true}, {Value("x"), false}, {Value("999"), false}, {Value(), false}};
+  } cases[] = {{Value(std::to_string(second)), true},
+               {Value(second), true},
+               {Value("x"), false},
+               {Value("999"), false},
+               {Value(), false}};
   for (const Case& c : cases) {
     debugSettings_[key] = c.setting;
     // Deal id 0 names no model, so only a forced model comes out.

@@ -10,8 +10,8 @@
 #include "app/configs/ChargeStatusConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
-#include "app/models/seat/mjFengKuangXueZhan/FengKuangXueZhanSeatData.h"
 #include "app/models/seat/DealCardManager.h"
+#include "app/models/seat/mjFengKuangXueZhan/FengKuangXueZhanSeatData.h"
 #include "app/models/seat/mjRaVarav/RaVaravSeatLocalSettleData.h"
 #include "app/models/seat/mjXueLiuChengHe/XueLiuChengHeSeatData.h"
 #include "app/models/seat/mjXueZhanDaoDi/XueZhanDaoDiSeatData.h"
@@ -118,16 +118,18 @@ TEST_P(RaVaravEmptyWallTest, AnEmptyWallChecksPigsAndWaitsAndRefundsTheCaughtPla
   const auto& payments = seat->getPayments();
   ASSERT_EQ(payments.size(), 4u);
   EXPECT_EQ(payments[1]->getAction(), toInt(MjAction::kChaHuaZhu));
-  EXPECT_EQ(payments[1]->getSettles(), (std::vector<RaVaravSettleRow>{{-1001, kLoseStatus, -480},
-                                                                       {-1000, kWinStatus, 160},
-                                                                       {-1002, kWinStatus, 160},
-                                                                       {-1003, kWinStatus, 160}}));
+  EXPECT_EQ(
+      payments[1]->getSettles(),
+      (std::vector<RaVaravSettleRow>{
+          {-1001, kLoseStatus, -480}, {-1000, kWinStatus, 160}, {-1002, kWinStatus, 160}, {-1003, kWinStatus, 160}}));
   EXPECT_EQ(payments[2]->getAction(), toInt(MjAction::kChaDaJiao));
-  EXPECT_EQ(payments[2]->getSettles(),
-            (std::vector<RaVaravSettleRow>{{-1002, kLoseStatus, -160}, {-1000, kWinStatus, 80}, {-1003, kWinStatus, 80}}));
+  EXPECT_EQ(
+      payments[2]->getSettles(),
+      (std::vector<RaVaravSettleRow>{{-1002, kLoseStatus, -160}, {-1000, kWinStatus, 80}, {-1003, kWinStatus, 80}}));
   EXPECT_EQ(payments[3]->getAction(), toInt(MjAction::kTuiShui));
-  EXPECT_EQ(payments[3]->getSettles(),
-            (std::vector<RaVaravSettleRow>{{-1001, kLoseStatus, -40}, {-1000, kWinStatus, 20}, {-1003, kWinStatus, 20}}));
+  EXPECT_EQ(
+      payments[3]->getSettles(),
+      (std::vector<RaVaravSettleRow>{{-1001, kLoseStatus, -40}, {-1000, kWinStatus, 20}, {-1003, kWinStatus, 20}}));
 
   ASSERT_EQ(seat->getStatus(), kSeatEnd);
   ASSERT_EQ(ends.events.size(), 1u);
@@ -148,7 +150,8 @@ TEST_P(RaVaravEmptyWallTest, AnEmptyWallChecksPigsAndWaitsAndRefundsTheCaughtPla
     EXPECT_EQ(row->getCurrentWins(), r.delta > 0 ? 1 : 0);
     EXPECT_TRUE(row->getPoints().empty()) << "no win in this hand";
   }
-  EXPECT_EQ(rowOf(settle, -1001)->getRealTimeSettlePlayerDataArr().size(), 3u) << "his kong, the pig check and his refund";
+  EXPECT_EQ(rowOf(settle, -1001)->getRealTimeSettlePlayerDataArr().size(), 3u)
+      << "his kong, the pig check and his refund";
   EXPECT_EQ(rowOf(settle, -1002)->getRealTimeSettlePlayerDataArr().size(), 3u);
   EXPECT_EQ(rowOf(settle, -1000)->getMaxLevel(), 48);
 }
@@ -161,13 +164,12 @@ INSTANTIATE_TEST_SUITE_P(XueLiuAndFengKuang, RaVaravEmptyWallTest,
 
 TEST_F(RaVaravHandsTest, AXueZhanHandEndsWhenTheThirdWinnerLeaves) {
   auto seat = tableOf<XueZhanDaoDiSeatData>(
-      kRaVaravXueZhanGame,
-      seatTable(roomJson(test::room(kGameSingleMode, 6)), -1000,
-                {{-1000, 0, R"("lack":3,"handList":[1,2,3,4,5,6,7,8,9,11,11,13,13,10])"},
-                 {-1001, 0, R"("lack":1,"handList":[19,19,19,21,22,23,24,25,26,27,27,10,10])"},
-                 {-1002, 0, R"("lack":2,"handList":[1,2,3,4,5,6,7,8,9,20,21,22,23])"},
-                 {-1003, 0, R"("lack":1,"handList":[14,14,14,15,16,17,25,25,26,26,18,18,18])"}},
-                R"({"action":1,"number":1})", "", 66));
+      kRaVaravXueZhanGame, seatTable(roomJson(test::room(kGameSingleMode, 6)), -1000,
+                                     {{-1000, 0, R"("lack":3,"handList":[1,2,3,4,5,6,7,8,9,11,11,13,13,10])"},
+                                      {-1001, 0, R"("lack":1,"handList":[19,19,19,21,22,23,24,25,26,27,27,10,10])"},
+                                      {-1002, 0, R"("lack":2,"handList":[1,2,3,4,5,6,7,8,9,20,21,22,23])"},
+                                      {-1003, 0, R"("lack":1,"handList":[14,14,14,15,16,17,25,25,26,26,18,18,18])"}},
+                                     R"({"action":1,"number":1})", "", 66));
   ASSERT_TRUE(seat);
   ASSERT_TRUE(play(*seat, -1000, MjAction::kDiscard, 10));
   ASSERT_TRUE(play(*seat, -1001, MjAction::kWin));
@@ -197,7 +199,8 @@ TEST_F(RaVaravHandsTest, AXueZhanHandEndsWhenTheThirdWinnerLeaves) {
   EXPECT_EQ(test::ids(rowOf(settle, -1003)->getWinCardDataArr()), (std::vector<int>{25}));
   EXPECT_FALSE(rowOf(settle, -1001)->getPoints().empty());
   EXPECT_TRUE(rowOf(settle, -1002)->getPoints().empty()) << "a payer's rows bring no points";
-  for (std::int64_t uid : {-1000, -1001, -1002, -1003}) EXPECT_EQ(rowOf(settle, uid)->getSeatEndStatus(), "叫牌") << uid;
+  for (std::int64_t uid : {-1000, -1001, -1002, -1003})
+    EXPECT_EQ(rowOf(settle, uid)->getSeatEndStatus(), "叫牌") << uid;
   EXPECT_EQ(seat->getGoldWithUid(-1002), 1000 - a - d);
 }
 
@@ -207,7 +210,8 @@ TEST_F(RaVaravHandsTest, EndStatuses) {
     std::optional<bool> pig, notReady;
     const char* status;
   } cases[] = {
-      {R"("uid":1,"lack":3,"chargeStatus":2,"handList":[1,1,1,2,3,4,5,6,7,8,8,8,9])", std::nullopt, std::nullopt, "认输"},
+      {R"("uid":1,"lack":3,"chargeStatus":2,"handList":[1,1,1,2,3,4,5,6,7,8,8,8,9])", std::nullopt, std::nullopt,
+       "认输"},
       {R"("uid":1,"lack":3,"chargeStatus":2,"handList":[19])", true, std::nullopt, "认输"},
       {R"("uid":1,"lack":3,"handList":[1,2,10,13])", false, true, "大叫"},
       {R"("uid":1,"lack":3,"handList":[19])", true, std::nullopt, "花猪"},
@@ -216,7 +220,8 @@ TEST_F(RaVaravHandsTest, EndStatuses) {
       {R"("uid":1,"lack":3,"handList":[1,2,10,13])", false, false, "叫牌"},
   };
   for (const Case& c : cases) {
-    auto cards = std::dynamic_pointer_cast<RaVaravSeatPlayerCardsData>(RaVaravSeatPlayerCardsData::create(json(std::string("{") + c.fields + "}")));
+    auto cards = std::dynamic_pointer_cast<RaVaravSeatPlayerCardsData>(
+        RaVaravSeatPlayerCardsData::create(json(std::string("{") + c.fields + "}")));
     ASSERT_TRUE(cards) << c.fields;
     cards->setIsHuaZhu(c.pig);
     cards->setIsDaJiao(c.notReady);
@@ -232,9 +237,15 @@ TEST_F(RaVaravHandsTest, WinnersWhosePatternsTieForTheTablesBestBothShowThem) {
       R"({"uid":-1000,"status":-1,"deltaGold":-40},{"uid":-1002,"status":-1,"deltaGold":-40},{"uid":-1003,"status":-1,"deltaGold":-40}]},)"
       R"({"uid":-1002,"action":11,"allPoint":4,"points":[1014],"isWinAction":true,"settles":[{"uid":-1002,"status":1,"deltaGold":40},{"uid":-1000,"status":-1,"deltaGold":-40}]},)"
       R"({"uid":-1000,"action":11,"allPoint":1,"points":[1017],"isWinAction":true,"settles":[{"uid":-1000,"status":1,"deltaGold":10},{"uid":-1002,"status":-1,"deltaGold":-10}]}])";
-  auto seat = tableOf<XueLiuChengHeSeatData>(
-      kRaVaravXueLiuGame,
-      seatTable(roomJson(test::room(kGameSingleMode, 3)), -1000, {{-1000}, {-1001}, {-1002}, {-1003}, }, "", stored));
+  auto seat =
+      tableOf<XueLiuChengHeSeatData>(kRaVaravXueLiuGame, seatTable(roomJson(test::room(kGameSingleMode, 3)), -1000,
+                                                                   {
+                                                                       {-1000},
+                                                                       {-1001},
+                                                                       {-1002},
+                                                                       {-1003},
+                                                                   },
+                                                                   "", stored));
   ASSERT_TRUE(seat);
   auto settle = RaVaravSeatLocalSettleData::createWithSeatData(seat.get());
   ASSERT_TRUE(settle);
@@ -248,7 +259,8 @@ TEST_F(RaVaravHandsTest, WinnersWhosePatternsTieForTheTablesBestBothShowThem) {
   EXPECT_FALSE(RaVaravSeatLocalSettleData::createWithSeatData(nullptr));
   // A player with no payment at all.
   auto quiet = tableOf<XueLiuChengHeSeatData>(
-      kRaVaravXueLiuGame, seatTable(roomJson(test::room(kGameSingleMode, 3)), -1000, {{-1000}, {-1001}, {-1002}, {-1003}}));
+      kRaVaravXueLiuGame,
+      seatTable(roomJson(test::room(kGameSingleMode, 3)), -1000, {{-1000}, {-1001}, {-1002}, {-1003}}));
   auto none = RaVaravSeatLocalSettleData::createWithSeatData(quiet.get());
   auto row = rowOf(none, -1003);
   EXPECT_EQ(row->getDeltaGold(), 0);
@@ -300,7 +312,8 @@ TEST_F(RaVaravHandsTest, TheTutorialDealTakesThePresetHandsOfTheHall) {
   v.tutorialHands = [&](std::int64_t hall) -> std::optional<std::array<std::vector<int>, 4>> {
     asked.push_back(hall);
     if (hall != 903) return std::nullopt;
-    return std::array<std::vector<int>, 4>{std::vector<int>{1, 2}, std::vector<int>{3}, std::vector<int>{4}, std::vector<int>{5}};
+    return std::array<std::vector<int>, 4>{std::vector<int>{1, 2}, std::vector<int>{3}, std::vector<int>{4},
+                                           std::vector<int>{5}};
   };
   setVariantServices(v);
   const std::vector<int> ids{1, 2, 3};

@@ -14,8 +14,8 @@ namespace mj {
 namespace {
 
 using test::json;
-using test::seatTable;
 using test::SeatSpec;
+using test::seatTable;
 using Rows = std::vector<RaVaravSettleRow>;
 
 class RaVaravPaymentsTest : public test::VariantFixture {
@@ -45,15 +45,30 @@ TEST_F(RaVaravPaymentsTest, KongPayments) {
     Rows settles;
     std::int64_t multiplier;
   } cases[] = {
-      {"added kong, three rich payers", R"({"uid":-1000,"action":9,"cards":[5,5,5,5]})", {1000, 1000, 1000, 1000}, {"", "", "", ""},
-       {{-1001, kLoseStatus, -100}, {-1002, kLoseStatus, -100}, {-1003, kLoseStatus, -100}, {-1000, kWinStatus, 300}}, 1},
-      {"concealed kong, one payer with 50", R"({"uid":-1000,"action":10,"cards":[5,5,5,5]})", {1000, 1000, 50, 1000}, {"", "", "", ""},
-       {{-1001, kLoseStatus, -200}, {-1002, kLoseStatus, -50}, {-1003, kLoseStatus, -200}, {-1000, kWinStatus, 450}}, 2},
-      {"kong on a discard", R"({"uid":-1002,"action":8,"cards":[5,5,5,5],"fromUid":-1001})", {1000, 1000, 1000, 1000}, {"", "", "", ""},
-       {{-1001, kLoseStatus, -200}, {-1002, kWinStatus, 200}}, 2},
-      {"added kong, a player who gave up pays nothing", R"({"uid":-1000,"action":9,"cards":[5,5,5,5]})", {1000, 1000, 1000, 1000},
+      {"added kong, three rich payers",
+       R"({"uid":-1000,"action":9,"cards":[5,5,5,5]})",
+       {1000, 1000, 1000, 1000},
+       {"", "", "", ""},
+       {{-1001, kLoseStatus, -100}, {-1002, kLoseStatus, -100}, {-1003, kLoseStatus, -100}, {-1000, kWinStatus, 300}},
+       1},
+      {"concealed kong, one payer with 50",
+       R"({"uid":-1000,"action":10,"cards":[5,5,5,5]})",
+       {1000, 1000, 50, 1000},
+       {"", "", "", ""},
+       {{-1001, kLoseStatus, -200}, {-1002, kLoseStatus, -50}, {-1003, kLoseStatus, -200}, {-1000, kWinStatus, 450}},
+       2},
+      {"kong on a discard",
+       R"({"uid":-1002,"action":8,"cards":[5,5,5,5],"fromUid":-1001})",
+       {1000, 1000, 1000, 1000},
+       {"", "", "", ""},
+       {{-1001, kLoseStatus, -200}, {-1002, kWinStatus, 200}},
+       2},
+      {"added kong, a player who gave up pays nothing",
+       R"({"uid":-1000,"action":9,"cards":[5,5,5,5]})",
+       {1000, 1000, 1000, 1000},
        {"", R"("chargeStatus":2)", "", ""},
-       {{-1002, kLoseStatus, -100}, {-1003, kLoseStatus, -100}, {-1000, kWinStatus, 200}}, 1},
+       {{-1002, kLoseStatus, -100}, {-1003, kLoseStatus, -100}, {-1000, kWinStatus, 200}},
+       1},
   };
   for (const Case& c : cases) {
     auto seat = table(c.golds, 100, c.cards);
@@ -65,14 +80,17 @@ TEST_F(RaVaravPaymentsTest, KongPayments) {
     EXPECT_FALSE(p->getIsWinAction());
   }
   auto seat = table({1000, 1000, 1000, 1000});
-  EXPECT_FALSE(RaVaravRealTimeSettleData::createGangWithSeatData(*seat, *action(R"({"uid":-1000,"action":7,"cards":[5,5,5]})")))
+  EXPECT_FALSE(
+      RaVaravRealTimeSettleData::createGangWithSeatData(*seat, *action(R"({"uid":-1000,"action":7,"cards":[5,5,5]})")))
       << "a pung is no kong";
-  EXPECT_FALSE(RaVaravRealTimeSettleData::createGangWithSeatData(*seat, *action(R"({"uid":-1000,"action":9})"))) << "no tile";
+  EXPECT_FALSE(RaVaravRealTimeSettleData::createGangWithSeatData(*seat, *action(R"({"uid":-1000,"action":9})")))
+      << "no tile";
 }
 
 TEST_F(RaVaravPaymentsTest, TheRowsOfAnAddedKongNameTheMakerAndThreePayers) {
   auto seat = table({1000, 1000, 1000, 1000});
-  auto p = RaVaravRealTimeSettleData::createGangWithSeatData(*seat, *action(R"({"uid":-1000,"action":9,"cards":[5,5,5,5]})"));
+  auto p = RaVaravRealTimeSettleData::createGangWithSeatData(*seat,
+                                                             *action(R"({"uid":-1000,"action":9,"cards":[5,5,5,5]})"));
   ASSERT_TRUE(p);
   auto maker = p->getSettlePlayerDataWithUid(-1000);
   ASSERT_TRUE(maker);
@@ -126,9 +144,12 @@ TEST_F(RaVaravPaymentsTest, WinPayments) {
 TEST_F(RaVaravPaymentsTest, ASelfDrawnWinIsNotPaidByAPlayerOutOfTheHand) {
   auto seat = table({1000, 1000, 1000, 1000}, 100, {"", R"("chargeStatus":3)", "", ""});
   const auto payments = RaVaravRealTimeSettleData::createWinWithSeatData(
-      *seat, *action(R"({"uid":-1000,"action":17,"cards":[5],"hu":{"uid":-1000,"action":17,"allPoint":2,"points":[1017,1102]}})"));
+      *seat,
+      *action(
+          R"({"uid":-1000,"action":17,"cards":[5],"hu":{"uid":-1000,"action":17,"allPoint":2,"points":[1017,1102]}})"));
   ASSERT_EQ(payments.size(), 1u);
-  EXPECT_EQ(payments[0]->getSettles(), (Rows{{-1000, kWinStatus, 400}, {-1002, kLoseStatus, -200}, {-1003, kLoseStatus, -200}}));
+  EXPECT_EQ(payments[0]->getSettles(),
+            (Rows{{-1000, kWinStatus, 400}, {-1002, kLoseStatus, -200}, {-1003, kLoseStatus, -200}}));
   EXPECT_FALSE(payments[0]->getSettlePlayerDataWithUid(-1001));
 }
 
@@ -136,14 +157,18 @@ TEST_F(RaVaravPaymentsTest, TheTextsOfWinRows) {
   auto seat = table({1000, 1000, 1000, 1000});
   // A self-drawn full flush with two roots.
   auto flush = RaVaravRealTimeSettleData::createWinWithSeatData(
-      *seat, *action(R"({"uid":-1001,"action":12,"cards":[5],"hu":{"uid":-1001,"action":12,"allPoint":16,"points":[1012,1101,1105,1105]}})"));
+      *seat,
+      *action(
+          R"({"uid":-1001,"action":12,"cards":[5],"hu":{"uid":-1001,"action":12,"allPoint":16,"points":[1012,1101,1105,1105]}})"));
   ASSERT_EQ(flush.size(), 1u);
   EXPECT_EQ(flush[0]->getSettlePlayerDataWithUid(-1001)->getPointName(), "自摸(清一色 2根)");
   EXPECT_EQ(flush[0]->getSettlePlayerDataWithUid(-1000)->getPointName(), "被自摸(清一色 2根)");
   EXPECT_EQ(flush[0]->getSettlePlayerDataWithUid(-1001)->getFromName(), "三家");
   EXPECT_EQ(flush[0]->getSettlePlayerDataWithUid(-1001)->getPointList(), (std::vector<int>{1012, 1101, 1105, 1105}));
   auto plain = RaVaravRealTimeSettleData::createWinWithSeatData(
-      *seat, *action(R"({"uid":-1001,"action":11,"cards":[5],"fromUid":-1002,"hu":{"uid":-1001,"action":11,"fromUid":-1002,"allPoint":1,"points":[1017]}})"));
+      *seat,
+      *action(
+          R"({"uid":-1001,"action":11,"cards":[5],"fromUid":-1002,"hu":{"uid":-1001,"action":11,"fromUid":-1002,"allPoint":1,"points":[1017]}})"));
   EXPECT_EQ(plain[0]->getSettlePlayerDataWithUid(-1001)->getPointName(), "胡(平胡)");
   EXPECT_EQ(plain[0]->getSettlePlayerDataWithUid(-1002)->getPointName(), "点炮(平胡)");
   EXPECT_EQ(plain[0]->getSettlePlayerDataWithUid(-1001)->getFromName(), "对家");
@@ -156,9 +181,9 @@ TEST_F(RaVaravPaymentsTest, TheTextsOfPaymentsWithoutPoints) {
     int action;
     const char* receiver;
     const char* payer;
-  } cases[] = {{8, "刮风", "被刮风"},          {9, "刮风", "被刮风"},          {10, "下雨", "被下雨"},
-               {18, "被退税", "退税"},         {21, "被呼叫转移", "呼叫转移"}, {19, "查花猪", "被查花猪"},
-               {20, "查大叫", "被查大叫"},     {4, "", ""}};
+  } cases[] = {
+      {8, "刮风", "被刮风"},          {9, "刮风", "被刮风"},      {10, "下雨", "被下雨"},     {18, "被退税", "退税"},
+      {21, "被呼叫转移", "呼叫转移"}, {19, "查花猪", "被查花猪"}, {20, "查大叫", "被查大叫"}, {4, "", ""}};
   for (const Case& c : cases) {
     auto p = RaVaravRealTimeSettleData::create(Value::map(
         {{"action", c.action},
@@ -198,15 +223,13 @@ TEST_F(RaVaravPaymentsTest, APatternExistsExactlyWhenItsRecordCanBeMade) {
     int id;
     bool known;
   };
-  const Case cases[] = {{1001, true}, {1012, true}, {1017, true}, {1101, true}, {1105, true},
-                        {4242, false}, {0, false}, {-1, false}, {1018, false}, {1106, false}};
+  const Case cases[] = {{1001, true},  {1012, true}, {1017, true}, {1101, true},  {1105, true},
+                        {4242, false}, {0, false},   {-1, false},  {1018, false}, {1106, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(RaVaravPointDataBase::exists(c.id), c.known) << c.id;
     const auto record = RaVaravPointDataBase::create(c.id);
     EXPECT_EQ(record.has_value(), c.known) << c.id;
-    if (record) {
-      EXPECT_EQ(record->id, c.id);
-    }
+    if (record) { EXPECT_EQ(record->id, c.id); }
   }
   for (const auto& cls : RaVaravPointClassConfig()) EXPECT_TRUE(RaVaravPointDataBase::exists(cls.id)) << cls.id;
   for (int id = 990; id < 1200; ++id) {
@@ -216,30 +239,36 @@ TEST_F(RaVaravPaymentsTest, APatternExistsExactlyWhenItsRecordCanBeMade) {
 
 TEST_F(RaVaravPaymentsTest, RefundOfARobbedKong) {
   auto seat = table({1000, 1000, 1000, 1000});
-  auto kong = RaVaravRealTimeSettleData::createGangWithSeatData(*seat, *action(R"({"uid":-1000,"action":9,"cards":[5,5,5,5]})"));
+  auto kong = RaVaravRealTimeSettleData::createGangWithSeatData(
+      *seat, *action(R"({"uid":-1000,"action":9,"cards":[5,5,5,5]})"));
   auto refund = RaVaravRealTimeSettleData::createTuiShui(*seat, *kong);
   ASSERT_TRUE(refund);
   EXPECT_EQ(refund->getAction(), toInt(MjAction::kTuiShui));
   EXPECT_EQ(refund->getUid(), 0);
-  EXPECT_EQ(refund->getSettles(),
-            (Rows{{-1000, kLoseStatus, -300}, {-1001, kWinStatus, 100}, {-1002, kWinStatus, 100}, {-1003, kWinStatus, 100}}));
+  EXPECT_EQ(
+      refund->getSettles(),
+      (Rows{{-1000, kLoseStatus, -300}, {-1001, kWinStatus, 100}, {-1002, kWinStatus, 100}, {-1003, kWinStatus, 100}}));
   EXPECT_EQ(refund->getSettlePlayerDataWithUid(-1000)->getPointName(), "退税");
   // A payer who has given up since gets nothing back; the maker with 150 pays what he has.
   auto later = table({150, 1000, 1000, 1000}, 100, {"", "", R"("chargeStatus":2)", ""});
   auto shortRefund = RaVaravRealTimeSettleData::createTuiShui(*later, *kong);
   ASSERT_TRUE(shortRefund);
-  EXPECT_EQ(shortRefund->getSettles(), (Rows{{-1000, kLoseStatus, -150}, {-1001, kWinStatus, 75}, {-1003, kWinStatus, 75}}));
+  EXPECT_EQ(shortRefund->getSettles(),
+            (Rows{{-1000, kLoseStatus, -150}, {-1001, kWinStatus, 75}, {-1003, kWinStatus, 75}}));
   EXPECT_EQ(shortRefund->getBeClearUids(), (std::vector<std::int64_t>{-1000}));
 }
 
 TEST_F(RaVaravPaymentsTest, TransferOfKongWinnings) {
   auto seat = table({1000, 1000, 1000, 1000});
-  auto kong = RaVaravRealTimeSettleData::createGangWithSeatData(*seat, *action(R"({"uid":-1000,"action":10,"cards":[5,5,5,5]})"));
+  auto kong = RaVaravRealTimeSettleData::createGangWithSeatData(
+      *seat, *action(R"({"uid":-1000,"action":10,"cards":[5,5,5,5]})"));
   auto transfer = RaVaravRealTimeSettleData::createHuJiaoZhuanYiWithSeatData(
       *seat, *kong,
-      *action(R"({"action":11,"cards":[6],"fromUid":-1000,"huList":[{"uid":-1001,"allPoint":1},{"uid":-1003,"allPoint":1}]})"));
+      *action(
+          R"({"action":11,"cards":[6],"fromUid":-1000,"huList":[{"uid":-1001,"allPoint":1},{"uid":-1003,"allPoint":1}]})"));
   ASSERT_TRUE(transfer);
-  EXPECT_EQ(transfer->getSettles(), (Rows{{-1000, kLoseStatus, -600}, {-1001, kWinStatus, 300}, {-1003, kWinStatus, 300}}));
+  EXPECT_EQ(transfer->getSettles(),
+            (Rows{{-1000, kLoseStatus, -600}, {-1001, kWinStatus, 300}, {-1003, kWinStatus, 300}}));
   EXPECT_EQ(transfer->getSettlePlayerDataWithUid(-1001)->getPointName(), "被呼叫转移");
 }
 
@@ -253,14 +282,38 @@ TEST_F(RaVaravPaymentsTest, EndOfWallChecks) {
     Rows settles;
     std::vector<std::int64_t> shortUids;
   } cases[] = {
-      {"two pigs, two others, base 10", 19, {1000, 1000, 1000, 1000}, {-1000, -1001}, {-1002, -1003}, 10,
-       {{-1000, kLoseStatus, -320}, {-1001, kLoseStatus, -320}, {-1002, kWinStatus, 320}, {-1003, kWinStatus, 320}}, {}},
-      {"one pig against three, base 10", 19, {1000, 1000, 1000, 1000}, {-1000}, {-1001, -1002, -1003}, 10,
-       {{-1000, kLoseStatus, -480}, {-1001, kWinStatus, 160}, {-1002, kWinStatus, 160}, {-1003, kWinStatus, 160}}, {}},
-      {"a poor pig shares out his 300", 19, {300, 1000, 1000, 1000}, {-1000}, {-1001, -1002, -1003}, 10,
-       {{-1000, kLoseStatus, -300}, {-1001, kWinStatus, 100}, {-1002, kWinStatus, 100}, {-1003, kWinStatus, 100}}, {-1000}},
-      {"one not ready against two ready", 20, {1000, 1000, 1000, 1000}, {-1002}, {-1000, -1003}, 10,
-       {{-1002, kLoseStatus, -160}, {-1000, kWinStatus, 80}, {-1003, kWinStatus, 80}}, {}},
+      {"two pigs, two others, base 10",
+       19,
+       {1000, 1000, 1000, 1000},
+       {-1000, -1001},
+       {-1002, -1003},
+       10,
+       {{-1000, kLoseStatus, -320}, {-1001, kLoseStatus, -320}, {-1002, kWinStatus, 320}, {-1003, kWinStatus, 320}},
+       {}},
+      {"one pig against three, base 10",
+       19,
+       {1000, 1000, 1000, 1000},
+       {-1000},
+       {-1001, -1002, -1003},
+       10,
+       {{-1000, kLoseStatus, -480}, {-1001, kWinStatus, 160}, {-1002, kWinStatus, 160}, {-1003, kWinStatus, 160}},
+       {}},
+      {"a poor pig shares out his 300",
+       19,
+       {300, 1000, 1000, 1000},
+       {-1000},
+       {-1001, -1002, -1003},
+       10,
+       {{-1000, kLoseStatus, -300}, {-1001, kWinStatus, 100}, {-1002, kWinStatus, 100}, {-1003, kWinStatus, 100}},
+       {-1000}},
+      {"one not ready against two ready",
+       20,
+       {1000, 1000, 1000, 1000},
+       {-1002},
+       {-1000, -1003},
+       10,
+       {{-1002, kLoseStatus, -160}, {-1000, kWinStatus, 80}, {-1003, kWinStatus, 80}},
+       {}},
   };
   for (const Case& c : cases) {
     auto seat = table(c.golds, c.base);
@@ -282,15 +335,18 @@ TEST_F(RaVaravPaymentsTest, EmptyWallRefundsCoverTheKongsStillStanding) {
   auto add = [&](const RaVaravRealTimeSettleData::Ptr& p) { seat->addWeakGameRealTimeSettle(p); };
   // -1002 made a concealed kong, refunded after a win on his discard that followed it: it is
   // refunded again. -1001's added kong was robbed and refunded: it is not.
-  auto concealed = RaVaravRealTimeSettleData::createGangWithSeatData(*seat, *action(R"({"uid":-1002,"action":10,"cards":[5,5,5,5]})"));
+  auto concealed = RaVaravRealTimeSettleData::createGangWithSeatData(
+      *seat, *action(R"({"uid":-1002,"action":10,"cards":[5,5,5,5]})"));
   add(concealed);
   add(RaVaravRealTimeSettleData::createTuiShui(*seat, *concealed));
-  auto added = RaVaravRealTimeSettleData::createGangWithSeatData(*seat, *action(R"({"uid":-1001,"action":9,"cards":[6,6,6,6]})"));
+  auto added = RaVaravRealTimeSettleData::createGangWithSeatData(
+      *seat, *action(R"({"uid":-1001,"action":9,"cards":[6,6,6,6]})"));
   add(added);
   add(RaVaravRealTimeSettleData::createTuiShui(*seat, *added));
   auto refund = RaVaravRealTimeSettleData::createTuiShuiWithSeatData(*seat, {-1002, -1001}, {-1000, -1003});
   ASSERT_TRUE(refund);
-  EXPECT_EQ(refund->getSettles(), (Rows{{-1002, kLoseStatus, -400}, {-1000, kWinStatus, 200}, {-1003, kWinStatus, 200}}));
+  EXPECT_EQ(refund->getSettles(),
+            (Rows{{-1002, kLoseStatus, -400}, {-1000, kWinStatus, 200}, {-1003, kWinStatus, 200}}));
   // Nobody to refund: no payment.
   EXPECT_FALSE(RaVaravRealTimeSettleData::createTuiShuiWithSeatData(*seat, {-1001}, {-1000, -1003}));
   EXPECT_FALSE(RaVaravRealTimeSettleData::createTuiShuiWithSeatData(*seat, {}, {-1000}));
@@ -299,7 +355,8 @@ TEST_F(RaVaravPaymentsTest, EmptyWallRefundsCoverTheKongsStillStanding) {
 TEST_F(RaVaravPaymentsTest, TheStoredFormAndRefusedRecords) {
   auto seat = table({1000, 1000, 300, 1000});
   const auto payments = RaVaravRealTimeSettleData::createWinWithSeatData(
-      *seat, *action(R"({"uid":-1001,"action":12,"cards":[5],"hu":{"uid":-1001,"action":12,"allPoint":4,"points":[1012]}})"));
+      *seat,
+      *action(R"({"uid":-1001,"action":12,"cards":[5],"hu":{"uid":-1001,"action":12,"allPoint":4,"points":[1012]}})"));
   ASSERT_EQ(payments.size(), 1u);
   const Value stored = payments[0]->toTable();
   EXPECT_EQ(stored["beClearUids"], json("[-1002]"));

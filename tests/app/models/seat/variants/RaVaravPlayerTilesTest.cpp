@@ -21,7 +21,8 @@ using test::seatTable;
 using test::tile;
 
 std::shared_ptr<RaVaravSeatPlayerCardsData> cards(const std::string& fields) {
-  return std::dynamic_pointer_cast<RaVaravSeatPlayerCardsData>(RaVaravSeatPlayerCardsData::create(json("{" + fields + "}")));
+  return std::dynamic_pointer_cast<RaVaravSeatPlayerCardsData>(
+      RaVaravSeatPlayerCardsData::create(json("{" + fields + "}")));
 }
 
 class RaVaravPlayerTilesTest : public test::VariantFixture {
@@ -29,9 +30,11 @@ class RaVaravPlayerTilesTest : public test::VariantFixture {
   // Player -1000 with `mine` after drawing `drawn` (the last action), three empty seats.
   template <class T = XueLiuChengHeSeatData>
   std::shared_ptr<T> ownTurn(int gameType, const std::string& mine, int drawn) {
-    auto seat = tableOf<T>(gameType, seatTable(roomJson(test::room(kGameSingleMode, gameType)), -1000,
-                                               {{-1000, 0, mine}, {-1001, 0, R"("lack":1)"}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}},
-                                               R"({"uid":-1000,"action":2,"cards":[)" + std::to_string(drawn) + R"(],"number":8})"));
+    auto seat = tableOf<T>(
+        gameType,
+        seatTable(roomJson(test::room(kGameSingleMode, gameType)), -1000,
+                  {{-1000, 0, mine}, {-1001, 0, R"("lack":1)"}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}},
+                  R"({"uid":-1000,"action":2,"cards":[)" + std::to_string(drawn) + R"(],"number":8})"));
     EXPECT_TRUE(seat);
     return seat;
   }
@@ -39,8 +42,9 @@ class RaVaravPlayerTilesTest : public test::VariantFixture {
 
 TEST_F(RaVaravPlayerTilesTest, NoOptionBeforeTheVoidSuitIsDeclared) {
   auto seat = tableOf<XueLiuChengHeSeatData>(
-      kRaVaravXueLiuGame, test::json(R"({"bid":-1000,"status":1,"gameId":3,"room":)" + roomJson(test::room(kGameSingleMode, 3)) +
-                                     R"(,"players":[{"uid":-1000},{"uid":-1001},{"uid":-1002},{"uid":-1003}],
+      kRaVaravXueLiuGame,
+      test::json(R"({"bid":-1000,"status":1,"gameId":3,"room":)" + roomJson(test::room(kGameSingleMode, 3)) +
+                 R"(,"players":[{"uid":-1000},{"uid":-1001},{"uid":-1002},{"uid":-1003}],
       "playerCards":[{"uid":-1000,"handList":[1,1,1,1,2,3,4,5,6,7,8,9,10,19]},{"uid":-1001},{"uid":-1002},{"uid":-1003}],
       "lastAction":{"action":1,"number":1}})"));
   ASSERT_TRUE(seat);
@@ -65,7 +69,8 @@ TEST_F(RaVaravPlayerTilesTest, TheVoidSuitCanBeNeitherPungedNorKonged) {
   EXPECT_FALSE(c->getChowArr(tile(2)));
   for (int mode3 : {0, 1}) {
     aiModeSwitches().kAiMode3 = mode3;
-    EXPECT_TRUE(c->getAnGangArr().value_or(SeatPlayerCardsData::PairList{}).empty()) << "four dots are no kong, engine " << mode3;
+    EXPECT_TRUE(c->getAnGangArr().value_or(SeatPlayerCardsData::PairList{}).empty())
+        << "four dots are no kong, engine " << mode3;
   }
   auto d = cards(R"("uid":-1000,"lack":2,"handList":[1,1,1,1,5,5,19,19,19,19,20,20,20,21])");
   for (int mode3 : {0, 1}) {
@@ -130,9 +135,11 @@ TEST_F(RaVaravPlayerTilesTest, AfterAWinAKongIsOfferedOnlyWhenItKeepsTheWinningT
   } cases[] = {{3, 1, false}, {3, 0, false}, {15, 1, true}, {15, 0, false}};
   for (const Case& c : cases) {
     aiModeSwitches().kAiMode3 = c.mode3;
-    const std::string hand = c.drawn == 3 ? R"([2,3,3,3,3,5,6,7,11,12,13,15,15,15])" : R"([2,3,3,3,5,6,7,11,12,13,15,15,15,15])";
-    auto seat = ownTurn(kRaVaravXueLiuGame,
-                        R"("lack":3,"didWinCards":[4],"handList":)" + hand + R"(,"draw":)" + std::to_string(c.drawn), c.drawn);
+    const std::string hand =
+        c.drawn == 3 ? R"([2,3,3,3,3,5,6,7,11,12,13,15,15,15])" : R"([2,3,3,3,5,6,7,11,12,13,15,15,15,15])";
+    auto seat =
+        ownTurn(kRaVaravXueLiuGame,
+                R"("lack":3,"didWinCards":[4],"handList":)" + hand + R"(,"draw":)" + std::to_string(c.drawn), c.drawn);
     ASSERT_TRUE(seat) << c.drawn;
     auto a = seat->getPlayerCardsDataWithUid(-1000);
     EXPECT_EQ(a->getEnableGang(), c.offered) << "drawn " << c.drawn << " engine " << c.mode3;
@@ -148,7 +155,8 @@ TEST_F(RaVaravPlayerTilesTest, AfterAWinAKongIsOfferedOnlyWhenItKeepsTheWinningT
 }
 
 TEST_F(RaVaravPlayerTilesTest, OnlyTheFengKuangWinnerKeepsControlOfHisHand) {
-  const std::string won = R"("lack":3,"didWinCards":[9],"drawWinCards":[9],"handList":[1,1,1,2,3,4,5,6,7,8,8,8,9,12],"draw":12)";
+  const std::string won =
+      R"("lack":3,"didWinCards":[9],"drawWinCards":[9],"handList":[1,1,1,2,3,4,5,6,7,8,8,8,9,12],"draw":12)";
   auto xueLiu = ownTurn(kRaVaravXueLiuGame, won, 12);
   auto a = xueLiu->getPlayerCardsDataWithUid(-1000);
   EXPECT_TRUE(a->getOnlyEnableDiscardDrawCard());
@@ -176,13 +184,15 @@ TEST_F(RaVaravPlayerTilesTest, OnlyTheFengKuangWinnerKeepsControlOfHisHand) {
 }
 
 TEST_F(RaVaravPlayerTilesTest, AXueZhanWinnerLeavesTheHand) {
-  auto seat = ownTurn<XueZhanDaoDiSeatData>(kRaVaravXueZhanGame, R"("lack":3,"handList":[1,1,1,2,3,4,5,6,7,8,8,8,9,9],"draw":9)", 9);
+  auto seat = ownTurn<XueZhanDaoDiSeatData>(kRaVaravXueZhanGame,
+                                            R"("lack":3,"handList":[1,1,1,2,3,4,5,6,7,8,8,8,9,9],"draw":9)", 9);
   ASSERT_TRUE(play(*seat, -1000, MjAction::kWin));
   auto a = seat->getPlayerCardsDataWithUid(-1000);
   EXPECT_EQ(a->getChargeStatus(), ChargeStatus::kWinEnd);
   EXPECT_FALSE(a->getIsPlaying());
   EXPECT_FALSE(seat->getIsPlayingWithUid(-1000));
-  EXPECT_EQ(seat->getPlayerCardsDataWithUid(-1001)->getLeftUid(), std::optional<std::int64_t>(-1003)) << "neighbours skip him";
+  EXPECT_EQ(seat->getPlayerCardsDataWithUid(-1001)->getLeftUid(), std::optional<std::int64_t>(-1003))
+      << "neighbours skip him";
   EXPECT_TRUE(seat->ai_beChowWinCardIdList(seat->getPlayerCardsDataWithUid(-1001)).empty());
 }
 
@@ -191,12 +201,9 @@ TEST_F(RaVaravPlayerTilesTest, WhoMustAnswerRunningOutOfGold) {
     const char* fields;
     bool answer;
   } cases[] = {
-      {R"("uid":5,"isRobot":true,"chargeStatus":1)", true},
-      {R"("uid":1000005,"chargeStatus":1)", false},
-      {R"("uid":1000005,"chargeStatus":1,"host":true)", true},
-      {R"("uid":5,"isRobot":true,"chargeStatus":0)", false},
-      {R"("uid":5,"isRobot":true,"chargeStatus":2)", false},
-      {R"("uid":5,"isRobot":true,"chargeStatus":3)", false},
+      {R"("uid":5,"isRobot":true,"chargeStatus":1)", true},    {R"("uid":1000005,"chargeStatus":1)", false},
+      {R"("uid":1000005,"chargeStatus":1,"host":true)", true}, {R"("uid":5,"isRobot":true,"chargeStatus":0)", false},
+      {R"("uid":5,"isRobot":true,"chargeStatus":2)", false},   {R"("uid":5,"isRobot":true,"chargeStatus":3)", false},
   };
   for (const Case& c : cases) EXPECT_EQ(cards(c.fields)->isNeedConfirmLose(), c.answer) << c.fields;
 }
@@ -230,8 +237,8 @@ TEST_F(RaVaravPlayerTilesTest, CountsOfTheOlderComputerPlayers) {
   } cases[] = {
       {R"("uid":1,"lack":3,"handList":[1,1,2,2,3,3,3,4,4,4,4,19,19])", 5, (4 - 2) * 2 - 2 + 1},
       {R"("uid":1,"lack":3,"handList":[1,1,2,2,3,3])", 0, (4 - 0) * 2 - 3 + 1},
-      {R"("uid":1,"lack":3,"handList":[1,1,2,2,3,3,5],"pairList":[{"action":7,"cards":[9]},{"action":10,"cards":[8]}])", 0,
-       (4 - 2) * 2 - 3 + 1},
+      {R"("uid":1,"lack":3,"handList":[1,1,2,2,3,3,5],"pairList":[{"action":7,"cards":[9]},{"action":10,"cards":[8]}])",
+       0, (4 - 2) * 2 - 3 + 1},
       {R"("uid":1,"lack":3,"handList":[1,1,2,2,3,3,5],"pairList":[{"action":6,"cards":[8,7,9]}])", 0, 100},
   };
   for (const Case& c : cases) {

@@ -6,7 +6,6 @@
 
 #include "app/GlobalMgr.h"
 #include "app/ManagerPaths.h"
-#include "app/startup/StartupStepsStatistics.h"
 #include "app/configs/ChargeStatusConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
@@ -16,14 +15,15 @@
 #include "app/models/seat/mjXueZhanDaoDi/XueZhanDaoDiSeatData.h"
 #include "app/models/seat/variants/VariantTestSupport.h"
 #include "app/models/st/STManager.h"
+#include "app/startup/StartupStepsStatistics.h"
 #include "app/utils/MsgBus.h"
 
 namespace mj {
 namespace {
 
 using test::json;
-using test::seatTable;
 using test::SeatSpec;
+using test::seatTable;
 
 // B waits on 27 and 10; D on 27 alone. A has just discarded the 27.
 const char* kB = R"("lack":1,"handList":[19,19,19,21,22,23,24,25,26,27,27,10,10])";
@@ -44,7 +44,8 @@ class RaVaravTableTest : public test::VariantFixture {
   std::shared_ptr<T> table(int gameType, std::vector<SeatSpec> seats, const std::string& last, std::int64_t base = 10,
                            int mode = kGameSingleMode, const std::string& extra = "") {
     const std::int64_t banker = seats.front().uid;
-    auto seat = tableOf<T>(gameType, seatTable(roomJson(test::roomWithBase(mode, gameType, base)), banker, seats, last, extra, 41));
+    auto seat = tableOf<T>(
+        gameType, seatTable(roomJson(test::roomWithBase(mode, gameType, base)), banker, seats, last, extra, 41));
     EXPECT_TRUE(seat);
     return seat;
   }
@@ -53,8 +54,9 @@ class RaVaravTableTest : public test::VariantFixture {
 
 TEST_F(RaVaravTableTest, TheLackPhaseEndsWhenTheLastSuitIsDeclared) {
   auto seat = tableOf<XueLiuChengHeSeatData>(
-      kRaVaravXueLiuGame, json(R"({"bid":-1000,"status":1,"gameId":3,"room":)" + roomJson(test::room(kGameSingleMode, 3)) +
-                               R"(,"players":[{"uid":-1000},{"uid":-1001},{"uid":-1002},{"uid":-1003}],
+      kRaVaravXueLiuGame,
+      json(R"({"bid":-1000,"status":1,"gameId":3,"room":)" + roomJson(test::room(kGameSingleMode, 3)) +
+           R"(,"players":[{"uid":-1000},{"uid":-1001},{"uid":-1002},{"uid":-1003}],
       "playerCards":[{"uid":-1000,"handList":[1,2,3,4,5,6,7,8,9,10,11,12,13,19]},{"uid":-1001},{"uid":-1002},{"uid":-1003}],
       "lastAction":{"action":1,"number":1}})"));
   ASSERT_TRUE(seat);
@@ -81,8 +83,9 @@ TEST_F(RaVaravTableTest, TheLackPhaseEndsWhenTheLastSuitIsDeclared) {
 
 TEST_F(RaVaravTableTest, AWinOnADiscardIsPaidAtOnceAndPlayGoesOnAfterTheWinner) {
   test::EventRecorder payments(EVENT_ON_REAL_TIME_SETTLE);
-  auto seat = table(kRaVaravXueLiuGame, {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}},
-                    R"({"uid":-1000,"action":4,"cards":[27],"nextUids":[-1001],"number":9})");
+  auto seat =
+      table(kRaVaravXueLiuGame, {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}},
+            R"({"uid":-1000,"action":4,"cards":[27],"nextUids":[-1001],"number":9})");
   ASSERT_TRUE(seat);
   ASSERT_TRUE(seat->getPlayerCardsDataWithUid(-1001)->getEnableWin());
   ASSERT_TRUE(play(*seat, -1001, MjAction::kWin));
@@ -109,8 +112,9 @@ TEST_F(RaVaravTableTest, AWinOnADiscardIsPaidAtOnceAndPlayGoesOnAfterTheWinner) 
 // all the same.
 TEST_F(RaVaravTableTest, AWinWithNobodyListeningIsPaidAndReportedUnannounced) {
   ASSERT_EQ(appMsgBus().registrationCount(EVENT_ON_REAL_TIME_SETTLE), 0u);
-  auto seat = table(kRaVaravXueLiuGame, {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}},
-                    R"({"uid":-1000,"action":4,"cards":[27],"nextUids":[-1001],"number":9})");
+  auto seat =
+      table(kRaVaravXueLiuGame, {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}},
+            R"({"uid":-1000,"action":4,"cards":[27],"nextUids":[-1001],"number":9})");
   ASSERT_TRUE(seat);
   ASSERT_TRUE(play(*seat, -1001, MjAction::kWin));
   ASSERT_EQ(seat->getPayments().size(), 1u);
@@ -132,8 +136,9 @@ TEST_F(RaVaravTableTest, AReportedPaymentNamesEachPaidSeatWithItsGoldAfterIt) {
   STManager& st = gRZSTMgr();
   st.startSendEventScheduler();  // batch mode keeps the records queued to be read
   st.clearAllEvent();
-  auto seat = table(kRaVaravXueLiuGame, {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}},
-                    R"({"uid":-1000,"action":4,"cards":[27],"nextUids":[-1001],"number":9})");
+  auto seat =
+      table(kRaVaravXueLiuGame, {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}},
+            R"({"uid":-1000,"action":4,"cards":[27],"nextUids":[-1001],"number":9})");
   ASSERT_TRUE(seat);
   const bool won = play(*seat, -1001, MjAction::kWin);
   std::vector<std::string> labels;
@@ -180,7 +185,8 @@ TEST_F(RaVaravTableTest, AReportedPaymentNamesEachPaidSeatWithItsGoldAfterIt) {
 }
 
 TEST_F(RaVaravTableTest, TwoWinnersOnOneDiscardArePaidApartAndTheDiscarderMovesNext) {
-  auto seat = table(kRaVaravXueLiuGame, {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, kD}}, kDiscard27);
+  auto seat = table(kRaVaravXueLiuGame, {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, kD}},
+                    kDiscard27);
   ASSERT_TRUE(seat);
   auto first = SeatActionData::createWillAction(seat.get(), -1001, toInt(MjAction::kWin), std::nullopt, std::nullopt);
   ASSERT_TRUE(first);
@@ -200,9 +206,10 @@ TEST_F(RaVaravTableTest, TwoWinnersOnOneDiscardArePaidApartAndTheDiscarderMovesN
 
 TEST_F(RaVaravTableTest, APayerLeftWithoutGoldHoldsTheHandUntilHeConfirms) {
   test::EventRecorder charges(EVENT_CHANGE_CHARGE_STATUS);
-  auto seat = table(kRaVaravXueLiuGame,
-                    {{-1000, 0, kA, R"("gold":5)"}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}},
-                    R"({"uid":-1000,"action":4,"cards":[27],"nextUids":[-1001],"number":9})", 100);
+  auto seat =
+      table(kRaVaravXueLiuGame,
+            {{-1000, 0, kA, R"("gold":5)"}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}},
+            R"({"uid":-1000,"action":4,"cards":[27],"nextUids":[-1001],"number":9})", 100);
   ASSERT_TRUE(play(*seat, -1001, MjAction::kWin));
   EXPECT_EQ(seat->getGoldWithUid(-1000), 0);
   EXPECT_EQ(seat->getGoldWithUid(-1001), 1005) << "the winner gets what was paid";
@@ -274,7 +281,10 @@ TEST_F(RaVaravTableTest, GivingUpWithTwoPlayingEndsAWeakGameAtOnce) {
 TEST_F(RaVaravTableTest, TheUserWhoGivesUpOnlineIsSettledAtOnce) {
   loggedIn(1000001);
   auto seat = table(kRaVaravXueLiuGame,
-                    {{1000001, 0, R"("lack":3,"chargeStatus":1)", R"("gold":0)"}, {2, 0, R"("lack":3)"}, {3, 0, R"("lack":3)"}, {4, 0, R"("lack":3)"}},
+                    {{1000001, 0, R"("lack":3,"chargeStatus":1)", R"("gold":0)"},
+                     {2, 0, R"("lack":3)"},
+                     {3, 0, R"("lack":3)"},
+                     {4, 0, R"("lack":3)"}},
                     R"({"uid":3,"action":10,"cards":[5,5,5,5],"number":30})", 10, kGameOnlineMode);
   ASSERT_TRUE(seat);
   EXPECT_EQ(seat->confirmLose(1000001, true, 0), std::optional<bool>(true));
@@ -288,10 +298,13 @@ TEST_F(RaVaravTableTest, TheUserWhoGivesUpOnlineIsSettledAtOnce) {
 
 TEST_F(RaVaravTableTest, TheSignedInWinnerOfAXueZhanHandIsSettledEarlyOnce) {
   loggedIn(1000001);
-  auto seat = table<XueZhanDaoDiSeatData>(
-      kRaVaravXueZhanGame,
-      {{2, 0, kA}, {1000001, 0, kB}, {3, 0, R"("lack":1,"handList":[10,11,12,13,14,15,16,17,18,20,20,21,21])"}, {4, 0, R"("lack":1)"}},
-      R"({"uid":2,"action":4,"cards":[27],"nextUids":[1000001],"number":9})", 10, kGameOnlineMode);
+  auto seat = table<XueZhanDaoDiSeatData>(kRaVaravXueZhanGame,
+                                          {{2, 0, kA},
+                                           {1000001, 0, kB},
+                                           {3, 0, R"("lack":1,"handList":[10,11,12,13,14,15,16,17,18,20,20,21,21])"},
+                                           {4, 0, R"("lack":1)"}},
+                                          R"({"uid":2,"action":4,"cards":[27],"nextUids":[1000001],"number":9})", 10,
+                                          kGameOnlineMode);
   ASSERT_TRUE(seat);
   ASSERT_TRUE(play(*seat, 1000001, MjAction::kWin));
   const std::int64_t won = seat->getLastActionData()->getWinDataArr().at(0).getAllPoint() * 10;
@@ -306,7 +319,8 @@ TEST_F(RaVaravTableTest, TheSignedInWinnerOfAXueZhanHandIsSettledEarlyOnce) {
   seat->didUserSettle(1000001);
   EXPECT_TRUE(seat->getUserSettleFlagByUid(1000001));
   // A later payment naming him no longer moves his gold.
-  seat->addWeakGameRealTimeSettle(json(R"({"action":19,"allPoint":16,"settles":[{"uid":1000001,"status":-1,"deltaGold":-50},{"uid":3,"status":1,"deltaGold":50}]})"));
+  seat->addWeakGameRealTimeSettle(json(
+      R"({"action":19,"allPoint":16,"settles":[{"uid":1000001,"status":-1,"deltaGold":-50},{"uid":3,"status":1,"deltaGold":50}]})"));
   EXPECT_EQ(seat->getGoldWithUid(1000001), 1000 + won);
   EXPECT_EQ(seat->getGoldWithUid(3), 1050);
   // The final settle reuses his early record unchanged.
@@ -326,9 +340,9 @@ TEST_F(RaVaravTableTest, ACatchUpDoesNotSettleEarlyAndSendsNoEvents) {
   loggedIn(1000001);
   restoring_ = true;
   test::EventRecorder payments(EVENT_ON_REAL_TIME_SETTLE);
-  auto seat = table<XueZhanDaoDiSeatData>(kRaVaravXueZhanGame,
-                                          {{2, 0, kA}, {1000001, 0, kB}, {3, 0, R"("lack":1)"}, {4, 0, R"("lack":1)"}},
-                                          R"({"uid":2,"action":4,"cards":[27],"nextUids":[1000001],"number":9})", 10, kGameOnlineMode);
+  auto seat = table<XueZhanDaoDiSeatData>(
+      kRaVaravXueZhanGame, {{2, 0, kA}, {1000001, 0, kB}, {3, 0, R"("lack":1)"}, {4, 0, R"("lack":1)"}},
+      R"({"uid":2,"action":4,"cards":[27],"nextUids":[1000001],"number":9})", 10, kGameOnlineMode);
   auto win = seat->competeAction(SeatActionData::createWillChowWin(*seat, 1000001));
   ASSERT_TRUE(win);
   EXPECT_TRUE(seat->immediateActionData(win));
@@ -339,13 +353,16 @@ TEST_F(RaVaravTableTest, ACatchUpDoesNotSettleEarlyAndSendsNoEvents) {
 }
 
 TEST_F(RaVaravTableTest, ARestoredWinResumesWithThePlayerAfterTheWinner) {
-  const char* win = R"({"action":11,"cards":[27],"fromUid":-1000,"number":10,"huList":[{"uid":-1001,"allPoint":2,"points":[1017]}]})";
-  auto seat = table(kRaVaravXueLiuGame, {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}}, win);
+  const char* win =
+      R"({"action":11,"cards":[27],"fromUid":-1000,"number":10,"huList":[{"uid":-1001,"allPoint":2,"points":[1017]}]})";
+  auto seat = table(kRaVaravXueLiuGame,
+                    {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1)"}, {-1003, 0, R"("lack":1)"}}, win);
   ASSERT_TRUE(seat);
   EXPECT_EQ(seat->getLastActionData()->getNextUids(), (std::vector<std::int64_t>{-1002}));
   EXPECT_TRUE(seat->getPlayerCardsDataWithUid(-1002)->getEnableDraw());
-  auto held = table(kRaVaravXueLiuGame,
-                    {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1,"chargeStatus":1)"}, {-1003, 0, R"("lack":1)"}}, win);
+  auto held = table(
+      kRaVaravXueLiuGame,
+      {{-1000, 0, kA}, {-1001, 0, kB}, {-1002, 0, R"("lack":1,"chargeStatus":1)"}, {-1003, 0, R"("lack":1)"}}, win);
   EXPECT_TRUE(held->getLastActionData()->getNextUids().empty());
   EXPECT_FALSE(held->getPlayerCardsDataWithUid(-1003)->getEnableDraw());
 }
@@ -374,12 +391,16 @@ TEST_F(RaVaravTableTest, AServerTableKeepsPushedPaymentsWithoutMovingGold) {
   loggedIn(1000001);
   test::EventRecorder payments(EVENT_ON_REAL_TIME_SETTLE);
   auto seat = table(kRaVaravXueLiuGame,
-                    {{1000001, 0, R"("lack":1)"}, {1000002, 0, R"("lack":1)", R"("gold":0)"}, {1000003, 0, R"("lack":1)"}, {1000004, 0, R"("lack":1)"}},
+                    {{1000001, 0, R"("lack":1)"},
+                     {1000002, 0, R"("lack":1)", R"("gold":0)"},
+                     {1000003, 0, R"("lack":1)"},
+                     {1000004, 0, R"("lack":1)"}},
                     R"({"uid":1000003,"action":10,"cards":[5,5,5,5],"number":4})", 10, kGameOnlineMode);
   ASSERT_TRUE(seat);
   ASSERT_FALSE(seat->getIsLocalSettle());
-  const Value push = json(R"({"uid":1000003,"action":10,"allPoint":2,"settles":[{"uid":1000001,"status":-1,"deltaGold":-20},)"
-                          R"({"uid":1000002,"status":-1,"deltaGold":0},{"uid":1000004,"status":-1,"deltaGold":-20},{"uid":1000003,"status":1,"deltaGold":40}]})");
+  const Value push = json(
+      R"({"uid":1000003,"action":10,"allPoint":2,"settles":[{"uid":1000001,"status":-1,"deltaGold":-20},)"
+      R"({"uid":1000002,"status":-1,"deltaGold":0},{"uid":1000004,"status":-1,"deltaGold":-20},{"uid":1000003,"status":1,"deltaGold":40}]})");
   EXPECT_TRUE(seat->checkRealTimeSettle(push));
   EXPECT_FALSE(seat->checkRealTimeSettle(json(R"({"settles":[{"uid":1000009,"status":1,"deltaGold":5}]})")));
   EXPECT_FALSE(seat->checkRealTimeSettle(json(R"({"action":10})")));

@@ -41,7 +41,8 @@ class VariantActionStepTest : public test::VariantFixture {
       seats = {{-1000, 0, kDiscarder}, {-1001, 0, kWaiter}, {-1002, 0, thirdSeat}, {-1003, 0, fourthSeat}};
     }
     auto seat = createSeatDataForGameType(
-        gameType, test::seatTable(roomJson(test::roomWithBase(kGameSingleMode, gameType, 10)), -1000, seats, last, "", 41));
+        gameType,
+        test::seatTable(roomJson(test::roomWithBase(kGameSingleMode, gameType, 10)), -1000, seats, last, "", 41));
     EXPECT_TRUE(seat) << gameType;
     return seat;
   }
@@ -73,12 +74,12 @@ TEST_F(VariantActionStepTest, ARaVaravTableHoldsEveryPlayerWhileSomebodyMustRech
     const char* fourthSeat;
     bool waiterMayWin;
   };
-  for (const Case& k : {Case{kRaVaravXueLiuGame, R"("lack":1)", true},
-                        Case{kRaVaravXueLiuGame, R"("lack":1,"chargeStatus":1)", false},
-                        Case{kRaVaravFengKuangGame, R"("lack":1)", true},
-                        Case{kRaVaravFengKuangGame, R"("lack":1,"chargeStatus":1)", false},
-                        Case{kRaVaravXueZhanGame, R"("lack":1)", true},
-                        Case{kRaVaravXueZhanGame, R"("lack":1,"chargeStatus":1)", false}}) {
+  for (const Case& k :
+       {Case{kRaVaravXueLiuGame, R"("lack":1)", true}, Case{kRaVaravXueLiuGame, R"("lack":1,"chargeStatus":1)", false},
+        Case{kRaVaravFengKuangGame, R"("lack":1)", true},
+        Case{kRaVaravFengKuangGame, R"("lack":1,"chargeStatus":1)", false},
+        Case{kRaVaravXueZhanGame, R"("lack":1)", true},
+        Case{kRaVaravXueZhanGame, R"("lack":1,"chargeStatus":1)", false}}) {
     SCOPED_TRACE("game type " + std::to_string(k.gameType) + " with " + k.fourthSeat);
     auto seat = table(k.gameType, kDrawn, R"("lack":1)", k.fourthSeat);
     ASSERT_TRUE(seat);
@@ -110,7 +111,8 @@ TEST_F(VariantActionStepTest, AWinEndsTheGuiYangHandButNotTheRaVaravOne) {
     EXPECT_EQ(seat->getStatus(), k.ends ? kSeatEnd : kSeatPlaying);
     EXPECT_EQ(flips.events.size(), k.gameType == kGuiYangZhuoJiGame ? 1u : 0u);
     if (!k.ends) {
-      EXPECT_EQ(seat->getLastActionData()->getNextUids(), (std::vector<std::int64_t>{-1002})) << "the player after the winner";
+      EXPECT_EQ(seat->getLastActionData()->getNextUids(), (std::vector<std::int64_t>{-1002}))
+          << "the player after the winner";
     }
   }
 }

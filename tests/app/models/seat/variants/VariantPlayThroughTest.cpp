@@ -16,11 +16,11 @@
 #include "app/mahjong-zn/ZnRoot.h"
 #include "app/mahjong-zn/zn_adapter.h"
 #include "app/models/seat/VariantTables.h"
-#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjDaZhong/DaZhongSeatData.h"
 #include "app/models/seat/mjErRen/ErRenSeatData.h"
 #include "app/models/seat/mjFengKuangXueZhan/FengKuangXueZhanSeatData.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatData.h"
+#include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjXueLiuChengHe/XueLiuChengHeSeatData.h"
 #include "app/models/seat/mjXueZhanDaoDi/XueZhanDaoDiSeatData.h"
 #include "app/models/seat/table/SeatManagerTestSupport.h"
@@ -42,9 +42,7 @@ class VariantPlayThroughTest : public test::SeatManagerFixture {
   void TearDown() override {
     zn::ZnEngine::setShared(nullptr);
     zn::setZnDebugForTests(true);
-    for (int gameType = 1; gameType <= 6; ++gameType) {
-      registerSeatDataClass(gameType, nullptr);
-    }
+    for (int gameType = 1; gameType <= 6; ++gameType) { registerSeatDataClass(gameType, nullptr); }
     SeatManagerFixture::TearDown();
   }
   // The table model's defaults play: the smart engine's bridge deals and moves.
@@ -58,8 +56,9 @@ class VariantPlayThroughTest : public test::SeatManagerFixture {
     r.fee = 0;
     rooms_.push_back(r);
     manager_->setRoomData(r);
-    const std::vector<std::int64_t> uids = gameType == kGuoBiaoErRenGame ? std::vector<std::int64_t>{-1000, -1001}
-                                                                        : std::vector<std::int64_t>{-1000, -1001, -1002, -1003};
+    const std::vector<std::int64_t> uids = gameType == kGuoBiaoErRenGame
+                                               ? std::vector<std::int64_t>{-1000, -1001}
+                                               : std::vector<std::int64_t>{-1000, -1001, -1002, -1003};
     Value t = manager_->createSingleGame(-1000, joining(r, uids));
     EXPECT_TRUE(t.isMap()) << gameType;
     if (!t.isMap()) return nullptr;
@@ -113,14 +112,18 @@ TEST_F(VariantPlayThroughTest, EveryVariantIsCreatedByTheManagerAndPlayedToItsEn
     int players;
     int startStatus;
   } cases[] = {
-      {kGuoBiaoErRenGame, [](const SeatData& s) { return dynamic_cast<const ErRenSeatData*>(&s) != nullptr; }, 2, kSeatPlaying},
-      {kGuoBiaoDaZhongGame, [](const SeatData& s) { return dynamic_cast<const DaZhongSeatData*>(&s) != nullptr; }, 4, kSeatPlaying},
-      {kRaVaravXueLiuGame, [](const SeatData& s) { return dynamic_cast<const XueLiuChengHeSeatData*>(&s) != nullptr; }, 4, kSeatLack},
-      {kRaVaravFengKuangGame, [](const SeatData& s) { return dynamic_cast<const FengKuangXueZhanSeatData*>(&s) != nullptr; }, 4,
-       kSeatLack},
-      {kGuiYangZhuoJiGame, [](const SeatData& s) { return dynamic_cast<const GuiYangZhuoJiSeatData*>(&s) != nullptr; }, 4,
+      {kGuoBiaoErRenGame, [](const SeatData& s) { return dynamic_cast<const ErRenSeatData*>(&s) != nullptr; }, 2,
        kSeatPlaying},
-      {kRaVaravXueZhanGame, [](const SeatData& s) { return dynamic_cast<const XueZhanDaoDiSeatData*>(&s) != nullptr; }, 4, kSeatLack},
+      {kGuoBiaoDaZhongGame, [](const SeatData& s) { return dynamic_cast<const DaZhongSeatData*>(&s) != nullptr; }, 4,
+       kSeatPlaying},
+      {kRaVaravXueLiuGame, [](const SeatData& s) { return dynamic_cast<const XueLiuChengHeSeatData*>(&s) != nullptr; },
+       4, kSeatLack},
+      {kRaVaravFengKuangGame,
+       [](const SeatData& s) { return dynamic_cast<const FengKuangXueZhanSeatData*>(&s) != nullptr; }, 4, kSeatLack},
+      {kGuiYangZhuoJiGame, [](const SeatData& s) { return dynamic_cast<const GuiYangZhuoJiSeatData*>(&s) != nullptr; },
+       4, kSeatPlaying},
+      {kRaVaravXueZhanGame, [](const SeatData& s) { return dynamic_cast<const XueZhanDaoDiSeatData*>(&s) != nullptr; },
+       4, kSeatLack},
   };
   for (const Case& c : cases) {
     for (std::uint32_t seed : {3u, 8u}) {
@@ -160,7 +163,6 @@ TEST_F(VariantPlayThroughTest, EveryVariantIsCreatedByTheManagerAndPlayedToItsEn
     }
   }
 }
-
 
 TEST_F(VariantPlayThroughTest, AVoidSuitTutorialDealsTheShippedHandsOfItsHallAndStartsWithTheVoidSuits) {
   aiModeSwitches() = AiModeSwitches{};  // the table's own dealer

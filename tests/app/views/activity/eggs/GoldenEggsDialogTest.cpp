@@ -97,11 +97,11 @@ TEST_F(GoldenEggsDialogTest, EachStateOfTheHenShowsItsParts) {
     std::int64_t endTime;
   };
   const Case cases[] = {
-      {"ready", ready(), false, true, true, true, false, true, false, GoldenEggsAlertLayer::kReadyTalk, 100, "宝箱碎片", "x2",
-       "idle", server_ + 600},
+      {"ready", ready(), false, true, true, true, false, true, false, GoldenEggsAlertLayer::kReadyTalk, 100, "宝箱碎片",
+       "x2", "idle", server_ + 600},
       // 30 of the 100 seconds of the wait are gone.
-      {"eating", eating(), true, false, false, true, true, true, true, GoldenEggsAlertLayer::kEatingTalk, 30, "黄金宝箱: ",
-       "3/10", "eat", server_ + 70},
+      {"eating", eating(), true, false, false, true, true, true, true, GoldenEggsAlertLayer::kEatingTalk, 30,
+       "黄金宝箱: ", "3/10", "eat", server_ + 70},
       {"away", record(5, server_, server_, server_), false, false, false, false, false, false, false,
        GoldenEggsAlertLayer::kAwayTalk, 0, "", "", "idle", 0},
   };
@@ -139,9 +139,7 @@ TEST_F(GoldenEggsDialogTest, EachStateOfTheHenShowsItsParts) {
       EXPECT_EQ(d->getTipCount()->getString(), "7");
       EXPECT_EQ(d->getTipName()->getString(), "黄金宝箱");
     }
-    if (k.endTime) {
-      EXPECT_EQ(d->getEndTime(), k.endTime);
-    }
+    if (k.endTime) { EXPECT_EQ(d->getEndTime(), k.endTime); }
     c->getAlertRootLayer()->popAllAlertLayer(true);
     frames(10);
   }

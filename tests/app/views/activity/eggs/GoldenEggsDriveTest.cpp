@@ -39,7 +39,8 @@ class GoldenEggsDriveTest : public LoopbackHomeDrive {
     });
   }
   DriverSession start() {
-    return DriverSession({"--skip-launch", "--online-param", "goldenEggsOpen=1", "--online-param", "guideOpen=0"}, loopbackStore());
+    return DriverSession({"--skip-launch", "--online-param", "goldenEggsOpen=1", "--online-param", "guideOpen=0"},
+                         loopbackStore());
   }
   // Home, logged in, the hen's icon in the left column, tapped until the dialog shows.
   void openHen(DriverSession& client) {
@@ -101,9 +102,7 @@ TEST_F(GoldenEggsDriveTest, TakingTheEggSendsTheClaimAndTheRewardsCloseShowsTheH
   ASSERT_TRUE(client.tap(*receive));
   ASSERT_TRUE(client.until([&] { return game_->count(kAward) == 1; }, 5));
   for (const auto& r : game_->received()) {
-    if (r.name == kAward) {
-      EXPECT_EQ(r.body["uid"].asInt(), kUid);
-    }
+    if (r.name == kAward) { EXPECT_EQ(r.body["uid"].asInt(), kUid); }
   }
   // The reward dialog shows above the hen; its confirm closes it and the hen eats.
   ASSERT_TRUE(client.until([&] { return client.shows("确") || client.shows("收下"); }, 5)) << texts(client);

@@ -52,7 +52,8 @@ class HongBaoWithdrawalTest : public DialogsTest {
       return Value::map({{"code", 200}, {"red", fen}, {"redCode", code}, {"bindWx", bound}});
     });
     bool answered = false;
-    regMsg(listener_, [&answered](const MsgEvent&) { answered = true; }, "responseGetHongBaoInfo");
+    regMsg(
+        listener_, [&answered](const MsgEvent&) { answered = true; }, "responseGetHongBaoInfo");
     ASSERT_TRUE(gMgr().getHongBaoManager().requestGetHongBaoInfo());
     ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return answered; }));
     unregAllMsg(listener_);
@@ -107,9 +108,7 @@ TEST_F(HongBaoWithdrawalTest, TheWithdrawButtonFollowsTheBalanceTheBindingAndWeC
     tapNode(*tab->getWithdrawButton());
     settleDialogs();
     EXPECT_EQ(opened_.size(), k.url ? 1u : 0u);
-    if (k.url && !opened_.empty()) {
-      EXPECT_EQ(opened_.back(), k.url);
-    }
+    if (k.url && !opened_.empty()) { EXPECT_EQ(opened_.back(), k.url); }
     if (k.toast) {
       ASSERT_EQ(toastTexts(*c).size(), toasts + 1);
       EXPECT_EQ(toastTexts(*c).back(), k.toast);
@@ -153,7 +152,8 @@ TEST_F(HongBaoWithdrawalTest, TheHelpButtonOpensTheStepsWhoseCopyButtonsCopyTheA
   // Pages 1 and 7 have no copy button.
   const auto& copies = steps->getCopyButtons();
   ASSERT_EQ(copies.size(), 8u);
-  for (int page = 1; page <= 8; ++page) EXPECT_EQ(copies[static_cast<std::size_t>(page - 1)] != nullptr, page != 1 && page != 7) << page;
+  for (int page = 1; page <= 8; ++page)
+    EXPECT_EQ(copies[static_cast<std::size_t>(page - 1)] != nullptr, page != 1 && page != 7) << page;
   // Centres 182 points from the page's right on pages 2-4, 212 on 5, 6 and 8.
   const float width = TiXianLiuChengAlertLayer::kPageSize.width;
   EXPECT_NEAR(copies[1]->getPositionX(), width * 2 - 182.0f, 0.5f);

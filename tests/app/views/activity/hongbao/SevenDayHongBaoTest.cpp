@@ -80,11 +80,13 @@ TEST_F(SevenDayHongBaoTest, EachCardShowsItsDayByItsStatus) {
     bool glow;
     bool grey;
   };
-  const Look looks[7] = {
-      {0, false, "public_icon_status_1_ylq.png", false, true},  {-1, false, "public_icon_status_1_ygq.png", false, true},
-      {1, false, "public_icon_status_1_klq.png", true, false},  {2, true, "", false, false},
-      {2, true, "", false, false},                              {2, true, "", false, false},
-      {2, true, "", false, false}};
+  const Look looks[7] = {{0, false, "public_icon_status_1_ylq.png", false, true},
+                         {-1, false, "public_icon_status_1_ygq.png", false, true},
+                         {1, false, "public_icon_status_1_klq.png", true, false},
+                         {2, true, "", false, false},
+                         {2, true, "", false, false},
+                         {2, true, "", false, false},
+                         {2, true, "", false, false}};
   for (std::size_t i = 0; i < 7; ++i) {
     SCOPED_TRACE(i + 1);
     const auto& card = cards[i];
@@ -101,8 +103,10 @@ TEST_F(SevenDayHongBaoTest, EachCardShowsItsDayByItsStatus) {
   const auto& buttons = tab->getPanel()->getCardButtons();
   EXPECT_FLOAT_EQ(buttons[0]->getPositionY(), buttons[3]->getPositionY());
   EXPECT_GT(buttons[0]->getPositionY(), buttons[4]->getPositionY());
-  EXPECT_NEAR((buttons[4]->getPositionX() + buttons[6]->getPositionX()) / 2.0f, ShouQiHongBaoPanel::kSize.width / 2.0f, 0.5f);
-  EXPECT_NEAR((buttons[0]->getPositionX() + buttons[3]->getPositionX()) / 2.0f, ShouQiHongBaoPanel::kSize.width / 2.0f, 0.5f);
+  EXPECT_NEAR((buttons[4]->getPositionX() + buttons[6]->getPositionX()) / 2.0f, ShouQiHongBaoPanel::kSize.width / 2.0f,
+              0.5f);
+  EXPECT_NEAR((buttons[0]->getPositionX() + buttons[3]->getPositionX()) / 2.0f, ShouQiHongBaoPanel::kSize.width / 2.0f,
+              0.5f);
 }
 
 TEST_F(SevenDayHongBaoTest, ATapOnACardTellsWhyOrClaimsTodaysPacket) {
@@ -164,8 +168,9 @@ TEST_F(SevenDayHongBaoTest, AClaimAnswerOpensTheRevealShowsTheDayOneBubbleOnceAn
   // The server counts the claim, then answers it.
   gMgr().getHongBaoManager().setRedSignStatus(1);
   sendMsg("responseRedSignAward",
-          Value::map({{"code", 200}, {"data", Value::map({{"items", Value::list({Value::map({{"id", 401}, {"count", 60}}),
-                                                                                 Value::map({{"id", 401}, {"count", 28}})})}})}}));
+          Value::map({{"code", 200},
+                      {"data", Value::map({{"items", Value::list({Value::map({{"id", 401}, {"count", 60}}),
+                                                                  Value::map({{"id", 401}, {"count", 28}})})}})}}));
   frames(2);
   auto d = reveal(*c);
   ASSERT_NE(d, nullptr);
@@ -196,7 +201,8 @@ TEST_F(SevenDayHongBaoTest, ADoubleDayClaimPassesTheWholeAmountToTheReveal) {
   auto c = enter("ProbeScene");
   auto tab = openTab(*c);
   sendMsg("responseRedSignAward",
-          Value::map({{"code", 200}, {"data", Value::map({{"items", Value::list({Value::map({{"id", 401}, {"count", 176}})})}})}}));
+          Value::map({{"code", 200},
+                      {"data", Value::map({{"items", Value::list({Value::map({{"id", 401}, {"count", 176}})})}})}}));
   frames(2);
   auto d = reveal(*c);
   ASSERT_NE(d, nullptr);
@@ -262,8 +268,9 @@ TEST_F(SevenDayHongBaoTest, TheScreenShowsTheCardsByTheirStatus) {
   EXPECT_TRUE(near(colourAt(6), {249, 168, 37, 255}, 30)) << "yellow";
   const eng::Color4B grey = colourAt(1);
   EXPECT_LT(grey.r, 200);
-  EXPECT_TRUE(near(grey, {static_cast<std::uint8_t>(249 * 171 / 255), static_cast<std::uint8_t>(168 * 171 / 255),
-                          static_cast<std::uint8_t>(37 * 171 / 255), 255},
+  EXPECT_TRUE(near(grey,
+                   {static_cast<std::uint8_t>(249 * 171 / 255), static_cast<std::uint8_t>(168 * 171 / 255),
+                    static_cast<std::uint8_t>(37 * 171 / 255), 255},
                    30))
       << "greyed";
 }

@@ -63,9 +63,7 @@ TEST_F(ActivityVoteLayerTest, CampsStandInOneCentredRowByTheirNumber) {
     for (std::size_t i = 0; i < nodes.size(); ++i) {
       // In ascending camp order.
       EXPECT_EQ(nodes[i]->getCampId(), static_cast<std::int64_t>(i + 1));
-      if (i > 0) {
-        EXPECT_FLOAT_EQ(nodes[i]->getPositionX() - nodes[i - 1]->getPositionX(), k.spacing);
-      }
+      if (i > 0) { EXPECT_FLOAT_EQ(nodes[i]->getPositionX() - nodes[i - 1]->getPositionX(), k.spacing); }
       sum += nodes[i]->getPositionX();
     }
     EXPECT_FLOAT_EQ(sum / static_cast<float>(nodes.size()), ActivityVoteLayer::kSize.width / 2.0f);
@@ -88,12 +86,35 @@ TEST_F(ActivityVoteLayerTest, TheViewFollowsThePhaseAndTheOwnEntry) {
   const std::vector<Case> cases = {
       {"voting, no vote", kStart + 10, Value(), vote::kVoteView, false, {3001, 101, 101, 101}, "", "", ""},
       {"closed, no vote", kEnd + 10, own(0, 0, 0), vote::kResultsView, false, {3001, 101, 101, 101}, "", "", ""},
-      {"voting, rank 1", kStart + 10, own(2, 120, 1), vote::kResultsView, true, {3001, 101}, "", "汤圆榜排名：", "第1名"},
+      {"voting, rank 1",
+       kStart + 10,
+       own(2, 120, 1),
+       vote::kResultsView,
+       true,
+       {3001, 101},
+       "",
+       "汤圆榜排名：",
+       "第1名"},
       {"voting, rank 3", kStart + 10, own(2, 120, 3), vote::kResultsView, true, {101}, "", "汤圆榜排名：", "第3名"},
       // Camp 3 is not winning: the losing band from 100 points; 40 is below it.
-      {"not ranked, below the band", kStart + 10, own(3, 40, 0), vote::kResultsView, true, {}, "100积分可获奖", "年糕榜排名：",
+      {"not ranked, below the band",
+       kStart + 10,
+       own(3, 40, 0),
+       vote::kResultsView,
+       true,
+       {},
+       "100积分可获奖",
+       "年糕榜排名：",
        "未上榜"},
-      {"not ranked, in the band", kStart + 10, own(3, 140, 0), vote::kResultsView, true, {101}, "", "年糕榜排名：", "未上榜"},
+      {"not ranked, in the band",
+       kStart + 10,
+       own(3, 140, 0),
+       vote::kResultsView,
+       true,
+       {101},
+       "",
+       "年糕榜排名：",
+       "未上榜"},
       {"a camp the record lacks", kStart + 10, own(9, 5, 0), vote::kResultsView, true, {}, "", "榜排名：", "未上榜"},
   };
   for (const Case& k : cases) {
@@ -196,7 +217,8 @@ TEST_F(ActivityVoteLayerTest, VotesAndRankInfoReachTheGameServerByPhase) {
   ASSERT_NO_FATAL_FAILURE(connectLiveServer());
   gameServer_->respond(kVote, [](const Value&) -> std::optional<Value> { return std::nullopt; });
   gameServer_->respond(kRankInfo, [](const Value&) -> std::optional<Value> {
-    return Value::map({{"code", 200}, {"itemRanks", Value::list()}, {"playerRank", Value::map({{"voteId", 2}, {"point", 10}})}});
+    return Value::map(
+        {{"code", 200}, {"itemRanks", Value::list()}, {"playerRank", Value::map({{"voteId", 2}, {"point", 10}})}});
   });
   store(record());
   now_ = kStart + 10;
@@ -240,7 +262,8 @@ TEST_F(ActivityVoteLayerTest, OutsideVotingAVoteOnlyToastsAndTheRefreshStops) {
     std::size_t rankInfoOnEntry;
   };
   std::size_t asked = 0;
-  for (const Case& k : {Case{kStart - 100, ActivityVoteLayer::kNotYet, 0}, Case{kEnd + 100, ActivityVoteLayer::kOver, 1}}) {
+  for (const Case& k :
+       {Case{kStart - 100, ActivityVoteLayer::kNotYet, 0}, Case{kEnd + 100, ActivityVoteLayer::kOver, 1}}) {
     SCOPED_TRACE(k.toast);
     now_ = k.at;
     store(record());
@@ -248,9 +271,7 @@ TEST_F(ActivityVoteLayerTest, OutsideVotingAVoteOnlyToastsAndTheRefreshStops) {
     auto tab = openTab(*c);
     frames(10);
     asked += k.rankInfoOnEntry;
-    if (asked) {
-      ASSERT_TRUE(received(kRankInfo, asked));
-    }
+    if (asked) { ASSERT_TRUE(received(kRankInfo, asked)); }
     const std::size_t toasts = toastTexts(*c).size();
     tab->supportVoteItem(1);
     ASSERT_EQ(toastTexts(*c).size(), toasts + 1);

@@ -34,7 +34,8 @@ class VoteDialogsTest : public VoteMatchTest {
   }
   static std::shared_ptr<RZButton> rowButton(GridViewLayer& grid, int index, std::int64_t type) {
     auto cell = grid.getCell(index);
-    return cell ? std::dynamic_pointer_cast<RZButton>(cell->getChildByName("votePointButton_" + std::to_string(type))) : nullptr;
+    return cell ? std::dynamic_pointer_cast<RZButton>(cell->getChildByName("votePointButton_" + std::to_string(type)))
+                : nullptr;
   }
   static Value points(std::int64_t type, std::int64_t total, std::int64_t day) {
     return Value::map({{"pointType", type}, {"totalPoint", total}, {"dayPoint", day}});
@@ -47,8 +48,14 @@ class VoteDialogsTest : public VoteMatchTest {
     return out;
   }
   static Value player(std::int64_t rank, std::int64_t point, const char* name) {
-    return Value::map({{"rank", rank}, {"point", point}, {"uid", 9000 + rank}, {"nickname", name}, {"sex", 1}, {"lv", 7},
-                       {"city", "成都"}, {"vipLevel", 2}});
+    return Value::map({{"rank", rank},
+                       {"point", point},
+                       {"uid", 9000 + rank},
+                       {"nickname", name},
+                       {"sex", 1},
+                       {"lv", 7},
+                       {"city", "成都"},
+                       {"vipLevel", 2}});
   }
 };
 
@@ -57,18 +64,35 @@ TEST_F(VoteDialogsTest, GetPointRowsFollowTheRulesAndTheOwnEntry) {
     const char* name;
     std::int64_t at;
     Value pointList;
-    bool cheerButton;   // else the stamp
+    bool cheerButton;  // else the stamp
     bool cheerEnabled;
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
-      {"no records, voting", kStart + 10, Value::list(), true, true,
+      {"no records, voting",
+       kStart + 10,
+       Value::list(),
+       true,
+       true,
        {"助威总得分：0（今日助威：0）", "牌局总得分：0（今日得分：0）"}},
-      {"cheered today", kStart + 10, Value::list({points(1, 30, 10), points(2, 44, 4)}), false, false,
+      {"cheered today",
+       kStart + 10,
+       Value::list({points(1, 30, 10), points(2, 44, 4)}),
+       false,
+       false,
        {"助威总得分：30（今日助威：10）", "牌局总得分：44（今日得分：4）"}},
-      {"before the start", kStart - 10, Value::list({points(2, 5, 0)}), true, false,
+      {"before the start",
+       kStart - 10,
+       Value::list({points(2, 5, 0)}),
+       true,
+       false,
        {"助威总得分：0（今日助威：0）", "牌局总得分：5（今日得分：0）"}},
-      {"after the end", kEnd + 10, Value::list(), true, false, {"助威总得分：0（今日助威：0）", "牌局总得分：0（今日得分：0）"}},
+      {"after the end",
+       kEnd + 10,
+       Value::list(),
+       true,
+       false,
+       {"助威总得分：0（今日助威：0）", "牌局总得分：0（今日得分：0）"}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -87,9 +111,7 @@ TEST_F(VoteDialogsTest, GetPointRowsFollowTheRulesAndTheOwnEntry) {
     auto cheer = rowButton(*d->getGrid(), 1, 1);
     EXPECT_EQ(static_cast<bool>(cheer), k.cheerButton);
     EXPECT_EQ(static_cast<bool>(cell->getChildByName("votePointCheered")), !k.cheerButton);
-    if (cheer) {
-      EXPECT_EQ(cheer->getEnabled(), k.cheerEnabled);
-    }
+    if (cheer) { EXPECT_EQ(cheer->getEnabled(), k.cheerEnabled); }
     auto game = rowButton(*d->getGrid(), 2, 2);
     ASSERT_TRUE(game);
     EXPECT_TRUE(game->getEnabled());
@@ -150,9 +172,12 @@ TEST_F(VoteDialogsTest, GoingToAGameKeepsARunningRobotChallengeInItsHall) {
   };
   const std::vector<Case> cases = {
       {"no challenge", Value(), false},
-      {"running", Value::map({{"surpassStatus", 2}, {"hallId", 102}, {"roomLevel", 3}, {"endTime", kStart + 7200}}), true},
-      {"running but over", Value::map({{"surpassStatus", 2}, {"hallId", 102}, {"roomLevel", 3}, {"endTime", kStart}}), false},
-      {"not running", Value::map({{"surpassStatus", 3}, {"hallId", 102}, {"roomLevel", 3}, {"endTime", kStart + 7200}}), false},
+      {"running", Value::map({{"surpassStatus", 2}, {"hallId", 102}, {"roomLevel", 3}, {"endTime", kStart + 7200}}),
+       true},
+      {"running but over", Value::map({{"surpassStatus", 2}, {"hallId", 102}, {"roomLevel", 3}, {"endTime", kStart}}),
+       false},
+      {"not running", Value::map({{"surpassStatus", 3}, {"hallId", 102}, {"roomLevel", 3}, {"endTime", kStart + 7200}}),
+       false},
   };
   const std::int64_t quickStart = gMgr().getHallManager().getHomeQuickStartHallId();
   ASSERT_NE(quickStart, 102) << "the cases need another hall than the challenge's";

@@ -22,13 +22,17 @@ class VoteDriveTest : public LoopbackHomeDrive {
       return Value::map({{"itemId", id}, {"name", name}, {"voteTips", tips}});
     };
     const Value match = Value::map(
-        {{"dataActivty", Value::map({{"startTimestamp", now - 3600}, {"endTimestamp", now + 2 * 86400},
+        {{"dataActivty", Value::map({{"startTimestamp", now - 3600},
+                                     {"endTimestamp", now + 2 * 86400},
                                      {"showEndTimestamp", now + 3 * 86400}})},
          {"tabName", "年味大比拼"},
-         {"voteItems", Value::list({camp(1, "饺子", "北方之选"), camp(2, "汤圆", "南方之选"), camp(3, "年糕", "年年高升")})},
-         {"rankAwardItems", Value::list({Value::map({{"rank", Value::list({1, 3})},
-                                                     {"items", Value::list({Value::map({{"id", 101}, {"count", 5000}})})}})})},
-         {"pointConf", Value::list({Value::map({{"pointType", 1}, {"basePoint", 10}}), Value::map({{"pointType", 2}, {"basePoint", 2}})})},
+         {"voteItems",
+          Value::list({camp(1, "饺子", "北方之选"), camp(2, "汤圆", "南方之选"), camp(3, "年糕", "年年高升")})},
+         {"rankAwardItems",
+          Value::list({Value::map(
+              {{"rank", Value::list({1, 3})}, {"items", Value::list({Value::map({{"id", 101}, {"count", 5000}})})}})})},
+         {"pointConf", Value::list({Value::map({{"pointType", 1}, {"basePoint", 10}}),
+                                    Value::map({{"pointType", 2}, {"basePoint", 2}})})},
          {"ruleMsg", "为你的阵营助威"}});
     game_->respond("votematch_get_info", [match](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}, {"activityInfo", match}});
@@ -38,7 +42,8 @@ class VoteDriveTest : public LoopbackHomeDrive {
       return Value::map({{"code", 200}});
     });
     game_->respond("votematch_get_rank_info", [this](const Value&) -> std::optional<Value> {
-      Value ranks = Value::list({Value::map({{"id", 1}, {"rank", 2}, {"point", 300}}), Value::map({{"id", 2}, {"rank", 1}, {"point", 500}})});
+      Value ranks = Value::list(
+          {Value::map({{"id", 1}, {"rank", 2}, {"point", 300}}), Value::map({{"id", 2}, {"rank", 1}, {"point", 500}})});
       Value answer = Value::map({{"code", 200}, {"itemRanks", ranks}});
       if (voted_ != 0) answer.set("playerRank", Value::map({{"voteId", voted_.load()}, {"point", 0}, {"rank", 0}}));
       return answer;

@@ -48,15 +48,21 @@ class VoteMatchTest : public DialogsTest {
     Value items = Value::list();
     for (int i = camps; i >= 1; --i) items.push(camp(i, kNames[i - 1]));
     return Value::map(
-        {{"dataActivty", Value::map({{"startTimestamp", kStart}, {"endTimestamp", kEnd}, {"showEndTimestamp", kShowEnd}})},
+        {{"dataActivty",
+          Value::map({{"startTimestamp", kStart}, {"endTimestamp", kEnd}, {"showEndTimestamp", kShowEnd}})},
          {"voteItems", items},
          {"rankAwardItems",
-          Value::list({Value::map({{"rank", Value::list({1, 1})}, {"items", Value::list({item(3001, 7), item(101, 9000)})}}),
-                       Value::map({{"rank", Value::list({2, 3})}, {"items", Value::list({item(101, 5000)})}})})},
-         {"pointAwardItems",
-          Value::list({Value::map({{"isWinRank", false}, {"pointRange", Value::list({100, -1})}, {"items", Value::list({item(101, 300)})}}),
-                       Value::map({{"isWinRank", true}, {"pointRange", Value::list({50, -1})}, {"items", Value::list({item(101, 800)})}})})},
-         {"pointConf", Value::list({Value::map({{"pointType", 2}, {"basePoint", 3}}), Value::map({{"pointType", 1}, {"basePoint", 10}}),
+          Value::list(
+              {Value::map({{"rank", Value::list({1, 1})}, {"items", Value::list({item(3001, 7), item(101, 9000)})}}),
+               Value::map({{"rank", Value::list({2, 3})}, {"items", Value::list({item(101, 5000)})}})})},
+         {"pointAwardItems", Value::list({Value::map({{"isWinRank", false},
+                                                      {"pointRange", Value::list({100, -1})},
+                                                      {"items", Value::list({item(101, 300)})}}),
+                                          Value::map({{"isWinRank", true},
+                                                      {"pointRange", Value::list({50, -1})},
+                                                      {"items", Value::list({item(101, 800)})}})})},
+         {"pointConf", Value::list({Value::map({{"pointType", 2}, {"basePoint", 3}}),
+                                    Value::map({{"pointType", 1}, {"basePoint", 10}}),
                                     Value::map({{"pointType", 2}, {"basePoint", 1}})})}});
   }
   // The player's own entry.
@@ -66,7 +72,8 @@ class VoteMatchTest : public DialogsTest {
   // A rank info with the camps' rows {id, rank, point} and the own entry.
   static Value rankInfo(std::vector<std::array<std::int64_t, 3>> rows, Value self) {
     Value list = Value::list();
-    for (const auto& r : rows) list.push(Value::map({{"id", r[0]}, {"rank", r[1]}, {"point", r[2]}, {"isWin", r[1] == 1}}));
+    for (const auto& r : rows)
+      list.push(Value::map({{"id", r[0]}, {"rank", r[1]}, {"point", r[2]}, {"isWin", r[1] == 1}}));
     return Value::map({{"itemRanks", list}, {"playerRank", self}});
   }
   static void store(const Value& match, const Value& ranks = Value()) {

@@ -50,8 +50,12 @@ TEST_F(VoteRulesDialogTest, TheWaysOfEarningRanksAndAwardsReadAsThePlayerSeesThe
     Value rank;
     const char* text;
   };
-  const Rank ranks[] = {{Value::list({1, 1}), "第1名"},  {Value::list({2, 10}), "第2~10名"}, {Value::list({11, -1}), "第11~ 名"},
-                        {Value::list({3}), ""},          {Value("1-3"), ""},               {Value(), ""}};
+  const Rank ranks[] = {{Value::list({1, 1}), "第1名"},
+                        {Value::list({2, 10}), "第2~10名"},
+                        {Value::list({11, -1}), "第11~ 名"},
+                        {Value::list({3}), ""},
+                        {Value("1-3"), ""},
+                        {Value(), ""}};
   for (const Rank& r : ranks) EXPECT_EQ(voterules::rankText(r.rank), r.text) << r.rank.toJson();
 
   // 3001 is time-limited in the item table, 101 is not; an unknown id reads as such.
@@ -82,12 +86,14 @@ TEST_F(VoteRulesDialogTest, ThePagesNumberTheirSectionsAndFillTheirTables) {
       {{"ruleMsg", "每天为你的阵营助威"},
        {"pointConf", Value::list({Value::map({{"pointType", 1}, {"basePoint", 10}}),
                                   Value::map({{"pointType", 2}, {"basePoint", 3}, {"hallIds", Value::list({103})}})})},
-       {"vipPointConf", Value::list({Value::map({{"vipLevel", 1}, {"buffer", 10}}), Value::map({{"vipLevel", 5}, {"buffer", 50}})})},
+       {"vipPointConf",
+        Value::list({Value::map({{"vipLevel", 1}, {"buffer", 10}}), Value::map({{"vipLevel", 5}, {"buffer", 50}})})},
        {"pointAwardItems", Value::list({Value::map({{"isWinRank", true}, {"items", Value::list({item(101, 2000)})}}),
                                         Value::map({{"isWinRank", false}, {"items", Value::list({item(101, 500)})}})})},
-       {"rankAwardItems", Value::list({Value::map({{"rank", Value::list({1, 1})}, {"items", Value::list({item(3001, 7)})}}),
-                                       Value::map({{"rank", Value::list({2, 10})}, {"items", Value::list({item(101, 8000)})}}),
-                                       Value::map({{"rank", Value("bad")}, {"items", Value::list({item(101, 1)})}})})}});
+       {"rankAwardItems",
+        Value::list({Value::map({{"rank", Value::list({1, 1})}, {"items", Value::list({item(3001, 7)})}}),
+                     Value::map({{"rank", Value::list({2, 10})}, {"items", Value::list({item(101, 8000)})}}),
+                     Value::map({{"rank", Value("bad")}, {"items", Value::list({item(101, 1)})}})})}});
   auto d = open(*c, record);
   auto content = d->getContent();
   auto point = content->getContentById(2);

@@ -42,8 +42,9 @@ class DiscardsClearOfHeadsTest : public TableUiTest {
     TableUiTest::SetUp();
     table_ = eng::Node::create();
     current_->addChild(table_, 5);
-    const std::vector<std::shared_ptr<OutCardsNodeBase>> areas{BottomOutCardsNode::create(), RightOutCardsNode::create(),
-                                                               TopOutCardsNode::create(), LeftOutCardsNode::create()};
+    const std::vector<std::shared_ptr<OutCardsNodeBase>> areas{BottomOutCardsNode::create(),
+                                                               RightOutCardsNode::create(), TopOutCardsNode::create(),
+                                                               LeftOutCardsNode::create()};
     for (const auto& area : areas) {
       table_->addChild(area);
       area->resetData(discards(static_cast<int>(area->getCardNodeArr().size())), {}, std::nullopt, false);

@@ -86,8 +86,8 @@ TEST_F(GameHeadNodeTest, AmountsUseHundredMillionsAndTenMillions) {
     std::int64_t amount;
     const char* shown;
   };
-  const Case cases[] = {{99999999, "99999999"},      {100000000, "1亿"},        {150000000, "1亿5千万"},
-                        {105000000, "1亿"},          {250000000000, "2500亿"}, {0, "0"}};
+  const Case cases[] = {{99999999, "99999999"}, {100000000, "1亿"},       {150000000, "1亿5千万"},
+                        {105000000, "1亿"},     {250000000000, "2500亿"}, {0, "0"}};
   auto h = head();
   h->resetData(player("\"uid\":3"));
   for (const Case& c : cases) {
@@ -137,9 +137,9 @@ TEST_F(GameHeadNodeTest, TheVipBadgeShowsAPositiveLevelOnlyWhenSwitchedOn) {
   EXPECT_FALSE(h->getVipBadge()->isVisible());
   h->setVipLv(12);
   EXPECT_TRUE(h->getVipBadge()->isVisible());
-  EXPECT_EQ(images(*h->getVipLabel()), (std::vector<std::string>{"public_head_table_vip_title.png",
-                                                                  "font_num_jiesuan_yellow_1.png",
-                                                                  "font_num_jiesuan_yellow_2.png"}));
+  EXPECT_EQ(images(*h->getVipLabel()),
+            (std::vector<std::string>{"public_head_table_vip_title.png", "font_num_jiesuan_yellow_1.png",
+                                      "font_num_jiesuan_yellow_2.png"}));
   auto off = head();
   off->setIsShowVip(false);
   off->resetData(player("\"uid\":4,\"vipLevel\":6"));

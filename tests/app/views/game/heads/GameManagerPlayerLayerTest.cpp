@@ -32,7 +32,9 @@ class HeadsLayerTest : public TableUiTest {
   }
 
   struct Target : ViewTarget, HeadNodeDidClicked {
-    void headNodeDidClicked(GameHeadNode& head) override { clicked.push_back(head.getData() ? head.getData()->getUid() : 0); }
+    void headNodeDidClicked(GameHeadNode& head) override {
+      clicked.push_back(head.getData() ? head.getData()->getUid() : 0);
+    }
     std::vector<std::int64_t> clicked;
   };
   std::shared_ptr<Target> target_ = std::make_shared<Target>();
@@ -135,11 +137,14 @@ TEST_F(HeadsLayerTest, OnlyThePlayerWhoMustDiscardBreathes) {
   const auto r = room(2, 2);
   layer_->resetGameRoomData(gameRoom(r, {kOwnUid, 2, 3, 4}));
   // Player 3 drew and must discard.
-  layer_->resetSeatData(seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying, {}, "\"lastAction\":{\"number\":5,\"uid\":3,\"action\":2,\"nextUids\":[3],\"cards\":[7]}"));
+  layer_->resetSeatData(seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying, {},
+                             "\"lastAction\":{\"number\":5,\"uid\":3,\"action\":2,\"nextUids\":[3],\"cards\":[7]}"));
   EXPECT_TRUE(layer_->getHeadNode(2)->isBreathing());
   EXPECT_FALSE(layer_->getHeadNode(0)->isBreathing());
   // His discard: the others may claim it, nobody breathes.
-  layer_->resetSeatData(seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying, {}, "\"lastAction\":{\"number\":6,\"uid\":3,\"action\":4,\"nextUids\":[4,1000007],\"cards\":[7]}"));
+  layer_->resetSeatData(
+      seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying, {},
+           "\"lastAction\":{\"number\":6,\"uid\":3,\"action\":4,\"nextUids\":[4,1000007],\"cards\":[7]}"));
   for (int d : {0, 1, 2, 3}) EXPECT_FALSE(layer_->getHeadNode(d)->isBreathing()) << d;
 }
 
@@ -151,10 +156,12 @@ TEST_F(HeadsLayerTest, WhileDealingTableResetsChangeNothingAndTheMarksHide) {
   ASSERT_TRUE(layer_->getReadyNode(0)->isShowing());
   layer_->setIsDealing(true);
   EXPECT_FALSE(layer_->getReadyNode(0)->isShowing());
-  layer_->resetSeatData(seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying, {}, "\"lastAction\":{\"number\":5,\"uid\":3,\"action\":2,\"nextUids\":[3],\"cards\":[7]}"));
+  layer_->resetSeatData(seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying, {},
+                             "\"lastAction\":{\"number\":5,\"uid\":3,\"action\":2,\"nextUids\":[3],\"cards\":[7]}"));
   EXPECT_FALSE(layer_->getHeadNode(2)->isBreathing());
   layer_->setIsDealing(false);
-  layer_->resetSeatData(seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying, {}, "\"lastAction\":{\"number\":5,\"uid\":3,\"action\":2,\"nextUids\":[3],\"cards\":[7]}"));
+  layer_->resetSeatData(seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying, {},
+                             "\"lastAction\":{\"number\":5,\"uid\":3,\"action\":2,\"nextUids\":[3],\"cards\":[7]}"));
   EXPECT_TRUE(layer_->getHeadNode(2)->isBreathing());
 }
 
@@ -188,7 +195,8 @@ TEST_F(HeadsLayerTest, APhraseWithoutWordsShowsNoBubble) {
     const char* what;
     Value content;
   };
-  const Case cases[] = {{"no content", Value()}, {"an empty text", Value("")}, {"blanks", Value("  \n ")}, {"a number", Value(7)}};
+  const Case cases[] = {
+      {"no content", Value()}, {"an empty text", Value("")}, {"blanks", Value("  \n ")}, {"a number", Value(7)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::size_t spoken = sounds_.size();

@@ -42,7 +42,8 @@ std::vector<std::int64_t> headFigures(const DriveTree& tree) {
 // Whether the headline word of an end-of-hand check (查大叫, 查花猪, 退税) is up.
 bool checkWordShown(const DriveTree& tree) {
   for (const auto& word : tree.allNamed("realTimeSettleWord")) {
-    for (const char* check : {"table_public_settle_word_cdj.png", "table_public_settle_word_chz.png", "table_public_settle_word_ts.png"})
+    for (const char* check :
+         {"table_public_settle_word_cdj.png", "table_public_settle_word_chz.png", "table_public_settle_word_ts.png"})
       if (word.image == check) return true;
   }
   return false;
@@ -89,12 +90,14 @@ TEST(HeadGoldAtHandEndDrive, EachHeadReadsTheSettledGoldWhileTheEndChecksArePaid
   OnlineDrive drive(options);
   LoopbackGame& server = drive.service;
   DriverSession& client = drive.client;
-  server.handle("seat_weak_settle", [](LoopbackGame&, const LoopbackGame::Call&) -> std::optional<Value> { return std::nullopt; });
+  server.handle("seat_weak_settle",
+                [](LoopbackGame&, const LoopbackGame::Call&) -> std::optional<Value> { return std::nullopt; });
   ASSERT_NO_FATAL_FAILURE(drive.toTableOfMoreModes("hall_204", "room_20411"));
 
   const auto sent = [&] { return server.game().count("seat_weak_settle") > 0; };
   for (int look = 0; look < 2000 && !sent(); ++look)
-    testing::playHandLooking(client, [](const DriveTree&, testing::LookMoment) {}, 1, testing::LookMoments::BeforeMoves);
+    testing::playHandLooking(
+        client, [](const DriveTree&, testing::LookMoment) {}, 1, testing::LookMoments::BeforeMoves);
   ASSERT_TRUE(sent()) << "the hand ended and its settlement was sent\n" << texts(client);
   const std::vector<std::int64_t> settled = settledGold(server);
   ASSERT_EQ(settled.size(), 4u);
@@ -102,14 +105,19 @@ TEST(HeadGoldAtHandEndDrive, EachHeadReadsTheSettledGoldWhileTheEndChecksArePaid
   // The checks come up over the seats a moment after the last tile; from then on every head
   // reads what the table settled.
   std::optional<DriveTree> checks;
-  ASSERT_TRUE(within(client, 3, [&] {
-    DriveTree tree = client.tree();
-    if (!checkWordShown(tree) || platesShowing(tree) == 0) return false;
-    checks = std::move(tree);
-    return true;
-  }, 0.1)) << "the end checks' word and plates";
+  ASSERT_TRUE(within(
+      client, 3,
+      [&] {
+        DriveTree tree = client.tree();
+        if (!checkWordShown(tree) || platesShowing(tree) == 0) return false;
+        checks = std::move(tree);
+        return true;
+      },
+      0.1))
+      << "the end checks' word and plates";
   EXPECT_FALSE(checks->byKind("SettleLayer")) << "the settlement is still to come";
-  EXPECT_EQ(headFigures(*checks), settled) << "heads " << listed(headFigures(*checks)) << "| settled " << listed(settled);
+  EXPECT_EQ(headFigures(*checks), settled)
+      << "heads " << listed(headFigures(*checks)) << "| settled " << listed(settled);
   testing::keepShot(client, "end_checks.png");
   // And they keep reading it while the plates go by.
   settle(client, 2.0);

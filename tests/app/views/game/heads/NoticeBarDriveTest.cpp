@@ -27,7 +27,8 @@ std::string barOverHeads(const DriveTree& tree, std::size_t wantHeads) {
   const auto heads = tree.allOfType("GameHeadNode");
   if (heads.size() < wantHeads) out << "only " << heads.size() << " heads\n";
   for (const auto& head : heads)
-    if (bar->sharesAreaWith(head, 1)) out << "the notice bar " << bar->describe() << " lies on " << head.describe() << "\n";
+    if (bar->sharesAreaWith(head, 1))
+      out << "the notice bar " << bar->describe() << " lies on " << head.describe() << "\n";
   if (bar->width < 300) out << "the bar is too short to read: " << bar->describe() << "\n";
   if (bar->y < 320) out << "the bar left the top of the cloth: " << bar->describe() << "\n";
   return out.str();
@@ -49,16 +50,21 @@ TEST_P(NoticeBarDrive, OfflineTheNoticeBarLiesOnNoHead) {
   EXPECT_EQ(barOverHeads(client.tree(), GetParam().heads), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Halls, NoticeBarDrive, ::testing::Values(OfflineHall{101, 2}, OfflineHall{102, 4}, OfflineHall{103, 4}),
-                         [](const ::testing::TestParamInfo<OfflineHall>& info) { return "hall_" + std::to_string(info.param.hall); });
+INSTANTIATE_TEST_SUITE_P(Halls, NoticeBarDrive,
+                         ::testing::Values(OfflineHall{101, 2}, OfflineHall{102, 4}, OfflineHall{103, 4}),
+                         [](const ::testing::TestParamInfo<OfflineHall>& info) {
+                           return "hall_" + std::to_string(info.param.hall);
+                         });
 
 TEST(NoticeBarOnlineDrive, TheNoticeBarLiesOnNoHeadOfTheRunningHand) {
   fakes::LoopbackGame service(mj::testing::shippedSchema(), testing::service::pastTheTutorial());
   ASSERT_TRUE(service.ok());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
-  ASSERT_TRUE(testing::paced(client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
-  testing::paced(client, [] { return false; }, 3.0);
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
+  testing::paced(
+      client, [] { return false; }, 3.0);
   EXPECT_EQ(barOverHeads(client.tree(), 4), "");
   client.quit();
 }

@@ -73,7 +73,8 @@ bool playsTwoHands(int seed) {
   EXPECT_TRUE(untilDealt(client));
   // New robots: the room's bean value less the fee.
   const std::map<std::string, std::string> firstDeal = robotHeadFigures(client.tree());
-  for (const auto& [where, figure] : firstDeal) EXPECT_EQ(figure, "9800") << "the first hand: the robot head at " << where;
+  for (const auto& [where, figure] : firstDeal)
+    EXPECT_EQ(figure, "9800") << "the first hand: the robot head at " << where;
   // Before the void suits are chosen nothing can be paid.
   expectHeadsHold(client, firstDeal, 2.0, "the first hand");
 

@@ -102,7 +102,8 @@ TEST(TableHeadsDriveTest, TappingAHeadOpensThatPlayersCardBesideIt) {
     const bool cut = nickname.size() > 3 && nickname.compare(nickname.size() - 3, 3, "...") == 0;
     const std::string begins = cut ? nickname.substr(0, nickname.size() - 3) : nickname;
     bool named = false;
-    for (const auto& t : cardTexts) named = named || (cut ? t.rfind(begins, 0) == 0 && t.size() > begins.size() : t == nickname);
+    for (const auto& t : cardTexts)
+      named = named || (cut ? t.rfind(begins, 0) == 0 && t.size() > begins.size() : t == nickname);
     EXPECT_TRUE(named) << nickname;
     EXPECT_TRUE(contains(cardTexts, "金    豆"));
     EXPECT_TRUE(contains(cardTexts, headTexts.back())) << "the head's beans " << headTexts.back();
@@ -162,8 +163,8 @@ TEST(TableHeadsDriveTest, TheTableStaysInSightAroundAPlayersCard) {
     const SDL_Color was = before->mean(p.x, p.y, p.w, p.h);
     const SDL_Color is = after->mean(p.x, p.y, p.w, p.h);
     EXPECT_LE(testing::colourDistance(was, is), 12)
-        << "(" << int(was.r) << ", " << int(was.g) << ", " << int(was.b) << ") became (" << int(is.r) << ", " << int(is.g)
-        << ", " << int(is.b) << ")";
+        << "(" << int(was.r) << ", " << int(was.g) << ", " << int(was.b) << ") became (" << int(is.r) << ", "
+        << int(is.g) << ", " << int(is.b) << ")";
   }
 }
 

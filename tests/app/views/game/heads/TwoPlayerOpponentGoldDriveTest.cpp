@@ -99,7 +99,7 @@ bool untilDealt(DriverSession& client) {
 void wellOffBeginner(const std::filesystem::path& writable) { testing::writeOfflinePlayer(writable, 30000); }
 
 struct TwoHands {
-  bool dealtAgain = false;        // the settlement's "继续游戏" dealt a second hand
+  bool dealtAgain = false;          // the settlement's "继续游戏" dealt a second hand
   std::int64_t opponentChange = 0;  // the first hand's change on the opponent's card
 };
 

@@ -76,11 +76,11 @@ std::optional<float> gapAlongMiddle(const DriveNode& arrow, const DriveNode& box
     if (g >= -0.5f && (!gap || g < *gap)) gap = g;
   };
   if (upright && cx >= box.x && cx <= box.x + box.width) {
-    keep(arrow.y - (box.y + box.height));  // above the box
+    keep(arrow.y - (box.y + box.height));    // above the box
     keep(box.y - (arrow.y + arrow.height));  // below it
   }
   if (!upright && cy >= box.y && cy <= box.y + box.height) {
-    keep(arrow.x - (box.x + box.width));  // right of it
+    keep(arrow.x - (box.x + box.width));    // right of it
     keep(box.x - (arrow.x + arrow.width));  // left of it
   }
   return gap;
@@ -101,7 +101,8 @@ DriveNode drawnBox(const Tile& t) {
 
 TEST_P(SideArrowDrive, TheArrowOfEverySeatPointsAtItsNewestDiscardClearOfEveryFace) {
   const SeatHand hand = GetParam();
-  DriverSession client({"--skip-launch", "--seed", std::to_string(hand.seed), "--enter-table", std::to_string(hand.hall)});
+  DriverSession client(
+      {"--skip-launch", "--seed", std::to_string(hand.seed), "--enter-table", std::to_string(hand.hall)});
   ASSERT_TRUE(client.untilKind("BottomPlayerCardsNode", 10)) << client.stderrText();
   const char* const areas[] = {"BottomOutCardsNode", "RightOutCardsNode", "TopOutCardsNode", "LeftOutCardsNode"};
   // The tile views of each area that showed a face at the last look.
@@ -139,15 +140,18 @@ TEST_P(SideArrowDrive, TheArrowOfEverySeatPointsAtItsNewestDiscardClearOfEveryFa
         client.screenshot(testing::screenshotFolder(client.folder()) /
                           ("arrow_" + std::string(area) + "_" + std::to_string(hand.hall) + ".png"));
       }
-      const auto newest = std::find_if(tiles.begin(), tiles.end(), [&](const Tile& t) { return t.id == fresh.front(); });
+      const auto newest =
+          std::find_if(tiles.begin(), tiles.end(), [&](const Tile& t) { return t.id == fresh.front(); });
       const auto gap = gapAlongMiddle(*arrow, drawnBox(*newest));
       if (!gap || *gap > kBob + 0.5f) {
-        wrong += std::string(area) + ": the arrow " + arrow->describe() + " does not point at the newest " + newest->body.describe() + "\n";
+        wrong += std::string(area) + ": the arrow " + arrow->describe() + " does not point at the newest " +
+                 newest->body.describe() + "\n";
       } else {
         for (const Tile& t : tiles) {
           const auto other = gapAlongMiddle(*arrow, drawnBox(t));
           if (t.id != newest->id && other && *other < *gap - 0.5f) {
-            wrong += std::string(area) + ": the arrow " + arrow->describe() + " meets " + t.body.describe() + " before the newest\n";
+            wrong += std::string(area) + ": the arrow " + arrow->describe() + " meets " + t.body.describe() +
+                     " before the newest\n";
           }
         }
       }
@@ -167,7 +171,8 @@ TEST_P(SideArrowDrive, TheArrowOfEverySeatPointsAtItsNewestDiscardClearOfEveryFa
 
 INSTANTIATE_TEST_SUITE_P(Hands, SideArrowDrive, ::testing::Values(SeatHand{102, 3}, SeatHand{103, 3}, SeatHand{106, 4}),
                          [](const ::testing::TestParamInfo<SeatHand>& info) {
-                           return "hall_" + std::to_string(info.param.hall) + "_seed_" + std::to_string(info.param.seed);
+                           return "hall_" + std::to_string(info.param.hall) + "_seed_" +
+                                  std::to_string(info.param.seed);
                          });
 
 }  // namespace

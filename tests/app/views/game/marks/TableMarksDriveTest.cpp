@@ -105,10 +105,12 @@ void lookAtTheArrowThroughItsBob(const std::string& hall) {
       const auto tile = tileUnder(tree, *arrow);
       ASSERT_TRUE(tile) << arrow->describe();
       ++looked;
-      EXPECT_GE(arrow->y, tile->y + tile->height - 0.5f) << "the arrow " << arrow->describe() << " covers the face of " << tile->describe();
+      EXPECT_GE(arrow->y, tile->y + tile->height - 0.5f)
+          << "the arrow " << arrow->describe() << " covers the face of " << tile->describe();
       for (const auto& part : tree.subtree(tile->id)) {
         if (!isFace(part)) continue;
-        EXPECT_GE(arrow->y, part.y + part.height - 0.5f) << "the arrow " << arrow->describe() << " covers " << part.describe();
+        EXPECT_GE(arrow->y, part.y + part.height - 0.5f)
+            << "the arrow " << arrow->describe() << " covers " << part.describe();
       }
     }
   }
@@ -142,8 +144,8 @@ TEST(TableMarksDriveTest, TheRecommendedDiscardBubbleStandsClearOfTheSeatsAround
   EXPECT_GE(bubble.x, 0);
   EXPECT_LE(bubble.x + bubble.width, 1138);
   std::vector<DriveNode> around;
-  for (const char* kind : {"RightPairNode", "RightHandCardsNode", "BottomHandCardsNode", "BottomOutCardsNode", "GameHeadNode",
-                           "GameTableMenuItem"}) {
+  for (const char* kind : {"RightPairNode", "RightHandCardsNode", "BottomHandCardsNode", "BottomOutCardsNode",
+                           "GameHeadNode", "GameTableMenuItem"}) {
     for (const auto& n : seen->allOfKind(kind)) around.push_back(n);
   }
   // Every tile of the own discards and of the right seat, wherever its group's box ends.
@@ -155,7 +157,8 @@ TEST(TableMarksDriveTest, TheRecommendedDiscardBubbleStandsClearOfTheSeatsAround
     }
   }
   ASSERT_GT(around.size(), 20u);
-  for (const auto& n : around) EXPECT_FALSE(bubble.sharesAreaWith(n, 1)) << bubble.describe() << " lies over " << n.describe();
+  for (const auto& n : around)
+    EXPECT_FALSE(bubble.sharesAreaWith(n, 1)) << bubble.describe() << " lies over " << n.describe();
 }
 
 }  // namespace

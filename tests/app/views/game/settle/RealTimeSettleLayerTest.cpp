@@ -55,10 +55,13 @@ TEST_F(RealTimeSettleLayerTest, TheListFollowsTheBottomPlayersPaymentsAsTheTable
     sum += part.getDeltaGold();
     auto cell = layer->getGridView()->getCell(i);
     ASSERT_TRUE(cell) << i;
-    EXPECT_EQ(labelTexts(*cell), (std::vector<std::string>{part.getPointName(), std::to_string(part.getAllPoint()) + "倍",
-                                                            part.getFromName()}))
+    EXPECT_EQ(
+        labelTexts(*cell),
+        (std::vector<std::string>{part.getPointName(), std::to_string(part.getAllPoint()) + "倍", part.getFromName()}))
         << i;
-    EXPECT_EQ(richTexts(*cell), std::vector<std::string>{amount("icon_item_middle_b_901.png", "0.5", part.getDeltaGold())}) << i;
+    EXPECT_EQ(richTexts(*cell),
+              std::vector<std::string>{amount("icon_item_middle_b_901.png", "0.5", part.getDeltaGold())})
+        << i;
   }
   EXPECT_EQ(parts[0]->getPointName(), "被下雨");
   EXPECT_EQ(parts[0]->getDeltaGold(), -20);
@@ -83,7 +86,9 @@ TEST_F(RealTimeSettleLayerTest, TheCurrencyFollowsTheModeAndAnotherSeatIsTitledB
   // player's.
   loggedIn(1000009);
   auto table = test::seatTable(roomJson(test::room(kGameOnlineMode, 3)), 1000001,
-                               {{1000001, 0, R"("lack":3)"}, {1000002, 0, R"("lack":3)"}, {1000003, 0, R"("lack":1)"},
+                               {{1000001, 0, R"("lack":3)"},
+                                {1000002, 0, R"("lack":3)"},
+                                {1000003, 0, R"("lack":1)"},
                                 {1000004, 0, R"("lack":2)"}});
   auto other = createSeatDataForGameType(kRaVaravXueLiuGame, table);
   ASSERT_TRUE(other);

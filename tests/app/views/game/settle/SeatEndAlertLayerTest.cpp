@@ -61,10 +61,9 @@ TEST_F(SeatEndAlertLayerTest, EachStatusPlaysItsAnimationAnnouncesTheResultAndHa
     settletest::BusLog bus({kSettleEndAnimShowing});
     auto alert = push(c.status, row);
     EXPECT_STREQ(alert->getDescription(), c.alert);
-    EXPECT_STREQ(settleEndAlertPathForStatus(c.status),
-                 c.status == kWinStatus    ? SettleViewPath::kWinAlert
-                 : c.status == kLoseStatus ? SettleViewPath::kLoseAlert
-                                           : SettleViewPath::kTieAlert);
+    EXPECT_STREQ(settleEndAlertPathForStatus(c.status), c.status == kWinStatus    ? SettleViewPath::kWinAlert
+                                                        : c.status == kLoseStatus ? SettleViewPath::kLoseAlert
+                                                                                  : SettleViewPath::kTieAlert);
     alert->play();
     EXPECT_EQ(sounds_, std::vector<std::string>{c.sound});
     wait(c.announceAt - 2.0 / 60.0);
@@ -121,7 +120,8 @@ TEST_F(SeatEndAlertLayerTest, AMissingSheetFinishesAtOnceWithoutSoundOrAnnouncem
   const auto res = std::filesystem::path(eng::FileUtils::instance().getDefaultResourceRoot());
   const auto only = tempDir_ / "res";
   std::filesystem::create_directories(only / "anims");
-  for (const char* f : {"anims/anim_settle_tie.plist", "anims/anim_settle_tie.png"}) std::filesystem::copy(res / f, only / f);
+  for (const char* f : {"anims/anim_settle_tie.plist", "anims/anim_settle_tie.png"})
+    std::filesystem::copy(res / f, only / f);
   eng::FileUtils::instance().setSearchPaths({only.string()});
   settletest::BusLog bus({kSettleEndAnimShowing});
   for (int status : {kTieStatus, kWinStatus, kLoseStatus}) {

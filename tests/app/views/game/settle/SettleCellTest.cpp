@@ -113,7 +113,8 @@ TEST_F(SettleCellTest, GoldCountsEndAtTheChangeInTheDigitsOfItsSign) {
     const std::string first = cell->getDeltaGoldLabel()->getString();
     if (c.delta == 0) {
       // Zero ends at the first step, with a plus sign in yellow.
-      EXPECT_EQ(first, "<img src='icon_item_middle_b_901.png' scale='0.92'/>" + settleWithNumer(0, kYellowDigits, true, 1.0));
+      EXPECT_EQ(first,
+                "<img src='icon_item_middle_b_901.png' scale='0.92'/>" + settleWithNumer(0, kYellowDigits, true, 1.0));
       EXPECT_FALSE(cell->getIsCounting());
     } else {
       EXPECT_TRUE(cell->getIsCounting());
@@ -133,9 +134,12 @@ TEST_F(SettleCellTest, TheCardIsFoundByItsPathOrByItsClassName) {
   struct Case {
     std::string name;
     std::string made;
-  } cases[] = {{kSingleSettleCellView, "SingleSettleCell"}, {"SingleSettleCell", "SingleSettleCell"},
-               {kOnlineSettleCellView, "OnlineSettleCell"}, {"OnlineSettleCell", "OnlineSettleCell"},
-               {"SettleCell", "SettleCell"},                {"leSettleCell", "SettleCell"},
+  } cases[] = {{kSingleSettleCellView, "SingleSettleCell"},
+               {"SingleSettleCell", "SingleSettleCell"},
+               {kOnlineSettleCellView, "OnlineSettleCell"},
+               {"OnlineSettleCell", "OnlineSettleCell"},
+               {"SettleCell", "SettleCell"},
+               {"leSettleCell", "SettleCell"},
                {"game.other.SingleSettleCell.x", "SettleCell"}};
   for (const Case& c : cases) {
     auto cell = newSettleCellView(c.name, row, 1);
@@ -203,7 +207,8 @@ TEST_F(SettleCellTest, TheTopLevelBadgeShowsOnlyAtTheTopOfTheClimb) {
   } cases[] = {{1, 1, false}, {1, 0, false}, {3, 48, false}, {47, 48, false}, {48, 48, true}, {60, 48, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.maxLevel));
-    auto rows = onlineRows(R"([{"uid":1000001,"gold":2600,"deltaGold":-2400},{"uid":1000002,"gold":12200,"deltaGold":7200}])");
+    auto rows =
+        onlineRows(R"([{"uid":1000001,"gold":2600,"deltaGold":-2400},{"uid":1000002,"gold":12200,"deltaGold":7200}])");
     rows[1]->setDeltaExp(25);
     rows[1]->setLevel(c.level);
     rows[1]->setMaxLevel(c.maxLevel);
@@ -229,7 +234,8 @@ TEST_F(SettleCellTest, TheClearedFlagAndTheTopLevelBadgeDoNotOverlap) {
   };
   for (int index : {1, 2}) {
     SCOPED_TRACE("card " + std::to_string(index));
-    auto rows = onlineRows(R"([{"uid":1000001,"gold":0,"deltaGold":-2400},{"uid":1000002,"gold":12200,"deltaGold":7200}])");
+    auto rows =
+        onlineRows(R"([{"uid":1000001,"gold":0,"deltaGold":-2400},{"uid":1000002,"gold":12200,"deltaGold":7200}])");
     rows[0]->setBeClear(true);
     rows[0]->setLevel(48);
     rows[0]->setMaxLevel(48);
@@ -239,27 +245,32 @@ TEST_F(SettleCellTest, TheClearedFlagAndTheTopLevelBadgeDoNotOverlap) {
     cell->playGoldAnim();
     wait(1.0);
     EXPECT_EQ(cell->getClearFlagImg()->getOpacity(), 255);
-    const eng::Vec2 amount = cell->getDeltaGoldLabel()->convertToWorldSpace(
-        {cell->getDeltaGoldLabel()->getContentSize().width / 2.0f, cell->getDeltaGoldLabel()->getContentSize().height / 2.0f});
+    const eng::Vec2 amount =
+        cell->getDeltaGoldLabel()->convertToWorldSpace({cell->getDeltaGoldLabel()->getContentSize().width / 2.0f,
+                                                        cell->getDeltaGoldLabel()->getContentSize().height / 2.0f});
     headless().renderFrame();
-    EXPECT_TRUE(headless().saveScreenshot((testing::screenshotFolder(tempDir_) / ("mj-settle-flag-" + std::to_string(index) + ".png")).string()));
+    EXPECT_TRUE(headless().saveScreenshot(
+        (testing::screenshotFolder(tempDir_) / ("mj-settle-flag-" + std::to_string(index) + ".png")).string()));
     {
       // On the screen the badge's upper band looks like its lower band: nothing lies over it.
       const auto& badge = *cell->getFullLevelBadge();
       const auto upper = headless().readDesignPixel(badge.convertToWorldSpace({-50.0f, 12.0f}));
       const auto lower = headless().readDesignPixel(badge.convertToWorldSpace({-50.0f, -12.0f}));
       EXPECT_TRUE(settletest::near(upper, lower.r, lower.g, lower.b, 12))
-          << int(upper.r) << "," << int(upper.g) << "," << int(upper.b) << " above, " << int(lower.r) << "," << int(lower.g) << ","
-          << int(lower.b) << " below";
+          << int(upper.r) << "," << int(upper.g) << "," << int(upper.b) << " above, " << int(lower.r) << ","
+          << int(lower.g) << "," << int(lower.b) << " below";
       // And the flag shows its red face whole, down to its lower edge.
       const auto& img = *cell->getClearFlagImg();
-      for (const eng::Vec2 at : {eng::Vec2{img.getContentSize().width / 2, img.getContentSize().height / 2}, eng::Vec2{12.0f, 6.0f}}) {
+      for (const eng::Vec2 at :
+           {eng::Vec2{img.getContentSize().width / 2, img.getContentSize().height / 2}, eng::Vec2{12.0f, 6.0f}}) {
         const auto face = headless().readDesignPixel(img.convertToWorldSpace(at));
-        EXPECT_TRUE(settletest::near(face, 229, 57, 53, 24)) << at.x << "," << at.y << ": " << int(face.r) << "," << int(face.g) << "," << int(face.b);
+        EXPECT_TRUE(settletest::near(face, 229, 57, 53, 24))
+            << at.x << "," << at.y << ": " << int(face.r) << "," << int(face.g) << "," << int(face.b);
       }
     }
     float badgeTop = 0;
-    for (const auto& badge : cell->getFullLevelBadge()->getChildren()) badgeTop = std::max(badgeTop, worldBox(*badge).getMaxY());
+    for (const auto& badge : cell->getFullLevelBadge()->getChildren())
+      badgeTop = std::max(badgeTop, worldBox(*badge).getMaxY());
     // Just above the badge: the flag stays by the result it marks.
     EXPECT_LE(worldBox(*cell->getClearFlagBgImg()).getMinY(), badgeTop + ModeSettleCell::kClearFlagGap + 1.0f);
     for (const auto& flag : {cell->getClearFlagBgImg(), cell->getClearFlagImg()})
@@ -268,9 +279,10 @@ TEST_F(SettleCellTest, TheClearedFlagAndTheTopLevelBadgeDoNotOverlap) {
       for (const auto& badge : cell->getFullLevelBadge()->getChildren()) {
         const eng::Rect a = worldBox(*flag);
         const eng::Rect b = worldBox(*badge);
-        EXPECT_EQ(shared(a, b), 0.0f) << frameOf(flag.get()) << " at " << a.getMinX() << "," << a.getMinY() << " " << a.size.width
-                                      << "x" << a.size.height << " over " << frameOf(badge.get()) << " at " << b.getMinX() << ","
-                                      << b.getMinY() << " " << b.size.width << "x" << b.size.height;
+        EXPECT_EQ(shared(a, b), 0.0f) << frameOf(flag.get()) << " at " << a.getMinX() << "," << a.getMinY() << " "
+                                      << a.size.width << "x" << a.size.height << " over " << frameOf(badge.get())
+                                      << " at " << b.getMinX() << "," << b.getMinY() << " " << b.size.width << "x"
+                                      << b.size.height;
       }
     }
     cell->removeFromParent();
@@ -291,7 +303,8 @@ TEST_F(SettleCellTest, TheClearedFlagAndTheExperienceLineDoNotOverlap) {
   } cases[] = {{1, 0}, {2, 0}, {1, 5}, {2, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE("card " + std::to_string(c.index) + ", bonus " + std::to_string(c.equipExp));
-    auto rows = onlineRows(R"([{"uid":1000001,"gold":0,"deltaGold":-2400},{"uid":1000002,"gold":12200,"deltaGold":7200}])");
+    auto rows =
+        onlineRows(R"([{"uid":1000001,"gold":0,"deltaGold":-2400},{"uid":1000002,"gold":12200,"deltaGold":7200}])");
     rows[0]->setBeClear(true);
     rows[0]->setLevel(3);
     rows[0]->setMaxLevel(48);
@@ -304,8 +317,9 @@ TEST_F(SettleCellTest, TheClearedFlagAndTheExperienceLineDoNotOverlap) {
     cell->playGoldAnim();
     wait(1.0);
     ASSERT_EQ(cell->getClearFlagImg()->getOpacity(), 255);
-    const eng::Vec2 amount = cell->getDeltaGoldLabel()->convertToWorldSpace(
-        {cell->getDeltaGoldLabel()->getContentSize().width / 2.0f, cell->getDeltaGoldLabel()->getContentSize().height / 2.0f});
+    const eng::Vec2 amount =
+        cell->getDeltaGoldLabel()->convertToWorldSpace({cell->getDeltaGoldLabel()->getContentSize().width / 2.0f,
+                                                        cell->getDeltaGoldLabel()->getContentSize().height / 2.0f});
     std::vector<std::shared_ptr<eng::Node>> lines{cell->getDeltaExpLabel()};
     if (cell->getAddExpLabel()) lines.push_back(cell->getAddExpLabel());
     for (const auto& flag : {cell->getClearFlagBgImg(), cell->getClearFlagImg()}) {
@@ -351,11 +365,10 @@ TEST_F(SettleCellTest, TheOnlinePropsStripShowsTheBuffsAndCountsTheirGoldOnTop) 
     wait(3.0);
     const auto& strip = cell->getPropsStatusNode();
     EXPECT_EQ(strip->getShieldLabel() != nullptr, c.shieldLine);
-    if (c.shieldLine) {
-      EXPECT_EQ(strip->getShieldLabel()->getString(), "免输卡生效不损失金币");
-    }
+    if (c.shieldLine) { EXPECT_EQ(strip->getShieldLabel()->getString(), "免输卡生效不损失金币"); }
     EXPECT_FALSE(strip->getIsCounting());
-    EXPECT_EQ(cell->getDeltaGoldLabel()->getString(), "<img src='icon_item_middle_b_101.png' scale='0.92'/>" + c.finalDigits);
+    EXPECT_EQ(cell->getDeltaGoldLabel()->getString(),
+              "<img src='icon_item_middle_b_101.png' scale='0.92'/>" + c.finalDigits);
     auto icon = std::dynamic_pointer_cast<eng::Sprite>(cell->getPropsStatusPanel()->getChildByName("sprite_status_01"));
     ASSERT_TRUE(icon);
     EXPECT_TRUE(icon->isVisible());
@@ -367,18 +380,20 @@ TEST_F(SettleCellTest, TheOnlinePropsStripShowsTheBuffsAndCountsTheirGoldOnTop) 
   // The double-gold mark: floor((value + 100) / 100), shown while the buff gold counts and
   // removed half a second after.
   for (auto [value, times] : {std::pair{100, 2}, std::pair{50, 1}}) {
-    auto rows = onlineRows(R"([{"uid":1000002,"gold":12200,"deltaGold":7200,"buffList":[{"id":102,"status":1,"value":)" +
-                           std::to_string(value) + R"(,"addItems":[{"id":101,"count":7200}]}]}])");
+    auto rows =
+        onlineRows(R"([{"uid":1000002,"gold":12200,"deltaGold":7200,"buffList":[{"id":102,"status":1,"value":)" +
+                   std::to_string(value) + R"(,"addItems":[{"id":101,"count":7200}]}]}])");
     auto cell = card<OnlineSettleCell>(rows[1], 2, kOnlineSettleCellView);
     cell->playGoldAnim();
     wait(1.2);  // the count (0.5 s), then the strip 0.5 s later
     const auto& mark = cell->getPropsStatusNode()->getDoubleGoldLabel();
     ASSERT_TRUE(mark) << value;
-    EXPECT_EQ(mark->getString(), "<img src='#font_num_green_x.png' />" + formatNumberStr(std::to_string(times), kGreenDigits, 1.0));
+    EXPECT_EQ(mark->getString(),
+              "<img src='#font_num_green_x.png' />" + formatNumberStr(std::to_string(times), kGreenDigits, 1.0));
     EXPECT_TRUE(mark->getParent());
     wait(2.0);
-    EXPECT_EQ(cell->getDeltaGoldLabel()->getString(),
-              "<img src='icon_item_middle_b_101.png' scale='0.92'/>" + settleWithNumer(14400, kYellowDigits, true, 1.0));
+    EXPECT_EQ(cell->getDeltaGoldLabel()->getString(), "<img src='icon_item_middle_b_101.png' scale='0.92'/>" +
+                                                          settleWithNumer(14400, kYellowDigits, true, 1.0));
     EXPECT_FALSE(mark->getParent()) << "removed after the count";
     cell->removeFromParent();
   }

@@ -68,7 +68,8 @@ class SettleLayerTest : public settletest::SettleViewFixture {
     std::optional<Value> logged;
     for (const auto& line : lines) {
       const auto at = line.find(kSettlementLogPrefix);
-      if (at != std::string::npos) logged = Value::parseJson(line.substr(at + std::string(kSettlementLogPrefix).size()));
+      if (at != std::string::npos)
+        logged = Value::parseJson(line.substr(at + std::string(kSettlementLogPrefix).size()));
     }
     return logged;
   }
@@ -108,10 +109,9 @@ TEST_F(SettleLayerTest, CardsFlyHomeOneAfterAnotherAndCountTheirGold) {
     EXPECT_FLOAT_EQ(layer->getCellHome(i).x, 26.0f + w * (static_cast<float>(i) + 0.5f) + s * w / 2.0f);
     EXPECT_FLOAT_EQ(layer->getCellHome(i).y + s * h / 2.0f, 350.0f + h / 2.0f);
     ASSERT_TRUE(layer->getContinueButton());
-    EXPECT_GE(layer->getCellHome(i).y - s * h / 2.0f, 156.0f + layer->getContinueButton()->getContentSize().height / 2.0f);
-    if (i > 0) {
-      EXPECT_FLOAT_EQ(groups[i]->getPositionX(), layer->getCellHome(i).x + 1138.0f);
-    }
+    EXPECT_GE(layer->getCellHome(i).y - s * h / 2.0f,
+              156.0f + layer->getContinueButton()->getContentSize().height / 2.0f);
+    if (i > 0) { EXPECT_FLOAT_EQ(groups[i]->getPositionX(), layer->getCellHome(i).x + 1138.0f); }
   }
   // Card i is home 0.25 (i - 1) + 0.3 s after the start.
   wait(0.32);
@@ -187,9 +187,10 @@ TEST_F(SettleLayerTest, TheLoggedPatternsOfRaVaravAndGuiYangRowsAreNamedAsTheirD
 
   // GuiYang: the lines a player receives, by name with their fans; the feeder of the kong only
   // pays (被点豆) and has none.
-  auto guiYang = guiYangTable({R"("isJiaoZui":true,"handList":[10,10],"gangPairArr":[{"action":8,"cards":[7],"fromUid":-1002}])",
-                               R"("isJiaoZui":true)", R"("isJiaoZui":true)", R"("isJiaoZui":true)"},
-                              "");
+  auto guiYang =
+      guiYangTable({R"("isJiaoZui":true,"handList":[10,10],"gangPairArr":[{"action":8,"cards":[7],"fromUid":-1002}])",
+                    R"("isJiaoZui":true)", R"("isJiaoZui":true)", R"("isJiaoZui":true)"},
+                   "");
   logged = openLogged(guiYang, guiYang->newLocalSettleData());
   ASSERT_TRUE(logged);
   EXPECT_EQ((*logged)["rows"].items()[0]["patterns"],
@@ -305,7 +306,8 @@ TEST_F(SettleLayerTest, AQualifyingOnlineWinOffersTheVideoWhichTheAdEventsEnable
   wait(2.3);
   // Online, after the fly-in: the level-up check, then the ad of a hand not lost (position 8).
   EXPECT_EQ(controller->calls, std::vector<std::string>{"levelUp"}) << "position 8 is not allowed";
-  EXPECT_NE(std::find(adChecks_.begin(), adChecks_.end(), std::pair<std::int64_t, std::int64_t>{8, 7200}), adChecks_.end());
+  EXPECT_NE(std::find(adChecks_.begin(), adChecks_.end(), std::pair<std::int64_t, std::int64_t>{8, 7200}),
+            adChecks_.end());
 
   tap(settletest::SettleViewFixture::centreOf(*layer->getVideoAdBtn()));
   EXPECT_FALSE(layer->getVideoAdBtn()->getEnabled());
@@ -447,7 +449,8 @@ TEST_F(SettleLayerTest, TheBonusPopupOpensBesideTheHelpButtonAndListsTheSources)
   const auto& popup = layer->getAddResourceDetailNode();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->getTitleLabel()->getString(), "金币加成详情");
-  EXPECT_EQ(settletest::labelTexts(*popup->getListNode()), (std::vector<std::string>{"装备加成    +200", "贵族加成    +100"}));
+  EXPECT_EQ(settletest::labelTexts(*popup->getListNode()),
+            (std::vector<std::string>{"装备加成    +200", "贵族加成    +100"}));
   // In the left three quarters it opens to the right of the button, top-left anchored.
   EXPECT_EQ(popup->getAnchorPoint(), (eng::Vec2{0.0f, 1.0f}));
   // A touch outside hides it; one in the right quarter opens to the left.

@@ -40,7 +40,8 @@ class SettleScreensTest : public settletest::SettleViewFixture {
   }
   AlertRootLayer& alerts() { return *controller_->getAlertRootLayer(); }
   // The settlement of the running table, opened as the seat layer opens it.
-  std::shared_ptr<SettleLayer> openSettlement(const Value& args = Value::map({{"settleCellName", kSingleSettleCellView}})) {
+  std::shared_ptr<SettleLayer> openSettlement(const Value& args = Value::map({{"settleCellName",
+                                                                               kSingleSettleCellView}})) {
     auto layer = std::dynamic_pointer_cast<SettleLayer>(
         alerts().showRegisteredView(settleLayerPathForGameType(seat_->getGameType()), args, false));
     frames(1);
@@ -58,7 +59,10 @@ TEST_F(SettleScreensTest, TheSeatLayerOpensEveryViewByPathWithTheRunningTablesRe
       {[this] { return daZhongSelfDrawn(); }, "DaZhongSettleLayer"},
       {[this] { return raVaravEmptyWall(kRaVaravXueLiuGame); }, "XueLiuChengHeSettleLayer"},
       {[this] { return raVaravEmptyWall(kRaVaravFengKuangGame); }, "FengKuangXueZhanSettleLayer"},
-      {[this] { return guiYangTable({"", "", "", ""}, ""); }, "GuiYangZhuoJiSettleLayer"},
+      {[this] {
+         return guiYangTable({"", "", "", ""}, "");
+       },
+       "GuiYangZhuoJiSettleLayer"},
       {[this] { return xueZhanThreeWinners(); }, "XueZhanDaoDiSettleLayer"},
   };
   for (const auto& c : cases) {
@@ -93,7 +97,8 @@ TEST_F(SettleScreensTest, TheSeatLayerOpensEveryViewByPathWithTheRunningTablesRe
   EXPECT_EQ(list->getModeType(), std::optional<int>(kGameSingleMode));
   // No table: the screen opens with no cards rather than failing.
   seat_ = nullptr;
-  auto empty = std::dynamic_pointer_cast<SettleLayer>(alerts().showRegisteredView(SettleViewPath::kSettleLayer, Value(), false));
+  auto empty =
+      std::dynamic_pointer_cast<SettleLayer>(alerts().showRegisteredView(SettleViewPath::kSettleLayer, Value(), false));
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty->getCellGroups().empty());
 }
@@ -109,8 +114,9 @@ TEST_F(SettleScreensTest, EachVariantsSettlementIsDrawnWithItsCardsResultsAndBut
       {"fengkuang", [this] { return raVaravEmptyWall(kRaVaravFengKuangGame); }},
       {"guiyang",
        [this] {
-         return guiYangTable({R"("isJiaoZui":true,"handList":[10])", R"("isJiaoZui":true)", "", ""},
-                             R"({"uid":-1000,"action":12,"cards":[5],"hu":{"uid":-1000,"action":12,"allPoint":3,"points":[2005,2002]}})");
+         return guiYangTable(
+             {R"("isJiaoZui":true,"handList":[10])", R"("isJiaoZui":true)", "", ""},
+             R"({"uid":-1000,"action":12,"cards":[5],"hu":{"uid":-1000,"action":12,"allPoint":3,"points":[2005,2002]}})");
        }},
       {"xuezhan", [this] { return xueZhanThreeWinners(); }},
   };
@@ -130,15 +136,16 @@ TEST_F(SettleScreensTest, EachVariantsSettlementIsDrawnWithItsCardsResultsAndBut
       const auto& cell = group->getSettleCell();
       // The card: its own colour, dimmed by nothing (it stands above the dimmer).
       const auto card = headless().readDesignPixel(cell->convertToWorldSpace({12.0f, 150.0f}));
-      EXPECT_TRUE(settletest::near(card, 0x3B, 0x2A, 0x6E, 24)) << int(card.r) << "," << int(card.g) << "," << int(card.b);
+      EXPECT_TRUE(settletest::near(card, 0x3B, 0x2A, 0x6E, 24))
+          << int(card.r) << "," << int(card.g) << "," << int(card.b);
       // The result background by the model's win status.
       const int status = group->getData()->getWinStatus();
       const auto bg = headless().readDesignPixel(cell->getSettleResultBg()->convertToWorldSpace({14.0f, 42.0f}));
-      const eng::Color3B want = status == kWinStatus ? eng::Color3B{0x8A, 0x4B, 0x00}
+      const eng::Color3B want = status == kWinStatus    ? eng::Color3B{0x8A, 0x4B, 0x00}
                                 : status == kLoseStatus ? eng::Color3B{0x23, 0x38, 0x4F}
                                                         : eng::Color3B{0x2E, 0x5E, 0x3A};
-      EXPECT_TRUE(settletest::near(bg, want.r, want.g, want.b)) << "status " << status << ": " << int(bg.r) << "," << int(bg.g)
-                                                                << "," << int(bg.b);
+      EXPECT_TRUE(settletest::near(bg, want.r, want.g, want.b))
+          << "status " << status << ": " << int(bg.r) << "," << int(bg.g) << "," << int(bg.b);
     }
     // Between and below the cards the table is dimmed to 30 %.
     // (Right of the top centre, where debug builds show their "调试" button.)
@@ -146,7 +153,8 @@ TEST_F(SettleScreensTest, EachVariantsSettlementIsDrawnWithItsCardsResultsAndBut
     EXPECT_TRUE(settletest::near(dimmed, 0, 0, 0, 6));
     // "继续游戏" in the middle of the bar, yellow.
     const auto button = headless().readDesignPixel(layer->getContinueButton()->convertToWorldSpace({12.0f, 44.0f}));
-    EXPECT_TRUE(settletest::near(button, 0xFF, 0xD4, 0x3B, 30)) << int(button.r) << "," << int(button.g) << "," << int(button.b);
+    EXPECT_TRUE(settletest::near(button, 0xFF, 0xD4, 0x3B, 30))
+        << int(button.r) << "," << int(button.g) << "," << int(button.b);
     if (std::string(c.name) == "guiyang") {
       // The chicken panel above the cards: its tile drawn as a tile front below the face, and
       // nothing of it in the bottom-left corner, where the own hand lies.
@@ -159,9 +167,11 @@ TEST_F(SettleScreensTest, EachVariantsSettlementIsDrawnWithItsCardsResultsAndBut
       const eng::Vec2 inTile = tileBack->convertToWorldSpace({25.0f, 6.0f});
       EXPECT_GT(inTile.y, 565.0f) << "above the cards";
       const auto front = headless().readDesignPixel(inTile);
-      EXPECT_TRUE(settletest::near(front, 0xF8, 0xF3, 0xE6, 20)) << int(front.r) << "," << int(front.g) << "," << int(front.b);
+      EXPECT_TRUE(settletest::near(front, 0xF8, 0xF3, 0xE6, 20))
+          << int(front.r) << "," << int(front.g) << "," << int(front.b);
       const auto corner = headless().readDesignPixel({68.0f, 8.0f});
-      EXPECT_FALSE(settletest::near(corner, 0xF8, 0xF3, 0xE6, 40)) << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
+      EXPECT_FALSE(settletest::near(corner, 0xF8, 0xF3, 0xE6, 40))
+          << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
     }
     layer->hide(false);
     frames(2);
@@ -180,7 +190,8 @@ TEST_F(SettleScreensTest, EveryPictureTheViewsAskForIsInTheGeneratedArt) {
       for (const auto& row : record->getSettlePlayerDataArr()) {
         row->setBeClear(true);
         row->setAddGold(10);
-        row->setBuffList(test::json(R"([{"id":102,"status":1,"value":100,"addItems":[{"id":101,"count":5}]},{"id":103,"status":1},{"id":104,"status":0}])"));
+        row->setBuffList(test::json(
+            R"([{"id":102,"status":1,"value":100,"addItems":[{"id":101,"count":5}]},{"id":103,"status":1},{"id":104,"status":0}])"));
       }
       record->getSettlePlayerDataArr()[0]->setLevel(48);
       record->getSettlePlayerDataArr()[0]->setMaxLevel(48);
@@ -192,7 +203,8 @@ TEST_F(SettleScreensTest, EveryPictureTheViewsAskForIsInTheGeneratedArt) {
       scene().addChild(layer, 100);
       wait(2.5);
       for (const auto& group : layer->getCellGroups()) group->showDetail();
-      layer->addDetialOnClicked(*layer->getCellGroups()[0]->getSettleCell(), AddResourceInfo{"金币加成详情", {{"装备加成", 5}}});
+      layer->addDetialOnClicked(*layer->getCellGroups()[0]->getSettleCell(),
+                                AddResourceInfo{"金币加成详情", {{"装备加成", 5}}});
       wait(3.0);
       views.push_back(layer);
     }

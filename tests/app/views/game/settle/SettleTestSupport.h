@@ -5,7 +5,6 @@
 // the test (the running table, the hall kind, the account, the ads, the switches, statistics).
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -29,7 +28,6 @@
 #include "app/utils/MsgBus.h"
 #include "app/views/game/seat/settlenew/SettleViewServices.h"
 #include "app/views/seat/TileViewServices.h"
-#include "support/ScopedTempFolder.h"
 #include "engine/Director.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/files/FileUtils.h"
@@ -38,6 +36,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "support/ScopedTempFolder.h"
 
 namespace mj::settletest {
 
@@ -52,7 +51,12 @@ class BusLog : public MsgListener {
  public:
   explicit BusLog(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
-      regMsg(*this, [this, name](const MsgEvent& e) { events.push_back({std::string(name), e.msg}); }, name);
+      regMsg(
+          *this,
+          [this, name](const MsgEvent& e) {
+            events.push_back({std::string(name), e.msg});
+          },
+          name);
     }
   }
   std::vector<Value> of(std::string_view name) const {
@@ -111,7 +115,9 @@ class SettleViewFixture : public test::VariantFixture {
       return it != switches_.end() && it->second;
     };
     s.autoPlayDebug = [this] { return autoPlay_; };
-    s.reportVideoButtonShowed = [this](const Value& ad) { reports_.push_back("videoShowed:" + std::to_string(ad["id"].asInt())); };
+    s.reportVideoButtonShowed = [this](const Value& ad) {
+      reports_.push_back("videoShowed:" + std::to_string(ad["id"].asInt()));
+    };
     s.reportVideoButtonClicked = [this](const Value& ad, const Value& title) {
       reports_.push_back("videoClicked:" + std::to_string(ad["id"].asInt()) + ":" + title.str());
     };
@@ -140,10 +146,9 @@ class SettleViewFixture : public test::VariantFixture {
   // A four-player GuoBiao hand the second seat won by self-draw (24 fans, base 100): he gains
   // 7200, the three others pay 2400 each.
   SeatData::Ptr daZhongSelfDrawn(int mode = kGameSingleMode) {
-    static const char* hands[4] = {R"("handList":[4,5,6,14,15,16,23,24,25,30,30,31,31])",
-                                   R"("handList":[1,2,3,11,12,13,20,21,22,28,28,29,29])",
-                                   R"("handList":[7,8,9,17,18,10,26,27,19,32,32,33,33])",
-                                   R"("handList":[1,2,3,4,5,6,7,8,9,34,34,34,28])"};
+    static const char* hands[4] = {
+        R"("handList":[4,5,6,14,15,16,23,24,25,30,30,31,31])", R"("handList":[1,2,3,11,12,13,20,21,22,28,28,29,29])",
+        R"("handList":[7,8,9,17,18,10,26,27,19,32,32,33,33])", R"("handList":[1,2,3,4,5,6,7,8,9,34,34,34,28])"};
     const std::int64_t first = mode == kGameOnlineMode ? 1000001 : -1000;
     std::vector<test::SeatSpec> seats;
     for (int i = 0; i < 4; ++i) {
@@ -154,8 +159,8 @@ class SettleViewFixture : public test::VariantFixture {
                             ",\"action\":12,\"cards\":[5],\"number\":9,\"hu\":{\"uid\":" +
                             std::to_string(mode == kGameOnlineMode ? first + 1 : first - 1) +
                             ",\"action\":12,\"allPoint\":24,\"points\":[32]}}";
-    return tableOf<DaZhongSeatData>(kGuoBiaoDaZhongGame,
-                                    test::seatTable(roomJson(test::roomWithBase(mode, 2, 100)), first, seats, win, "", 33));
+    return tableOf<DaZhongSeatData>(
+        kGuoBiaoDaZhongGame, test::seatTable(roomJson(test::roomWithBase(mode, 2, 100)), first, seats, win, "", 33));
   }
 
   // A two-player GuoBiao hand the bottom seat won on a discard after doubling twice, with the
@@ -163,18 +168,20 @@ class SettleViewFixture : public test::VariantFixture {
   SeatData::Ptr erRenDoubled() {
     return tableOf<ErRenSeatData>(
         kGuoBiaoErRenGame,
-        test::seatTable(roomJson(test::roomWithBase(kGameSingleMode, 1, 50)), -1000,
-                        {{-1000, 0, R"("handList":[1,2,3,4,5,6,7,8,9,28,28,29,29],"double":2,"doneTask":true)", R"("gold":10000)"},
-                         {-1001, 0, R"("handList":[1,2,3,4,5,6,7,8,9,30,30,31,31],"double":1)", R"("gold":10000)"}},
-                        R"({"uid":-1000,"action":11,"cards":[29],"fromUid":-1001,"number":9,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":10,"points":[72]}})",
-                        R"("task":{"id":6,"value":2,"double":2})"));
+        test::seatTable(
+            roomJson(test::roomWithBase(kGameSingleMode, 1, 50)), -1000,
+            {{-1000, 0, R"("handList":[1,2,3,4,5,6,7,8,9,28,28,29,29],"double":2,"doneTask":true)", R"("gold":10000)"},
+             {-1001, 0, R"("handList":[1,2,3,4,5,6,7,8,9,30,30,31,31],"double":1)", R"("gold":10000)"}},
+            R"({"uid":-1000,"action":11,"cards":[29],"fromUid":-1001,"number":9,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":10,"points":[72]}})",
+            R"("task":{"id":6,"value":2,"double":2})"));
   }
 
   // A RaVarav hand (XueLiuChengHe or FengKuangXueZhan) to its empty wall: the right seat
   // declares a concealed kong, the wall runs out, the end checks find him a flower pig and the
   // top seat not ready, and his kong is refunded. Nobody won. `beforeKong` runs just before the
   // kong is declared.
-  std::shared_ptr<RaVaravSeatData> raVaravEmptyWall(int gameType, const std::function<void(RaVaravSeatData&)>& beforeKong = {}) {
+  std::shared_ptr<RaVaravSeatData> raVaravEmptyWall(int gameType,
+                                                    const std::function<void(RaVaravSeatData&)>& beforeKong = {}) {
     auto seat = std::dynamic_pointer_cast<RaVaravSeatData>(createSeatDataForGameType(
         gameType, test::seatTable(roomJson(test::room(kGameSingleMode, gameType)), -1000,
                                   {{-1000, 0, R"("lack":3,"handList":[1,1,1,2,3,4,5,6,7,8,8,12,12,17])"},
@@ -231,7 +238,8 @@ class SettleViewFixture : public test::VariantFixture {
     std::vector<test::SeatSpec> seats;
     for (int i = 0; i < 4; ++i) seats.push_back({-1000 - i, 0, cards[static_cast<std::size_t>(i)], R"("gold":1000)"});
     auto seat = tableOf<GuiYangZhuoJiSeatData>(
-        kGuiYangZhuoJiGame, test::seatTable(roomJson(test::roomWithBase(kGameSingleMode, 5, 10)), -1000, seats, win, extra));
+        kGuiYangZhuoJiGame,
+        test::seatTable(roomJson(test::roomWithBase(kGameSingleMode, 5, 10)), -1000, seats, win, extra));
     seat_ = seat;
     return seat;
   }
@@ -297,7 +305,8 @@ inline void forEachNode(eng::Node& root, const std::function<void(eng::Node&)>& 
 // The texts of the labels below `root`, in tree order (not those inside rich labels).
 inline void collectLabels(eng::Node& node, std::vector<std::string>& texts) {
   if (dynamic_cast<UiRichLabel*>(&node)) return;
-  if (auto* label = dynamic_cast<eng::Label*>(&node); label && !label->getString().empty()) texts.push_back(label->getString());
+  if (auto* label = dynamic_cast<eng::Label*>(&node); label && !label->getString().empty())
+    texts.push_back(label->getString());
   for (const auto& child : node.getChildren()) collectLabels(*child, texts);
 }
 inline std::vector<std::string> labelTexts(eng::Node& root) {

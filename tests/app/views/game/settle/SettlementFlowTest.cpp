@@ -53,7 +53,8 @@ class Client {
 };
 
 bool isSettlementScreen(const DriveNode& node) {
-  static const std::regex kScreen("(ErRen|DaZhong|XueLiuChengHe|FengKuangXueZhan|GuiYangZhuoJi|XueZhanDaoDi)?SettleLayer");
+  static const std::regex kScreen(
+      "(ErRen|DaZhong|XueLiuChengHe|FengKuangXueZhan|GuiYangZhuoJi|XueZhanDaoDi)?SettleLayer");
   return std::regex_match(node.type, kScreen);
 }
 
@@ -172,9 +173,9 @@ std::string rgb(SDL_Color c) { return std::to_string(c.r) + "," + std::to_string
 
 // How a winner's detail lists the patterns the table scored.
 enum class PatternsShown {
-  kFans,          // GuoBiao: one cell per pattern, its name and "N番"
+  kFans,            // GuoBiao: one cell per pattern, its name and "N番"
   kInPaymentNames,  // RaVarav: written into the name of each win he was paid for ("自摸(清一色 2根)")
-  kLines,         // GuiYang: one line per point, its name and "+N番"
+  kLines,           // GuiYang: one line per point, its name and "+N番"
 };
 
 struct Hall {
@@ -198,7 +199,8 @@ TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatT
   for (int i = 0; i < 50 && !s.tree().byKind("BottomPlayerCardsNode"); ++i) s.wait(0.1);
   ASSERT_TRUE(s.tree().byKind("BottomPlayerCardsNode"));
 
-  auto tree = playUntil(s, [](const DriveTree& t) { return settlementScreen(t).has_value(); }, [](const DriveTree&) { return false; });
+  auto tree = playUntil(
+      s, [](const DriveTree& t) { return settlementScreen(t).has_value(); }, [](const DriveTree&) { return false; });
   ASSERT_TRUE(tree) << "hall " << param.hall << " never reached its settlement";
   // The cells fly in and count their gold up.
   s.wait(3.0);
@@ -237,12 +239,13 @@ TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatT
     for (const auto& node : around) {
       const float w = std::min(hint->x + hint->width, node.x + node.width) - std::max(hint->x, node.x);
       const float h = std::min(hint->y + hint->height, node.y + node.height) - std::max(hint->y, node.y);
-      EXPECT_FALSE(w > 1 && h > 1) << "the hint lies over " << node.type << " '" << node.name << "' at (" << node.x << ", "
-                                   << node.y << ", " << node.width << " x " << node.height << ")";
+      EXPECT_FALSE(w > 1 && h > 1) << "the hint lies over " << node.type << " '" << node.name << "' at (" << node.x
+                                   << ", " << node.y << ", " << node.width << " x " << node.height << ")";
     }
     int inked = 0;
     for (float x = hint->x; x < hint->x + hint->width; x += 1)
-      for (float y = hint->y; y < hint->y + hint->height; y += 1) inked += near(image->at(x, y), 109, 255, 242, 40) ? 1 : 0;
+      for (float y = hint->y; y < hint->y + hint->height; y += 1)
+        inked += near(image->at(x, y), 109, 255, 242, 40) ? 1 : 0;
     EXPECT_GT(inked, 40) << "the hint's words are not drawn where it stands";
   }
   std::int64_t sum = 0;
@@ -260,7 +263,8 @@ TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatT
       if (node.type == "UiRichLabel" && node.text && node.text->find("font_num_") != std::string::npos && !gold) {
         gold = digitAmount(*node.text, &colour);
       }
-      if (node.image && node.image->rfind("table_settle_cell_status_", 0) == 0 && node.image->find("_bg.png") != std::string::npos) {
+      if (node.image && node.image->rfind("table_settle_cell_status_", 0) == 0 &&
+          node.image->find("_bg.png") != std::string::npos) {
         plate = node;
       }
     }
@@ -269,7 +273,7 @@ TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatT
     EXPECT_EQ(colour, *gold < 0 ? "blue" : "yellow");
     ASSERT_TRUE(plate);
     const int status = static_cast<int>(row["winStatus"].asInt());
-    const char* frame = status == kWinStatus ? "table_settle_cell_status_win_bg.png"
+    const char* frame = status == kWinStatus    ? "table_settle_cell_status_win_bg.png"
                         : status == kLoseStatus ? "table_settle_cell_status_lose_bg.png"
                                                 : "table_settle_cell_status_tie_bg.png";
     EXPECT_EQ(*plate->image, frame);
@@ -323,9 +327,7 @@ TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatT
           EXPECT_TRUE(exactly(name)) << name;
           EXPECT_TRUE(exactly(point + "番")) << pattern.toJson();
           break;
-        case PatternsShown::kInPaymentNames:
-          EXPECT_TRUE(within(name)) << name;
-          break;
+        case PatternsShown::kInPaymentNames: EXPECT_TRUE(within(name)) << name; break;
         case PatternsShown::kLines:
           EXPECT_TRUE(exactly(name)) << name;
           EXPECT_TRUE(exactly("+" + point + "番")) << pattern.toJson();
@@ -380,7 +382,9 @@ INSTANTIATE_TEST_SUITE_P(OfflineHalls, SettlementFlowTest,
                                            Hall{103, "XueLiuChengHeSettleLayer", PatternsShown::kInPaymentNames},
                                            Hall{105, "GuiYangZhuoJiSettleLayer", PatternsShown::kLines},
                                            Hall{106, "XueZhanDaoDiSettleLayer", PatternsShown::kInPaymentNames}),
-                         [](const ::testing::TestParamInfo<Hall>& info) { return "Hall" + std::to_string(info.param.hall); });
+                         [](const ::testing::TestParamInfo<Hall>& info) {
+                           return "Hall" + std::to_string(info.param.hall);
+                         });
 
 // The own payments of a RaVarav hand, from the payment records the table reported.
 std::int64_t ownPayments(const std::vector<Value>& records) {
@@ -405,8 +409,9 @@ TEST(SettlementFlow, TheRaVaravPaymentListShowsTheOwnPaymentsOfTheHandSoFar) {
     }
     return false;
   };
-  auto tree = playUntil(s, [&](const DriveTree& t) { return settlementScreen(t).has_value() || involved(); },
-                        [](const DriveTree&) { return false; });
+  auto tree = playUntil(
+      s, [&](const DriveTree& t) { return settlementScreen(t).has_value() || involved(); },
+      [](const DriveTree&) { return false; });
   ASSERT_TRUE(tree);
   ASSERT_FALSE(settlementScreen(*tree)) << "a payment of the own player before the hand's end";
   // The plates above the seats come up, then the list opens from the table menu.
@@ -436,7 +441,8 @@ TEST(SettlementFlow, TheRaVaravPaymentListShowsTheOwnPaymentsOfTheHandSoFar) {
     for (const Value& line : record["settles"].items()) own += line["uid"].asInt() == kSelfRobotId;
   }
   int rows = 0;
-  for (const auto& node : list.subtree(dialog->id)) rows += node.text && std::regex_match(*node.text, std::regex("[0-9]+倍"));
+  for (const auto& node : list.subtree(dialog->id))
+    rows += node.text && std::regex_match(*node.text, std::regex("[0-9]+倍"));
   EXPECT_EQ(rows, std::min(own, 5));
   ASSERT_TRUE(s.key("back"));
   s.wait(0.5);
@@ -454,7 +460,8 @@ TEST(SettlementFlow, EveryDetailListLongerThanItsWindowShowsAScrollBar) {
     Client client(hall);
     DriverSession& s = client.session;
     ASSERT_TRUE(s.untilScene("GameSingleScene", 5)) << s.stderrText();
-    auto end = playUntil(s, [](const DriveTree& t) { return settlementScreen(t).has_value(); }, [](const DriveTree&) { return false; });
+    auto end = playUntil(
+        s, [](const DriveTree& t) { return settlementScreen(t).has_value(); }, [](const DriveTree&) { return false; });
     ASSERT_TRUE(end) << "never reached the settlement";
     s.wait(3.0);
     for (int seat = 1; seat <= 4; ++seat) {
@@ -495,7 +502,8 @@ TEST(SettlementFlow, EveryDetailListLongerThanItsWindowShowsAScrollBar) {
           const float freeY = thumb->y - bar->y > bar->y + bar->height - (thumb->y + thumb->height)
                                   ? bar->y + 2.0f
                                   : bar->y + bar->height - 2.0f;
-          const std::filesystem::path shot = testing::screenshotFolder(s.folder()) / ("detail_" + std::to_string(hall) + "_" + std::to_string(seat) + ".png");
+          const std::filesystem::path shot = testing::screenshotFolder(s.folder()) /
+                                             ("detail_" + std::to_string(hall) + "_" + std::to_string(seat) + ".png");
           ASSERT_TRUE(s.screenshot(shot));
           auto image = PngImage::load(shot);
           ASSERT_TRUE(image);
@@ -522,7 +530,8 @@ TEST(SettlementFlow, EveryDetailListLongerThanItsWindowShowsAScrollBar) {
       // Closed, nothing of the panel stays in the tree: not even its empty frame, which the
       // layout check would take for a touch box over the cards beside it.
       const DriveTree after = s.tree();
-      for (const auto& node : after.nodes()) EXPECT_FALSE(node.type.ends_with("PlayerSettleDetailNode")) << node.describe();
+      for (const auto& node : after.nodes())
+        EXPECT_FALSE(node.type.ends_with("PlayerSettleDetailNode")) << node.describe();
       const Value layout = s.send(Value::map({{"cmd", "layout"}}));
       ASSERT_TRUE(layout["findings"].isList()) << layout.toJson();
       for (const Value& f : layout["findings"].items())
@@ -539,11 +548,10 @@ TEST(SettlementFlow, TheGuiYangRevealShowsTheChickensTheTableCounted) {
   std::optional<DriveTree> reveal;
   // Hands until one is won with tiles left in the wall.
   for (int hand = 0; hand < 6 && !reveal; ++hand) {
-    auto end = playUntil(s,
-                         [](const DriveTree& t) {
-                           return t.byType("ZhuoJiAlertLayer").has_value() || settlementScreen(t).has_value();
-                         },
-                         [](const DriveTree&) { return false; });
+    auto end = playUntil(
+        s,
+        [](const DriveTree& t) { return t.byType("ZhuoJiAlertLayer").has_value() || settlementScreen(t).has_value(); },
+        [](const DriveTree&) { return false; });
     ASSERT_TRUE(end);
     if (end->byType("ZhuoJiAlertLayer")) {
       reveal = end;

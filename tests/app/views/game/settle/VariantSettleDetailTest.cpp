@@ -61,7 +61,8 @@ class VariantSettleDetailTest : public settletest::SettleViewFixture {
     args.settleCellName = cellName;
     auto layer = newSettleLayerView(screenPath, args);
     EXPECT_TRUE(layer);
-    auto g = layer->newSettleCellGroup({record->getSettlePlayerDataArr()[static_cast<std::size_t>(index - 1)], index, cellName});
+    auto g = layer->newSettleCellGroup(
+        {record->getSettlePlayerDataArr()[static_cast<std::size_t>(index - 1)], index, cellName});
     scene().addChild(g, 10);
     frames(1);
     return g;
@@ -114,7 +115,8 @@ TEST_F(VariantSettleDetailTest, GuoBiaoDetailsListThePatternsAndShowTheTotalOrTh
   auto winner = detailOf(*group(SettleViewPath::kDaZhongSettleLayer, record, 2));
   auto grid = std::dynamic_pointer_cast<GridViewLayer>(winner->getPointView());
   ASSERT_TRUE(grid && grid->getCell(1));
-  EXPECT_EQ(labelTexts(*grid->getCell(1)), (std::vector<std::string>{pattern.name, std::to_string(pattern.point) + "番"}));
+  EXPECT_EQ(labelTexts(*grid->getCell(1)),
+            (std::vector<std::string>{pattern.name, std::to_string(pattern.point) + "番"}));
   EXPECT_TRUE(has(framesBelow(*grid->getCell(2)), "alert_bg_gradual_21.png"));
   // Nothing multiplied the fans: "合计", the total and "番", centred.
   EXPECT_EQ(richTexts(*winner->getTotalNode()),
@@ -144,7 +146,8 @@ TEST_F(VariantSettleDetailTest, GuoBiaoDetailsListThePatternsAndShowTheTotalOrTh
   float doublingY = 0.0f;
   float taskY = 0.0f;
   settletest::forEachNode(*doubled->getTotalNode(), [&](eng::Node& n) {
-    if (auto* rich = dynamic_cast<UiRichLabel*>(&n); rich && rich->getString() == doubling) doublingY = n.getPositionY();
+    if (auto* rich = dynamic_cast<UiRichLabel*>(&n); rich && rich->getString() == doubling)
+      doublingY = n.getPositionY();
     if (frameOf(&n) == "table_settle_detail_word_pjrw.png") taskY = n.getPositionY();
   });
   EXPECT_FLOAT_EQ(doublingY, 0.43f * 140.0f);
@@ -157,14 +160,16 @@ TEST_F(VariantSettleDetailTest, GuoBiaoDetailsListThePatternsAndShowTheTotalOrTh
   tasked->getSettlePlayerDataArr()[1]->setTaskTimes(2);
   tasked->getSettlePlayerDataArr()[1]->setDoubleCount(1);
   auto task = detailOf(*group(SettleViewPath::kDaZhongSettleLayer, tasked, 2));
-  EXPECT_TRUE(has(richTexts(*task->getTotalNode()), imageMarkup("#table_settle_detail_word_gong.png") + std::string(kSpace) +
-                                                        formatNumberStr("96", kYellowDigits, 1.0) + std::string(kSpace) +
-                                                        imageMarkup("#table_settle_detail_word_fan.png")))
+  EXPECT_TRUE(
+      has(richTexts(*task->getTotalNode()), imageMarkup("#table_settle_detail_word_gong.png") + std::string(kSpace) +
+                                                formatNumberStr("96", kYellowDigits, 1.0) + std::string(kSpace) +
+                                                imageMarkup("#table_settle_detail_word_fan.png")))
       << "24 x 2 (doubling) x 2 (task): the product still counts what the row says";
   bool doublingRow = false;
   settletest::forEachNode(*task->getTotalNode(), [&](eng::Node& n) {
     if (frameOf(&n) == "table_settle_detail_word_pjrw.png") taskY = n.getPositionY();
-    if (auto* rich = dynamic_cast<UiRichLabel*>(&n); rich && rich->getString().find("word_jb") != std::string::npos) doublingRow = true;
+    if (auto* rich = dynamic_cast<UiRichLabel*>(&n); rich && rich->getString().find("word_jb") != std::string::npos)
+      doublingRow = true;
   });
   EXPECT_FLOAT_EQ(taskY, 0.43f * 140.0f);
   EXPECT_FALSE(doublingRow);
@@ -209,7 +214,8 @@ TEST_F(VariantSettleDetailTest, TheDoublingRowReadsOnItsBox) {
   // The row's yellow words and digits stand on the box: the box between them contrasts with them.
   ASSERT_NE(box, nullptr);
   headless().renderFrame();
-  const eng::Vec2 between = box->convertToWorldSpace({box->getContentSize().width * 0.58f, box->getContentSize().height * 0.5f});
+  const eng::Vec2 between =
+      box->convertToWorldSpace({box->getContentSize().width * 0.58f, box->getContentSize().height * 0.5f});
   const eng::Color4B under = headless().readDesignPixel(between);
   constexpr eng::Color3B kDigitYellow{0xFF, 0xD5, 0x4F};
   EXPECT_GE(contrast(under, kDigitYellow), 3.0) << int(under.r) << "," << int(under.g) << "," << int(under.b);
@@ -241,7 +247,8 @@ TEST_F(VariantSettleDetailTest, RaVaravStatusLinesAndPaymentListsShowWhatTheHand
     const auto& part = *parts[static_cast<std::size_t>(i - 1)];
     std::vector<std::string> expected{part.getPointName()};
     if (part.getAllPoint() > 0) expected.push_back(std::to_string(part.getAllPoint()) + "倍");
-    expected.push_back(part.getDeltaGold() > 0 ? "+" + std::to_string(part.getDeltaGold()) : std::to_string(part.getDeltaGold()));
+    expected.push_back(part.getDeltaGold() > 0 ? "+" + std::to_string(part.getDeltaGold())
+                                               : std::to_string(part.getDeltaGold()));
     expected.push_back(part.getFromName());
     EXPECT_EQ(labelTexts(*list->getCell(i)), expected) << i;
     const bool paid = part.getStatus() == kLoseStatus;
@@ -251,7 +258,8 @@ TEST_F(VariantSettleDetailTest, RaVaravStatusLinesAndPaymentListsShowWhatTheHand
   EXPECT_EQ(parts[0]->getDeltaGold(), 60);
   EXPECT_EQ(parts[1]->getStatus(), kLoseStatus) << "the pig check he paid";
   // A short list stands at the top; nobody won, so every total is the no-win image.
-  EXPECT_FLOAT_EQ(list->getScrollView()->getContentOffset().y, list->getViewSize().height - list->getContainerSize().height);
+  EXPECT_FLOAT_EQ(list->getScrollView()->getContentOffset().y,
+                  list->getViewSize().height - list->getContainerSize().height);
   EXPECT_EQ(framesBelow(*pig->getTotalNode()), std::vector<std::string>{"table_settle_detail_word_bjmhp.png"});
 
   // A list longer than its view opens at its end, the latest payments in view, and still holds
@@ -259,7 +267,8 @@ TEST_F(VariantSettleDetailTest, RaVaravStatusLinesAndPaymentListsShowWhatTheHand
   std::vector<RaVaravRealTimeSettlePlayerData::Ptr> many;
   for (int k = 0; k < 4; ++k) many.insert(many.end(), parts.begin(), parts.end());
   pigRow->setRealTimeSettlePlayerDataArr(many);
-  auto longList = std::dynamic_pointer_cast<GridViewLayer>(detailOf(*group(SettleViewPath::kXueLiuChengHeSettleLayer, record, 2))->getPointView());
+  auto longList = std::dynamic_pointer_cast<GridViewLayer>(
+      detailOf(*group(SettleViewPath::kXueLiuChengHeSettleLayer, record, 2))->getPointView());
   ASSERT_TRUE(longList);
   EXPECT_EQ(longList->getCellNumber(), 12);
   EXPECT_FLOAT_EQ(longList->getScrollView()->getContentOffset().y, 0.0f) << "scrolled to the bottom";
@@ -275,7 +284,8 @@ TEST_F(VariantSettleDetailTest, RaVaravStatusLinesAndPaymentListsShowWhatTheHand
     ASSERT_FALSE(texts.empty()) << i;
     EXPECT_EQ(texts.front(), part.getPointName()) << i;
     for (const std::string& t : texts) {
-      if (!t.empty() && (t[0] == '+' || t[0] == '-' || (t != "0" && std::all_of(t.begin(), t.end(), ::isdigit)))) shown += std::stoll(t);
+      if (!t.empty() && (t[0] == '+' || t[0] == '-' || (t != "0" && std::all_of(t.begin(), t.end(), ::isdigit))))
+        shown += std::stoll(t);
     }
     EXPECT_LT(cell->getPositionY(), lastY) << "row " << i << " stands below the row before it";
     lastY = cell->getPositionY();
@@ -325,7 +335,8 @@ TEST_F(VariantSettleDetailTest, ADetailListWithRowsOutOfViewShowsAScrollBarThatF
     const float window = grid->getViewSize().height;
     const float content = grid->getContainerSize().height;
     ASSERT_GT(content, window);
-    EXPECT_NEAR(thumb->getContentSize().height, std::max(kScrollThumbMinHeight, window * window / content), 0.01f) << c.rows;
+    EXPECT_NEAR(thumb->getContentSize().height, std::max(kScrollThumbMinHeight, window * window / content), 0.01f)
+        << c.rows;
     // The list opens on its latest rows: the thumb at the bottom; at the top of the list, at the top.
     EXPECT_NEAR(thumb->getPositionY(), 0.0f, 0.01f) << c.rows;
     auto view = grid->getScrollView();
@@ -389,12 +400,13 @@ TEST_F(VariantSettleDetailTest, RaVaravTotalsCountTheWinTilesOrInXueZhanDaoDiThe
     const std::int64_t gold = row->getDeltaGold();
     const bool gain = gold >= 0;
     // Offline cards hand the bean words to the panel.
-    const std::string expected = imageMarkup(gain ? "#table_settle_detail_word_gong.png" : "#table_settle_detail_word_gong2.png") +
-                                 imageMarkup(gain ? "#table_settle_detail_word_ying.png" : "#table_settle_detail_word_shu.png") +
-                                 std::string(kSpace) +
-                                 formatNumberStr(std::to_string(gain ? gold : -gold), gain ? kYellowDigits : kBlueDigits, 0.7) +
-                                 std::string(kSpace) +
-                                 imageMarkup(gain ? "#table_settle_detail_word_jind.png" : "#table_settle_detail_word_jind2.png");
+    const std::string expected =
+        imageMarkup(gain ? "#table_settle_detail_word_gong.png" : "#table_settle_detail_word_gong2.png") +
+        imageMarkup(gain ? "#table_settle_detail_word_ying.png" : "#table_settle_detail_word_shu.png") +
+        std::string(kSpace) +
+        formatNumberStr(std::to_string(gain ? gold : -gold), gain ? kYellowDigits : kBlueDigits, 0.7) +
+        std::string(kSpace) +
+        imageMarkup(gain ? "#table_settle_detail_word_jind.png" : "#table_settle_detail_word_jind2.png");
     EXPECT_EQ(richTexts(*total), std::vector<std::string>{expected}) << i;
   }
   EXPECT_TRUE(record->getSettlePlayerDataArr()[2]->getWinCardDataArr().empty()) << "the top seat only paid";
@@ -414,13 +426,14 @@ TEST_F(VariantSettleDetailTest, RaVaravTotalsCountTheWinTilesOrInXueZhanDaoDiThe
     winnerRow->setWinCardDataArr(tiles);
     auto total = detailOf(*group(SettleViewPath::kFengKuangXueZhanSettleLayer, fk, 1))->getTotalNode();
     EXPECT_TRUE(has(richTexts(*total), imageMarkup("#table_settle_detail_word_ghl.png") + std::string(kSpace) +
-                                           formatNumberStr(std::to_string(c.tiles), kYellowDigits, 0.7) + std::string(kSpace) +
-                                           imageMarkup("#table_settle_detail_word_ci.png")))
+                                           formatNumberStr(std::to_string(c.tiles), kYellowDigits, 0.7) +
+                                           std::string(kSpace) + imageMarkup("#table_settle_detail_word_ci.png")))
         << c.tiles;
     // The tile list: the node holding the tile views.
     eng::Node* tileList = nullptr;
     settletest::forEachNode(*total, [&](eng::Node& n) {
-      if (!tileList && !n.getChildren().empty() && dynamic_cast<CardNode*>(n.getChildren().front().get())) tileList = &n;
+      if (!tileList && !n.getChildren().empty() && dynamic_cast<CardNode*>(n.getChildren().front().get()))
+        tileList = &n;
     });
     ASSERT_TRUE(tileList) << c.tiles;
     ASSERT_EQ(static_cast<int>(tileList->getChildrenCount()), c.tiles);
@@ -455,7 +468,10 @@ TEST_F(VariantSettleDetailTest, GuiYangWinLinesNameTheWayOfWinningOrTheReadyHand
        R"({"uid":-1000,"action":11,"cards":[5],"fromUid":-1001,"hu":{"uid":-1000,"fromUid":-1001,"action":11,"allPoint":3,"points":[2005]}})",
        {"捉炮", "叫嘴", "叫嘴", "叫嘴"},
        {false, false, false, false}},
-      {"a drawn hand", {R"("isJiaoZui":true,"canTingMaxPoint":13)", "", kReady, ""}, "", {"叫嘴", "未叫嘴", "叫嘴", "未叫嘴"},
+      {"a drawn hand",
+       {R"("isJiaoZui":true,"canTingMaxPoint":13)", "", kReady, ""},
+       "",
+       {"叫嘴", "未叫嘴", "叫嘴", "未叫嘴"},
        {false, false, false, false}},
   };
   for (const Case& c : cases) {
@@ -467,7 +483,8 @@ TEST_F(VariantSettleDetailTest, GuiYangWinLinesNameTheWayOfWinningOrTheReadyHand
     for (int i = 1; i <= 4; ++i) {
       auto g = group(SettleViewPath::kGuiYangZhuoJiSettleLayer, record, i);
       EXPECT_EQ(line(*g), c.lines[static_cast<std::size_t>(i - 1)]) << i;
-      EXPECT_TRUE(colourIs(lineLabel(*g), c.highlighted[static_cast<std::size_t>(i - 1)] ? settle::kHighlightLine : settle::kPlainLine))
+      EXPECT_TRUE(colourIs(
+          lineLabel(*g), c.highlighted[static_cast<std::size_t>(i - 1)] ? settle::kHighlightLine : settle::kPlainLine))
           << i;
       // The row's lines are in point-id order from now on.
       auto row = std::dynamic_pointer_cast<GuiYangZhuoJiSeatLocalSettlePlayerData>(g->getData());
@@ -481,9 +498,10 @@ TEST_F(VariantSettleDetailTest, GuiYangWinLinesNameTheWayOfWinningOrTheReadyHand
 TEST_F(VariantSettleDetailTest, GuiYangListsCountChickensAndBeansAndTheTotalIsTheNetFans) {
   using namespace settle;
   // Two 1-bamboos in hand: one merged line from all three; a scoring kong's beans.
-  auto seat = guiYangTable({R"("isJiaoZui":true,"handList":[10,10],"gangPairArr":[{"action":8,"cards":[7],"fromUid":-1002}])",
-                            kReady, kReady, kReady},
-                           "");
+  auto seat =
+      guiYangTable({R"("isJiaoZui":true,"handList":[10,10],"gangPairArr":[{"action":8,"cards":[7],"fromUid":-1002}])",
+                    kReady, kReady, kReady},
+                   "");
   auto record = seat->newLocalSettleData();
   auto owner = detailOf(*group(SettleViewPath::kGuiYangZhuoJiSettleLayer, record, 1));
   auto list = std::dynamic_pointer_cast<GridViewLayer>(owner->getPointView());
@@ -516,8 +534,8 @@ TEST_F(VariantSettleDetailTest, GuiYangListsCountChickensAndBeansAndTheTotalIsTh
   ASSERT_LT(feederNet, 0);
   EXPECT_EQ(richTexts(*feeder->getTotalNode()),
             std::vector<std::string>{imageMarkup("#table_settle_detail_word_hj.png") + std::string(kSpace) +
-                                     formatNumberStr(std::to_string(feederNet), kBlueDigits, 1.0) + std::string(kSpace) +
-                                     imageMarkup("#table_settle_detail_word_fan.png")});
+                                     formatNumberStr(std::to_string(feederNet), kBlueDigits, 1.0) +
+                                     std::string(kSpace) + imageMarkup("#table_settle_detail_word_fan.png")});
   // A player without lines: the no-win image, no list.
   auto none = guiYangTable({kReady, kReady, kReady, kReady}, "");
   auto quiet = detailOf(*group(SettleViewPath::kGuiYangZhuoJiSettleLayer, none->newLocalSettleData(), 2));

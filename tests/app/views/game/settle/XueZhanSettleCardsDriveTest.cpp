@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "../../../fakeserver/ServiceDrive.h"
 #include "app/configs/IdConfig.h"
 #include "app/configs/MjActionConfig.h"
 #include "app/models/seat/mjRaVarav/logic/RaVaravPointDataBase.h"
-#include "../../../fakeserver/ServiceDrive.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
 
@@ -117,24 +117,19 @@ std::map<int, CardLines> checkCards(DriverSession& client, std::vector<std::stri
     if (!lines.status) continue;
     static const std::set<std::string> kStatuses = {"叫牌", "大叫", "花猪", "认输", ""};
     EXPECT_TRUE(kStatuses.count(*lines.status)) << *lines.status;
-    if (e.caughtNotReady.count(uid)) {
-      EXPECT_EQ(*lines.status, "大叫");
-    }
+    if (e.caughtNotReady.count(uid)) { EXPECT_EQ(*lines.status, "大叫"); }
     // No end check is made of a player who won his way out of the hand.
-    if (e.winners.count(uid)) {
-      EXPECT_TRUE(*lines.status == "叫牌" || lines.status->empty()) << *lines.status;
-    }
+    if (e.winners.count(uid)) { EXPECT_TRUE(*lines.status == "叫牌" || lines.status->empty()) << *lines.status; }
     const auto best = e.bestByWinner.find(uid);
     if (best != e.bestByWinner.end() && best->second.point == *e.tableBest) {
       ++labels;
       EXPECT_EQ(lines.best, best->second.name) << "a winner with the table's best pattern carries its name";
     } else {
-      EXPECT_FALSE(lines.best) << "a card without the table's best pattern carries no label: " << lines.best.value_or("");
+      EXPECT_FALSE(lines.best) << "a card without the table's best pattern carries no label: "
+                               << lines.best.value_or("");
     }
   }
-  if (e.tableBest) {
-    EXPECT_GE(labels, 1) << "somebody holds the table's best pattern";
-  }
+  if (e.tableBest) { EXPECT_GE(labels, 1) << "somebody holds the table's best pattern"; }
   return shown;
 }
 

@@ -23,7 +23,8 @@ TEST(HintToastDrive, TheHintModelsVoidSuitHintShowsOnTheTable) {
   ASSERT_TRUE(panel);
   bool voidSuitHint = false;
   for (const auto& label : tree.allOfType("UiRichLabel")) {
-    if (label.text && label.text->find("缺门牌") != std::string::npos && panel->contains(label.centreX(), label.centreY())) {
+    if (label.text && label.text->find("缺门牌") != std::string::npos &&
+        panel->contains(label.centreX(), label.centreY())) {
       voidSuitHint = true;
     }
   }

@@ -48,7 +48,9 @@ TEST_P(RulesFromTable, TheMoreStripsRulesButtonOpensTheViewer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OfflineHalls, RulesFromTable, ::testing::Values("101", "102", "103", "105", "106"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string("Hall") + info.param; });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string("Hall") + info.param;
+                         });
 
 // FengKuangXueZhan is played online only, but a player at an offline table reaches its rules:
 // its tab in the viewer's variant menu opens its own four pages, its rules file's text on them.

@@ -274,7 +274,8 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
       // table drawn there.
       ASSERT_TRUE(still->target) << "overlay " << overlays;
       ASSERT_TRUE(still->hole);
-      EXPECT_TRUE(encloses(*still->hole, *still->target)) << "overlay " << overlays << ": the hole misses part of its node";
+      EXPECT_TRUE(encloses(*still->hole, *still->target))
+          << "overlay " << overlays << ": the hole misses part of its node";
       const DriveTree now = client.tree();
       std::optional<DriveNode> guided;
       for (const DriveNode& node : now.nodes()) {
@@ -302,11 +303,13 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
           const auto handPicture = pictureUnder(later, hand->id, "widget_hand.png");
           ASSERT_TRUE(face && handPicture) << "overlay " << overlays;
           EXPECT_LE(sharedArea(*face, *handPicture), 0.1f * face->width * face->height)
-              << "overlay " << overlays << ": the hand " << handPicture->describe() << " covers the face " << face->describe();
+              << "overlay " << overlays << ": the hand " << handPicture->describe() << " covers the face "
+              << face->describe();
           // The ready mark keeps to the tile's corner, clear of most of the face's figure.
           if (const auto ready = pictureUnder(later, guided->id, "majiang_icon_ting.png")) {
             EXPECT_LE(sharedArea(*face, *ready), 0.1f * face->width * face->height)
-                << "overlay " << overlays << ": the ready mark " << ready->describe() << " covers the face " << face->describe();
+                << "overlay " << overlays << ": the ready mark " << ready->describe() << " covers the face "
+                << face->describe();
           }
         } else {
           // At a claim button the hand points from the button's edge: the button's word and the
@@ -315,7 +318,8 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
           ASSERT_TRUE(handPicture) << "overlay " << overlays;
           for (const DriveNode& word : later.allNamed("actionTitle")) {
             EXPECT_EQ(sharedArea(word, *handPicture), 0.0f)
-                << "overlay " << overlays << ": the hand " << handPicture->describe() << " covers the word " << word.describe();
+                << "overlay " << overlays << ": the hand " << handPicture->describe() << " covers the word "
+                << word.describe();
           }
           if (const auto glowNow = later.byName("guideGlow")) {
             EXPECT_EQ(sharedArea(*glowNow, *handPicture), 0.0f)
@@ -327,14 +331,14 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
         // the heads' names and balances and the centre panel's counters in sight.
         if (auto tip = later.byName("guideTip")) {
           for (const DriveNode& discard : discardsShown(later)) {
-            EXPECT_FALSE(tip->sharesAreaWith(discard, 1))
-                << "overlay " << overlays << ": the tip " << tip->describe() << " covers the discard " << discard.describe();
+            EXPECT_FALSE(tip->sharesAreaWith(discard, 1)) << "overlay " << overlays << ": the tip " << tip->describe()
+                                                          << " covers the discard " << discard.describe();
           }
           for (const DriveNode& text : later.nodes()) {
             if (text.type != "Label" || !text.text || text.width <= 0) continue;
             if (!later.ancestorOfType(text, "GameTutorialHeadNode")) continue;
-            EXPECT_FALSE(tip->sharesAreaWith(text, 1))
-                << "overlay " << overlays << ": the tip " << tip->describe() << " covers the head's " << text.describe();
+            EXPECT_FALSE(tip->sharesAreaWith(text, 1)) << "overlay " << overlays << ": the tip " << tip->describe()
+                                                       << " covers the head's " << text.describe();
           }
           for (const char* name : {"remainIcon", "remainLabel", "tickLabel"}) {
             if (auto counter = later.byName(name)) {
@@ -365,14 +369,16 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
           const SDL_Color colour = at(*lit);
           const SDL_Color other = at(*plain);
           EXPECT_TRUE(nearColour(colour, 247, 241, 223, 20) || nearColour(colour, other.r, other.g, other.b, 20))
-              << "overlay " << overlays << ": a glowing tile's face is tinted (" << int(colour.r) << "," << int(colour.g)
-              << "," << int(colour.b) << ") beside (" << int(other.r) << "," << int(other.g) << "," << int(other.b) << ")";
+              << "overlay " << overlays << ": a glowing tile's face is tinted (" << int(colour.r) << ","
+              << int(colour.g) << "," << int(colour.b) << ") beside (" << int(other.r) << "," << int(other.g) << ","
+              << int(other.b) << ")";
         }
       }
       const bool tileMoment = guided->type == "CardNode";
       if (still->glowNode) {
         if (tileMoment) {
-          EXPECT_TRUE(encloses(*still->glowNode, *still->target)) << "overlay " << overlays << ": the glow is off the tile";
+          EXPECT_TRUE(encloses(*still->glowNode, *still->target))
+              << "overlay " << overlays << ": the glow is off the tile";
           EXPECT_LT(still->glowNode->width, still->target->width * 1.5f) << "the glow spreads over the next tile";
         } else {
           // A kong's glow lies over the hand's three or four alike, and over nothing else.
@@ -390,7 +396,9 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
           EXPECT_GE(covered.size(), 3u) << "overlay " << overlays;
           EXPECT_LE(covered.size(), 4u) << "overlay " << overlays << [&] {
             std::string all;
-            for (const DriveNode& c : covered) all += " " + c.name + "@" + std::to_string(int(c.x)) + "," + std::to_string(int(c.y)) + " " + std::to_string(int(c.width)) + "x" + std::to_string(int(c.height)) + " " + c.image.value_or("");
+            for (const DriveNode& c : covered)
+              all += " " + c.name + "@" + std::to_string(int(c.x)) + "," + std::to_string(int(c.y)) + " " +
+                     std::to_string(int(c.width)) + "x" + std::to_string(int(c.height)) + " " + c.image.value_or("");
             return all;
           }();
           for (const DriveNode& node : covered) {
@@ -406,7 +414,8 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
         auto image = PngImage::load(client.folder() / "tile_guide.png");
         ASSERT_TRUE(image);
         // The glow frame's outline, in yellow, at its left edge.
-        EXPECT_TRUE(nearColour(image->at(still->glowNode->x + 2, still->glowNode->centreY()), 255, 196, 0, 60)) << "glow outline";
+        EXPECT_TRUE(nearColour(image->at(still->glowNode->x + 2, still->glowNode->centreY()), 255, 196, 0, 60))
+            << "glow outline";
         // The bubble's light inside, and the whole bubble on the screen.
         auto tip = now.byName("guideTip");
         ASSERT_TRUE(tip);
@@ -431,8 +440,8 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
         // The glow goes up with the raised tile: the tile's face stays inside its frame.
         if (raised->glowNode) {
           EXPECT_TRUE(encloses(*raised->glowNode, *face))
-              << "overlay " << overlays << ": the glow " << raised->glowNode->describe() << " stayed below the raised face "
-              << face->describe();
+              << "overlay " << overlays << ": the glow " << raised->glowNode->describe()
+              << " stayed below the raised face " << face->describe();
         }
         // The touch hole goes up with it: the raised face takes a touch all over, and the hole
         // reaches no higher than the tile.
@@ -442,8 +451,8 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
             << face->describe() << " dead";
         if (const auto body = bodyOf(up, guided->id)) {
           EXPECT_LE(raised->hole->y + raised->hole->height, body->y + body->height + 1)
-              << "overlay " << overlays << ": the hole " << raised->hole->describe() << " reaches above the raised tile "
-              << body->describe();
+              << "overlay " << overlays << ": the hole " << raised->hole->describe()
+              << " reaches above the raised tile " << body->describe();
         }
         // The second tap, on the raised tile's top, where the tile stands above its place in the
         // hand, discards it.
@@ -479,7 +488,8 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
     // The finish animation's banner (orange) over the table, below its centre panel.
     const auto banner = testing::byImage(finishTree, "game_tutorial_finish_title.png");
     ASSERT_TRUE(banner);
-    EXPECT_TRUE(nearColour(image->mean(banner->x + 20, banner->centreY() - 10, 20, 20), 242, 178, 51, 40)) << "finish banner";
+    EXPECT_TRUE(nearColour(image->mean(banner->x + 20, banner->centreY() - 10, 20, 20), 242, 178, 51, 40))
+        << "finish banner";
     // Neither the banner nor its button hides the tile counter or the clock of the centre panel.
     const auto overlap = [](const DriveNode& a, const DriveNode& b) {
       return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -616,7 +626,8 @@ TEST(TutorialDriveWaysOut, TheBackKeyOnceTheWayOutShowsLeavesAsTheExitButtonDoes
 // Each hall's whole guide table: XueLiuChengHe nine moments, FengKuangXueZhan ten, XueZhanDaoDi
 // seven (its last the box after its only win); each has one message box.
 INSTANTIATE_TEST_SUITE_P(Halls, TutorialDrive,
-                         ::testing::Values(TutorialHall{"203", "血流成河", 9, 1}, TutorialHall{"204", "疯狂血战", 10, 1},
+                         ::testing::Values(TutorialHall{"203", "血流成河", 9, 1},
+                                           TutorialHall{"204", "疯狂血战", 10, 1},
                                            TutorialHall{"206", "血战到底", 7, 1}),
                          [](const ::testing::TestParamInfo<TutorialHall>& info) { return "Hall" + info.param.hall; });
 

@@ -9,8 +9,8 @@
 #include "app/configs/IdConfig.h"
 #include "app/models/relief/ReliefManager.h"
 #include "app/models/seat/ai/AiKParamsManager.h"
-#include "app/utils/RZTime.h"
 #include "app/scenes/root/LoadingRootLayer.h"
+#include "app/utils/RZTime.h"
 #include "app/views/game/heads/GameManagerPlayerLayer.h"
 #include "app/views/game/ui/GameMoreMenu.h"
 #include "app/views/game/ui/GameStartMenuNode.h"
@@ -127,7 +127,8 @@ TEST_F(GameUiLayerTest, BetweenHandsTheStartMenuShowsWhatTheTableAllows) {
     manager_.setCanUpRoomData(c.upRoom ? higher : nullptr);
     aiModeSwitches().kAiMode2 = c.aiMode2;
     // The register day is the older K manager's: day 1 is the day of registration.
-    gMgr().getAiKParamsManager().setRegisterTime(RZTime::GetCurrentTime() - (c.registerDay - 1) * RZTime::kSecondsPerDay);
+    gMgr().getAiKParamsManager().setRegisterTime(RZTime::GetCurrentTime() -
+                                                 (c.registerDay - 1) * RZTime::kSecondsPerDay);
     ASSERT_EQ(gMgr().getAiKParamsManager().getRegisterDay(), c.registerDay);
     layer_->immediateReloadData(false);
     EXPECT_EQ(startButtons(), c.expected);

@@ -55,8 +55,8 @@ std::vector<KeepFree> keepFree(const DriveTree& tree) {
 }
 
 struct Looks {
-  int open = 0;       // looks with the bubble open
-  int discards = 0;   // own discards on the table in those looks, at most
+  int open = 0;          // looks with the bubble open
+  int discards = 0;      // own discards on the table in those looks, at most
   int leftDiscards = 0;  // the left player's discards on the table in those looks, at most
   bool ended = false;
   std::string faults;
@@ -80,7 +80,8 @@ void checkLook(const DriveTree& tree, Looks& seen, DriverSession& client) {
     if (part.x < -1 || part.y < -1 || part.x + part.width > 1139 || part.y + part.height > 641)
       out << part.describe() << " runs off the screen\n";
     for (const auto& f : free)
-      if (part.sharesAreaWith(f.node, 1)) out << part.describe() << " lies on " << f.what << " " << f.node.describe() << "\n";
+      if (part.sharesAreaWith(f.node, 1))
+        out << part.describe() << " lies on " << f.what << " " << f.node.describe() << "\n";
   }
   if (seen.faults.size() < 4000) seen.faults += out.str();
 }
@@ -108,7 +109,9 @@ TEST_P(HintClearOfTableDrive, TheOpenTipCoversNoDiscardNoCentrePanelNoTileAndNoC
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HintClearOfTableDrive, ::testing::Values(7, 11),
-                         [](const ::testing::TestParamInfo<int>& info) { return "seed_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "seed_" + std::to_string(info.param);
+                         });
 
 // Deals in which the left player has let tiles go while the tip is open: they lie in the row
 // nearest the centre, beside the tip's right edge, and the tip stands clear of them.
@@ -127,7 +130,9 @@ TEST_P(HintBesideLeftDiscardsDrive, TheOpenTipLeavesTheLeftPlayersFirstDiscardsF
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HintBesideLeftDiscardsDrive, ::testing::Values(7, 13),
-                         [](const ::testing::TestParamInfo<int>& info) { return "seed_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "seed_" + std::to_string(info.param);
+                         });
 
 // The left player's tiles that show their faces: his claimed sets while the hand runs, and his
 // whole hand once the hands lie open at its end (his discards are counted apart).
@@ -135,7 +140,8 @@ std::vector<DriveNode> leftFaces(const DriveTree& tree) {
   std::vector<DriveNode> faces;
   for (const auto& seat : tree.allOfKind("LeftPlayerCardsNode"))
     for (const auto& n : tree.subtree(seat.id))
-      if (n.image && n.image->starts_with("majiang_") && !n.image->starts_with("majiang_bg") && n.width > 0 && n.height > 0)
+      if (n.image && n.image->starts_with("majiang_") && !n.image->starts_with("majiang_bg") && n.width > 0 &&
+          n.height > 0)
         faces.push_back(n);
   return faces;
 }
@@ -164,7 +170,8 @@ void checkLeftLook(const DriveTree& tree, LeftLooks& seen, DriverSession& client
   std::ostringstream out;
   for (const auto& part : parts)
     for (const auto& face : faces)
-      if (part.sharesAreaWith(face, 1)) out << part.describe() << " lies on the left player's tile " << face.describe() << "\n";
+      if (part.sharesAreaWith(face, 1))
+        out << part.describe() << " lies on the left player's tile " << face.describe() << "\n";
   if (seen.faults.size() < 4000) seen.faults += out.str();
 }
 
@@ -186,8 +193,9 @@ TEST_P(HintBesideLeftTilesDrive, TheTipLeavesTheLeftPlayersOpenTilesFree) {
   DriverSession client({"--skip-launch", "--seed", std::to_string(deal.seed), "--enter-table", deal.hall});
   ASSERT_TRUE(client.untilKind("BottomPlayerCardsNode", 10)) << client.stderrText();
   LeftLooks seen;
-  const bool ended =
-      playHandLooking(client, [&](const DriveTree& tree, LookMoment) { checkLeftLook(tree, seen, client, name); }).ended;
+  const bool ended = playHandLooking(client, [&](const DriveTree& tree, LookMoment) {
+                       checkLeftLook(tree, seen, client, name);
+                     }).ended;
   ASSERT_TRUE(ended);
   // The check means something only when the left player's tiles lay face up where the tip opens
   // while it was up.

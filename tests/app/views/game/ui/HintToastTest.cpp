@@ -50,7 +50,9 @@ class HintToastTest : public TableUiTest {
   }
   GameToastNode& toast() { return *node_->getGameToastNode(); }
   bool showing() { return node_->getChildByTag(GameToastEventNode::kToastNodeTag) && toast().isVisible(); }
-  std::optional<std::int64_t> shownId() { return toast().getToastConfig() ? std::optional(toast().getToastConfig()->id) : std::nullopt; }
+  std::optional<std::int64_t> shownId() {
+    return toast().getToastConfig() ? std::optional(toast().getToastConfig()->id) : std::nullopt;
+  }
 
   FakeGameManager manager_;
   std::shared_ptr<GameToastEventNode> node_;

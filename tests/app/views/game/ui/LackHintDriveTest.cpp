@@ -20,7 +20,8 @@ constexpr const char* kLackHint = "缺门牌";
 
 bool lackHintShown(const DriveTree& tree) {
   for (const auto& n : tree.nodes()) {
-    if (n.text && n.text->find(kLackHint) != std::string::npos && n.text->find("查花猪") != std::string::npos) return true;
+    if (n.text && n.text->find(kLackHint) != std::string::npos && n.text->find("查花猪") != std::string::npos)
+      return true;
   }
   return false;
 }
@@ -37,12 +38,15 @@ struct HintLooks {
 HintLooks playCountingTheHint(DriverSession& client) {
   HintLooks seen;
   bool wasShown = false;
-  const LookedHand played = playHandLooking(client, [&](const DriveTree& tree, LookMoment moment) {
-    if (moment != LookMoment::BeforeMove) return;
-    const bool shown = lackHintShown(tree);
-    if (shown && !wasShown) ++seen.showings;
-    wasShown = shown;
-  }, 2000, LookMoments::BeforeMoves);
+  const LookedHand played = playHandLooking(
+      client,
+      [&](const DriveTree& tree, LookMoment moment) {
+        if (moment != LookMoment::BeforeMove) return;
+        const bool shown = lackHintShown(tree);
+        if (shown && !wasShown) ++seen.showings;
+        wasShown = shown;
+      },
+      2000, LookMoments::BeforeMoves);
   seen.looks = played.looks;
   seen.discards = played.discards;
   seen.ended = played.ended;

@@ -12,10 +12,10 @@
 #include "app/configs/IdConfig.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/seat/ai/AiKKeys.h"
-#include "app/utils/RZTime.h"
 #include "app/uikit/RZSwitchButton.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/RZTime.h"
 #include "app/utils/UmengConfig.h"
 #include "app/views/game/ui/ChatAlertLayer.h"
 #include "app/views/game/ui/GameSettingLayer.h"
@@ -62,10 +62,8 @@ TEST_F(TableDialogsTest, TheChatDialogListsTheTwelvePhrasesAndTheFourteenFaces) 
   {
     const auto box = [](const eng::Node& n) { return n.getBoundingBox(); };
     const std::vector<std::pair<const char*, eng::Rect>> parts = {
-        {"tabCommon", box(*chat->getTabCommon())},
-        {"tabFace", box(*chat->getTabFace())},
-        {"close", box(*chat->getCloseBtn())},
-        {"phrases", box(*chat->getCommonScrollPanel())},
+        {"tabCommon", box(*chat->getTabCommon())},   {"tabFace", box(*chat->getTabFace())},
+        {"close", box(*chat->getCloseBtn())},        {"phrases", box(*chat->getCommonScrollPanel())},
         {"faces", box(*chat->getFaceScrollPanel())},
     };
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -169,16 +167,18 @@ class SettingsTest : public TableDialogsTest {
 TEST_F(SettingsTest, FourSwitchesOnTheDayOfRegistrationAndFiveLater) {
   offerRecommend(true, 0);
   auto first = push(GameSettingLayer::create());
-  EXPECT_EQ(rows(*first), (std::vector<std::pair<std::string, eng::Vec2>>{
-                              {"背景音乐", {180, 241.5f}}, {"游戏音效", {504, 241.5f}},
-                              {"牌局聊天", {180, 101.5f}}, {"单击出牌", {504, 101.5f}}}));
+  EXPECT_EQ(rows(*first), (std::vector<std::pair<std::string, eng::Vec2>>{{"背景音乐", {180, 241.5f}},
+                                                                          {"游戏音效", {504, 241.5f}},
+                                                                          {"牌局聊天", {180, 101.5f}},
+                                                                          {"单击出牌", {504, 101.5f}}}));
   first->hide(false);
   offerRecommend(true, 3);
   auto later = push(GameSettingLayer::create());
-  EXPECT_EQ(rows(*later), (std::vector<std::pair<std::string, eng::Vec2>>{
-                              {"背景音乐", {180, 264.5f}}, {"游戏音效", {504, 264.5f}},
-                              {"牌局聊天", {180, 171.5f}}, {"单击出牌", {504, 171.5f}},
-                              {"推荐出牌", {180, 78.5f}}}));
+  EXPECT_EQ(rows(*later), (std::vector<std::pair<std::string, eng::Vec2>>{{"背景音乐", {180, 264.5f}},
+                                                                          {"游戏音效", {504, 264.5f}},
+                                                                          {"牌局聊天", {180, 171.5f}},
+                                                                          {"单击出牌", {504, 171.5f}},
+                                                                          {"推荐出牌", {180, 78.5f}}}));
   later->hide(false);
   offerRecommend(false, 3);
   auto off = push(GameSettingLayer::create());
@@ -191,7 +191,9 @@ TEST_F(SettingsTest, EachSwitchStartsAtItsStoredValueAndWritesThrough) {
   setValue(kSoundState, Value(true));
   setValue(kChatState, Value(false));
   auto dialog = push(GameSettingLayer::create());
-  const auto value = [&](const char* title) { return GameSettingLayer::switchOf(*dialog->getItemNode(title))->getOn(); };
+  const auto value = [&](const char* title) {
+    return GameSettingLayer::switchOf(*dialog->getItemNode(title))->getOn();
+  };
   EXPECT_TRUE(value("背景音乐"));
   EXPECT_TRUE(value("游戏音效"));
   EXPECT_FALSE(value("牌局聊天"));

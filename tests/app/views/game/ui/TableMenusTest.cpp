@@ -40,7 +40,9 @@ class MenuTarget : public ViewTarget,
     calls.push_back("upRoom:" + std::to_string(room ? room->roomId : 0));
   }
   // The strip is already closed when a button reports.
-  void record(const std::string& what, GameMoreMenu& m) { calls.push_back(what + (m.getIsShow() ? ":open" : ":closed")); }
+  void record(const std::string& what, GameMoreMenu& m) {
+    calls.push_back(what + (m.getIsShow() ? ":open" : ":closed"));
+  }
 
   std::vector<std::string> calls;
 };
@@ -95,7 +97,8 @@ TEST_F(TableMenusTest, ThePlusButtonSlidesTheStripInAndTurns) {
 
 TEST_F(TableMenusTest, EachStripButtonClosesTheStripBeforeItReports) {
   auto menu = place(GameMoreMenu::create(), {1102, 605});
-  for (const auto& button : {menu->getExitBtn(), menu->getQuestionBtn(), menu->getTuoguanBtn(), menu->getSettingBtn()}) {
+  for (const auto& button :
+       {menu->getExitBtn(), menu->getQuestionBtn(), menu->getTuoguanBtn(), menu->getSettingBtn()}) {
     menu->showMenu();
     wait(0.35);
     tap(centreOf(*button));
@@ -207,7 +210,8 @@ TEST_F(TableMenusTest, OnlyTheSelectableItemStartsSelectedAndOnlyThePackageHasAR
   EXPECT_FALSE(red->isVisible());
   menu->setSeatPackageBtnRedPointVisible(true);
   EXPECT_TRUE(red->isVisible());
-  EXPECT_FALSE(menu->getItemByBtnType("kBiaoQianBtn")->getNormalBackground()->getChildByName(GameTableMenu::kRedPointName));
+  EXPECT_FALSE(
+      menu->getItemByBtnType("kBiaoQianBtn")->getNormalBackground()->getChildByName(GameTableMenu::kRedPointName));
   // Clicks report the item's type; the item does not change its own selected state.
   wait(0.35);
   tap(centreOf(*recommend));
@@ -235,7 +239,8 @@ std::map<std::string, float> shownButtons(const GameStartMenuNode& menu) {
 TEST_F(TableMenusTest, TheStartMenuLayouts) {
   const auto up = std::make_shared<RoomData>(room(1, 2, 10000, 120000, 2));
   const LayoutCase cases[] = {
-      {"all with a room", [](auto& m, auto& r) { m.showAllItem(r); },
+      {"all with a room",
+       [](auto& m, auto& r) { m.showAllItem(r); },
        {{"upRoomBtn", -195}, {"changeBtn", 0}, {"beginBtn", 195}}},
       {"all", [](auto& m, auto&) { m.showAllItem(); }, {{"changeBtn", -150}, {"beginBtn", 150}}},
       {"start with a room", [](auto& m, auto& r) { m.showOnlyStartItem(r); }, {{"upRoomBtn", -150}, {"beginBtn", 150}}},

@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "TableUiTestSupport.h"
+#include "app/models/item/CommerceServices.h"
 #include "app/uikit/NetImage.h"
+#include "app/utils/UmengConfig.h"
 #include "app/views/game/heads/GameHeadNode.h"
 #include "app/views/game/heads/GameManagerPlayerLayer.h"
 #include "app/views/game/online/CouponPackageNode.h"
@@ -25,8 +27,6 @@
 #include "engine/Director.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scale9Sprite.h"
-#include "app/models/item/CommerceServices.h"
-#include "app/utils/UmengConfig.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace mj::tableuitest {
@@ -51,8 +51,8 @@ std::vector<std::string> missingPictures(eng::Node& root) {
 class TableUiArtTest : public TableUiTest {
  protected:
   void TearDown() override {
-    for (std::string_view path : {ManagerPath::kGameSingleManager, ManagerPath::kBagManager,
-                                  ManagerPath::kSeatPropsManager}) {
+    for (std::string_view path :
+         {ManagerPath::kGameSingleManager, ManagerPath::kBagManager, ManagerPath::kSeatPropsManager}) {
       gMgr().clearManager(path);
     }
     resetCommerceServices();
@@ -66,8 +66,8 @@ TEST_F(TableUiArtTest, EveryPictureTheTableUiAsksForIsDrawn) {
   const auto r = catalogueRoom(20302);
   manager_.mode = kGameOnlineMode;
   manager_.setGameRoomData(gameRoom(r, {kOwnUid, 2, 3, 4}, "\"vipLevel\":3"));
-  manager_.setSeatData(seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying,
-                            {R"("handList":[5,6,14,15,16,23,24,25,29,29,29,31,31])"}));
+  manager_.setSeatData(
+      seat(r, {kOwnUid, 2, 3, 4}, kSeatPlaying, {R"("handList":[5,6,14,15,16,23,24,25,29,29,29,31,31])"}));
   auto root = makeView<FakeRoot>();
   controller_->addChild(root, 1);
   auto layer = GameOnlineUiLayer::create(GameUiLayerParams{root, &manager_, false});
@@ -122,14 +122,15 @@ TEST_F(TableUiArtTest, EveryPictureTheTableUiAsksForIsDrawn) {
   EXPECT_EQ(missingPictures(*current_), std::vector<std::string>{});
 
   // Frames only animations and later states ask for.
-  std::vector<std::string> frames = {"anim_guide_click_sz_2.png", "table_public_more_menu_host_disable.png",
+  std::vector<std::string> frames = {"anim_guide_click_sz_2.png",         "table_public_more_menu_host_disable.png",
                                      "table_public_menu_tjcp_normal.png", "table_rankmatch_word_guanjun.png",
                                      "table_rank_tip_caption_trophy.png", "public_icon_network_wifi.png",
-                                     "public_icon_network_not.png", "table_settle_buff_icon_103.png",
+                                     "public_icon_network_not.png",       "table_settle_buff_icon_103.png",
                                      "table_settle_buff_icon_104.png"};
   for (int k = 1; k <= 3; ++k) frames.push_back("table_rankmatch_glow_" + std::to_string(k) + ".png");
   for (int k = 1; k <= 8; ++k) frames.push_back("table_rank_tip_burst_" + std::to_string(k) + ".png");
-  for (int k = 1; k <= 13; ++k) frames.push_back((k < 10 ? "anim_head_fire_0" : "anim_head_fire_") + std::to_string(k) + ".png");
+  for (int k = 1; k <= 13; ++k)
+    frames.push_back((k < 10 ? "anim_head_fire_0" : "anim_head_fire_") + std::to_string(k) + ".png");
   for (int k = 1; k <= 14; ++k) {
     char name[32];
     std::snprintf(name, sizeof name, "chat_face_%02d_02.png", k);
@@ -180,9 +181,11 @@ TEST_F(TableUiArtTest, AnOnlineTableUiDrawsItsMenusHeadsAndStartButtons) {
   // Its lower edge stands above the own hand's 106 points.
   EXPECT_GT(centreOf(*begin).y - begin->getContentSize().height * begin->getScaleY() / 2, 107);
   const auto beginPixel = headless().readDesignPixel(centreOf(*begin) + eng::Vec2{-60, -12});
-  EXPECT_TRUE(near(beginPixel, 0xFF, 0xD4, 0x3B)) << int(beginPixel.r) << "," << int(beginPixel.g) << "," << int(beginPixel.b);
+  EXPECT_TRUE(near(beginPixel, 0xFF, 0xD4, 0x3B))
+      << int(beginPixel.r) << "," << int(beginPixel.g) << "," << int(beginPixel.b);
   const auto changePixel = headless().readDesignPixel(centreOf(*change) + eng::Vec2{-60, -12});
-  EXPECT_TRUE(near(changePixel, 0x5C, 0xC4, 0x5F)) << int(changePixel.r) << "," << int(changePixel.g) << "," << int(changePixel.b);
+  EXPECT_TRUE(near(changePixel, 0x5C, 0xC4, 0x5F))
+      << int(changePixel.r) << "," << int(changePixel.g) << "," << int(changePixel.b);
   // The own ready mark right of the own head, in yellow.
   const auto ready = headless().readDesignPixel({270 + 8, 180});
   EXPECT_TRUE(near(ready, 0xFF, 0xE1, 0x4D)) << int(ready.r) << "," << int(ready.g) << "," << int(ready.b);
@@ -221,8 +224,8 @@ TEST_F(TableUiArtTest, TheTopHeadsFireGlowsBesideTheHeadAndStaysBelowTheTopRow) 
     // Just above the head, where the top row's tiles stand: the table.
     for (float dx : {-30.0f, 0.0f, 30.0f}) {
       const auto above = headless().readDesignPixel({middle + dx, topEdge + 6});
-      EXPECT_TRUE(near(above, 18, 80, 48)) << "above the head at " << dx << ": " << int(above.r) << ","
-                                           << int(above.g) << "," << int(above.b);
+      EXPECT_TRUE(near(above, 18, 80, 48))
+          << "above the head at " << dx << ": " << int(above.r) << "," << int(above.g) << "," << int(above.b);
     }
     // Beside the head, the glow.
     const auto beside = headless().readDesignPixel({box.origin.x - 4, box.origin.y + box.size.height / 2});
@@ -269,7 +272,8 @@ TEST_F(TableUiArtTest, TheChatDialogAndTheOnlinePanelsDraw) {
   const auto card = headless().readDesignPixel(props->getCards()[0]->convertToWorldSpace({10, 100}));
   EXPECT_TRUE(near(card, 0xF3, 0xE3, 0xC3)) << "the first card's backing";
   const auto badgePixel = headless().readDesignPixel(badge->convertToWorldSpace({120, 4}));
-  EXPECT_TRUE(near(badgePixel, 0x2A, 0x1E, 0x4A)) << int(badgePixel.r) << "," << int(badgePixel.g) << "," << int(badgePixel.b);
+  EXPECT_TRUE(near(badgePixel, 0x2A, 0x1E, 0x4A))
+      << int(badgePixel.r) << "," << int(badgePixel.g) << "," << int(badgePixel.b);
   path = (std::filesystem::temp_directory_path() / "mj-tableui-panels.png").string();
   EXPECT_TRUE(headless().saveScreenshot(path));
   if (!std::getenv("MJ_KEEP_SCREENSHOTS")) {

@@ -187,9 +187,9 @@ class TableUiTest : public scenetest::SceneTest {
       addPVRSpriteFrames(plist);
     };
     setSceneServices(services);
-    for (const char* sheet : {"texture/table_public.plist", "texture/tableui_public.plist",
-                              "texture/font_num_jiesuan_yellow.plist", "texture/font_num_table_word.plist",
-                              "anims/anim_guide_click.plist"}) {
+    for (const char* sheet :
+         {"texture/table_public.plist", "texture/tableui_public.plist", "texture/font_num_jiesuan_yellow.plist",
+          "texture/font_num_table_word.plist", "anims/anim_guide_click.plist"}) {
       addPVRSpriteFrames(sheet);
     }
     controller_ = enter("ProbeScene");
@@ -275,8 +275,8 @@ class TableUiTest : public scenetest::SceneTest {
     }
     const std::string text = "{\"bid\":" + std::to_string(uids.front()) + ",\"status\":" + std::to_string(status) +
                              ",\"gameId\":7,\"players\":[" + players + "],\"playerCards\":[" + entries +
-                             "],\"room\":{\"hall\":" + std::to_string(r.hallId) + ",\"room\":" +
-                             std::to_string(r.roomId) + "}" + (extra.empty() ? "" : "," + extra) + "}";
+                             "],\"room\":{\"hall\":" + std::to_string(r.hallId) +
+                             ",\"room\":" + std::to_string(r.roomId) + "}" + (extra.empty() ? "" : "," + extra) + "}";
     return json(text);
   }
 

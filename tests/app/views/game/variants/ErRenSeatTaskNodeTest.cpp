@@ -108,7 +108,8 @@ TEST_F(ErRenSeatTaskNodeTest, APatternTaskHasAHelpTipThatGrowsForALongTextAndATo
   EXPECT_EQ(node->getTipNode()->getContentSize(), (eng::Size{630, 118}));
   node->getConditionNode()->removeAllChildren();
   node->showHuCardCondition("胡\n" + shortHelp->name,
-                            shortHelp->help + "，" + shortHelp->help + "，" + shortHelp->help + "，" + shortHelp->help, 1);
+                            shortHelp->help + "，" + shortHelp->help + "，" + shortHelp->help + "，" + shortHelp->help,
+                            1);
   EXPECT_EQ(node->getTipNode()->getContentSize(), (eng::Size{630, 136}));
   bool demo = false;
   for (const auto& child : node->getTipNode()->getChildren()) {

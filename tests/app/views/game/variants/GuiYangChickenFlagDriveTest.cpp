@@ -50,16 +50,15 @@ TEST(GuiYangChickenFlagDrive, TheFlagStandsBesideItsHeadAndLeavesTheNamesReadabl
   bool shown = false;
   for (int look = 0; look < 80 && !shown; ++look) {
     shown = !flagsOn(client.tree()).empty();
-    if (!shown) {
-      ASSERT_TRUE(client.wait(0.5)) << client.stderrText();
-    }
+    if (!shown) { ASSERT_TRUE(client.wait(0.5)) << client.stderrText(); }
   }
   ASSERT_TRUE(shown) << "no seat got the charging chicken's flag";
   // The flag lands from twice its size: look at it once it stands at its own size.
   DriveTree tree = client.tree();
   std::vector<DriveNode> flags = flagsOn(tree);
   for (int look = 0; look < 40; ++look) {
-    const bool landed = !flags.empty() && std::all_of(flags.begin(), flags.end(), [](const DriveNode& f) { return f.width < 60; });
+    const bool landed =
+        !flags.empty() && std::all_of(flags.begin(), flags.end(), [](const DriveNode& f) { return f.width < 60; });
     if (landed) break;
     ASSERT_TRUE(client.wait(0.1));
     tree = client.tree();

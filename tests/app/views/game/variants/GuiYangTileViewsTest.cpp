@@ -42,9 +42,9 @@ TEST(GuiYangChickenStatus, TheMarkOfATileFollowsTheModeAndTheChickenTile) {
   struct Case {
     int mode, tile, chicken, status;
   } cases[] = {
-      {1, 10, 10, JINJI}, {1, 10, 5, YAOJI}, {1, 5, 5, FANJI}, {1, 6, 5, NORMAL},   {1, 10, 0, YAOJI}, {1, 5, 0, NORMAL},
-      {-1, 10, 10, JINJI}, {-1, 10, 5, YAOJI}, {-1, 5, 5, NORMAL}, {-1, 6, 5, NORMAL}, {0, 10, 10, NORMAL}, {0, 10, 5, NORMAL},
-      {0, 5, 5, NORMAL},   {3, 5, 5, FANJI},   {1, 0, 5, NORMAL},
+      {1, 10, 10, JINJI},  {1, 10, 5, YAOJI},   {1, 5, 5, FANJI},   {1, 6, 5, NORMAL},  {1, 10, 0, YAOJI},
+      {1, 5, 0, NORMAL},   {-1, 10, 10, JINJI}, {-1, 10, 5, YAOJI}, {-1, 5, 5, NORMAL}, {-1, 6, 5, NORMAL},
+      {0, 10, 10, NORMAL}, {0, 10, 5, NORMAL},  {0, 5, 5, NORMAL},  {3, 5, 5, FANJI},   {1, 0, 5, NORMAL},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(guiYangChickenStatus(c.mode, c.tile, c.chicken), c.status) << c.mode << " " << c.tile << " " << c.chicken;
@@ -54,9 +54,10 @@ TEST(GuiYangChickenStatus, TheMarkOfATileFollowsTheModeAndTheChickenTile) {
 TEST_F(GuiYangTileViewsTest, AStatusTintsTheBackAndTheFaceAndAnEmptyTileKeepsItsStatus) {
   auto tile = GuiYangZhuoJiCardNode::create(test::tile(10), MjConfig::kBottomHandStandShowState);
   scene().addChild(tile);
-  for (auto [status, colour] : {std::pair{YAOJI, eng::Color3B{255, 183, 183}}, std::pair{FANJI, eng::Color3B{146, 235, 238}},
-                                std::pair{JINJI, eng::Color3B{255, 252, 184}}, std::pair{NORMAL, eng::Color3B{255, 255, 255}},
-                                std::pair{9, eng::Color3B{255, 255, 255}}}) {
+  for (auto [status, colour] :
+       {std::pair{YAOJI, eng::Color3B{255, 183, 183}}, std::pair{FANJI, eng::Color3B{146, 235, 238}},
+        std::pair{JINJI, eng::Color3B{255, 252, 184}}, std::pair{NORMAL, eng::Color3B{255, 255, 255}},
+        std::pair{9, eng::Color3B{255, 255, 255}}}) {
     tile->setGameCardStatus(status);
     EXPECT_TRUE(tinted(*tile, colour)) << status;
     EXPECT_EQ(tile->getGameCardStatus(), std::optional<int>(status));
@@ -68,9 +69,10 @@ TEST_F(GuiYangTileViewsTest, AStatusTintsTheBackAndTheFaceAndAnEmptyTileKeepsIts
 }
 
 TEST_F(GuiYangTileViewsTest, AKongClaimedFromADiscardPointsAtItsDiscarder) {
-  seat_ = guiYangTable({R"("pairList":[{"action":8,"cards":[7],"fromUid":-1003},{"action":10,"cards":[4]},{"action":7,"cards":[6],"fromUid":-1002},{"action":8,"cards":[9],"fromUid":0}])",
-                        "", "", ""},
-                       "");
+  seat_ = guiYangTable(
+      {R"("pairList":[{"action":8,"cards":[7],"fromUid":-1003},{"action":10,"cards":[4]},{"action":7,"cards":[6],"fromUid":-1002},{"action":8,"cards":[9],"fromUid":0}])",
+       "", "", ""},
+      "");
   ASSERT_TRUE(seat_);
   auto group = seatGroup<GuiYangZhuoJiBottomPlayerCardsNode>(kBottomIndex);
   group->resetData(seat_->getPlayerCardsDataWithUid(-1000));
@@ -81,10 +83,12 @@ TEST_F(GuiYangTileViewsTest, AKongClaimedFromADiscardPointsAtItsDiscarder) {
   ASSERT_TRUE(fourth.getJianTou());
   EXPECT_FLOAT_EQ(fourth.getJianTou()->getRotation(), -90.0f);
   EXPECT_EQ(settletest::frameOf(fourth.getJianTou().get()), "majiang_icon_jt.png");
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(gy(melds[0]->getCardNodeArr()[static_cast<std::size_t>(i)]).getJianTou()) << i;
+  for (int i = 0; i < 3; ++i)
+    EXPECT_FALSE(gy(melds[0]->getCardNodeArr()[static_cast<std::size_t>(i)]).getJianTou()) << i;
   // A concealed kong, a pung and a kong without a discarder have none.
   for (int m : {1, 2, 3}) {
-    for (const auto& tile : melds[static_cast<std::size_t>(m)]->getCardNodeArr()) EXPECT_FALSE(gy(tile).getJianTou()) << m;
+    for (const auto& tile : melds[static_cast<std::size_t>(m)]->getCardNodeArr())
+      EXPECT_FALSE(gy(tile).getJianTou()) << m;
   }
   // Emptied, the tile drops its arrow.
   group->getPairListNode()->clear();
@@ -108,7 +112,8 @@ TEST_F(GuiYangTileViewsTest, RefreshesTintEveryOneOfBambooAndAnEndedTableKeepsTh
     std::vector<std::string> cards(4, "");
     cards[static_cast<std::size_t>(direction)] =
         R"("isJiaoZui":true,"handList":[6,3,2],"pairList":[{"action":7,"cards":[10],"fromUid":)" + from1 +
-        R"(},{"action":7,"cards":[5],"fromUid":)" + from2 + R"(}],"outList":[{"card":10,"status":64},{"card":5,"status":0},{"card":3,"status":0}])";
+        R"(},{"action":7,"cards":[5],"fromUid":)" + from2 +
+        R"(}],"outList":[{"card":10,"status":64},{"card":5,"status":0},{"card":3,"status":0}])";
     seat_ = guiYangTable(cards, "");
     ASSERT_TRUE(seat_);
     ASSERT_EQ(seat_->getDirectionWithUid(uid), std::optional<int>(direction));
@@ -149,7 +154,8 @@ TEST_F(GuiYangTileViewsTest, RefreshesTintEveryOneOfBambooAndAnEndedTableKeepsTh
 }
 
 TEST_F(GuiYangTileViewsTest, ANewCardBackKeepsTheTintsOfDiscardsAndMelds) {
-  seat_ = guiYangTable({R"("pairList":[{"action":7,"cards":[10],"fromUid":-1001}],"outList":[{"card":10,"status":0}])", "", "", ""}, "");
+  seat_ = guiYangTable(
+      {R"("pairList":[{"action":7,"cards":[10],"fromUid":-1001}],"outList":[{"card":10,"status":0}])", "", "", ""}, "");
   auto group = seatGroup<GuiYangZhuoJiBottomPlayerCardsNode>(kBottomIndex);
   group->resetData(seat_->getPlayerCardsDataWithUid(-1000));
   auto skin = CardBackgroundData::create(Value::map({{"id", 1}}));

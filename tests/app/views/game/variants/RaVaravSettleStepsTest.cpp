@@ -31,9 +31,11 @@ TEST(RaVaravSettleSteps, KongsAndWinsMergePerPlayerAndTheChecksFollowInTheirOrde
   const auto steps = raVaravSettleSteps(batch);
   ASSERT_EQ(steps.size(), 5u);
   // One step for both kongs and the win: each player's first status and his summed gold.
-  EXPECT_EQ(steps[0], (RaVaravSettleStep{toInt(MjAction::kDrawWin),
-                                         {{-1001, kWinStatus, 120}, {-1000, kLoseStatus, 10}, {-1002, kLoseStatus, -40},
-                                          {-1003, kLoseStatus, -90}}}));
+  EXPECT_EQ(
+      steps[0],
+      (RaVaravSettleStep{
+          toInt(MjAction::kDrawWin),
+          {{-1001, kWinStatus, 120}, {-1000, kLoseStatus, 10}, {-1002, kLoseStatus, -40}, {-1003, kLoseStatus, -90}}}));
   EXPECT_EQ(steps[1].action, toInt(MjAction::kHuJiaoZhuanYi));
   EXPECT_EQ(steps[2].action, toInt(MjAction::kChaHuaZhu));
   EXPECT_EQ(steps[3].action, toInt(MjAction::kChaDaJiao));

@@ -15,6 +15,7 @@
 #include "app/models/seat/mjGuoBiao/VariantServices.h"
 #include "app/models/seat/mjRaVarav/RaVaravRealTimeSettleData.h"
 #include "app/scenes/root/AlertRootLayer.h"
+#include "app/uikit/UiRichLabel.h"
 #include "app/utils/MsgBus.h"
 #include "app/views/game/GameRootLayerBase.h"
 #include "app/views/game/seat/GameSeatLayerBase.h"
@@ -36,7 +37,6 @@
 #include "app/views/game/settle/SettleTestSupport.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
 #include "app/views/seat/PlayerCardsNodeBase.h"
-#include "app/uikit/UiRichLabel.h"
 #include "engine/layout/Layout.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -95,8 +95,8 @@ class VariantSeatLayersTest : public TableUiTest {
     return table;
   }
   // The variant's own table, as the seat manager makes it from the server's seat table.
-  SeatData::Ptr variantSeat(const std::vector<std::int64_t>& uids, int status, const std::vector<std::string>& cards = {},
-                            const std::string& extra = {}) {
+  SeatData::Ptr variantSeat(const std::vector<std::int64_t>& uids, int status,
+                            const std::vector<std::string>& cards = {}, const std::string& extra = {}) {
     const Value text = seatTable(room_, uids, status, cards, extra);
     auto made = createSeatDataForGameType(room_.gameType, text);
     EXPECT_TRUE(made) << text.toJson();
@@ -221,8 +221,9 @@ TEST_F(VariantSeatLayersTest, PaymentsWaitForTheKongWordAndRecordsArrivingTogeth
   auto plate = [&](int d) { return marks->getRealTimeSettleAnimateNode(d); };
 
   // A concealed kong of the player, and a second payment 0.05 s later: one batch.
-  root_->handleRealTimeSettle(payment(MjAction::kAnGang, {{kSelfRobotId, kWinStatus, 60}, {2, kLoseStatus, -20},
-                                                          {3, kLoseStatus, -20}, {4, kLoseStatus, -20}}));
+  root_->handleRealTimeSettle(
+      payment(MjAction::kAnGang,
+              {{kSelfRobotId, kWinStatus, 60}, {2, kLoseStatus, -20}, {3, kLoseStatus, -20}, {4, kLoseStatus, -20}}));
   wait(0.05);
   root_->handleRealTimeSettle(payment(MjAction::kMingGang, {{kSelfRobotId, kWinStatus, 10}, {3, kLoseStatus, -10}}));
   EXPECT_EQ(seatLayer->getPendingRealTimeSettles().size(), 2u);
@@ -278,11 +279,10 @@ TEST_F(VariantSeatLayersTest, APaymentLineAboutAnUnknownPlayerNeitherShowsNorSta
     SCOPED_TRACE(c.what);
     root_->handleRealTimeSettle(payment(MjAction::kChaHuaZhu, c.lines));
     wait(0.15);
-    root_->handleRealTimeSettle(payment(MjAction::kChaHuaZhu, {{2, kLoseStatus, -480}, {kSelfRobotId, kWinStatus, 480}}));
+    root_->handleRealTimeSettle(
+        payment(MjAction::kChaHuaZhu, {{2, kLoseStatus, -480}, {kSelfRobotId, kWinStatus, 480}}));
     wait(0.15);
-    if (c.lines.size() > 1) {
-      EXPECT_EQ(plate(kBottomIndex)->getAmountText(), "+40") << "the own line alone";
-    }
+    if (c.lines.size() > 1) { EXPECT_EQ(plate(kBottomIndex)->getAmountText(), "+40") << "the own line alone"; }
     wait(3.0);
     EXPECT_EQ(plate(kBottomIndex)->getAmountText(), "+480") << "the step behind it played";
     EXPECT_EQ(plate(kRightIndex)->getAmountText(), "-480");
@@ -295,8 +295,8 @@ TEST_F(VariantSeatLayersTest, XueZhanDaoDiPutsTheFireOnTheLastTwoOnceAndTakesItO
   makeRoot(kRaVaravXueZhanGame, kFour);
   BusLog bus({"show_head_fire_effect", "hide_head_fire_effect"});
   // Two players won and left: the two others burn, from the first refresh that finds them.
-  const std::vector<std::string> twoLeft = {"\"lack\":1", "\"lack\":2,\"didWinCards\":[5],\"chargeStatus\":3", "\"lack\":3",
-                                            "\"lack\":1,\"didWinCards\":[7],\"chargeStatus\":3"};
+  const std::vector<std::string> twoLeft = {"\"lack\":1", "\"lack\":2,\"didWinCards\":[5],\"chargeStatus\":3",
+                                            "\"lack\":3", "\"lack\":1,\"didWinCards\":[7],\"chargeStatus\":3"};
   show(kSeatPlaying, twoLeft);
   auto fire = bus.of("show_head_fire_effect");
   ASSERT_EQ(fire.size(), 1u);
@@ -371,7 +371,8 @@ TEST_F(VariantSeatLayersTest, TheTwoPlayerTableShowsItsTaskDoneMarksAndDoubleCou
   auto other = marks->getDoubleNode(kTopIndex);
   ASSERT_TRUE(own && other);
   EXPECT_TRUE(own->isVisible());
-  EXPECT_NE(own->getLabel()->getString().find("font_num_table_word_y_1"), std::string::npos) << own->getLabel()->getString();
+  EXPECT_NE(own->getLabel()->getString().find("font_num_table_word_y_1"), std::string::npos)
+      << own->getLabel()->getString();
   EXPECT_NE(other->getLabel()->getString().find("font_num_table_word_y_2"), std::string::npos);
   EXPECT_EQ(own->getPosition(), eng::Vec2(225, 207));
   // The opponent's hangs 2 points under the gold strip under his head (its foot 22 points under
@@ -410,8 +411,8 @@ TEST_F(VariantSeatLayersTest, TheChickenRevealHoldsTheEndOfTheHandUntilItsFinish
   makeRoot(kGuiYangZhuoJiGame, kFour);
   // Four hands a wall can hold (no tile more than four times).
   auto hand = [](int a, int b) {
-    return "\"handList\":[1,2,3,4,5,6,7,8,9," + std::to_string(a) + "," + std::to_string(a) + "," + std::to_string(b) + "," +
-           std::to_string(b) + "]";
+    return "\"handList\":[1,2,3,4,5,6,7,8,9," + std::to_string(a) + "," + std::to_string(a) + "," + std::to_string(b) +
+           "," + std::to_string(b) + "]";
   };
   show(kSeatPlaying, {hand(11, 12), hand(13, 14), hand(15, 16), hand(17, 18)});
   auto guiYang = std::dynamic_pointer_cast<GuiYangZhuoJiSeatLayer>(layer());
@@ -463,10 +464,9 @@ TEST_F(VariantSeatLayersTest, TheChargingChickenFailureWaitsForTheCentreAnimatio
     SCOPED_TRACE(c.name);
     makeRoot(kGuiYangZhuoJiGame, kFour);
     const std::string chicken = "\"outList\":[{\"card\":10,\"status\":64}]";
-    const std::vector<std::string> cards = {"\"handList\":[1,2,3,4,5,6,7,8,9,11,11,12,12]",
-                                            "\"handList\":[1,2,3,4,5,6,7,8,9,13,13,14,14]," + chicken,
-                                            "\"handList\":[1,2,3,4,5,6,7,8,9,10,10,15,15]",
-                                            "\"handList\":[1,2,3,4,5,6,7,8,9,16,16,17,17]"};
+    const std::vector<std::string> cards = {
+        "\"handList\":[1,2,3,4,5,6,7,8,9,11,11,12,12]", "\"handList\":[1,2,3,4,5,6,7,8,9,13,13,14,14]," + chicken,
+        "\"handList\":[1,2,3,4,5,6,7,8,9,10,10,15,15]", "\"handList\":[1,2,3,4,5,6,7,8,9,16,16,17,17]"};
     show(kSeatPlaying, cards);
     auto overlay = this->overlay<GYZJSeatManagerPlayerLayer>();
     ASSERT_TRUE(overlay);
@@ -487,7 +487,8 @@ TEST_F(VariantSeatLayersTest, TheChargingChickenFailureWaitsForTheCentreAnimatio
     EXPECT_EQ(atOnce, !c.discardShown);
     if (c.discardShown) {
       // The centre's animation runs out; the failure follows it, over the discarder.
-      for (int i = 0; i < 100 && overlay->getIsCenterAnimPlay() && plays(*centre, GYZJSeatManagerPlayerLayer::kCFJLayout); ++i) {
+      for (int i = 0;
+           i < 100 && overlay->getIsCenterAnimPlay() && plays(*centre, GYZJSeatManagerPlayerLayer::kCFJLayout); ++i) {
         EXPECT_FALSE(plays(*discarderSlot, GYZJSeatManagerPlayerLayer::kCFJFailLayout)) << "before the centre finished";
         wait(0.1);
       }
@@ -555,11 +556,34 @@ TEST_F(VariantSeatLayersTest, TheWaitsListMovesOffAnOfferedClaimRowAndBack) {
   };
   const Case cases[] = {
       {"one wait, win and pass", kGuiYangZhuoJiGame, 1, false, {MjAction::kChowWin, MjAction::kPass}, true, false},
-      {"six waits with their fans, win and pass", kGuiYangZhuoJiGame, 6, true, {MjAction::kChowWin, MjAction::kPass}, true, true},
-      {"six waits, the row after the list", kGuiYangZhuoJiGame, 6, true, {MjAction::kChowWin, MjAction::kPass}, false, true},
-      {"nine waits, peng, gang, win and pass", kGuoBiaoDaZhongGame, 9, false,
-       {MjAction::kPeng, MjAction::kMingGang, MjAction::kChowWin, MjAction::kPass}, true, true},
-      {"thirteen waits, win and pass", kGuoBiaoDaZhongGame, 13, true, {MjAction::kDrawWin, MjAction::kPass}, false, true},
+      {"six waits with their fans, win and pass",
+       kGuiYangZhuoJiGame,
+       6,
+       true,
+       {MjAction::kChowWin, MjAction::kPass},
+       true,
+       true},
+      {"six waits, the row after the list",
+       kGuiYangZhuoJiGame,
+       6,
+       true,
+       {MjAction::kChowWin, MjAction::kPass},
+       false,
+       true},
+      {"nine waits, peng, gang, win and pass",
+       kGuoBiaoDaZhongGame,
+       9,
+       false,
+       {MjAction::kPeng, MjAction::kMingGang, MjAction::kChowWin, MjAction::kPass},
+       true,
+       true},
+      {"thirteen waits, win and pass",
+       kGuoBiaoDaZhongGame,
+       13,
+       true,
+       {MjAction::kDrawWin, MjAction::kPass},
+       false,
+       true},
       {"twenty waits in two rows", kGuoBiaoDaZhongGame, 20, true, {MjAction::kDrawWin, MjAction::kPass}, true, true},
   };
   for (const auto& c : cases) {
@@ -583,7 +607,8 @@ TEST_F(VariantSeatLayersTest, TheWaitsListMovesOffAnOfferedClaimRowAndBack) {
     ASSERT_FALSE(menu->getButtons().empty()) << c.what;
     for (const auto& button : menu->getButtons()) {
       const eng::Vec2 low = button->convertToWorldSpace({0, 0});
-      const eng::Vec2 high = button->convertToWorldSpace({button->getContentSize().width, button->getContentSize().height});
+      const eng::Vec2 high =
+          button->convertToWorldSpace({button->getContentSize().width, button->getContentSize().height});
       const eng::Rect area{low, eng::Size{high.x - low.x, high.y - low.y}};
       EXPECT_FALSE(shareArea(area, shown)) << c.what << ": a button of the row lies over the waits list";
     }
@@ -593,23 +618,21 @@ TEST_F(VariantSeatLayersTest, TheWaitsListMovesOffAnOfferedClaimRowAndBack) {
     bool rowReachesHome = false;
     for (const auto& button : menu->getButtons()) {
       const eng::Vec2 low = button->convertToWorldSpace({0, 0});
-      const eng::Vec2 high = button->convertToWorldSpace({button->getContentSize().width, button->getContentSize().height});
+      const eng::Vec2 high =
+          button->convertToWorldSpace({button->getContentSize().width, button->getContentSize().height});
       rowReachesHome = rowReachesHome || shareArea({low, eng::Size{high.x - low.x, high.y - low.y}}, atHome);
     }
-    EXPECT_EQ(moved != eng::Vec2(0, 0), rowReachesHome) << c.what << ": at home " << atHome.getMinX() << ".." << atHome.getMaxX() << " x "
-                                                        << atHome.getMinY() << ".." << atHome.getMaxY() << ", first button at "
-                                                        << menu->getButtons().front()->convertToWorldSpace({0, 0}).x << ", "
-                                                        << menu->getButtons().front()->convertToWorldSpace({0, 0}).y;
-    if (c.movesSurely) {
-      EXPECT_TRUE(rowReachesHome) << c.what;
-    }
+    EXPECT_EQ(moved != eng::Vec2(0, 0), rowReachesHome)
+        << c.what << ": at home " << atHome.getMinX() << ".." << atHome.getMaxX() << " x " << atHome.getMinY() << ".."
+        << atHome.getMaxY() << ", first button at " << menu->getButtons().front()->convertToWorldSpace({0, 0}).x << ", "
+        << menu->getButtons().front()->convertToWorldSpace({0, 0}).y;
+    if (c.movesSurely) { EXPECT_TRUE(rowReachesHome) << c.what; }
     menu->hide();
     wait(0.3);
     EXPECT_EQ(list->getPosition(), home) << c.what << ": the row is gone, the list goes back";
     list->hideGroup();
   }
 }
-
 
 // The counts of the waiting-tiles list shown from the table menu (or the hand's ting button)
 // follow the table while it shows: a tile of a wait discarded, or won and laid aside in a
@@ -623,7 +646,8 @@ TEST_F(VariantSeatLayersTest, TheShownOwnWaitsRecountAtEveryTableActionAndHideWh
     const auto& list = layer()->getTingGroupNode();
     if (!list->isVisible()) return counts;
     for (const auto& item : list->getGroupNode()->getChildren()) {
-      if (auto c = std::dynamic_pointer_cast<eng::Label>(eng::findNodeByName(*item, "tingCount"))) counts.push_back(c->getString());
+      if (auto c = std::dynamic_pointer_cast<eng::Label>(eng::findNodeByName(*item, "tingCount")))
+        counts.push_back(c->getString());
     }
     return counts;
   };
@@ -655,7 +679,8 @@ TEST_F(VariantSeatLayersTest, TheShownOwnWaitsRecountAtEveryTableActionAndHideWh
   };
   for (const auto& c : cases) {
     makeRoot(kRaVaravXueLiuGame, kFour);
-    auto table = show(kSeatPlaying, {ready}, "\"lastAction\":{\"number\":5,\"uid\":4,\"action\":4,\"nextUids\":[-1000],\"cards\":[11]}");
+    auto table = show(kSeatPlaying, {ready},
+                      "\"lastAction\":{\"number\":5,\"uid\":4,\"action\":4,\"nextUids\":[-1000],\"cards\":[11]}");
     const auto waits = table->getPlayerCardsWaitWinArrWithUid(kSelfRobotId);
     ASSERT_TRUE(waits && waits->size() == 2u) << c.what;
     root_->showTingGroup(*waits, false, false, true);
@@ -666,7 +691,8 @@ TEST_F(VariantSeatLayersTest, TheShownOwnWaitsRecountAtEveryTableActionAndHideWh
 
   // A raised tile's waits are left as they were shown.
   makeRoot(kRaVaravXueLiuGame, kFour);
-  show(kSeatPlaying, {ready}, "\"lastAction\":{\"number\":5,\"uid\":4,\"action\":4,\"nextUids\":[-1000],\"cards\":[11]}");
+  show(kSeatPlaying, {ready},
+       "\"lastAction\":{\"number\":5,\"uid\":4,\"action\":4,\"nextUids\":[-1000],\"cards\":[11]}");
   layer()->showTingGroup({SeatWaitWinData(7, 0, 1)}, false, false, true);
   act({ready, "\"lack\":1,\"outList\":[{\"card\":20,\"status\":0}]"},
       "{\"number\":6,\"uid\":2,\"action\":4,\"nextUids\":[3],\"cards\":[20]}");

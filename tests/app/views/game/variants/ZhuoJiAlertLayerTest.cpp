@@ -33,7 +33,8 @@ class ZhuoJiAlertLayerTest : public settletest::SettleViewFixture {
 };
 
 TEST(ZhuoJiChicken, TheChickenIsTheTileAfterTheFlippedOneInItsSuit) {
-  for (auto [flipped, chicken] : {std::pair{9, 1}, std::pair{18, 10}, std::pair{27, 19}, std::pair{5, 6}, std::pair{10, 11}}) {
+  for (auto [flipped, chicken] :
+       {std::pair{9, 1}, std::pair{18, 10}, std::pair{27, 19}, std::pair{5, 6}, std::pair{10, 11}}) {
     EXPECT_EQ(ZhuoJiAlertLayer::chickenOf(flipped), chicken) << flipped;
   }
 }
@@ -60,7 +61,8 @@ TEST_F(ZhuoJiAlertLayerTest, TheRevealShowsTheFlipAtTwoSecondsTheChickensAtFourA
     if (f == "majiang_1_10.png") bottom.push_back(part->getPosition());
     if (f == "majiang_5_10.png") right.push_back(part->getPosition());
   }
-  EXPECT_EQ(bottom, (std::vector<eng::Vec2>{{504, 92}, {566, 92}, {628, 92}})) << "the chicken of 18 is the 1 of bamboo";
+  EXPECT_EQ(bottom, (std::vector<eng::Vec2>{{504, 92}, {566, 92}, {628, 92}}))
+      << "the chicken of 18 is the 1 of bamboo";
   EXPECT_EQ(right, (std::vector<eng::Vec2>{{1138 - 264, 320 + 50}, {1138 - 256, 320 + 6}}));
   wait(2.40);  // 4.47 s
   EXPECT_FALSE(reveal->getTilesNode()->isVisible());

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "../TestPanelsTestSupport.h"
+#include "app/configs/SettingKeyConfig.h"
 #include "app/models/seat/ai/AiKKeys.h"
 #include "app/models/seat/ai/AiKParamsManager.h"
-#include "app/configs/SettingKeyConfig.h"
 #include "app/uikit/RZSwitchButton.h"
 #include "app/utils/Stores.h"
 #include "app/views/test/ai/TestAiKPanels.h"
@@ -108,18 +108,19 @@ TEST_F(AiKPanelsTest, ASeatNodeShowsBothKRowsOfAFieldAndNilForWhatTheSetLacks) {
   auto panel = openFromMenu<TestAiKLayer>("K值");
   ASSERT_NE(panel, nullptr);
   auto& robot = panel->getNodes()[1];
-  const Value set = Value::map({{"k", 3},
-                                {"level", 2},
-                                {"beforeTing", Value::map({{"bestDrawWeight", 10}, {"maxPointDouble", 2}, {"doublePro", 0.25}})},
-                                {"afterTing", Value::map({{"bestDrawWeight", 40.5}, {"minPointWin", 8}})}});
+  const Value set =
+      Value::map({{"k", 3},
+                  {"level", 2},
+                  {"beforeTing", Value::map({{"bestDrawWeight", 10}, {"maxPointDouble", 2}, {"doublePro", 0.25}})},
+                  {"afterTing", Value::map({{"bestDrawWeight", 40.5}, {"minPointWin", 8}})}});
   robot->setParamsValue(set);
   struct Row {
     const char* title;
     const char* text;
   };
-  for (const Row& r : {Row{"极好牌", "10/40.5"}, Row{"好牌", "nil/nil"}, Row{"必加倍", "2/nil"}, Row{"必胡牌", "nil/8"},
-                       Row{"加倍率", "0.25/nil"}, Row{"AI级别", "2"}, Row{"k", "3"}, Row{"1级摸牌", "nil"},
-                       Row{"1级自摸", "nil"}}) {
+  for (const Row& r :
+       {Row{"极好牌", "10/40.5"}, Row{"好牌", "nil/nil"}, Row{"必加倍", "2/nil"}, Row{"必胡牌", "nil/8"},
+        Row{"加倍率", "0.25/nil"}, Row{"AI级别", "2"}, Row{"k", "3"}, Row{"1级摸牌", "nil"}, Row{"1级自摸", "nil"}}) {
     EXPECT_EQ(robot->rowText(r.title), r.text) << r.title;
   }
   robot->setParamsValue(Value());

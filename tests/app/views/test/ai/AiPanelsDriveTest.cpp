@@ -21,8 +21,8 @@ namespace mj {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::debugdrive;
 
@@ -56,7 +56,8 @@ TEST(AiPanelsDrive, TheFanCalculatorScoresATypedHandInItsDialogAndGivesTheBoxesB
   EXPECT_NEAR(chow.b, 200, 6);
   int red = 0;
   for (float x = handBack->x; x < handBack->x + 300; x += 1)
-    for (float y = handBack->y + 5; y < handBack->y + handBack->height - 5; y += 1) red += reddish(shot->at(x, y)) ? 1 : 0;
+    for (float y = handBack->y + 5; y < handBack->y + handBack->height - 5; y += 1)
+      red += reddish(shot->at(x, y)) ? 1 : 0;
   EXPECT_GT(red, 60);
   // The panel lies dark over the home screen.
   const SDL_Color dark = shot->mean(1000, 40, 100, 40);
@@ -130,7 +131,8 @@ TEST(AiPanelsDrive, AHandListTypedIntoTheForcedDealPanelIsTheHandTheNextTableDea
   DriverSession table({"--skip-launch", "--enter-table", "101"}, client.writableFolder());
   ASSERT_TRUE(table.untilScene("GameSingleScene", 60)) << table.stderrText();
   std::vector<DriveNode> hand;
-  ASSERT_TRUE(testing::paced(table, [&] { return (hand = testing::ownHand(table.tree())).size() >= 13; }, 20));
+  ASSERT_TRUE(testing::paced(
+      table, [&] { return (hand = testing::ownHand(table.tree())).size() >= 13; }, 20));
   const DriveTree tree = table.tree();
   hand = testing::ownHand(tree);
   std::vector<int> ids;

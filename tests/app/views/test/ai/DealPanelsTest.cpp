@@ -16,14 +16,14 @@
 #include "app/configs/SettingKeyConfig.h"
 #include "app/models/room/RoomManager.h"
 #include "app/models/seat/DealCardManager.h"
-#include "app/models/seat/mahjongLogic/CardData.h"
 #include "app/models/seat/ai/AiKKeys.h"
 #include "app/models/seat/ai/AiKParamsManager.h"
+#include "app/models/seat/mahjongLogic/CardData.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/utils/Stores.h"
-#include "app/views/test/TestPickerNode.h"
 #include "app/views/game/seat/settlenew/PlayerSettleDetailNode.h"
 #include "app/views/seat/CardNode.h"
+#include "app/views/test/TestPickerNode.h"
 #include "app/views/test/ai/TestAiTodayValueLayer.h"
 #include "app/views/test/ai/TestDealCardClientLayers.h"
 #include "app/views/test/ai/TestDealCardValueLayer.h"
@@ -64,13 +64,33 @@ TEST_F(DealPanelsTest, TheForcedDealRowsAreTheOverrideKeysInTheirOrderWithTheirP
   ASSERT_NE(panel, nullptr);
   const Value& rows = panel->getConfigKeys();
   ASSERT_EQ(rows.size(), 27u);
-  const std::vector<std::string> keys = {
-      "testK", "debugBankerIndex", "debugRobotDealId", "debugPlayerDealId", "debugErRenDealModelId",
-      "debugDaZhongDealModelId", "debugRaVaravDealModelId", "debugGuiYangZhuoJiDealModelId", "dealCardCount",
-      "dealCardDrawPro", "dealCardDrawwinPro", "debugDealCardsOpen", "debugDealCards0", "debugDealCards1",
-      "debugDealCards2", "debugDealCards3", "debugDrawCard0", "debugDrawCard1", "debugDrawCard2", "debugDrawCard3",
-      "debugDiscardCard0", "debugDiscardCard1", "debugDiscardCard2", "debugDiscardCard3", "debugDiscardDraw",
-      "debugZhuoJiCard", "debugFlowOpen"};
+  const std::vector<std::string> keys = {"testK",
+                                         "debugBankerIndex",
+                                         "debugRobotDealId",
+                                         "debugPlayerDealId",
+                                         "debugErRenDealModelId",
+                                         "debugDaZhongDealModelId",
+                                         "debugRaVaravDealModelId",
+                                         "debugGuiYangZhuoJiDealModelId",
+                                         "dealCardCount",
+                                         "dealCardDrawPro",
+                                         "dealCardDrawwinPro",
+                                         "debugDealCardsOpen",
+                                         "debugDealCards0",
+                                         "debugDealCards1",
+                                         "debugDealCards2",
+                                         "debugDealCards3",
+                                         "debugDrawCard0",
+                                         "debugDrawCard1",
+                                         "debugDrawCard2",
+                                         "debugDrawCard3",
+                                         "debugDiscardCard0",
+                                         "debugDiscardCard1",
+                                         "debugDiscardCard2",
+                                         "debugDiscardCard3",
+                                         "debugDiscardDraw",
+                                         "debugZhuoJiCard",
+                                         "debugFlowOpen"};
   for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(rows[i]["key"].str(), keys[i]) << i;
   EXPECT_EQ(rows[1]["key"].str(), kDebugBankerIndex);
   EXPECT_EQ(rows[0]["title"].str(), "固定K系数（空表示不调试）");
@@ -395,7 +415,8 @@ TEST_F(DealRandomTest, TrialsRunOneAFrameAndCountWhatTheEngineGaveForTheSameSeed
     const HandAiParams p = engine.newAiParams(seed, 101, players);
     ++expected.playerDeal[p.playerDealId.value_or(0)];
     ++expected.robotDeal[p.robotDealId.value_or(0)];
-    for (std::size_t s = 0; s < p.aiParamsList.size() && s < 4; ++s) ++expected.aiLevel[static_cast<std::size_t>(p.aiParamsList[s]["level"].asInt(0))];
+    for (std::size_t s = 0; s < p.aiParamsList.size() && s < 4; ++s)
+      ++expected.aiLevel[static_cast<std::size_t>(p.aiParamsList[s]["level"].asInt(0))];
   }
   EXPECT_EQ(got.result.playerDeal, expected.playerDeal);
   EXPECT_EQ(got.result.robotDeal, expected.robotDeal);

@@ -19,8 +19,8 @@
 namespace mj {
 namespace {
 
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::debugdrive;
 

@@ -42,18 +42,21 @@ std::optional<std::vector<int>> engineIds(FanRules rules, const std::vector<int>
     const bool lesser = !orphans && analysis.getIsLesserHonorsAndKnittedCard();
     const bool greater = !orphans && analysis.getIsGreaterHonorsAndKnittedCard();
     if (orphans || lesser || greater) {
-      add(GuoBiaoMjCalculate::calulate(MjData::createForTest(win, {}, {}, hand, orphans, greater, lesser, std::nullopt)));
+      add(GuoBiaoMjCalculate::calulate(
+          MjData::createForTest(win, {}, {}, hand, orphans, greater, lesser, std::nullopt)));
       std::sort(ids.begin(), ids.end());
       return ids;
     }
     const MjGroupList groups = analysis.getAllGroup();
     if (groups.view().empty()) return std::nullopt;
-    for (const MjGroup& g : groups.view()) add(GuoBiaoMjCalculate::calulate(MjData::createForTest(win, {}, g.view(), hand)));
+    for (const MjGroup& g : groups.view())
+      add(GuoBiaoMjCalculate::calulate(MjData::createForTest(win, {}, g.view(), hand)));
   } else {
     const RaVaravMjHandData analysis(hand, CardIdConfig::kTongType);
     const MjGroupList groups = analysis.getAllGroup();
     if (groups.view().empty()) return std::nullopt;
-    for (const MjGroup& g : groups.view()) add(RaVaravMjCalculate::calulate(MjData::createForTest(win, {}, g.view(), hand)));
+    for (const MjGroup& g : groups.view())
+      add(RaVaravMjCalculate::calulate(MjData::createForTest(win, {}, g.view(), hand)));
   }
   std::sort(ids.begin(), ids.end());
   return ids;
@@ -183,7 +186,8 @@ TEST_F(DealSelfTestTest, EachLineIsTheDealersHandForTheModelInTurnScoredByTheEng
     EXPECT_EQ(slurp(written.front()), winning);
     const std::string name = written.front().filename().string();
     EXPECT_EQ(name.size(), std::string(b.recheckPrefix).size() + std::string("20261230_1606_39.txt").size()) << name;
-    EXPECT_EQ(panel->getStatusLabel()->getString().rfind("复查完成：" + std::to_string(wins) + "行，结果变化0行", 0), 0u);
+    EXPECT_EQ(panel->getStatusLabel()->getString().rfind("复查完成：" + std::to_string(wins) + "行，结果变化0行", 0),
+              0u);
     pressButton(panel->getCloseButton());
     frames(5);
   }
@@ -197,12 +201,20 @@ TEST_F(DealSelfTestTest, AResultLineListsThePatternsOfEveryGroupingAndAHandThatC
     std::string line;  // empty: the engines' ids are what the line lists
   };
   const std::vector<Case> cases = {
-      {"thirteen orphans is one special form", FanRules::GuoBiao, {1, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33, 34, 34}, ""},
+      {"thirteen orphans is one special form",
+       FanRules::GuoBiao,
+       {1, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33, 34, 34},
+       ""},
       {"thirteen tiles cannot win", FanRules::GuoBiao, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, "没法胡\n"},
-      {"seven pairs and the runs group the same tiles twice", FanRules::GuoBiao,
-       {1, 1, 2, 2, 3, 3, 10, 10, 11, 11, 12, 12, 5, 5}, ""},
+      {"seven pairs and the runs group the same tiles twice",
+       FanRules::GuoBiao,
+       {1, 1, 2, 2, 3, 3, 10, 10, 11, 11, 12, 12, 5, 5},
+       ""},
       {"a RaVarav hand", FanRules::RaVarav, {1, 1, 1, 2, 2, 2, 4, 4, 4, 12, 12, 12, 15, 15}, ""},
-      {"a RaVarav hand that does not win", FanRules::RaVarav, {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17, 19, 20}, "没法胡\n"},
+      {"a RaVarav hand that does not win",
+       FanRules::RaVarav,
+       {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17, 19, 20},
+       "没法胡\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -258,8 +270,9 @@ TEST_F(DealSelfTestTest, TheRecheckUsesOnlyWholeLinesAndCountsTheOnesWhoseResult
   ASSERT_NE(goodLine, "没法胡\n");
   const std::string wrong = joined(good) + ";1001";
   ASSERT_NE(wrong, goodLine);
-  std::ofstream(folder_ / "fenzu_sc_test.txt", std::ios::binary)
-      << goodLine << "\n" << wrong << "\n没法胡\n\n" << "1,2,3\n";
+  std::ofstream(folder_ / "fenzu_sc_test.txt", std::ios::binary) << goodLine << "\n"
+                                                                 << wrong << "\n没法胡\n\n"
+                                                                 << "1,2,3\n";
   auto panel = openFromMenu<TestDealCardClientLayer>("血战麻将");
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->getRecheckButton(), nullptr);

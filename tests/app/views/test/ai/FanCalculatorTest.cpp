@@ -96,9 +96,7 @@ void expectMatchesEngine(FanRules rules, const std::vector<PairData>& melds, con
   const FanReport report = scoreTypedHand(rules, melds, hand);
   const EngineWin engine = engineWin(rules, melds, hand);
   EXPECT_EQ(!report.groupings.empty(), engine.wins);
-  if (mustWin) {
-    EXPECT_TRUE(engine.wins) << "the case is meant to win";
-  }
+  if (mustWin) { EXPECT_TRUE(engine.wins) << "the case is meant to win"; }
   if (!engine.wins) {
     EXPECT_EQ(report.text, "没法胡\n\n");
     return;
@@ -115,31 +113,77 @@ void expectMatchesEngine(FanRules rules, const std::vector<PairData>& melds, con
   }
   EXPECT_EQ(totalsIn(report.text), totals);
   EXPECT_EQ(occurrences(report.text, "番 | "), fans);
-  if (!report.special) {
-    EXPECT_EQ(occurrences(report.text, "种分组===="), report.groupings.size());
-  }
+  if (!report.special) { EXPECT_EQ(occurrences(report.text, "种分组===="), report.groupings.size()); }
 }
 
 TEST(FanReport, TheTotalsOfTypedHandsOfEveryFamilyAreTheTableScorersTotals) {
   const std::vector<HandCase> cases = {
-      {"GuoBiao: four each of 1-3万 and a pair", FanRules::GuoBiao, {}, {}, {}, {}, {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4}},
-      {"GuoBiao: thirteen orphans", FanRules::GuoBiao, {}, {}, {}, {}, {1, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33, 34, 1}},
-      {"GuoBiao: lesser honours and knitted", FanRules::GuoBiao, {}, {}, {}, {}, {1, 4, 7, 11, 14, 17, 21, 24, 28, 29, 30, 31, 32, 33}},
-      {"GuoBiao: greater honours and knitted", FanRules::GuoBiao, {}, {}, {}, {}, {1, 4, 7, 11, 14, 21, 24, 28, 29, 30, 31, 32, 33, 34}},
+      {"GuoBiao: four each of 1-3万 and a pair",
+       FanRules::GuoBiao,
+       {},
+       {},
+       {},
+       {},
+       {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4}},
+      {"GuoBiao: thirteen orphans",
+       FanRules::GuoBiao,
+       {},
+       {},
+       {},
+       {},
+       {1, 9, 10, 18, 19, 27, 28, 29, 30, 31, 32, 33, 34, 1}},
+      {"GuoBiao: lesser honours and knitted",
+       FanRules::GuoBiao,
+       {},
+       {},
+       {},
+       {},
+       {1, 4, 7, 11, 14, 17, 21, 24, 28, 29, 30, 31, 32, 33}},
+      {"GuoBiao: greater honours and knitted",
+       FanRules::GuoBiao,
+       {},
+       {},
+       {},
+       {},
+       {1, 4, 7, 11, 14, 21, 24, 28, 29, 30, 31, 32, 33, 34}},
       {"GuoBiao: a chow, a pung and a concealed kong", FanRules::GuoBiao, {2}, {28}, {}, {34}, {4, 5, 6, 13, 13}},
       {"GuoBiao: an exposed kong and two pungs", FanRules::GuoBiao, {}, {10, 19}, {5}, {}, {22, 23, 24, 30, 30}},
       {"GuoBiao: a plain hand", FanRules::GuoBiao, {}, {}, {}, {}, {2, 3, 4, 11, 12, 13, 21, 22, 23, 6, 7, 8, 9, 9}},
       {"GuoBiao: no win", FanRules::GuoBiao, {}, {}, {}, {}, {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17, 28, 29}},
-      {"RaVarav: the panel's starting hand", FanRules::RaVarav, {}, {}, {}, {}, {5, 5, 7, 7, 8, 8, 11, 11, 13, 13, 13, 13, 16, 16}},
+      {"RaVarav: the panel's starting hand",
+       FanRules::RaVarav,
+       {},
+       {},
+       {},
+       {},
+       {5, 5, 7, 7, 8, 8, 11, 11, 13, 13, 13, 13, 16, 16}},
       {"RaVarav: all pungs", FanRules::RaVarav, {}, {}, {}, {}, {1, 1, 1, 2, 2, 2, 4, 4, 4, 12, 12, 12, 15, 15}},
       {"RaVarav: a full flush", FanRules::RaVarav, {}, {}, {}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 5, 5}},
       {"RaVarav: a pung and a concealed kong", FanRules::RaVarav, {}, {9}, {}, {18}, {1, 2, 3, 11, 12, 13, 15, 15}},
-      {"RaVarav: a four in a plain hand", FanRules::RaVarav, {}, {}, {}, {}, {1, 1, 1, 1, 2, 3, 11, 12, 13, 14, 15, 16, 9, 9}},
+      {"RaVarav: a four in a plain hand",
+       FanRules::RaVarav,
+       {},
+       {},
+       {},
+       {},
+       {1, 1, 1, 1, 2, 3, 11, 12, 13, 14, 15, 16, 9, 9}},
       {"RaVarav: no win", FanRules::RaVarav, {}, {}, {}, {}, {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17, 18, 18}},
       {"GuiYang: all pungs", FanRules::GuiYangZhuoJi, {}, {}, {}, {}, {1, 1, 1, 2, 2, 2, 4, 4, 4, 12, 12, 12, 15, 15}},
       {"GuiYang: seven pairs", FanRules::GuiYangZhuoJi, {}, {}, {}, {}, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}},
-      {"GuiYang: a full flush of dots", FanRules::GuiYangZhuoJi, {}, {}, {}, {}, {19, 20, 21, 22, 23, 24, 25, 26, 27, 19, 20, 21, 23, 23}},
-      {"GuiYang: a plain hand", FanRules::GuiYangZhuoJi, {}, {}, {}, {}, {1, 2, 3, 11, 12, 13, 21, 22, 23, 5, 6, 7, 9, 9}},
+      {"GuiYang: a full flush of dots",
+       FanRules::GuiYangZhuoJi,
+       {},
+       {},
+       {},
+       {},
+       {19, 20, 21, 22, 23, 24, 25, 26, 27, 19, 20, 21, 23, 23}},
+      {"GuiYang: a plain hand",
+       FanRules::GuiYangZhuoJi,
+       {},
+       {},
+       {},
+       {},
+       {1, 2, 3, 11, 12, 13, 21, 22, 23, 5, 6, 7, 9, 9}},
       {"GuiYang: a pung meld", FanRules::GuiYangZhuoJi, {}, {1}, {}, {}, {11, 12, 13, 21, 22, 23, 5, 6, 7, 9, 9}},
       {"GuiYang: no win", FanRules::GuiYangZhuoJi, {}, {}, {}, {}, {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17, 18, 18}},
   };
@@ -199,7 +243,8 @@ TEST(FanReport, TheStartingHandIsNoSpecialFormAndItsFirstGroupingIsSevenPairs) {
 }
 
 TEST(FanReport, TheRaVaravTotalIsTwoToThePowerOfThePointsLessOne) {
-  const FanReport report = scoreTypedHand(FanRules::RaVarav, {}, std::vector<int>{1, 1, 1, 2, 2, 2, 4, 4, 4, 12, 12, 12, 15, 15});
+  const FanReport report =
+      scoreTypedHand(FanRules::RaVarav, {}, std::vector<int>{1, 1, 1, 2, 2, 2, 4, 4, 4, 12, 12, 12, 15, 15});
   ASSERT_FALSE(report.groupings.empty());
   for (const FanGrouping& g : report.groupings) {
     int points = 0;
@@ -227,7 +272,8 @@ TEST(FanReport, TheBoxesAreParsedAtAsciiCommasKeepingNumbersAboveZero) {
 
 TEST(FanReport, TheWaitsListEachDiscardWithTheTilesThatThenWin) {
   // 西 discarded, 1-8万 + 1索 three times + a pair of 5筒 wait on 3, 6 and 9万.
-  const std::string ting = tingText(FanRules::GuoBiao, std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 10, 10, 23, 23, 30});
+  const std::string ting =
+      tingText(FanRules::GuoBiao, std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 10, 10, 23, 23, 30});
   EXPECT_EQ(ting, "[西]3万;6万;9万;\n\n");
   struct Case {
     const char* what;
@@ -250,7 +296,8 @@ TEST(FanReport, TheWaitsListEachDiscardWithTheTilesThatThenWin) {
     }
   }
   // The grouping of the same two-dot RaVarav hand does not look at the void suit.
-  const FanReport grouped = scoreTypedHand(FanRules::RaVarav, {}, std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 19, 20, 21});
+  const FanReport grouped =
+      scoreTypedHand(FanRules::RaVarav, {}, std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 19, 20, 21});
   EXPECT_FALSE(grouped.groupings.empty());
 }
 

@@ -17,13 +17,14 @@ namespace mj {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::debugdrive;
 
 bool openCadence(DriverSession& client, std::string_view row) {
-  return tapText(client, "调试") && tapText(client, "AI与发牌 》") && tapText(client, "节奏 》") && tapText(client, row);
+  return tapText(client, "调试") && tapText(client, "AI与发牌 》") && tapText(client, "节奏 》") &&
+         tapText(client, row);
 }
 
 TEST(CadenceDrive, ASettlementFillsTheLogAndKEditedFromItIsWhatTheStateViewShows) {
@@ -174,7 +175,8 @@ TEST(CadenceDrive, AShotFiredOnTheMiniGamePanelLogsItsRoundAndTheDebugSwitchFlip
   client.wait(0.5);
   tree = client.tree();
   bool heading = false;
-  for (const auto& node : tree.nodes()) heading = heading || (node.name == "logText" && node.text && !node.text->empty());
+  for (const auto& node : tree.nodes())
+    heading = heading || (node.name == "logText" && node.text && !node.text->empty());
   EXPECT_TRUE(heading) << "the shot's log lines";
   const auto logBack = topNamed(tree, "logBack");
   ASSERT_TRUE(logBack);

@@ -15,10 +15,10 @@
 #include "app/mahjong-zn/cadence/util_cadence_params.h"
 #include "app/utils/Stores.h"
 #include "app/utils/Utils.h"
+#include "app/views/test/TestDumpNode.h"
 #include "app/views/test/cadence/TestCadencePanels.h"
 #include "app/views/test/cadence/TestCadenceShowLayer.h"
 #include "app/views/test/cadence/TestCadenceUserdataLayer.h"
-#include "app/views/test/TestDumpNode.h"
 #include "engine/widgets/EditBox.h"
 
 namespace mj::debugtest {
@@ -56,7 +56,7 @@ class CadencePanelsTest : public DebugPanelTest {
 };
 
 TEST_F(CadencePanelsTest, EveryCadenceMenuRowOpensItsBuiltPanelTitledByTheRow) {
-  const std::vector<std::string> rows = {"节奏初始化", "节奏充值",   "节奏开局",   "节奏结算",   "节奏救济",
+  const std::vector<std::string> rows = {"节奏初始化",   "节奏充值", "节奏开局", "节奏结算",   "节奏救济",
                                          "节奏退出牌桌", "节奏规则", "节奏状态", "单局AI参数", "节奏参数编辑"};
   for (const std::string& name : rows) {
     auto panel = openFromMenu<TestLayerBase>(name);
@@ -80,7 +80,9 @@ struct SettleCase {
   bool userDeal;
 };
 
-void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.oldGold << "/" << c.delta << "/" << c.robot << "/" << c.user; }
+void PrintTo(const SettleCase& c, std::ostream* os) {
+  *os << c.oldGold << "/" << c.delta << "/" << c.robot << "/" << c.user;
+}
 
 TEST_F(CadencePanelsTest, TheSettlementRecordComesFromTheTypedValuesAndTheHandIsCounted) {
   const SettleCase cases[] = {
@@ -215,8 +217,8 @@ TEST_F(CadencePanelsTest, TheRuleNumberWrapsIntoTheRulesAndOpeningRunsRuleOne) {
     std::int64_t count;
     std::int64_t expected;
   };
-  for (const Wrap& w : {Wrap{1, 20, 1}, Wrap{0, 20, 20}, Wrap{25, 20, 5}, Wrap{21, 20, 1}, Wrap{-1, 20, 19},
-                        Wrap{40, 20, 20}}) {
+  for (const Wrap& w :
+       {Wrap{1, 20, 1}, Wrap{0, 20, 20}, Wrap{25, 20, 5}, Wrap{21, 20, 1}, Wrap{-1, 20, 19}, Wrap{40, 20, 20}}) {
     EXPECT_EQ(TestCadenceConfigLayer::wrapRuleId(w.n, w.count), w.expected) << w.n;
   }
   auto panel = openFromMenu<TestCadenceConfigLayer>("节奏规则");
@@ -246,9 +248,7 @@ TEST_F(CadencePanelsTest, TheEditorsChangesAreWhatTheEngineReadsClampedAndDefaul
   ASSERT_FALSE(ids.empty());
   for (std::size_t i = 0; i < ids.size(); ++i) {
     EXPECT_TRUE(ids[i] < 200) << "no per-game-type or live parameter: " << ids[i];
-    if (i > 0) {
-      EXPECT_LT(ids[i - 1], ids[i]);
-    }
+    if (i > 0) { EXPECT_LT(ids[i - 1], ids[i]); }
   }
   EXPECT_EQ(ids.front(), KK::k);
   EXPECT_EQ(ids.back(), KT::afterReliefGameCount);
@@ -270,8 +270,12 @@ TEST_F(CadencePanelsTest, TheEditorsChangesAreWhatTheEngineReadsClampedAndDefaul
     Value stored;
   };
   const Edit edits[] = {
-      {KK::k, "3", Value(3)},          {KK::k, "12", Value(11)},     {KK::k, "-40", Value(-11)},
-      {KK::q, "abc", Value(100)},      {KK::q, "", Value(100)},      {KK::q, "250", Value(250)},
+      {KK::k, "3", Value(3)},
+      {KK::k, "12", Value(11)},
+      {KK::k, "-40", Value(-11)},
+      {KK::q, "abc", Value(100)},
+      {KK::q, "", Value(100)},
+      {KK::q, "250", Value(250)},
       {KK::registerTime, "2024-01-02", Value(utils::dateStringToTimestamp(Value("2024-01-02")))},
       {KK::registerTime, "2024-01-02 13", Value(utils::dateStringToTimestamp(Value("2024-01-02 13")))},
       {KK::robotDealIdWeight, "{\"0\":5,\"11\":7}", Value::map({{"0", 5}, {"11", 7}})},
@@ -325,12 +329,14 @@ TEST_F(CadencePanelsTest, WithoutATableOrAHandTheStateViewShowsZerosForTheLiveLi
   EXPECT_EQ(show->valueOf("**当前持有金币量："), "0");
   EXPECT_EQ(show->valueOf("**当前持有金币倍数："), "0");
   EXPECT_EQ(show->valueOf("**K系数："), "0");
-  for (const char* header : {"不发牌", "机器1级", "用户3级"}) EXPECT_EQ(show->valueOf(std::string(header) + "|**K系数控制发牌："), "0");
+  for (const char* header : {"不发牌", "机器1级", "用户3级"})
+    EXPECT_EQ(show->valueOf(std::string(header) + "|**K系数控制发牌："), "0");
   EXPECT_EQ(show->valueOf("节奏AB方案："), "A");
   // The per-game-type coefficients as the engine reads them.
   const char* games[] = {"二人麻将", "大众麻将", "血流成河", "疯狂血战", "贵阳捉鸡", "血战到底"};
-  const std::pair<const char*, zn::ParamId> coefficients[] = {
-      {"A：", zn::CadenceConfig::K_WF_KEY::kA}, {"B：", zn::CadenceConfig::K_WF_KEY::kB}, {"C：", zn::CadenceConfig::K_WF_KEY::kC}};
+  const std::pair<const char*, zn::ParamId> coefficients[] = {{"A：", zn::CadenceConfig::K_WF_KEY::kA},
+                                                              {"B：", zn::CadenceConfig::K_WF_KEY::kB},
+                                                              {"C：", zn::CadenceConfig::K_WF_KEY::kC}};
   for (std::int64_t wf = 1; wf <= 6; ++wf) {
     for (const auto& [title, id] : coefficients) {
       const std::string shown = show->valueOf(std::string(games[wf - 1]) + "|" + title);

@@ -20,8 +20,8 @@ namespace mj {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::debugdrive;
 
@@ -121,8 +121,9 @@ TEST(HandEditorsDrive, TheCardAndAdornmentEditorsDrawTheirPicturesOverTheHand) {
   client.wait(0.5);
   DriveTree tree = client.tree();
   EXPECT_EQ(topNamed(tree, "testTitle")->text.value_or(""), "手牌表");
-  EXPECT_EQ(overlappingButtons(tree, {"保存配置", "上只手", "下只手", "播放动画", "起手帧", "落地帧", "上一帧", "下一帧"}),
-            std::vector<std::string>{});
+  EXPECT_EQ(
+      overlappingButtons(tree, {"保存配置", "上只手", "下只手", "播放动画", "起手帧", "落地帧", "上一帧", "下一帧"}),
+      std::vector<std::string>{});
   const auto card = topNamed(tree, "carriedCard");
   ASSERT_TRUE(card);
   ASSERT_TRUE(client.screenshot(client.folder() / "card_editor.png"));
@@ -149,7 +150,8 @@ TEST(HandEditorsDrive, TheCardAndAdornmentEditorsDrawTheirPicturesOverTheHand) {
   client.wait(0.5);
   tree = client.tree();
   EXPECT_EQ(topNamed(tree, "testTitle")->text.value_or(""), "饰品表");
-  EXPECT_EQ(overlappingButtons(tree, {"保存配置", "上个装饰", "下个装饰", "上只手", "下只手"}), std::vector<std::string>{});
+  EXPECT_EQ(overlappingButtons(tree, {"保存配置", "上个装饰", "下个装饰", "上只手", "下只手"}),
+            std::vector<std::string>{});
   const auto adorn = topNamed(tree, "adornImage");
   ASSERT_TRUE(adorn);
   EXPECT_EQ(adorn->image.value_or(""), "jz_huangbs_default_bottom_1_01.png");
@@ -159,7 +161,8 @@ TEST(HandEditorsDrive, TheCardAndAdornmentEditorsDrawTheirPicturesOverTheHand) {
   ASSERT_GT(adorn->width, 4.0f);
   EXPECT_FALSE(cloth(shot->mean(adorn->x + adorn->width / 2 - 2, adorn->y + adorn->height / 2 - 2, 4, 4)))
       << "the ring is drawn";
-  ASSERT_TRUE(std::filesystem::exists(client.writableFolder() / (std::string(kEdited) + "jz_huangbs/frame_config.lua")));
+  ASSERT_TRUE(
+      std::filesystem::exists(client.writableFolder() / (std::string(kEdited) + "jz_huangbs/frame_config.lua")));
   ASSERT_EQ(client.quit(), 0);
 }
 

@@ -347,7 +347,7 @@ TEST_F(HandEditorsTest, ASampleTileChangesTheFramesLookOnly) {
     int sample;  // 1-based
     int state;
   };
-  const Case cases[] = {{1, kTopHandStandHideState}, {7, kTopOutFallShowC1State}, {14, kBottomOutFallShowC1State},
+  const Case cases[] = {{1, kTopHandStandHideState}, {7, kTopOutFallShowC1State},    {14, kBottomOutFallShowC1State},
                         {24, kLeftOutFallShowState}, {25, kRightHandStandHideState}, {28, kRightOutFallShowState}};
   auto panel = openPanel<TestHandCardEditorLayer>("手牌表");
   ASSERT_NE(panel, nullptr);
@@ -435,7 +435,6 @@ TEST_F(HandEditorsTest, TheAdornmentEditorStepsThroughTheRingsAndTattoosAndTheSe
   EXPECT_FLOAT_EQ(hand->getAdornSprites()[0]->getPosition().y, 108);
 }
 
-
 TEST_F(HandEditorsTest, ADragThatStartsOnTheCarriedTileMovesItsHolder) {
   auto panel = openPanel<TestHandCardEditorLayer>("手牌表");
   ASSERT_NE(panel, nullptr);
@@ -468,7 +467,6 @@ TEST_F(HandEditorsTest, ATableThatCannotBeWrittenIsSaidAndTheEditStaysMarked) {
   ASSERT_TRUE(table);
   EXPECT_NE(table->frames[0].posX, 12);
 }
-
 
 TEST_F(HandEditorsTest, AHandTableNamingAPictureTheSheetsLackPlaysNoPreview) {
   auto broken = equip::newHandTable("default/h_default_bottom_1.plist", "h_nowhere_%02d.png", 1, 9, 380, 346);

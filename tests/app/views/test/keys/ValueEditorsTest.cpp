@@ -95,8 +95,8 @@ TEST_F(ValueEditorsTest, TheGeneralLinesShowTheStoredValueElseTheirDefault) {
     SCOPED_TRACE(std::string(s.key));
     EXPECT_TRUE(hasText(switchOf(editor, s.key), s.text));
   }
-  const Shown texts[] = {{"homeBtnMaxCount", "3"}, {"push24Hour", "12,30,0"}, {"pushEighthDay", "189,0,0"},
-                         {"testNetDelay", "0"}};
+  const Shown texts[] = {
+      {"homeBtnMaxCount", "3"}, {"push24Hour", "12,30,0"}, {"pushEighthDay", "189,0,0"}, {"testNetDelay", "0"}};
   for (const Shown& s : texts) {
     SCOPED_TRACE(std::string(s.key));
     ASSERT_NE(editOf(editor, s.key), nullptr);

@@ -11,6 +11,7 @@
 
 #include "../TestPanelsTestSupport.h"
 #include "app/GlobalMgr.h"
+#include "app/configs/fromExcel/ExcelTable.h"
 #include "app/models/minigame/MiniGamesManager.h"
 #include "app/models/minigame/game202/Game202Engine.h"
 #include "app/models/minigame/game202/lib_minigame202.h"
@@ -18,7 +19,6 @@
 #include "app/models/minigame/game202/minigame_adapter.h"
 #include "app/models/minigame/game202/util202_cadence.h"
 #include "app/models/minigame/game202/util202_cadence_params.h"
-#include "app/configs/fromExcel/ExcelTable.h"
 #include "app/utils/RZTime.h"
 #include "app/views/test/cadence/TestCadencePanels.h"
 #include "app/views/test/minigame/TestMiniGameCadencePanels.h"
@@ -39,7 +39,8 @@ class MiniGameCadencePanelsTest : public DebugPanelTest {
     DebugPanelTest::TearDown();
   }
   static game202::Game202Engine& engine() { return game202::Game202Engine::shared(); }
-  static Value param(std::int64_t id, const Value& data = Value::map(), std::optional<std::int64_t> power = std::nullopt) {
+  static Value param(std::int64_t id, const Value& data = Value::map(),
+                     std::optional<std::int64_t> power = std::nullopt) {
     return engine().manager().getParamData(id, data, power);
   }
   template <class T>
@@ -57,7 +58,8 @@ class MiniGameCadencePanelsTest : public DebugPanelTest {
 };
 
 TEST_F(MiniGameCadencePanelsTest, EveryMiniGameMenuRowOpensItsBuiltPanel) {
-  for (const std::string name : {"进入小游戏", "射击", "射击结算", "充值", "牌局结算", "小游戏节奏规则", "小游戏调试开关"}) {
+  for (const std::string name :
+       {"进入小游戏", "射击", "射击结算", "充值", "牌局结算", "小游戏节奏规则", "小游戏调试开关"}) {
     auto panel = openFromMenu<TestLayerBase>(name);
     ASSERT_NE(panel, nullptr) << name;
     EXPECT_EQ(panel->getTitle(), name);
@@ -251,10 +253,18 @@ TEST_F(MiniGameCadencePanelsTest, TheEditorStoresWhatTheEngineReadsAndTheViewerS
 TEST_F(MiniGameCadencePanelsTest, TheEditorShowsAndParsesDateAndTableParameters) {
   Value& rows = excel::mutableTable("MiniGame202ParamsConfig");
   ASSERT_TRUE(rows.isMap());
-  rows.set("950", Value::map({{"id", 950}, {"key", "lastPrizeDate"}, {"keyType", "终生数据"}, {"valueType", "date"},
-                              {"default", 0}, {"name", "上次中奖时间"}}));
-  rows.set("951", Value::map({{"id", 951}, {"key", "prizeWeights"}, {"keyType", "当天数据"}, {"valueType", "table"},
-                              {"default", Value::map({{"1", 10}})}, {"name", "奖励权重"}}));
+  rows.set("950", Value::map({{"id", 950},
+                              {"key", "lastPrizeDate"},
+                              {"keyType", "终生数据"},
+                              {"valueType", "date"},
+                              {"default", 0},
+                              {"name", "上次中奖时间"}}));
+  rows.set("951", Value::map({{"id", 951},
+                              {"key", "prizeWeights"},
+                              {"keyType", "当天数据"},
+                              {"valueType", "table"},
+                              {"default", Value::map({{"1", 10}})},
+                              {"name", "奖励权重"}}));
   // An engine made now reads the table with these rows.
   game202::Game202Engine::setShared(
       std::make_unique<game202::Game202Engine>(std::make_shared<game202::minigame_adapter>(), 7));

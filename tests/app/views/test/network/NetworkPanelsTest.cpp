@@ -32,9 +32,9 @@ TEST(TableDump, WritesKeysInOrderQuotedAndFilled) {
       {"a plain value", Value(5), "n", "\n\"n\" = 5"},
       {"a text value", Value("ab"), "s", "\n\"s\" = \"ab\""},
       {"the keys of one table filled to the longest",
-       Value::map({{"uid", 7}, {"gids", Value::list({434, 435})}, {"pid", 33}}),
-       "request",
-       "\n\"request\" = {\n    \"gids\" = {\n        1 = 434\n        2 = 435\n    }\n    \"pid\"  = 33\n    \"uid\"  = 7\n}"},
+       Value::map({{"uid", 7}, {"gids", Value::list({434, 435})}, {"pid", 33}}), "request",
+       "\n\"request\" = {\n    \"gids\" = {\n        1 = 434\n        2 = 435\n    }\n    \"pid\"  = 33\n    \"uid\"  "
+       "= 7\n}"},
       {"texts, booleans and nothing", Value::map({{"a", true}, {"bb", "x"}, {"c", Value::map()}}), "r",
        "\n\"r\" = {\n    \"a\"  = true\n    \"bb\" = \"x\"\n    \"c\" = {\n    }\n}"},
       {"text keys 10 and 9 by their text", Value::map({{"9", 1}, {"10", 2}}), "m",
@@ -104,8 +104,12 @@ TEST_F(NetworkPanelsTest, AMessageThatCannotBeSentShowsNothing) {
 
 TEST_F(NetworkPanelsTest, TimingRecordsAreListedAndEmptiedToAnEmptyMap) {
   setValue(TestSocketRequestTimeLayer::kStoreKey,
-           Value::map({{"a", Value::map({{"name", "user_self_info"}, {"clock", 0.25}, {"count", 4}, {"maxClock", 0.5},
-                                         {"minClock", 0.125}, {"totalClock", 1.0}})},
+           Value::map({{"a", Value::map({{"name", "user_self_info"},
+                                         {"clock", 0.25},
+                                         {"count", 4},
+                                         {"maxClock", 0.5},
+                                         {"minClock", 0.125},
+                                         {"totalClock", 1.0}})},
                        {"b", Value::map({{"name", "seat_enter_new"}, {"count", 0}})}}));
   auto panel = openPanel<TestSocketRequestTimeLayer>("Socket请求耗时");
   ASSERT_NE(panel, nullptr);
@@ -155,9 +159,20 @@ TEST(SocketRequestTimes, EachAnswerUpdatesTheRecordOfItsName) {
       {"three answers", Value::map(), {{"a", 0.5}, {"a", 0.25}, {"a", 1.0}}, "a", 3, 1.0, 1.0, 0.25, 1.75, 1},
       {"names kept apart", Value::map(), {{"a", 0.5}, {"b", 2.0}, {"a", 0.75}}, "b", 1, 2.0, 2.0, 2.0, 2.0, 2},
       {"a stored record carries on",
-       Value::map({{"a", Value::map({{"name", "a"}, {"clock", 0.5}, {"count", 2}, {"maxClock", 0.5}, {"minClock", 0.1},
+       Value::map({{"a", Value::map({{"name", "a"},
+                                     {"clock", 0.5},
+                                     {"count", 2},
+                                     {"maxClock", 0.5},
+                                     {"minClock", 0.1},
                                      {"totalClock", 0.6}})}}),
-       {{"a", 0.05}}, "a", 3, 0.05, 0.5, 0.05, 0.65, 1},
+       {{"a", 0.05}},
+       "a",
+       3,
+       0.05,
+       0.5,
+       0.05,
+       0.65,
+       1},
       {"a broken record starts afresh", Value::map({{"a", 7}}), {{"a", 0.5}}, "a", 1, 0.5, 0.5, 0.5, 0.5, 1},
       {"a stored value that is no map", Value("x"), {{"a", 0.5}}, "a", 1, 0.5, 0.5, 0.5, 0.5, 1},
       {"a negative time counts as nothing", Value::map(), {{"a", -1.0}}, "a", 1, 0.0, 0.0, 0.0, 0.0, 1},
@@ -239,7 +254,8 @@ namespace {
 
 TEST_F(NetworkPanelsTest, TheTimingAndMessagePanelsDrawTheirRows) {
   setValue(TestSocketRequestTimeLayer::kStoreKey,
-           Value::map({{"a", Value::map({{"name", "user_self_info"}, {"clock", 0.25}, {"count", 1}, {"totalClock", 0.25}})}}));
+           Value::map(
+               {{"a", Value::map({{"name", "user_self_info"}, {"clock", 0.25}, {"count", 1}, {"totalClock", 0.25}})}}));
   auto timing = openPanel<TestSocketRequestTimeLayer>("Socket请求耗时");
   ASSERT_NE(timing, nullptr);
   settleDialogs();

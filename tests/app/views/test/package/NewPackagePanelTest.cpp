@@ -55,10 +55,10 @@ class NewPackagePanelTest : public PackagePanelTest {
 TEST_F(NewPackagePanelTest, TheButtonsStandInTheirRows) {
   auto panel = openNew();
   ASSERT_NE(panel, nullptr);
-  const std::vector<std::string> titles = {"活跃详情",     "回归豪礼",     "金币特卖",     "转运大礼包",   "幸运礼包",
-                                           "特价金币",     "23全民放价",   "24超值礼包",   "25幸运宝箱",   "26雀神礼包",
-                                           "27超值购",     "28王者盛宴",   "29欢喜福袋",   "30招财进宝",   "31幸运摇一摇",
-                                           "清除特价金币", "清除回归礼包", "清除金币特卖", "测试触发转运礼包", "触发破产"};
+  const std::vector<std::string> titles = {
+      "活跃详情",     "回归豪礼",     "金币特卖",     "转运大礼包",   "幸运礼包",         "特价金币",   "23全民放价",
+      "24超值礼包",   "25幸运宝箱",   "26雀神礼包",   "27超值购",     "28王者盛宴",       "29欢喜福袋", "30招财进宝",
+      "31幸运摇一摇", "清除特价金币", "清除回归礼包", "清除金币特卖", "测试触发转运礼包", "触发破产"};
   std::vector<std::string> shown;
   for (const auto& b : panel->getButtons()) shown.push_back(b->getName());
   EXPECT_EQ(shown, titles);
@@ -165,10 +165,11 @@ TEST_F(NewPackagePanelTest, ClearsTakeThePackageOutOfTheBoxOnlyWhenTheServerClea
   connectGameServer();
   // Each package's first clear is refused and its second cleared. The answer is chosen on the
   // server's thread by the request's place, so no change of a shared value can race the answer.
-  gameServer_->respond("package_clear", [calls = std::make_shared<int>(0)](const Value& request) -> std::optional<Value> {
-    const int code = ++*calls % 2 == 1 ? 500 : 200;
-    return Value::map({{"code", code}, {"pid", request["pid"]}});
-  });
+  gameServer_->respond("package_clear",
+                       [calls = std::make_shared<int>(0)](const Value& request) -> std::optional<Value> {
+                         const int code = ++*calls % 2 == 1 ? 500 : 200;
+                         return Value::map({{"code", code}, {"pid", request["pid"]}});
+                       });
   auto panel = openNew();
   ASSERT_NE(panel, nullptr);
   struct Case {
@@ -302,17 +303,18 @@ TEST_F(NewPackagePanelTest, TheFiguresShowTheFirstThirtyStatementsPaddedWithZero
       if (i != 1) day.set("settleTimes", 9);
       days.push(day);
     }
-    packageConditionHelper().setPackageConditions(
-        Value::map({{"activeDayArr", static_cast<std::int64_t>(0xC0000000u)}, {"payDayArr", 1}, {"dayStatementList", days}}));
+    packageConditionHelper().setPackageConditions(Value::map(
+        {{"activeDayArr", static_cast<std::int64_t>(0xC0000000u)}, {"payDayArr", 1}, {"dayStatementList", days}}));
     auto panel = openPanel<TestActivityLayer>("活动测试");
     ASSERT_NE(panel, nullptr);
     const std::vector<std::string> lines = TestActivityLayer::lineTexts();
     EXPECT_EQ(textOf(panel, "activityLine3"), lines[3]);
-    EXPECT_EQ(lines[0], "最近活跃标志(最近32天): 1,1" + std::string(",0") + [] {
-      std::string s;
-      for (int i = 0; i < 29; ++i) s += ",0";
-      return s;
-    }());
+    EXPECT_EQ(
+        lines[0], "最近活跃标志(最近32天): 1,1" + std::string(",0") + [] {
+          std::string s;
+          for (int i = 0; i < 29; ++i) s += ",0";
+          return s;
+        }());
     EXPECT_EQ(lines[1].substr(lines[1].size() - 4), ",0,1");
     std::string pays = "当天付费次数(最近30天): ";
     std::string settles = "当天结算次数(最近30天): ";

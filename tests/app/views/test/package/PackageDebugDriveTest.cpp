@@ -19,8 +19,8 @@ namespace mj::package_debug_drive_test {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 using testing::debugdrive::topNamed;
 using testing::debugdrive::topText;
 
@@ -36,20 +36,25 @@ class PackagePanelDriver {
   explicit PackagePanelDriver(DriverSession& client) : client_(client) {}
   bool tapText(std::string_view text) {
     std::optional<DriveNode> node;
-    if (!testing::paced(client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3)) return false;
+    if (!testing::paced(
+            client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3))
+      return false;
     const bool ok = client_.tap(*node);
-    testing::paced(client_, [] { return false; }, 0.3);
+    testing::paced(
+        client_, [] { return false; }, 0.3);
     return ok;
   }
   bool tapNamed(std::string_view name) {
     auto node = topNamed(client_.tree(), name);
     if (!node) return false;
     const bool ok = client_.tap(*node);
-    testing::paced(client_, [] { return false; }, 0.3);
+    testing::paced(
+        client_, [] { return false; }, 0.3);
     return ok;
   }
   bool shown(std::string_view text, double seconds = 3) {
-    return testing::paced(client_, [&] { return topText(client_.tree(), text).has_value(); }, seconds);
+    return testing::paced(
+        client_, [&] { return topText(client_.tree(), text).has_value(); }, seconds);
   }
   bool open(std::string_view submenu, std::string_view panel) {
     return tapText("调试") && tapText(std::string(submenu) + " 》") && tapText(panel);
@@ -81,7 +86,8 @@ TEST(PackageDebugDrive, ThePackagePanelsTriggerClearAndShowThroughTheMenu) {
   });
   DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
   ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("user_self_info") >= 1; }, 20));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("user_self_info") >= 1; }, 20));
   testing::clearHomeDialogs(client);
   PackagePanelDriver t(client);
 
@@ -90,14 +96,16 @@ TEST(PackageDebugDrive, ThePackagePanelsTriggerClearAndShowThroughTheMenu) {
   EXPECT_TRUE(textStartsWith(client.tree(), "最近活跃标志(最近32天): "));
   const std::size_t before = server.game().count("package_trigger");
   ASSERT_TRUE(t.tapText("金币特卖"));
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("package_trigger") > before; }, 5));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("package_trigger") > before; }, 5));
   const Value sale = lastOf(server.game(), "package_trigger");
   EXPECT_EQ(sale["pid"], Value(36));
   EXPECT_EQ(sale["uid"], Value(server.lastUid()));
   EXPECT_EQ(sale["gids"], Value::list({444, 445, 446}));
   EXPECT_TRUE(t.shown("向服务器触发充值金币特卖，请在收纳中查看"));
   ASSERT_TRUE(t.tapText("清除特价金币"));
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("package_clear") >= 1; }, 5));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("package_clear") >= 1; }, 5));
   EXPECT_EQ(lastOf(server.game(), "package_clear")["pid"], Value(33));
   EXPECT_TRUE(t.shown("清除成功"));
   // The activity figures open over it, titled as the button.
@@ -123,14 +131,16 @@ TEST(PackageDebugDrive, ThePackagePanelsTriggerClearAndShowThroughTheMenu) {
   }
   // Nine steps on, past the first, the looped package 23 shows its own check.
   for (int i = 0; i < 9; ++i) ASSERT_TRUE(t.tapText("下一个"));
-  EXPECT_TRUE(testing::paced(client, [&] { return textStartsWith(client.tree(), "开始：检查礼包（23）"); }, 3));
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return textStartsWith(client.tree(), "开始：检查礼包（23）"); }, 3));
   t.closeAll();
 
   // ---- the trigger panel sends the shown package with its first parameter set.
   ASSERT_TRUE(t.open("物品与礼包", "触发礼包"));
   const std::size_t triggers = server.game().count("package_trigger");
   ASSERT_TRUE(t.tapText("触发"));
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("package_trigger") > triggers; }, 5));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("package_trigger") > triggers; }, 5));
   EXPECT_TRUE(lastOf(server.game(), "package_trigger")["gids"].isList());
   t.closeAll();
 
@@ -149,15 +159,18 @@ TEST(PackageDebugDrive, TheSocketMessagePanelShowsTheServiceAnswer) {
   ASSERT_TRUE(server.ok());
   DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
   ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("user_self_info") >= 1; }, 20));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("user_self_info") >= 1; }, 20));
   testing::clearHomeDialogs(client);
   PackagePanelDriver t(client);
   ASSERT_TRUE(t.open("网络", "Socket协议测试"));
   const std::size_t asked = server.game().count("backpack_get_info");
   ASSERT_TRUE(t.tapText("backpack_get_info"));
-  ASSERT_TRUE(testing::paced(client, [&] { return server.game().count("backpack_get_info") > asked; }, 5));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return server.game().count("backpack_get_info") > asked; }, 5));
   // The answer's dialog: the message name as its title, the dump below.
-  EXPECT_TRUE(testing::paced(client, [&] { return client.tree().byType("NormalAlertLayer").has_value(); }, 5));
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return client.tree().byType("NormalAlertLayer").has_value(); }, 5));
   EXPECT_TRUE(t.shown("确    定"));
 }
 

@@ -31,7 +31,7 @@ TEST_F(PackageTriggerPanelsTest, PositionsWrapAtBothEnds) {
     std::size_t count;
     std::size_t index;
   };
-  const Case cases[] = {{1, 3, 0}, {3, 3, 2}, {4, 3, 0},  {0, 3, 2},  {-1, 3, 1},
+  const Case cases[] = {{1, 3, 0},  {3, 3, 2},  {4, 3, 0}, {0, 3, 2},       {-1, 3, 1},
                         {-2, 3, 0}, {-3, 3, 2}, {7, 3, 0}, {-300001, 3, 1}, {5, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(testpackage::wrappedIndex(c.position, c.count), c.index) << c.position << " of " << c.count;
@@ -223,8 +223,8 @@ TEST_F(PackageTriggerPanelsTest, TheTriggerAnswerIsToastedOnlyWhileThePanelIsSho
 TEST_F(PackageTriggerPanelsTest, TheOverviewBeforeAnyConditionsShowsZerosAndNothing) {
   auto panel = openPanel<TestPackageShowParamsLayer>("礼包总览");
   ASSERT_NE(panel, nullptr);
-  for (const char* label : {"总付费金额(分): ", "付费次数: ", "最小付费金额(分): ", "最大付费金额(分): ", "连续活跃天数: ",
-                            "最后一次付费金额(元): ", "总付费天数: "}) {
+  for (const char* label : {"总付费金额(分): ", "付费次数: ", "最小付费金额(分): ", "最大付费金额(分): ",
+                            "连续活跃天数: ", "最后一次付费金额(元): ", "总付费天数: "}) {
     EXPECT_EQ(panel->valueOf(label), "0") << label;
   }
   for (const char* label : {"最后一次付费时间戳: ", "上次退出登录时间戳: ", "首次充值时间: "}) {
@@ -246,19 +246,24 @@ TEST_F(PackageTriggerPanelsTest, TheOverviewShowsTheConditionsRecordCountsAndDay
   const std::int64_t paid = 1700000000;  // 2023-11-15 06:13 in UTC+8
   Value days = Value::list();
   for (int i = 0; i < 3; ++i) {
-    days.push(Value::map({{"date", paid + i * 86400}, {"payTimes", i + 1}, {"payCount", 100 * (i + 1)}, {"gameTimes", 7}}));
+    days.push(
+        Value::map({{"date", paid + i * 86400}, {"payTimes", i + 1}, {"payCount", 100 * (i + 1)}, {"gameTimes", 7}}));
   }
-  packageConditionHelper().setPackageConditions(Value::map(
-      {{"totalPay", 1234},
-       {"countPayTimes", 3},
-       {"dateLastPay", paid},
-       {"lastPay", 6.5},
-       {"activeDayArr", static_cast<std::int64_t>(0x80000001u)},
-       {"payDayArr", 2},
-       {"dayStatementList", days},
-       {"packageBuyTimes", Value::list({Value::map({{"id", 23}, {"dayTimes", 1}, {"totalTimes", 2}, {"refuseDayTimes", 3},
-                                                    {"refuseTotalTimes", 4}, {"dayTriggeTimes", 5},
-                                                    {"totalTriggeTimes", 6}})})}}));
+  packageConditionHelper().setPackageConditions(
+      Value::map({{"totalPay", 1234},
+                  {"countPayTimes", 3},
+                  {"dateLastPay", paid},
+                  {"lastPay", 6.5},
+                  {"activeDayArr", static_cast<std::int64_t>(0x80000001u)},
+                  {"payDayArr", 2},
+                  {"dayStatementList", days},
+                  {"packageBuyTimes", Value::list({Value::map({{"id", 23},
+                                                               {"dayTimes", 1},
+                                                               {"totalTimes", 2},
+                                                               {"refuseDayTimes", 3},
+                                                               {"refuseTotalTimes", 4},
+                                                               {"dayTriggeTimes", 5},
+                                                               {"totalTriggeTimes", 6}})})}}));
   packages().updateAllowTriggerList({23, 5, 33});
   packages().setLoopPackageGradeWay(2);
   auto panel = openPanel<TestPackageShowParamsLayer>("礼包总览");
@@ -289,8 +294,11 @@ TEST_F(PackageTriggerPanelsTest, TheGradeWayReadsAsItsName) {
     Value way;
     const char* text;
   };
-  const Case cases[] = {{Value(1), "向上取档(1)"}, {Value(2), "向下取档(2)"}, {Value(3), "取最高档"},
-                        {Value(), "取最高档"},   {Value("1"), "取最高档"}};
+  const Case cases[] = {{Value(1), "向上取档(1)"},
+                        {Value(2), "向下取档(2)"},
+                        {Value(3), "取最高档"},
+                        {Value(), "取最高档"},
+                        {Value("1"), "取最高档"}};
   for (const Case& c : cases) {
     packages().setLoopPackageGradeWay(c.way);
     std::string shown;

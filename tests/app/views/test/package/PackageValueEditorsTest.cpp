@@ -28,13 +28,16 @@ class PackageValueEditorsTest : public PackagePanelTest {
     }
     return nullptr;
   }
-  static std::shared_ptr<eng::Node> lineOf(const std::shared_ptr<TestGameStateLayerBase>& editor, std::string_view key) {
+  static std::shared_ptr<eng::Node> lineOf(const std::shared_ptr<TestGameStateLayerBase>& editor,
+                                           std::string_view key) {
     return named(editor->getGrid(), "key_" + std::string(key));
   }
-  static std::shared_ptr<eng::EditBox> editOf(const std::shared_ptr<TestGameStateLayerBase>& editor, std::string_view key) {
+  static std::shared_ptr<eng::EditBox> editOf(const std::shared_ptr<TestGameStateLayerBase>& editor,
+                                              std::string_view key) {
     return named<eng::EditBox>(lineOf(editor, key), "keyEdit");
   }
-  static std::shared_ptr<RZButton> switchOf(const std::shared_ptr<TestGameStateLayerBase>& editor, std::string_view key) {
+  static std::shared_ptr<RZButton> switchOf(const std::shared_ptr<TestGameStateLayerBase>& editor,
+                                            std::string_view key) {
     return named<RZButton>(lineOf(editor, key), "keySwitch");
   }
   static std::vector<std::string> keysOf(const std::shared_ptr<TestGameStateLayerBase>& editor) {
@@ -49,9 +52,9 @@ TEST_F(PackageValueEditorsTest, TheServerParameterLinesAreTheConditionsRecordsFi
   auto panel = openFromMenu<TestPackageEditServerParamsLayer>("礼包服务器参数");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getTitle(), "礼包服务器参数");
-  const std::vector<std::string> keys = {"totalPay",   "countPayTimes",  "minPay",       "maxPay",
+  const std::vector<std::string> keys = {"totalPay",    "countPayTimes", "minPay",         "maxPay",
                                          "dateLastPay", "activiteDays",  "dateLastLogout", "dateFirstPay",
-                                         "lastPay",    "countPayDays",   "activeDayArr", "payDayArr"};
+                                         "lastPay",     "countPayDays",  "activeDayArr",   "payDayArr"};
   EXPECT_EQ(keysOf(panel), keys);
   EXPECT_EQ(panel->getConfigKeys()[0]["title"], Value("总付费金额"));
   EXPECT_EQ(panel->getConfigKeys()[11]["title"], Value("最近付费标志(最近32天)"));
@@ -100,8 +103,8 @@ TEST_F(PackageValueEditorsTest, ThePlayersValuesAreEditedUnderTheKeysThePaymentC
   auto panel = openFromMenu<TestPackageValueLayer>("支付与礼包键值");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(keysOf(panel), (std::vector<std::string>{"did_pay_rmb", "default_pay_type", "smsPayErrorScore",
-                                                      "showNormalBrokeChargeTimes", "refusedBrokePackageTimes",
-                                                      "lastLuckyCellName4321"}));
+                                                     "showNormalBrokeChargeTimes", "refusedBrokePackageTimes",
+                                                     "lastLuckyCellName4321"}));
   EXPECT_EQ(Package34ZhuanPanNode::lastCellKey(), "lastLuckyCellName4321") << "the wheel keeps the same key";
   EXPECT_TRUE(hasText(switchOf(panel, "did_pay_rmb"), "否"));
   pressButton(switchOf(panel, "did_pay_rmb"));
@@ -112,8 +115,8 @@ TEST_F(PackageValueEditorsTest, ThePlayersValuesAreEditedUnderTheKeysThePaymentC
   std::vector<std::pair<std::int64_t, std::string>> listed;
   for (const Value& row : choices.items()) listed.emplace_back(row["id"].asInt(), row["name"].str());
   const std::vector<std::pair<std::int64_t, std::string>> expected = {
-      {0, "无"},        {1, "话费支付"}, {2, "支付宝"},   {4, "微信支付"},
-      {16, "其他支付方式"}, {32, "测试成功"}, {64, "测试失败"}, {128, "测试未知"}};
+      {0, "无"},        {1, "话费支付"},  {2, "支付宝"},    {4, "微信支付"}, {16, "其他支付方式"},
+      {32, "测试成功"}, {64, "测试失败"}, {128, "测试未知"}};
   EXPECT_EQ(listed, expected);
   auto picker = named<TestPickerNode>(lineOf(panel, "default_pay_type"), "keyPicker");
   ASSERT_NE(picker, nullptr);

@@ -143,11 +143,16 @@ TEST_F(PayPanelsTest, EverySituationOpensItsOfferWithThePickedGoodsElseTheCurren
     C currency;
   };
   const Case cases[] = {
-      {"金币不足", AlertId::kGoldNotEnough, C::kGold},       {"金豆不足", AlertId::kBeanNotEnough, C::kBean},
-      {"联机破产", AlertId::kOnlineBroke, C::kGold},         {"单机破产", AlertId::kSingleBroke, C::kBean},
-      {"联机降场", AlertId::kOnlineDownRoom, C::kGold},      {"单机降场", AlertId::kSingleDownRoom, C::kBean},
-      {"血战认输", AlertId::kXueZhanBroke, C::kGold},        {"购买金币", AlertId::kQuickChargeGold, C::kGold},
-      {"购买钻石", AlertId::kQuickChargeDiamond, C::kDiamond}, {"购买金豆", AlertId::kQuickChargeBean, C::kBean},
+      {"金币不足", AlertId::kGoldNotEnough, C::kGold},
+      {"金豆不足", AlertId::kBeanNotEnough, C::kBean},
+      {"联机破产", AlertId::kOnlineBroke, C::kGold},
+      {"单机破产", AlertId::kSingleBroke, C::kBean},
+      {"联机降场", AlertId::kOnlineDownRoom, C::kGold},
+      {"单机降场", AlertId::kSingleDownRoom, C::kBean},
+      {"血战认输", AlertId::kXueZhanBroke, C::kGold},
+      {"购买金币", AlertId::kQuickChargeGold, C::kGold},
+      {"购买钻石", AlertId::kQuickChargeDiamond, C::kDiamond},
+      {"购买金豆", AlertId::kQuickChargeBean, C::kBean},
       {"商城购买", AlertId::kPayAlert, C::kGold},
   };
   // A goods the manager sells, picked in the picker.
@@ -232,12 +237,13 @@ TEST_F(PayPanelsTest, OutcomeButtonsShowThePickedGoodsElseGoods12ElseNothing) {
 
 TEST_F(PayPanelsTest, TheFakeOrdersSplitTheFirstGiftsFromACopyAndDrawFreshIds) {
   // Goods whose items hold a first-purchase gift.
-  auto goods = GoodsData::make(Value::map({{"id", 777},
-                                           {"name", "测试"},
-                                           {"rmb", 6},
-                                           {"items", Value::list({Value::map({{"id", 101}, {"count", 1000}}),
-                                                                  Value::map({{"id", 201}, {"count", 5}, {"isFirstGift", true}}),
-                                                                  Value::map({{"id", 901}, {"count", 300}})})}}));
+  auto goods =
+      GoodsData::make(Value::map({{"id", 777},
+                                  {"name", "测试"},
+                                  {"rmb", 6},
+                                  {"items", Value::list({Value::map({{"id", 101}, {"count", 1000}}),
+                                                         Value::map({{"id", 201}, {"count", 5}, {"isFirstGift", true}}),
+                                                         Value::map({{"id", 901}, {"count", 300}})})}}));
   const Value itemsBefore = goods->getItems();
   auto paid = TestPayAlertLayer::paidOrder(goods);
   auto failed = TestPayAlertLayer::failedOrder(goods);
@@ -253,7 +259,8 @@ TEST_F(PayPanelsTest, TheFakeOrdersSplitTheFirstGiftsFromACopyAndDrawFreshIds) {
        Value::list({Value::map({{"id", 101}, {"count", 1000}}), Value::map({{"id", 901}, {"count", 300}})}),
        Value::list({Value::map({{"id", 201}, {"count", 5}, {"isFirstGift", true}})})},
       // The award marks every row of its first-purchase list as such.
-      {"failed", failed, itemsBefore, Value::list({Value::map({{"id", 101}, {"count", 25000}, {"isFirstGift", true}})})},
+      {"failed", failed, itemsBefore,
+       Value::list({Value::map({{"id", 101}, {"count", 25000}, {"isFirstGift", true}})})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -76,8 +76,10 @@ TEST_F(GameToastPanelsTest, TheCheckListsTheShowAndHideLogOfTheHintAgainstAnEmpt
     std::int64_t id;
   };
   const std::size_t n = rows.size();
-  const std::vector<Case> cases = {
-      {"1", 1}, {"0", static_cast<std::int64_t>(n)}, {std::to_string(n + 1), 1}, {"-1", static_cast<std::int64_t>(n - 1)}};
+  const std::vector<Case> cases = {{"1", 1},
+                                   {"0", static_cast<std::int64_t>(n)},
+                                   {std::to_string(n + 1), 1},
+                                   {"-1", static_cast<std::int64_t>(n - 1)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     retype(*panel->getIdInput()->getInput(), c.typed);
@@ -142,9 +144,8 @@ TEST_F(GameToastPanelsTest, TheHintNodeShowsTheRowsTextOpenedAtTheTablesPlace) {
 TEST_F(GameToastPanelsTest, TheStoredCountersAreListedAndTheResetLeavesOnlyTheZeroShrinkCount) {
   setValue(kCountToastMinTimes, Value(2));
   setValue(kToastNeedMin, Value(true));
-  setValue(kToastIdLimitTimes,
-           Value::map({{"1", Value::map({{"remainTimes", 3}, {"curGameTimes", 1}})},
-                       {"2", Value::map({{"remainTimes", 0}, {"curGameTimes", 2}})}}));
+  setValue(kToastIdLimitTimes, Value::map({{"1", Value::map({{"remainTimes", 3}, {"curGameTimes", 1}})},
+                                           {"2", Value::map({{"remainTimes", 0}, {"curGameTimes", 2}})}}));
   auto panel = openPanel<TestGameToastLocalDataLayer>("牌局提示数据");
   ASSERT_NE(panel, nullptr);
   const excel::GameToastTable table = excel::GameToastTable::load();

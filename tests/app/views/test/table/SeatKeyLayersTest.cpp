@@ -70,12 +70,30 @@ TEST_F(SeatKeyLayersTest, TheTableRowsComeInTheirOrderWithTheOnlineCountersUnder
     }
     auto panel = openFromMenu<TestSeatDataValueLayer>("牌桌键值");
     ASSERT_NE(panel, nullptr);
-    const std::vector<std::string> expected = {
-        "debugBankerIndex", "testGuoBiaoWinPoint", "testRaVaravWinPoint", "mingGard", "debugAutoGame",
-        "debugAutoZnLevel", "AiDelayTime", "showDrawLevelToast", "lateHallId", "hallEnterInfoDict",
-        "s_uproom_cr", "s_downroom_cr", "s_downroom", "s_broke_cr", "s_broke", "s_wins", "s_loses",
-        "uproom_cr" + c.suffix, "downroom_cr" + c.suffix, "downroom" + c.suffix, "broke_cr" + c.suffix,
-        "broke" + c.suffix, "wins" + c.suffix, "loses" + c.suffix};
+    const std::vector<std::string> expected = {"debugBankerIndex",
+                                               "testGuoBiaoWinPoint",
+                                               "testRaVaravWinPoint",
+                                               "mingGard",
+                                               "debugAutoGame",
+                                               "debugAutoZnLevel",
+                                               "AiDelayTime",
+                                               "showDrawLevelToast",
+                                               "lateHallId",
+                                               "hallEnterInfoDict",
+                                               "s_uproom_cr",
+                                               "s_downroom_cr",
+                                               "s_downroom",
+                                               "s_broke_cr",
+                                               "s_broke",
+                                               "s_wins",
+                                               "s_loses",
+                                               "uproom_cr" + c.suffix,
+                                               "downroom_cr" + c.suffix,
+                                               "downroom" + c.suffix,
+                                               "broke_cr" + c.suffix,
+                                               "broke" + c.suffix,
+                                               "wins" + c.suffix,
+                                               "loses" + c.suffix};
     EXPECT_EQ(keysOf(*panel), expected);
     panel->close();
     frames(10);
@@ -184,10 +202,8 @@ TEST_F(SeatKeyLayersTest, TheTestHandTypedIsWhatTheAnimatedHandWears) {
     std::vector<std::int64_t> adorns;
   };
   const Case cases[] = {
-      {"", "", "", 2, {3102}},              // nothing set: what is worn
-      {"5", "", "", 5, {3102}},
-      {"5", "3104", "", 5, {3104}},
-      {"5", "3104", "3201", 5, {3104, 3201}},
+      {"", "", "", 2, {3102}},  // nothing set: what is worn
+      {"5", "", "", 5, {3102}},    {"5", "3104", "", 5, {3104}}, {"5", "3104", "3201", 5, {3104, 3201}},
       {"", "", "3203", 2, {3203}},
   };
   for (const Case& c : cases) {

@@ -18,8 +18,8 @@ namespace mj::seat_previews_drive_test {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::debugdrive;
 
@@ -107,7 +107,8 @@ TEST(SeatPreviewsDrive, TheOwnHandFollowsItsTextsAndSwitchesAndTheChooserShowsTh
   EXPECT_EQ(typed.size(), 11u) << dump(tree, *hand);
   int winds = 0;
   for (const auto& f : typed) {
-    for (const char* id : {"_28.png", "_29.png", "_30.png", "_31.png"}) winds += f.find(id) != std::string::npos ? 1 : 0;
+    for (const char* id : {"_28.png", "_29.png", "_30.png", "_31.png"})
+      winds += f.find(id) != std::string::npos ? 1 : 0;
   }
   EXPECT_EQ(winds, 4) << "the four winds typed";
 
@@ -153,7 +154,8 @@ TEST(SeatPreviewsDrive, TheSettlementPreviewOpensAScreenThatContinuesAwayAndPlay
   const auto win = topNamed(tree, "胜利动画");
   ASSERT_TRUE(win);
   // The home screen's offline toast, which stands above every layer, has faded from the panel.
-  ASSERT_TRUE(testing::paced(client, [&] { return !client.findByType("ToastNode"); }, 5));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return !client.findByType("ToastNode"); }, 5));
   ASSERT_TRUE(client.screenshot(client.folder() / "settle_panel.png"));
   auto shot = PngImage::load(client.folder() / "settle_panel.png");
   ASSERT_TRUE(shot);
@@ -164,17 +166,21 @@ TEST(SeatPreviewsDrive, TheSettlementPreviewOpensAScreenThatContinuesAwayAndPlay
   EXPECT_TRUE(cloth(shot->mean(40, 200, 100, 100))) << "the default cloth";
 
   ASSERT_TRUE(tapText(client, "大众麻将"));
-  ASSERT_TRUE(testing::paced(client, [&] { return client.tree().allOfKind("SettleCellGroup").size() == 4; }, 5))
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return client.tree().allOfKind("SettleCellGroup").size() == 4; }, 5))
       << "the four cards of the made-up record";
   client.wait(2.5);
   ASSERT_TRUE(tapText(client, "继续游戏"));
-  EXPECT_TRUE(testing::paced(client, [&] { return client.tree().allOfKind("SettleCellGroup").empty(); }, 3))
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return client.tree().allOfKind("SettleCellGroup").empty(); }, 3))
       << "continuing hides the screen";
   EXPECT_TRUE(topNamed(client.tree(), "胜利动画")) << "the panel stays";
 
   ASSERT_TRUE(tapText(client, "平局动画"));
-  EXPECT_TRUE(testing::paced(client, [&] { return client.tree().byType("SeatEndTieAlertLayer").has_value(); }, 2));
-  EXPECT_TRUE(testing::paced(client, [&] { return !client.tree().byType("SeatEndTieAlertLayer"); }, 4))
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return client.tree().byType("SeatEndTieAlertLayer").has_value(); }, 2));
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return !client.tree().byType("SeatEndTieAlertLayer"); }, 4))
       << "hidden when it has played";
   ASSERT_EQ(client.quit(), 0);
 }

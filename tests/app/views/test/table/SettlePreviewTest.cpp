@@ -29,7 +29,7 @@ struct RecordCase {
   bool raVarav;
   std::vector<int> tiles;
   std::vector<std::vector<MjPairType>> melds;
-  std::vector<std::size_t> points;   // entries per row
+  std::vector<std::size_t> points;      // entries per row
   std::vector<std::int64_t> deltaGold;  // empty: random
   int zhuoJi;
 };
@@ -37,18 +37,46 @@ struct RecordCase {
 const std::vector<RecordCase>& recordCases() {
   using P = MjPairType;
   static const std::vector<RecordCase> cases = {
-      {"二人麻将", &TestNewSettleLayer::newErRenSettleData, false, {10, 8}, {{P::kPeng}, {P::kPeng, P::kChowGang}},
-       {0, 3}, {}, 0},
-      {"大众麻将", &TestNewSettleLayer::newDaZhongSettleData, false, {10, 8, 8, 8},
-       {{P::kPeng}, {P::kPeng, P::kChowGang}, {P::kPeng, P::kChowGang}, {P::kPeng, P::kChowGang}}, {0, 3, 3, 3},
-       {100000, -100000, -100000, -100000}, 0},
-      {"贵阳捉鸡", &TestNewSettleLayer::newGuiYangZhuoJiSettleData, false, {10, 8, 8, 8},
-       {{P::kPeng}, {P::kPeng, P::kChowGang}, {P::kPeng, P::kChowGang}, {P::kPeng, P::kChowGang}}, {0, 0, 0, 0},
-       {100000, -100000, -100000, -100000}, 1},
-      {"血流成河", &TestNewSettleLayer::newXueLiuChengHeSettleData, true, {13, 13, 14, 13}, {{}, {}, {}, {}},
-       {3, 0, 3, 6}, {100000, -100000, 100000, -100000}, 0},
-      {"疯狂血战", &TestNewSettleLayer::newFengKuangXueZhanSettleData, true, {13, 13, 14, 13}, {{}, {}, {}, {}},
-       {3, 0, 3, 6}, {100000, -100000, 100000, -100000}, 0},
+      {"二人麻将",
+       &TestNewSettleLayer::newErRenSettleData,
+       false,
+       {10, 8},
+       {{P::kPeng}, {P::kPeng, P::kChowGang}},
+       {0, 3},
+       {},
+       0},
+      {"大众麻将",
+       &TestNewSettleLayer::newDaZhongSettleData,
+       false,
+       {10, 8, 8, 8},
+       {{P::kPeng}, {P::kPeng, P::kChowGang}, {P::kPeng, P::kChowGang}, {P::kPeng, P::kChowGang}},
+       {0, 3, 3, 3},
+       {100000, -100000, -100000, -100000},
+       0},
+      {"贵阳捉鸡",
+       &TestNewSettleLayer::newGuiYangZhuoJiSettleData,
+       false,
+       {10, 8, 8, 8},
+       {{P::kPeng}, {P::kPeng, P::kChowGang}, {P::kPeng, P::kChowGang}, {P::kPeng, P::kChowGang}},
+       {0, 0, 0, 0},
+       {100000, -100000, -100000, -100000},
+       1},
+      {"血流成河",
+       &TestNewSettleLayer::newXueLiuChengHeSettleData,
+       true,
+       {13, 13, 14, 13},
+       {{}, {}, {}, {}},
+       {3, 0, 3, 6},
+       {100000, -100000, 100000, -100000},
+       0},
+      {"疯狂血战",
+       &TestNewSettleLayer::newFengKuangXueZhanSettleData,
+       true,
+       {13, 13, 14, 13},
+       {{}, {}, {}, {}},
+       {3, 0, 3, 6},
+       {100000, -100000, 100000, -100000},
+       0},
   };
   return cases;
 }
@@ -89,9 +117,7 @@ TEST(TestNewSettleRecords, EachVariantsRecordHoldsItsRowsWithTheOwnRowFirst) {
       }
       EXPECT_EQ(melds, c.melds[k]);
       EXPECT_EQ(row.getPointDataArr().size(), c.points[k]);
-      if (!c.deltaGold.empty()) {
-        EXPECT_EQ(row.getDeltaGold(), c.deltaGold[k]);
-      }
+      if (!c.deltaGold.empty()) { EXPECT_EQ(row.getDeltaGold(), c.deltaGold[k]); }
       EXPECT_EQ(row.getZhuoJiCardId(), c.zhuoJi);
       EXPECT_GE(row.getWinStatus(), -1);
       EXPECT_LE(row.getWinStatus(), 1);
@@ -137,9 +163,7 @@ TEST(TestNewSettleRecords, EveryBuildDrawsAgainWithinTheRanges) {
     }
     std::vector<int> statuses;
     const auto daZhong = TestNewSettleLayer::newDaZhongSettleData(rng);
-    for (const auto& row : daZhong->getSettlePlayerDataArr()) {
-      statuses.push_back(row->getWinStatus());
-    }
+    for (const auto& row : daZhong->getSettlePlayerDataArr()) { statuses.push_back(row->getWinStatus()); }
     daZhongStatuses.insert(statuses);
   }
   EXPECT_EQ(signs, (std::set<std::int64_t>{-1, 1}));
@@ -191,7 +215,8 @@ TEST_F(SettlePreviewTest, EachVariantButtonOpensItsScreenOverANewRecordWithThePa
          return r && r->getKind() == RaVaravSettleKind::kFengKuang;
        },
        4},
-      {"贵阳捉鸡", [](const SettleLayer& l) { return dynamic_cast<const GuiYangZhuoJiSettleLayer*>(&l) != nullptr; }, 4},
+      {"贵阳捉鸡", [](const SettleLayer& l) { return dynamic_cast<const GuiYangZhuoJiSettleLayer*>(&l) != nullptr; },
+       4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);

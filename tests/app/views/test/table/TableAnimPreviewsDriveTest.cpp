@@ -22,8 +22,8 @@ namespace mj {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::debugdrive;
 
@@ -209,10 +209,11 @@ TEST(TableAnimPreviewsDrive, TheFanExamplesStepThroughTheFansAndGoOnAfterAReopen
   ASSERT_TRUE(help);
   if (!rows[2].help.empty()) {
     EXPECT_GT(countIn(*shot, *help, [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 20)
-      << "the help text in white";
+        << "the help text in white";
   }
   if (rows[2].hasDemo) {
-    EXPECT_GT(countIn(*shot, *hand, light), static_cast<int>(hand->width * hand->height * 0.2)) << "the example's tiles";
+    EXPECT_GT(countIn(*shot, *hand, light), static_cast<int>(hand->width * hand->height * 0.2))
+        << "the example's tiles";
   }
   ASSERT_EQ(client.quit(), 0);
 }

@@ -19,11 +19,11 @@ namespace mj::ttf_show_drive_test {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
+using testing::PngImage;
 using testing::debugdrive::topNamed;
 using testing::debugdrive::topText;
-using testing::PngImage;
 
 // The first node named or typed `what` inside the last node named `within`.
 std::optional<DriveNode> inside(const DriveTree& tree, std::string_view within, std::string_view what) {
@@ -50,12 +50,15 @@ class TtfPanelDriver {
   explicit TtfPanelDriver(DriverSession& client) : client_(client) {}
   bool tapText(std::string_view text) {
     std::optional<DriveNode> node;
-    if (!testing::paced(client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3)) return false;
+    if (!testing::paced(
+            client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3))
+      return false;
     return tapNode(*node);
   }
   bool tapNode(const std::optional<DriveNode>& node) {
     if (!node || !client_.tap(*node)) return false;
-    testing::paced(client_, [] { return false; }, 0.3);
+    testing::paced(
+        client_, [] { return false; }, 0.3);
     return true;
   }
   bool type(const std::optional<DriveNode>& box, const std::string& text) {
@@ -63,7 +66,8 @@ class TtfPanelDriver {
     for (int i = 0; i < 24; ++i) client_.key("backspace");
     const bool ok = client_.text(text);
     client_.key("enter");
-    testing::paced(client_, [] { return false; }, 0.3);
+    testing::paced(
+        client_, [] { return false; }, 0.3);
     return ok;
   }
 
@@ -159,7 +163,8 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
 
   // The standard dialog with the sample text.
   ASSERT_TRUE(t.tapNode(topNamed(client.tree(), "btnAlert")));
-  EXPECT_TRUE(testing::paced(client, [&] { return countText(client.tree(), "通用弹窗") >= 2; }, 3))
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return countText(client.tree(), "通用弹窗") >= 2; }, 3))
       << "the dialog's title beside the button's";
   ASSERT_EQ(client.quit(), 0);
 }
@@ -189,11 +194,13 @@ TEST(TtfShowDrive, ABackslashBreaksTheLineColoursAreCapitalisedAndTheSampleTextR
   ASSERT_TRUE(shot);
   int green = 0;
   for (float y = twoLines->y; y < twoLines->y + twoLines->height; y += 1.0f) {
-    for (float x = twoLines->x; x < twoLines->x + twoLines->width; x += 1.0f) green += near(shot->at(x, y), 0, 255, 127, 30) ? 1 : 0;
+    for (float x = twoLines->x; x < twoLines->x + twoLines->width; x += 1.0f)
+      green += near(shot->at(x, y), 0, 255, 127, 30) ? 1 : 0;
   }
   EXPECT_GT(green, 80) << "the typed colour draws the text";
 
-  for (int i = 0; i < 4 && topNamed(client.tree(), "testClose"); ++i) ASSERT_TRUE(t.tapNode(topNamed(client.tree(), "testClose")));
+  for (int i = 0; i < 4 && topNamed(client.tree(), "testClose"); ++i)
+    ASSERT_TRUE(t.tapNode(topNamed(client.tree(), "testClose")));
   ASSERT_TRUE(open());
   const DriveTree again = client.tree();
   EXPECT_EQ(fieldText(again, "txtInput"), "胡牌后可继续打牌胡牌，可换张胡牌");

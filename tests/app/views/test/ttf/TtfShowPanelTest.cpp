@@ -17,8 +17,8 @@
 #include "app/uikit/RZSwitchButton.h"
 #include "app/uikit/UiRichLabel.h"
 #include "app/views/test/ttf/TestTTFShowLayer.h"
-#include "engine/nodes/Label.h"
 #include "engine/files/FileUtils.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/text/FontLibrary.h"
 
@@ -35,7 +35,7 @@ TEST(TtfColorText, ReadsFromItsEndWithOrWithoutAlpha) {
       {"#fdee87", false, eng::Color4B{253, 238, 135, 255}},
       {"#0000004D", true, eng::Color4B{0, 0, 0, 77}},
       {"#531311FF", true, eng::Color4B{83, 19, 17, 255}},
-      {"#0000004D", false, eng::Color4B{0, 0, 77, 255}},  // no alpha wanted: the last six
+      {"#0000004D", false, eng::Color4B{0, 0, 77, 255}},    // no alpha wanted: the last six
       {"#FFFFFF", true, eng::Color4B{255, 255, 255, 255}},  // too short for alpha
       {"FF0000", false, eng::Color4B{255, 0, 0, 255}},      // no hash sign needed
       {"xx#90EE90", false, eng::Color4B{144, 238, 144, 255}},
@@ -132,20 +132,29 @@ TEST_F(TtfShowPanelTest, EachInputChangesThePreview) {
   const Case cases[] = {
       {"txtInput", "牌局", [](const eng::Label& l) { EXPECT_EQ(l.getString(), "牌局"); }},
       {"txtSize", "44", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getFontSize(), 44.0f); }},
-      {"txtSize", "abc", [](const eng::Label& l) {
+      {"txtSize", "abc",
+       [](const eng::Label& l) {
          EXPECT_FLOAT_EQ(l.getFontSize(), eng::kDefaultFontSize) << "the label factory's own size";
        }},
-      {"txtInput", "第一行\\第二行", [](const eng::Label& l) {
+      {"txtInput", "第一行\\第二行",
+       [](const eng::Label& l) {
          EXPECT_EQ(l.getString(), "第一行\n第二行");
          EXPECT_EQ(l.getStringNumLines(), 2u);
        }},
       {"txtMaxWidth", "300", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getDimensions().width, 300.0f); }},
       {"txtMaxHeight", "120", [](const eng::Label& l) { EXPECT_FLOAT_EQ(l.getDimensions().height, 120.0f); }},
-      {"txtFTColor", "#FF0000", [](const eng::Label& l) { EXPECT_EQ(l.getTextColor(), (eng::Color4B{255, 0, 0, 255})); }},
-      {"txtFTColor", "#nothex", [](const eng::Label& l) {
+      {"txtFTColor", "#FF0000",
+       [](const eng::Label& l) {
+         EXPECT_EQ(l.getTextColor(), (eng::Color4B{255, 0, 0, 255}));
+       }},
+      {"txtFTColor", "#nothex",
+       [](const eng::Label& l) {
          EXPECT_EQ(l.getTextColor(), (eng::Color4B{255, 0, 0, 255})) << "an unreadable colour keeps the last one";
        }},
-      {"txtFTColor", "#00ff7f", [](const eng::Label& l) { EXPECT_EQ(l.getTextColor(), (eng::Color4B{0, 255, 127, 255})); }},
+      {"txtFTColor", "#00ff7f",
+       [](const eng::Label& l) {
+         EXPECT_EQ(l.getTextColor(), (eng::Color4B{0, 255, 127, 255}));
+       }},
   };
   for (const Case& c : cases) {
     auto box = boxOf(panel, c.field);
@@ -448,7 +457,8 @@ TEST_F(TtfShowPanelTest, TheStyleSwitchesReachTheRealLabel) {
     std::function<bool(const TTFShowStyle&)> kept;
   };
   const Case cases[] = {
-      {"boxItalics", [](const eng::Label& l) { return l.isItalics(); }, [](const TTFShowStyle& s) { return s.italics; }},
+      {"boxItalics", [](const eng::Label& l) { return l.isItalics(); },
+       [](const TTFShowStyle& s) { return s.italics; }},
       {"boxUnderline", [](const eng::Label& l) { return l.hasUnderline(); },
        [](const TTFShowStyle& s) { return s.underline; }},
       {"boxStrikethrough", [](const eng::Label& l) { return l.hasStrikethrough(); },
@@ -489,12 +499,9 @@ TEST_F(TtfShowPanelTest, UnderlineAndStrikethroughAreNeverBothOn) {
     bool underline;
     bool strike;
   };
-  const Step steps[] = {{"boxUnderline", true, false},
-                        {"boxStrikethrough", false, true},
-                        {"boxUnderline", true, false},
-                        {"boxUnderline", false, false},
-                        {"boxStrikethrough", false, true},
-                        {"boxStrikethrough", false, false}};
+  const Step steps[] = {{"boxUnderline", true, false},     {"boxStrikethrough", false, true},
+                        {"boxUnderline", true, false},     {"boxUnderline", false, false},
+                        {"boxStrikethrough", false, true}, {"boxStrikethrough", false, false}};
   for (const Step& step : steps) {
     SCOPED_TRACE(std::string("after ") + step.flipped);
     flip(panel, step.flipped);
@@ -512,8 +519,8 @@ TEST_F(TtfShowPanelTest, UnderlineAndStrikethroughAreNeverBothOn) {
   frames(20);
   auto again = openShow();
   ASSERT_NE(again, nullptr);
-  for (const auto& [name, on] : {std::pair{"boxStrikethrough", true}, std::pair{"boxUnderline", false},
-                                 std::pair{"boxItalics", true}}) {
+  for (const auto& [name, on] :
+       {std::pair{"boxStrikethrough", true}, std::pair{"boxUnderline", false}, std::pair{"boxItalics", true}}) {
     EXPECT_EQ(named<TestSwitchNode>(again, name)->getSwitchButton()->getOn(), on) << name;
   }
   EXPECT_TRUE(label(again)->hasStrikethrough());

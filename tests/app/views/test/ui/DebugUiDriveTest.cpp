@@ -28,8 +28,8 @@ namespace mj::debug_ui_drive_test {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 using testing::debugdrive::namedIn;
 using testing::debugdrive::topNamed;
 using testing::debugdrive::topText;
@@ -39,9 +39,12 @@ class DebugUiDriver {
   explicit DebugUiDriver(DriverSession& client) : client_(client) {}
   bool tapText(std::string_view text) {
     std::optional<DriveNode> node;
-    if (!testing::paced(client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3)) return false;
+    if (!testing::paced(
+            client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3))
+      return false;
     const bool ok = client_.tap(*node);
-    testing::paced(client_, [] { return false; }, 0.3);
+    testing::paced(
+        client_, [] { return false; }, 0.3);
     return ok;
   }
   bool open(std::string_view submenu, std::string_view panel) {
@@ -52,7 +55,8 @@ class DebugUiDriver {
     for (int i = 0; i < erase; ++i) client_.key("backspace");
     const bool ok = text.empty() || client_.text(text);
     client_.key("enter");
-    testing::paced(client_, [] { return false; }, 0.3);
+    testing::paced(
+        client_, [] { return false; }, 0.3);
     return ok;
   }
   // Closes the open panels, newest first (a panel that does not close ends the attempt).
@@ -60,7 +64,8 @@ class DebugUiDriver {
     for (int i = 0; i < 8; ++i) {
       auto close = topNamed(client_.tree(), "testClose");
       if (!close || !client_.tap(*close)) return;
-      testing::paced(client_, [] { return false; }, 0.3);
+      testing::paced(
+          client_, [] { return false; }, 0.3);
     }
   }
 
@@ -74,18 +79,21 @@ void writeEarlierParameters(const std::filesystem::path& writable) {
   setUserDataSavePath(writable.string() + "/");
   const Value everyChannel = Value::map({{"0", "2,4"}});
   const Value everyVersion = Value::map({{"0", "0"}});
-  EXPECT_TRUE(createUserDataState(store::kOnlineConfigFileName)
-                  ->save(Value::map({{"time", 1},
-                                     {"params", Value::map({{std::string(kConfigPayTypeList), everyChannel},
-                                                            {std::string(kConfigPayTypeListSupport), everyChannel},
-                                                            {std::string(kConfigSmsIsNeedConfirm), everyVersion},
-                                                            {std::string(kConfigAuthorizeYoukeEnablePay), everyVersion}})}})));
+  EXPECT_TRUE(
+      createUserDataState(store::kOnlineConfigFileName)
+          ->save(Value::map({{"time", 1},
+                             {"params", Value::map({{std::string(kConfigPayTypeList), everyChannel},
+                                                    {std::string(kConfigPayTypeListSupport), everyChannel},
+                                                    {std::string(kConfigSmsIsNeedConfirm), everyVersion},
+                                                    {std::string(kConfigAuthorizeYoukeEnablePay), everyVersion}})}})));
   setUserDataSavePath("");
 }
 
 bool loggedIn(DriverSession& client, fakes::LoopbackGame& server) {
   if (!testing::pacedScene(client, "HomeScene", 30)) return false;
-  if (!testing::paced(client, [&] { return server.game().count("user_self_info") >= 1; }, 20)) return false;
+  if (!testing::paced(
+          client, [&] { return server.game().count("user_self_info") >= 1; }, 20))
+    return false;
   testing::clearHomeDialogs(client);
   return true;
 }
@@ -126,7 +134,8 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
   ASSERT_TRUE(testing::pacedUntilShows(client, "确认支付", 5)) << testing::shownTexts(client);
   ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "确认支付"));
   ASSERT_TRUE(testing::pacedUntilShows(client, "支付成功", 10)) << testing::shownTexts(client);
-  EXPECT_TRUE(testing::paced(client, [&] { return server.testPaymentsSettled() == 1; }, 5));
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return server.testPaymentsSettled() == 1; }, 5));
   for (int i = 0; i < 3 && testing::showsText(client, "支付成功"); ++i) {
     if (auto ok = topText(client.tree(), "确   定")) client.tap(*ok);
     client.wait(0.5);
@@ -134,18 +143,23 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
   // The payment's noble points raise the noble level: its celebration comes a second after
   // their push and takes the touches until it has played.
   client.wait(1.5);
-  EXPECT_TRUE(testing::paced(client, [&] { return !client.findByType("VipUpLevelEffectLayer"); }, 5));
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return !client.findByType("VipUpLevelEffectLayer"); }, 5));
 
   // ---- diamonds granted and taken away on the service
   const std::int64_t before = server.itemCount(uid, 201);
   ASSERT_TRUE(t.type(namedIn(client.tree(), "diamondAmount", "input"), "750")) << testing::shownTexts(client);
   ASSERT_TRUE(t.tapText("补充钻石"));
   EXPECT_TRUE(testing::pacedUntilShows(client, "增减物品 Code=200", 5)) << testing::shownTexts(client);
-  EXPECT_TRUE(testing::paced(client, [&] { return server.itemCount(uid, 201) == before + 750; }, 5));
-  EXPECT_TRUE(testing::paced(client, [&] { return server.game().count("backpack_get_info") >= 1; }, 5));
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return server.itemCount(uid, 201) == before + 750; }, 5));
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return server.game().count("backpack_get_info") >= 1; }, 5));
   client.wait(2.0);  // the toast goes and the profile catches up with the push
   ASSERT_TRUE(t.tapText("清空钻石"));
-  EXPECT_TRUE(testing::paced(client, [&] { return server.itemCount(uid, 201) == 0; }, 5)) << server.itemCount(uid, 201);
+  EXPECT_TRUE(testing::paced(
+      client, [&] { return server.itemCount(uid, 201) == 0; }, 5))
+      << server.itemCount(uid, 201);
   t.closeAll();
   ASSERT_EQ(client.quit(), 0);
 }
@@ -167,12 +181,8 @@ TEST(DebugUiDrive, TheWeightedDrawAndTheAlertBrowserWorkOnScreen) {
     const std::string text = label->text.value_or("");
     ASSERT_EQ(text.rfind("x ", 0), 0u) << text;
     const int n = std::stoi(text.substr(2));
-    if (i >= 4) {
-      EXPECT_EQ(n, 0) << "weights of 0 are never drawn";
-    }
-    if (i == 2) {
-      EXPECT_GT(n, 700);
-    }
+    if (i >= 4) { EXPECT_EQ(n, 0) << "weights of 0 are never drawn"; }
+    if (i == 2) { EXPECT_GT(n, 700); }
     sum += n;
   }
   EXPECT_EQ(sum, 1000);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../../network/NetworkTestSupport.h"
 #include "../TestPanelsTestSupport.h"
 #include "app/GlobalMgr.h"
 #include "app/configs/ProtoConfig.h"
@@ -15,12 +16,11 @@
 #include "app/models/package/PackageManager.h"
 #include "app/uikit/AlertLayerBase.h"
 #include "app/uikit/NormalAlertLayer.h"
+#include "app/uikit/UiRichLabel.h"
 #include "app/views/public/relief/ReliefAlertLayer.h"
 #include "app/views/test/ui/TestDialogPreviews.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
-#include "app/uikit/UiRichLabel.h"
-#include "../../../network/NetworkTestSupport.h"
 
 namespace mj::debugtest {
 namespace {
@@ -44,7 +44,8 @@ class DialogPreviewsTest : public DebugPanelTest {
     EXPECT_EQ(panel->getPreview()->getData().title, expected.title);
     EXPECT_EQ(panel->getPreview()->getData().msg, expected.msg);
     std::size_t previews = 0;
-    for (const auto& child : panel->getChildren()) previews += std::dynamic_pointer_cast<NormalAlertLayer>(child) ? 1 : 0;
+    for (const auto& child : panel->getChildren())
+      previews += std::dynamic_pointer_cast<NormalAlertLayer>(child) ? 1 : 0;
     EXPECT_EQ(previews, 1u) << "one previewed dialog at a time";
   }
 };

@@ -43,14 +43,23 @@ TEST_F(WidgetPreviewsTest, TheCurveTextGivesOffsetsAndRatiosAsTheNumberFormatter
   };
   const Case cases[] = {
       // The start positions: dx is -400, so the zero x ratios are negative zeros.
-      {{769, 120}, {369, 120}, {769, 520}, {369, 520},
+      {{769, 120},
+       {369, 120},
+       {769, 520},
+       {369, 520},
        "start:(0.0, 0.0); p1:(-400.0, 0.0); p2:(0.0, 400.0); end:(-400.0, 400.0)",
        "start:(-0.00, 0.00); p1:(1.00, 0.00); p2:(-0.00, 1.00); end:(1.00, 1.00)"},
-      {{0, 0}, {10, 20}, {30, 40}, {100, 50},
+      {{0, 0},
+       {10, 20},
+       {30, 40},
+       {100, 50},
        "start:(0.0, 0.0); p1:(10.0, 20.0); p2:(30.0, 40.0); end:(100.0, 50.0)",
        "start:(0.00, 0.00); p1:(0.10, 0.40); p2:(0.30, 0.80); end:(1.00, 1.00)"},
       // Start and end on one vertical line: the x ratios are not finite.
-      {{100, 0}, {150, 10}, {50, 20}, {100, 100},
+      {{100, 0},
+       {150, 10},
+       {50, 20},
+       {100, 100},
        "start:(0.0, 0.0); p1:(50.0, 10.0); p2:(-50.0, 20.0); end:(0.0, 100.0)",
        "start:(-nan, 0.00); p1:(inf, 0.10); p2:(-inf, 0.20); end:(-nan, 1.00)"},
   };
@@ -75,10 +84,8 @@ TEST_F(WidgetPreviewsTest, ASquareIsDraggedByTheTouchInItsOrderAndTheRunnersRest
   const eng::Size screen = screenSize();
   const eng::Vec2 centre{screen.width / 2.0f, screen.height / 2.0f};
   using S = TestBezierLayer::Square;
-  const std::pair<S, eng::Vec2> starts[] = {{S::kStart, {200, -200}},
-                                            {S::kEnd, {-200, 200}},
-                                            {S::kControl1, {-200, -200}},
-                                            {S::kControl2, {200, 200}}};
+  const std::pair<S, eng::Vec2> starts[] = {
+      {S::kStart, {200, -200}}, {S::kEnd, {-200, 200}}, {S::kControl1, {-200, -200}}, {S::kControl2, {200, 200}}};
   for (const auto& [square, offset] : starts) {
     EXPECT_EQ(panel->getSquare(square)->getPosition(), (eng::Vec2{centre.x + offset.x, centre.y + offset.y}));
   }
@@ -206,7 +213,9 @@ TEST_F(WidgetPreviewsTest, TheGridsScrollAsTheirLayoutsSayFromTheDefaultIndex) {
   };
   const Case cases[] = {
       {panel->getColumnsGrid(), {314.0f, screen.height * 0.8f}, screen.width / 4.0f, eng::ScrollDirection::Vertical},
-      {panel->getRowsGrid(), {screen.width * 0.4f, 182.0f}, screen.width * 3.0f / 4.0f,
+      {panel->getRowsGrid(),
+       {screen.width * 0.4f, 182.0f},
+       screen.width * 3.0f / 4.0f,
        eng::ScrollDirection::Horizontal},
   };
   for (const Case& c : cases) {
@@ -222,8 +231,9 @@ TEST_F(WidgetPreviewsTest, TheGridsScrollAsTheirLayoutsSayFromTheDefaultIndex) {
     auto cell = named<RZButton>(c.grid, "gridCell25");
     ASSERT_NE(cell, nullptr);
     const eng::Rect shown = worldBox(*cell);
-    EXPECT_TRUE(box.origin.x - 1 <= shown.origin.x && shown.origin.x + shown.size.width <= box.origin.x + box.size.width + 1 &&
-                box.origin.y - 1 <= shown.origin.y && shown.origin.y + shown.size.height <= box.origin.y + box.size.height + 1)
+    EXPECT_TRUE(
+        box.origin.x - 1 <= shown.origin.x && shown.origin.x + shown.size.width <= box.origin.x + box.size.width + 1 &&
+        box.origin.y - 1 <= shown.origin.y && shown.origin.y + shown.size.height <= box.origin.y + box.size.height + 1)
         << "cell 25 is in view";
     EXPECT_EQ(cell->getOnScale(), std::optional<float>(1.06f));
     EXPECT_TRUE(hasText(cell, "25"));

@@ -16,8 +16,8 @@ namespace mj::debug_tools_mid_hand_drive_test {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 
 // A finger held still on the node for that long.
 bool holdNamed(DriverSession& client, std::string_view name, double seconds) {

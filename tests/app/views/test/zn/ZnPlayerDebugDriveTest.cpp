@@ -19,8 +19,8 @@ namespace mj::zn_player_debug_drive_test {
 namespace {
 
 using testing::DriveNode;
-using testing::DriveTree;
 using testing::DriverSession;
+using testing::DriveTree;
 using testing::PngImage;
 
 std::optional<DriveNode> topText(const DriveTree& tree, std::string_view text) {
@@ -67,9 +67,11 @@ TEST(ZnPlayerDebugDrive, AHeadTapOpensThePlayerDebuggerWhosePanelsShowTheEngineA
   DriverSession client({"--skip-launch", "--debug-entry", "--enter-table", "101"});
   ASSERT_TRUE(client.untilScene("GameSingleScene", 60)) << client.stderrText();
   std::optional<DriveNode> head;
-  ASSERT_TRUE(testing::paced(client, [&] { return (head = opponentHead(client.tree())).has_value(); }, 20));
+  ASSERT_TRUE(testing::paced(
+      client, [&] { return (head = opponentHead(client.tree())).has_value(); }, 20));
   // Wait for the deal, so the opponent has tiles.
-  testing::paced(client, [&] { return discards(client.tree()) > 0; }, 20);
+  testing::paced(
+      client, [&] { return discards(client.tree()) > 0; }, 20);
   head = opponentHead(client.tree());
   ASSERT_TRUE(head);
   ASSERT_TRUE(client.tap(*head));
@@ -84,7 +86,8 @@ TEST(ZnPlayerDebugDrive, AHeadTapOpensThePlayerDebuggerWhosePanelsShowTheEngineA
   EXPECT_NEAR(box->height, 264.0f, 1.0f);
   // Beside the head, not over it.
   EXPECT_TRUE(box->x >= head->x + head->width - 1 || box->x + box->width <= head->x + 1);
-  for (const char* title : {"玩家信息", "摸牌评分", "出牌评分", "智能打牌", "打牌参数"}) EXPECT_TRUE(topText(tree, title)) << title;
+  for (const char* title : {"玩家信息", "摸牌评分", "出牌评分", "智能打牌", "打牌参数"})
+    EXPECT_TRUE(topText(tree, title)) << title;
   ASSERT_TRUE(client.screenshot(client.folder() / "player_debugger_menu.png"));
   auto shot = PngImage::load(client.folder() / "player_debugger_menu.png");
   ASSERT_TRUE(shot);

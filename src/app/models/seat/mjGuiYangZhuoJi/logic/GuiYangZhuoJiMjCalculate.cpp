@@ -30,7 +30,9 @@ const GuiYangZhuoJiPointClass& classOf(int id) {
   return GuiYangZhuoJiPointClassConfig()[static_cast<std::size_t>(id - 2001)];
 }
 
-bool creatable(int id) { return id >= 2001 && id <= 2012 && patternValues().present[static_cast<std::size_t>(id - 2001)]; }
+bool creatable(int id) {
+  return id >= 2001 && id <= 2012 && patternValues().present[static_cast<std::size_t>(id - 2001)];
+}
 
 }  // namespace
 

@@ -34,7 +34,8 @@ WinFacts GuiYangZhuoJiMjData::deriveFacts(const SeatWinContext& ctx, const Prepa
 bool GuiYangZhuoJiMjData::initWithSeatData(const SeatWinContext& ctx) {
   const auto prepared = prepareWin(ctx);
   if (!prepared) return false;
-  return initWithTiles(prepared->analysed, ctx.handCards, prepared->winCard, ctx.melds.view(), deriveFacts(ctx, *prepared));
+  return initWithTiles(prepared->analysed, ctx.handCards, prepared->winCard, ctx.melds.view(),
+                       deriveFacts(ctx, *prepared));
 }
 
 std::optional<GuiYangZhuoJiMjData> GuiYangZhuoJiMjData::createWithSeatData(const SeatWinContext& ctx) {

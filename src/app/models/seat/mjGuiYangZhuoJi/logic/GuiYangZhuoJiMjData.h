@@ -18,8 +18,8 @@ class GuiYangZhuoJiMjData : public MjData {
 
   bool initWithSeatData(const SeatWinContext& ctx);
   static std::optional<GuiYangZhuoJiMjData> createWithSeatData(const SeatWinContext& ctx);
-  bool initWithTiles(const TileCounts& analysed, const TileCounts& held, int winCard,
-                     std::span<const PairData> melds, const WinFacts& facts);
+  bool initWithTiles(const TileCounts& analysed, const TileCounts& held, int winCard, std::span<const PairData> melds,
+                     const WinFacts& facts);
 
   // Some group of the hand tiles plus the win tile is all pungs, seven pairs or a full flush.
   bool getIsBigPoint(int winCard, const TileCounts& handCards, std::span<const PairData> melds);

@@ -42,7 +42,8 @@ const std::array<PointIdSet, MjPointConfig::kMaxId + 1>& mutexSets() {
     const auto& values = MjPointConfig::values();
     for (int id = 1; id <= MjPointConfig::kMaxId; ++id)
       for (int m = 1; m <= MjPointConfig::kMaxId; ++m)
-        if (values.mutex[static_cast<std::size_t>(id)].test(static_cast<std::size_t>(m))) out[static_cast<std::size_t>(id)].set(m);
+        if (values.mutex[static_cast<std::size_t>(id)].test(static_cast<std::size_t>(m)))
+          out[static_cast<std::size_t>(id)].set(m);
     return out;
   }();
   return sets;

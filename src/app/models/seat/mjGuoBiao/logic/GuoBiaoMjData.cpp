@@ -28,7 +28,8 @@ bool GuoBiaoMjData::initWithSeatData(const SeatWinContext& ctx) {
     allPoint_.reset();
     return false;
   }
-  return initWithTiles(prepared->analysed, ctx.handCards, prepared->winCard, ctx.melds.view(), deriveFacts(ctx, *prepared));
+  return initWithTiles(prepared->analysed, ctx.handCards, prepared->winCard, ctx.melds.view(),
+                       deriveFacts(ctx, *prepared));
 }
 
 std::optional<GuoBiaoMjData> GuoBiaoMjData::createWithSeatData(const SeatWinContext& ctx) {

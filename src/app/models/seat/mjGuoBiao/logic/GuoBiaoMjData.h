@@ -26,8 +26,8 @@ class GuoBiaoMjData : public MjData {
   // Scores `analysed` (the concealed tiles with the win tile) with the facts given; `held` is
   // the hand as held (14 after a self-draw, 13 after a claim, less three per meld). False when
   // the tiles do not win.
-  bool initWithTiles(const TileCounts& analysed, const TileCounts& held, int winCard,
-                     std::span<const PairData> melds, const WinFacts& facts);
+  bool initWithTiles(const TileCounts& analysed, const TileCounts& held, int winCard, std::span<const PairData> melds,
+                     const WinFacts& facts);
 
   PointList getPointDataArr() const;
   int getAllPoint() const;

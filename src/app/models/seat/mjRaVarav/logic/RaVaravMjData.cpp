@@ -20,8 +20,8 @@ WinFacts RaVaravMjData::deriveFacts(const SeatWinContext& ctx, const PreparedWin
 bool RaVaravMjData::initWithSeatData(const SeatWinContext& ctx) {
   const auto prepared = prepareWin(ctx);
   if (!prepared) return false;
-  return initWithTiles(prepared->analysed, ctx.handCards, prepared->winCard, ctx.melds.view(), deriveFacts(ctx, *prepared),
-                       ctx.lack);
+  return initWithTiles(prepared->analysed, ctx.handCards, prepared->winCard, ctx.melds.view(),
+                       deriveFacts(ctx, *prepared), ctx.lack);
 }
 
 std::optional<RaVaravMjData> RaVaravMjData::createWithSeatData(const SeatWinContext& ctx) {

@@ -20,8 +20,8 @@ class RaVaravMjData : public MjData {
   bool initWithSeatData(const SeatWinContext& ctx);
   static std::optional<RaVaravMjData> createWithSeatData(const SeatWinContext& ctx);
   // Scores `analysed` (concealed tiles with the win tile) with the facts given.
-  bool initWithTiles(const TileCounts& analysed, const TileCounts& held, int winCard,
-                     std::span<const PairData> melds, const WinFacts& facts, int lack);
+  bool initWithTiles(const TileCounts& analysed, const TileCounts& held, int winCard, std::span<const PairData> melds,
+                     const WinFacts& facts, int lack);
 
   PointList getPointDataArr() const;
   std::int64_t getAllPoint() const;

@@ -58,18 +58,10 @@ void ErRenSeatTaskNode::resetData(const std::optional<SeatTaskData>& task) {
   help_.reset();
   const int value = static_cast<int>(task->getValue());
   switch (task->getId()) {
-    case SeatTaskId::kChow:
-      showCPGHCondition("#table_task_action_chi.png", value);
-      break;
-    case SeatTaskId::kPeng:
-      showCPGHCondition("#table_task_action_peng.png", value);
-      break;
-    case SeatTaskId::kGang:
-      showCPGHCondition("#table_task_action_gang.png", value);
-      break;
-    case SeatTaskId::kWinCard:
-      showCPGHCondition("#table_task_action_hu.png", value);
-      break;
+    case SeatTaskId::kChow: showCPGHCondition("#table_task_action_chi.png", value); break;
+    case SeatTaskId::kPeng: showCPGHCondition("#table_task_action_peng.png", value); break;
+    case SeatTaskId::kGang: showCPGHCondition("#table_task_action_gang.png", value); break;
+    case SeatTaskId::kWinCard: showCPGHCondition("#table_task_action_hu.png", value); break;
     case SeatTaskId::kWinPoint: {
       // A pattern the fan table lacks is named by its number.
       const auto* row = MjPointConfig::row(value);
@@ -77,11 +69,8 @@ void ErRenSeatTaskNode::resetData(const std::optional<SeatTaskData>& task) {
       showHuCardCondition("胡\n" + name, row ? std::optional<std::string>(row->help) : std::nullopt, value);
       break;
     }
-    case SeatTaskId::kDouble:
-      showDoubleCondition(task->getValue());
-      break;
-    default:
-      break;
+    case SeatTaskId::kDouble: showDoubleCondition(task->getValue()); break;
+    default: break;
   }
   if (task->getDouble() >= 2) {
     multiplier_->setString(formatNumberStr("x" + std::to_string(task->getDouble()), "#font_num_renwu_", 1.0));
@@ -119,7 +108,8 @@ void ErRenSeatTaskNode::showCPGHCondition(const std::string& actionImage, int ti
   }
 }
 
-void ErRenSeatTaskNode::showHuCardCondition(const std::string& text, const std::optional<std::string>& help, int pointId) {
+void ErRenSeatTaskNode::showHuCardCondition(const std::string& text, const std::optional<std::string>& help,
+                                            int pointId) {
   LabelParams p;
   p.text = text;
   p.size = 24.0f;
@@ -162,7 +152,8 @@ void ErRenSeatTaskNode::showHuCardCondition(const std::string& text, const std::
   const float height = tall ? 136.0f : 118.0f;
   const float down = tall ? 13.0f : 0.0f;
   tip_->setContentSize({630, height});
-  auto bubble = newScale9Sprite("#public_qipao_bg_08.png", 315.0f, height / 2.0f, eng::Size{630, height}, eng::Rect{30, 10, 1, 1});
+  auto bubble = newScale9Sprite("#public_qipao_bg_08.png", 315.0f, height / 2.0f, eng::Size{630, height},
+                                eng::Rect{30, 10, 1, 1});
   tip_->addChild(bubble, 0);
   helpText->setPosition(33.0f, 22.0f - down);
   tip_->addChild(helpText, 1);

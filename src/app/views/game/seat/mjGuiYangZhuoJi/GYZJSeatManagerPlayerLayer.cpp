@@ -5,8 +5,8 @@
 #include "app/configs/MjActionConfig.h"
 #include "app/configs/MjDiscardStatusConfig.h"
 #include "app/engineExt/DisplayFactories.h"
-#include "app/uikit/UiKit.h"
 #include "app/models/seat/mjGuiYangZhuoJi/GuiYangZhuoJiSeatPlayerCardsData.h"
+#include "app/uikit/UiKit.h"
 #include "app/utils/Log.h"
 #include "app/views/game/seat/SeatActionLook.h"
 #include "app/views/game/seat/SeatAnimations.h"
@@ -47,53 +47,37 @@ std::string frameName(const std::string& frame) { return !frame.empty() && frame
 
 SeatManagerPlayerLayer::Place GYZJSeatManagerPlayerLayer::getJiaoPaiFlagNodeCenter(int direction) {
   switch (direction) {
-    case kRightIndex:
-      return {{R - 202, B + 376}, 1.0f};
-    case kTopIndex:
-      return {{CX, T - 112}, 1.0f};
-    case kLeftIndex:
-      return {{L + 202, B + 376}, 1.0f};
-    default:
-      return {{CX, B + 242}, 1.0f};
+    case kRightIndex: return {{R - 202, B + 376}, 1.0f};
+    case kTopIndex: return {{CX, T - 112}, 1.0f};
+    case kLeftIndex: return {{L + 202, B + 376}, 1.0f};
+    default: return {{CX, B + 242}, 1.0f};
   }
 }
 
 GYZJSeatManagerPlayerLayer::AnchoredPlace GYZJSeatManagerPlayerLayer::getCFJFlagNodeCenter(int direction) {
   switch (direction) {
-    case kRightIndex:
-      return {{{R - 208, B + 206}, 1.0f}, {1, 0}};
-    case kTopIndex:
-      return {{{R - 336, T - 122}, 1.0f}, {1, 0}};
-    case kLeftIndex:
-      return {{{L + 292, T - 132}, 1.0f}, {0, 0}};
-    default:
-      return {{{L + 282, B + 155}, 1.0f}, {0, 0}};
+    case kRightIndex: return {{{R - 208, B + 206}, 1.0f}, {1, 0}};
+    case kTopIndex: return {{{R - 336, T - 122}, 1.0f}, {1, 0}};
+    case kLeftIndex: return {{{L + 292, T - 132}, 1.0f}, {0, 0}};
+    default: return {{{L + 282, B + 155}, 1.0f}, {0, 0}};
   }
 }
 
 GYZJSeatManagerPlayerLayer::AnchoredPlace GYZJSeatManagerPlayerLayer::getDouNodeCenter(int direction) {
   switch (direction) {
-    case kRightIndex:
-      return {{{R - 114, B + 265}, 0.85f}, {1, 1}};
-    case kTopIndex:
-      return {{{R - 242, T - 64}, 0.85f}, {1, 1}};
-    case kLeftIndex:
-      return {{{L + 170, T - 74}, 0.85f}, {0, 1}};
-    default:
-      return {{{L + 143, B + 223}, 1.0f}, {0, 1}};
+    case kRightIndex: return {{{R - 114, B + 265}, 0.85f}, {1, 1}};
+    case kTopIndex: return {{{R - 242, T - 64}, 0.85f}, {1, 1}};
+    case kLeftIndex: return {{{L + 170, T - 74}, 0.85f}, {0, 1}};
+    default: return {{{L + 143, B + 223}, 1.0f}, {0, 1}};
   }
 }
 
 GYZJSeatManagerPlayerLayer::Flight GYZJSeatManagerPlayerLayer::getDouNodePosMap(int direction) {
   switch (direction) {
-    case kRightIndex:
-      return {{R - 160, B + 230}, {CX + 300, CY + 5}, {CX + 330, CY - 80}};
-    case kTopIndex:
-      return {{R - 310, T - 90}, {CX + 96, CY + 127}, {CX + 252, CY + 193}};
-    case kLeftIndex:
-      return {{L + 230, T - 110}, {CX - 100, CY + 138}, {CX - 226, CY + 173}};
-    default:
-      return {{L + 230, B + 180}, {CX - 264, CY + 5}, {CX - 327, CY - 55}};
+    case kRightIndex: return {{R - 160, B + 230}, {CX + 300, CY + 5}, {CX + 330, CY - 80}};
+    case kTopIndex: return {{R - 310, T - 90}, {CX + 96, CY + 127}, {CX + 252, CY + 193}};
+    case kLeftIndex: return {{L + 230, T - 110}, {CX - 100, CY + 138}, {CX - 226, CY + 173}};
+    default: return {{L + 230, B + 180}, {CX - 264, CY + 5}, {CX - 327, CY - 55}};
   }
 }
 
@@ -141,8 +125,12 @@ void GYZJSeatManagerPlayerLayer::init() {
   }
 }
 
-std::shared_ptr<SeatJiaoPaiFlagNode> GYZJSeatManagerPlayerLayer::getJiaoPaiFlagNode(int d) const { return partOf(readyFlags_, d); }
-std::shared_ptr<SeatCFJFlagNode> GYZJSeatManagerPlayerLayer::getCFJFlagNode(int d) const { return partOf(cfjFlags_, d); }
+std::shared_ptr<SeatJiaoPaiFlagNode> GYZJSeatManagerPlayerLayer::getJiaoPaiFlagNode(int d) const {
+  return partOf(readyFlags_, d);
+}
+std::shared_ptr<SeatCFJFlagNode> GYZJSeatManagerPlayerLayer::getCFJFlagNode(int d) const {
+  return partOf(cfjFlags_, d);
+}
 std::shared_ptr<SeatDouNode> GYZJSeatManagerPlayerLayer::getDouNode(int d) const { return partOf(douNodes_, d); }
 
 // ---- refreshes
@@ -247,23 +235,13 @@ void GYZJSeatManagerPlayerLayer::showAction(const SeatData::Ptr& seat, const Sea
     case MjAction::kQiangGangWin:
     case MjAction::kDiscardGangWin:
     case MjAction::kGangDrawWin:
-    case MjAction::kWin:
-      showWinAction(seat, action);
-      break;
+    case MjAction::kWin: showWinAction(seat, action); break;
     case MjAction::kChowGang:
     case MjAction::kMingGang:
-    case MjAction::kAnGang:
-      showKongAction(seat, action);
-      break;
-    case MjAction::kPeng:
-      showPengAction(seat, action);
-      break;
-    case MjAction::kTing:
-      showTingAction(seat, action);
-      break;
-    default:
-      SeatManagerPlayerLayer::showAction(seat, action);
-      break;
+    case MjAction::kAnGang: showKongAction(seat, action); break;
+    case MjAction::kPeng: showPengAction(seat, action); break;
+    case MjAction::kTing: showTingAction(seat, action); break;
+    default: SeatManagerPlayerLayer::showAction(seat, action); break;
   }
 }
 
@@ -290,9 +268,7 @@ void GYZJSeatManagerPlayerLayer::showWinAction(const SeatData::Ptr& seat, const 
         playWord(winner, "node_table_zimo_fonts");
         postSeatAnim("show_hupai_anim", directionOf(winner));
         break;
-      default:
-        playWord(winner, "node_table_zimo_fonts");
-        break;
+      default: playWord(winner, "node_table_zimo_fonts"); break;
     }
   }
   (void)seat;
@@ -374,7 +350,8 @@ void GYZJSeatManagerPlayerLayer::after(double seconds, std::function<void()> don
   runAction(eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(done))}));
 }
 
-std::shared_ptr<eng::Node> GYZJSeatManagerPlayerLayer::playCenterLayout(const std::string& layout, std::function<void()> done) {
+std::shared_ptr<eng::Node> GYZJSeatManagerPlayerLayer::playCenterLayout(const std::string& layout,
+                                                                        std::function<void()> done) {
   auto anim = makeView<LayoutAnimNode>(layout);
   centerNode_->addChild(anim, 10);
   if (done) after(anim->getDurationSeconds(), std::move(done));
@@ -431,7 +408,8 @@ void GYZJSeatManagerPlayerLayer::showDouAnim(const SeatData::Ptr& seat, const st
     self->showDouFlyAnim(seat, frame, direction);
   });
   if (auto* layout = dynamic_cast<LayoutAnimNode*>(anim.get())) {
-    if (auto dou = eng::findNodeByName<eng::Sprite>(*layout->getLayoutRoot(), "douSP")) dou->setSpriteFrame(frameName(frame));
+    if (auto dou = eng::findNodeByName<eng::Sprite>(*layout->getLayoutRoot(), "douSP"))
+      dou->setSpriteFrame(frameName(frame));
   }
 }
 
@@ -445,8 +423,9 @@ void GYZJSeatManagerPlayerLayer::showDouFlyAnim(const SeatData::Ptr& seat, const
   std::weak_ptr<eng::Sprite> weakSprite = sprite;
   sprite->runAction(eng::Sequence::create(
       {eng::Show::create(),
-       eng::Spawn::create({eng::ScaleTo::create(0.5, kDouIconScale),
-                           eng::BezierTo::create(0.2, eng::BezierConfig{flight.control1, flight.control2, flight.target})}),
+       eng::Spawn::create(
+           {eng::ScaleTo::create(0.5, kDouIconScale),
+            eng::BezierTo::create(0.2, eng::BezierConfig{flight.control1, flight.control2, flight.target})}),
        eng::CallFunc::create([weak, weakSprite, seat, direction] {
          if (auto s = weakSprite.lock()) s->setVisible(false);
          if (auto self = weak.lock()) self->resetDou(seat, direction);

@@ -123,21 +123,17 @@ std::shared_ptr<OutCardsNodeBase> GuiYangZhuoJiTopPlayerCardsNode::newOutCardsNo
 
 std::shared_ptr<PlayerCardsNodeBase> newGuiYangZhuoJiPlayerCardsNode(int direction) {
   switch (direction) {
-    case kBottomIndex:
-      return GuiYangZhuoJiBottomPlayerCardsNode::create();
-    case kRightIndex:
-      return GuiYangZhuoJiRightPlayerCardsNode::create();
-    case kTopIndex:
-      return GuiYangZhuoJiTopPlayerCardsNode::create();
-    case kLeftIndex:
-      return GuiYangZhuoJiLeftPlayerCardsNode::create();
-    default:
-      return nullptr;
+    case kBottomIndex: return GuiYangZhuoJiBottomPlayerCardsNode::create();
+    case kRightIndex: return GuiYangZhuoJiRightPlayerCardsNode::create();
+    case kTopIndex: return GuiYangZhuoJiTopPlayerCardsNode::create();
+    case kLeftIndex: return GuiYangZhuoJiLeftPlayerCardsNode::create();
+    default: return nullptr;
   }
 }
 
 void setGuiYangEndCardStatus(PlayerCardsNodeBase& group, bool ready, bool counts, int chickenId) {
-  if (ready && counts) withHand(group.getHandCardsNode().get(), [chickenId](auto& h) { h.setEndCardStatus(chickenId); });
+  if (ready && counts)
+    withHand(group.getHandCardsNode().get(), [chickenId](auto& h) { h.setEndCardStatus(chickenId); });
   const int mode = ready ? (counts ? 1 : 0) : -1;
   withMelds(group.getPairListNode().get(), [mode, chickenId](auto& m) { m.setGamePaifCardStatus(mode, chickenId); });
   withDiscards(group.getOutCardsNode().get(), [mode, chickenId](auto& d) { d.setEndCardStatus(mode, chickenId); });

@@ -97,7 +97,9 @@ struct GuiYangSeatMarks {
 
 class GuiYangZhuoJiBottomPlayerCardsNode : public BottomPlayerCardsNode {
  public:
-  static std::shared_ptr<GuiYangZhuoJiBottomPlayerCardsNode> create() { return makeView<GuiYangZhuoJiBottomPlayerCardsNode>(); }
+  static std::shared_ptr<GuiYangZhuoJiBottomPlayerCardsNode> create() {
+    return makeView<GuiYangZhuoJiBottomPlayerCardsNode>();
+  }
   const char* getDescription() const override { return "GuiYangZhuoJiBottomPlayerCardsNode"; }
   void resetData(const std::shared_ptr<SeatPlayerCardsData>& data) override;
 
@@ -109,7 +111,9 @@ class GuiYangZhuoJiBottomPlayerCardsNode : public BottomPlayerCardsNode {
 
 class GuiYangZhuoJiLeftPlayerCardsNode : public LeftPlayerCardsNode {
  public:
-  static std::shared_ptr<GuiYangZhuoJiLeftPlayerCardsNode> create() { return makeView<GuiYangZhuoJiLeftPlayerCardsNode>(); }
+  static std::shared_ptr<GuiYangZhuoJiLeftPlayerCardsNode> create() {
+    return makeView<GuiYangZhuoJiLeftPlayerCardsNode>();
+  }
   const char* getDescription() const override { return "GuiYangZhuoJiLeftPlayerCardsNode"; }
   void resetData(const std::shared_ptr<SeatPlayerCardsData>& data) override;
 
@@ -121,7 +125,9 @@ class GuiYangZhuoJiLeftPlayerCardsNode : public LeftPlayerCardsNode {
 
 class GuiYangZhuoJiRightPlayerCardsNode : public RightPlayerCardsNode {
  public:
-  static std::shared_ptr<GuiYangZhuoJiRightPlayerCardsNode> create() { return makeView<GuiYangZhuoJiRightPlayerCardsNode>(); }
+  static std::shared_ptr<GuiYangZhuoJiRightPlayerCardsNode> create() {
+    return makeView<GuiYangZhuoJiRightPlayerCardsNode>();
+  }
   const char* getDescription() const override { return "GuiYangZhuoJiRightPlayerCardsNode"; }
   void resetData(const std::shared_ptr<SeatPlayerCardsData>& data) override;
 
@@ -133,7 +139,9 @@ class GuiYangZhuoJiRightPlayerCardsNode : public RightPlayerCardsNode {
 
 class GuiYangZhuoJiTopPlayerCardsNode : public TopPlayerCardsNode {
  public:
-  static std::shared_ptr<GuiYangZhuoJiTopPlayerCardsNode> create() { return makeView<GuiYangZhuoJiTopPlayerCardsNode>(); }
+  static std::shared_ptr<GuiYangZhuoJiTopPlayerCardsNode> create() {
+    return makeView<GuiYangZhuoJiTopPlayerCardsNode>();
+  }
   const char* getDescription() const override { return "GuiYangZhuoJiTopPlayerCardsNode"; }
   void resetData(const std::shared_ptr<SeatPlayerCardsData>& data) override;
 

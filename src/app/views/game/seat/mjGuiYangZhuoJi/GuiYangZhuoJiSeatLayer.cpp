@@ -28,7 +28,8 @@ int chickenTileOf(const SeatData::Ptr& seat) {
 
 std::optional<int> GuiYangZhuoJiSeatLayer::getGameType() const { return kGuiYangZhuoJiGame; }
 
-std::shared_ptr<SeatManagerPlayerLayer> GuiYangZhuoJiSeatLayer::newManagerPlayerLayer(const SeatManagerPlayerLayerParams& params) {
+std::shared_ptr<SeatManagerPlayerLayer> GuiYangZhuoJiSeatLayer::newManagerPlayerLayer(
+    const SeatManagerPlayerLayerParams& params) {
   return makeView<GYZJSeatManagerPlayerLayer>(params);
 }
 
@@ -142,7 +143,8 @@ void GuiYangZhuoJiSeatLayer::showSeatEndAnimate() {
          auto players = weakPlayers.lock();
          const double d = std::max(0.2, players ? players->getSettleDelayTime() : 0.0);
          a->runAction(eng::Sequence::create({eng::DelayTime::create(d), eng::CallFunc::create([weakAlert] {
-                                               if (auto* end = dynamic_cast<SeatEndAlertLayerBase*>(weakAlert.lock().get())) {
+                                               if (auto* end =
+                                                       dynamic_cast<SeatEndAlertLayerBase*>(weakAlert.lock().get())) {
                                                  end->play();
                                                }
                                              })}));

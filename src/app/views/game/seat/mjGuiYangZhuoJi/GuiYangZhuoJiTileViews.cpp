@@ -20,14 +20,10 @@ int guiYangChickenStatus(int mode, int tileId, int chickenId) {
 
 eng::Color3B guiYangChickenTint(int status) {
   switch (status) {
-    case GYZJCardStatus::YAOJI:
-      return {255, 183, 183};
-    case GYZJCardStatus::FANJI:
-      return {146, 235, 238};
-    case GYZJCardStatus::JINJI:
-      return {255, 252, 184};
-    default:
-      return CardNode::kNormalColor;
+    case GYZJCardStatus::YAOJI: return {255, 183, 183};
+    case GYZJCardStatus::FANJI: return {146, 235, 238};
+    case GYZJCardStatus::JINJI: return {255, 252, 184};
+    default: return CardNode::kNormalColor;
   }
 }
 
@@ -36,7 +32,8 @@ void GuiYangZhuoJiCardNode::init() {
   addPlist(kMarksSheet);
 }
 
-std::shared_ptr<GuiYangZhuoJiCardNode> GuiYangZhuoJiCardNode::create(std::optional<CardData> tile, std::optional<int> state) {
+std::shared_ptr<GuiYangZhuoJiCardNode> GuiYangZhuoJiCardNode::create(std::optional<CardData> tile,
+                                                                     std::optional<int> state) {
   auto node = makeView<GuiYangZhuoJiCardNode>();
   node->setCardData(tile);
   node->setCardState(state);
@@ -61,33 +58,17 @@ void GuiYangZhuoJiCardNode::setCardJianTouDirection(int direction) {
   const float w = s.width;
   const float h = s.height;
   switch (getCardState()) {
-    case MjConfig::kBottomHandFallShowState:
-      jianTou_->setPosition(w / 2.0f, h / 2.0f + 13.0f);
-      break;
-    case MjConfig::kTopHandFallShowState:
-      jianTou_->setPosition(w / 2.0f, h / 2.0f);
-      break;
-    case MjConfig::kLeftHandFallShowState:
-      jianTou_->setPosition(w / 2.0f - 4.0f, h / 2.0f + 8.0f);
-      break;
-    case MjConfig::kRightHandFallShowState:
-      jianTou_->setPosition(w / 2.0f + 4.0f, h / 2.0f + 8.0f);
-      break;
-    default:
-      break;  // not placed: the root node's origin
+    case MjConfig::kBottomHandFallShowState: jianTou_->setPosition(w / 2.0f, h / 2.0f + 13.0f); break;
+    case MjConfig::kTopHandFallShowState: jianTou_->setPosition(w / 2.0f, h / 2.0f); break;
+    case MjConfig::kLeftHandFallShowState: jianTou_->setPosition(w / 2.0f - 4.0f, h / 2.0f + 8.0f); break;
+    case MjConfig::kRightHandFallShowState: jianTou_->setPosition(w / 2.0f + 4.0f, h / 2.0f + 8.0f); break;
+    default: break;  // not placed: the root node's origin
   }
   switch (direction) {
-    case kBottomIndex:
-      jianTou_->setRotation(180.0f);
-      break;
-    case kRightIndex:
-      jianTou_->setRotation(90.0f);
-      break;
-    case kLeftIndex:
-      jianTou_->setRotation(-90.0f);
-      break;
-    default:
-      break;
+    case kBottomIndex: jianTou_->setRotation(180.0f); break;
+    case kRightIndex: jianTou_->setRotation(90.0f); break;
+    case kLeftIndex: jianTou_->setRotation(-90.0f); break;
+    default: break;
   }
   getRootNode()->addChild(jianTou_, 3);
 }

@@ -77,7 +77,8 @@ class GuiYangZhuoJiHandCards : public Twin {
   void setEndCardStatus(int chickenId) {
     for (const auto& tile : this->getCardNodeArr()) {
       auto* gy = dynamic_cast<GuiYangZhuoJiCardNode*>(tile.get());
-      if (gy && tile->getCardData()) gy->setGameCardStatus(guiYangChickenStatus(1, tile->getCardData()->getId(), chickenId));
+      if (gy && tile->getCardData())
+        gy->setGameCardStatus(guiYangChickenStatus(1, tile->getCardData()->getId(), chickenId));
     }
   }
 
@@ -89,21 +90,22 @@ template <class Twin>
 class GuiYangZhuoJiOutCards : public Twin {
  public:
   using Twin::Twin;
-  void resetData(const std::vector<CardData>& discards, const std::vector<CardData>& wins, std::optional<int> breakpoint,
-                 bool lastDiscardWasWon) override {
+  void resetData(const std::vector<CardData>& discards, const std::vector<CardData>& wins,
+                 std::optional<int> breakpoint, bool lastDiscardWasWon) override {
     Twin::resetData(discards, wins, breakpoint, lastDiscardWasWon);
     if (isEnd_) return;
     // In play: a discarded 1 of bamboo is tinted, every other filled slot normal.
     for (const auto& tile : this->getCardNodeArr()) {
       auto* gy = dynamic_cast<GuiYangZhuoJiCardNode*>(tile.get());
       if (gy && tile->getCardData()) {
-        gy->setGameCardStatus(tile->getCardData()->getId() == kYaoJiCardId ? GYZJCardStatus::YAOJI : GYZJCardStatus::NORMAL);
+        gy->setGameCardStatus(tile->getCardData()->getId() == kYaoJiCardId ? GYZJCardStatus::YAOJI
+                                                                           : GYZJCardStatus::NORMAL);
       }
     }
   }
   // The refresh with the end flag: an ended table keeps the end marks.
-  void resetData(const std::vector<CardData>& discards, const std::vector<CardData>& wins, std::optional<int> breakpoint,
-                 bool lastDiscardWasWon, bool isEnd) {
+  void resetData(const std::vector<CardData>& discards, const std::vector<CardData>& wins,
+                 std::optional<int> breakpoint, bool lastDiscardWasWon, bool isEnd) {
     isEnd_ = isEnd;
     resetData(discards, wins, breakpoint, lastDiscardWasWon);
   }
@@ -111,7 +113,9 @@ class GuiYangZhuoJiOutCards : public Twin {
   void setEndCardStatus(int mode, int chickenId) {
     for (const auto& tile : this->getCardNodeArr()) {
       auto* gy = dynamic_cast<GuiYangZhuoJiCardNode*>(tile.get());
-      if (gy) gy->setGameCardStatus(guiYangChickenStatus(mode, tile->getCardData() ? tile->getCardData()->getId() : 0, chickenId));
+      if (gy)
+        gy->setGameCardStatus(
+            guiYangChickenStatus(mode, tile->getCardData() ? tile->getCardData()->getId() : 0, chickenId));
     }
   }
   void setCardBackground(std::shared_ptr<CardBackgroundData> skin) override {
@@ -136,7 +140,8 @@ class GuiYangZhuoJiPair : public Twin {
   void setGameCardStatus(int mode, int chickenId) {
     for (const auto& tile : this->getCardNodeArr()) {
       auto* gy = dynamic_cast<GuiYangZhuoJiCardNode*>(tile.get());
-      if (gy && tile->getCardData()) gy->setGameCardStatus(guiYangChickenStatus(mode, tile->getCardData()->getId(), chickenId));
+      if (gy && tile->getCardData())
+        gy->setGameCardStatus(guiYangChickenStatus(mode, tile->getCardData()->getId(), chickenId));
     }
   }
   // The direction of the player the fourth tile of a claimed kong came from, or -1.

@@ -51,7 +51,8 @@ class ZhuoJiAlertLayer : public AlertLayerBase {
     float mjNumDisx = 0, mjNumDisy = 0;
   };
 
-  ZhuoJiAlertLayer(int zhuoJiCard, std::map<int, int> zhuoJiArr) : zhuoJiCard_(zhuoJiCard), zhuoJiArr_(std::move(zhuoJiArr)) {}
+  ZhuoJiAlertLayer(int zhuoJiCard, std::map<int, int> zhuoJiArr)
+      : zhuoJiCard_(zhuoJiCard), zhuoJiArr_(std::move(zhuoJiArr)) {}
   const char* getDescription() const override { return "ZhuoJiAlertLayer"; }
   void init() override;
 
@@ -59,7 +60,8 @@ class ZhuoJiAlertLayer : public AlertLayerBase {
   void newMjNode(int direction, int count, int chickenId);
   // Lays one seat's row of `count` (at most 4) chicken tiles into `into`: the glows beneath,
   // the tiles at the same places above them. Gives the tile nodes in row order.
-  static std::vector<std::shared_ptr<eng::Node>> layChickenRow(eng::Node& into, int direction, int count, int chickenId);
+  static std::vector<std::shared_ptr<eng::Node>> layChickenRow(eng::Node& into, int direction, int count,
+                                                               int chickenId);
   static std::shared_ptr<eng::Node> newMjCardNode(const SeatRow& row, int chickenId, eng::Size size);
   void finish();
   // Only the reveal's own sequence ends it.

@@ -92,7 +92,8 @@ void ErRenSeatLayer::init() {
   getBottomLayer()->addChild(taskNode_, 2);
 }
 
-std::shared_ptr<SeatManagerPlayerLayer> ErRenSeatLayer::newManagerPlayerLayer(const SeatManagerPlayerLayerParams& params) {
+std::shared_ptr<SeatManagerPlayerLayer> ErRenSeatLayer::newManagerPlayerLayer(
+    const SeatManagerPlayerLayerParams& params) {
   return makeView<ERSeatManagerPlayerLayer>(params);
 }
 

@@ -91,7 +91,8 @@ void RaVaravSeatLayerBase::handOverBatch() {
 // ---- the three tables
 
 std::optional<int> XueLiuChengHeSeatLayer::getGameType() const { return kRaVaravXueLiuGame; }
-std::shared_ptr<SeatManagerPlayerLayer> XueLiuChengHeSeatLayer::newManagerPlayerLayer(const SeatManagerPlayerLayerParams& params) {
+std::shared_ptr<SeatManagerPlayerLayer> XueLiuChengHeSeatLayer::newManagerPlayerLayer(
+    const SeatManagerPlayerLayerParams& params) {
   return makeView<XLCHSeatManagerPlayerLayer>(params);
 }
 
@@ -102,7 +103,8 @@ std::shared_ptr<SeatManagerPlayerLayer> FengKuangXueZhanSeatLayer::newManagerPla
 }
 
 std::optional<int> XueZhanDaoDiSeatLayer::getGameType() const { return kRaVaravXueZhanGame; }
-std::shared_ptr<SeatManagerPlayerLayer> XueZhanDaoDiSeatLayer::newManagerPlayerLayer(const SeatManagerPlayerLayerParams& params) {
+std::shared_ptr<SeatManagerPlayerLayer> XueZhanDaoDiSeatLayer::newManagerPlayerLayer(
+    const SeatManagerPlayerLayerParams& params) {
   return makeView<XZDDSeatManagerPlayerLayer>(params);
 }
 
@@ -110,12 +112,14 @@ void XueZhanDaoDiSeatLayer::resetSeatData(const SeatData::Ptr& seat, bool isDeal
   RaVaravSeatLayerBase::resetSeatData(seat, isDeal);
   if (!seat || !isDeal) return;
   // A new hand starts without the fire, even when the last hand's end was missed.
-  if (auto overlay = std::dynamic_pointer_cast<XZDDSeatManagerPlayerLayer>(getManagerPlayerLayer())) overlay->hideHeadFileEffect();
+  if (auto overlay = std::dynamic_pointer_cast<XZDDSeatManagerPlayerLayer>(getManagerPlayerLayer()))
+    overlay->hideHeadFileEffect();
 }
 
 void XueZhanDaoDiSeatLayer::handleSeatEnd() {
   GameSeatLayerBase::handleSeatEnd();
-  if (auto overlay = std::dynamic_pointer_cast<XZDDSeatManagerPlayerLayer>(getManagerPlayerLayer())) overlay->hideHeadFileEffect();
+  if (auto overlay = std::dynamic_pointer_cast<XZDDSeatManagerPlayerLayer>(getManagerPlayerLayer()))
+    overlay->hideHeadFileEffect();
 }
 
 }  // namespace mj

@@ -35,26 +35,19 @@ Value directionList(const std::vector<int>& directions) {
 
 SeatManagerPlayerLayer::Place RaVaravSeatManagerPlayerLayer::getSeatPoint(int direction) {
   switch (direction) {
-    case kRightIndex:
-      return {{936, 376}, 1.0f};
-    case kTopIndex:
-      return {{569, 528}, 1.0f};
-    case kLeftIndex:
-      return {{202, 376}, 1.0f};
-    default:
-      return {{569, 242}, 1.0f};
+    case kRightIndex: return {{936, 376}, 1.0f};
+    case kTopIndex: return {{569, 528}, 1.0f};
+    case kLeftIndex: return {{202, 376}, 1.0f};
+    default: return {{569, 242}, 1.0f};
   }
 }
 
 float RaVaravSeatManagerPlayerLayer::getLackFlyStartScale(int direction) {
   switch (direction) {
     case kRightIndex:
-    case kLeftIndex:
-      return 1.3f;
-    case kTopIndex:
-      return 1.2f;
-    default:
-      return 1.4f;
+    case kLeftIndex: return 1.3f;
+    case kTopIndex: return 1.2f;
+    default: return 1.4f;
   }
 }
 
@@ -131,11 +124,15 @@ std::shared_ptr<SeatRealTimeSettleAnimateNode> RaVaravSeatManagerPlayerLayer::ne
 }
 
 std::shared_ptr<SeatLackNode> RaVaravSeatManagerPlayerLayer::getLackNode(int d) const { return partOf(lackNodes_, d); }
-std::shared_ptr<SeatLackingNode> RaVaravSeatManagerPlayerLayer::getLackingNode(int d) const { return partOf(lackingNodes_, d); }
+std::shared_ptr<SeatLackingNode> RaVaravSeatManagerPlayerLayer::getLackingNode(int d) const {
+  return partOf(lackingNodes_, d);
+}
 std::shared_ptr<SeatChargeStatusNode> RaVaravSeatManagerPlayerLayer::getChargeStatusNode(int d) const {
   return partOf(chargeNodes_, d);
 }
-std::shared_ptr<SeatGiveUpFlagNode> RaVaravSeatManagerPlayerLayer::getGiveUpFlagNode(int d) const { return partOf(giveUpNodes_, d); }
+std::shared_ptr<SeatGiveUpFlagNode> RaVaravSeatManagerPlayerLayer::getGiveUpFlagNode(int d) const {
+  return partOf(giveUpNodes_, d);
+}
 std::shared_ptr<SeatLackFlyAnimateNode> RaVaravSeatManagerPlayerLayer::getLackFlyAnimateNode(int d) const {
   return partOf(flyNodes_, d);
 }
@@ -268,9 +265,7 @@ void RaVaravSeatManagerPlayerLayer::showAction(const SeatData::Ptr& seat, const 
       playXiaYuAnim();
       postSeatAnim("show_shangpai_anim", directionOf(actor));
       break;
-    default:
-      SeatManagerPlayerLayer::showAction(seat, action);
-      break;
+    default: SeatManagerPlayerLayer::showAction(seat, action); break;
   }
 }
 
@@ -375,8 +370,9 @@ void RaVaravSeatManagerPlayerLayer::showRealTimeSettleAction(int action) {
   sprite->setScale(0.0f);
   sprite->setName("realTimeSettleWord");
   getRootNode()->addChild(sprite, 0);
-  sprite->runAction(eng::Sequence::create({eng::Spawn::create({eng::FadeTo::create(0.3, 255), eng::ScaleTo::create(0.3, 1.0f)}),
-                                           eng::DelayTime::create(0.5), eng::FadeTo::create(0.1, 0), eng::RemoveSelf::create()}));
+  sprite->runAction(
+      eng::Sequence::create({eng::Spawn::create({eng::FadeTo::create(0.3, 255), eng::ScaleTo::create(0.3, 1.0f)}),
+                             eng::DelayTime::create(0.5), eng::FadeTo::create(0.1, 0), eng::RemoveSelf::create()}));
 }
 
 void RaVaravSeatManagerPlayerLayer::speakRealTimeSettleAction(int action) {
@@ -400,7 +396,9 @@ void XZDDSeatManagerPlayerLayer::init() {
   }
 }
 
-std::shared_ptr<SeatWinEndFlagNode> XZDDSeatManagerPlayerLayer::getWinEndFlagNode(int d) const { return partOf(winEndNodes_, d); }
+std::shared_ptr<SeatWinEndFlagNode> XZDDSeatManagerPlayerLayer::getWinEndFlagNode(int d) const {
+  return partOf(winEndNodes_, d);
+}
 
 void XZDDSeatManagerPlayerLayer::hideWinEndFlagNode() {
   for (auto& [d, node] : winEndNodes_) node->hide();

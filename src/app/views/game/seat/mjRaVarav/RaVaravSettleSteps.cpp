@@ -14,18 +14,10 @@ std::vector<RaVaravSettleStep> raVaravSettleSteps(const std::vector<RaVaravRealT
     const int action = record->getAction();
     RaVaravSettleStep own{action, record->getSettles()};
     switch (static_cast<MjAction>(action)) {
-      case MjAction::kHuJiaoZhuanYi:
-        transfers.push_back(own);
-        break;
-      case MjAction::kChaHuaZhu:
-        pigs.push_back(own);
-        break;
-      case MjAction::kChaDaJiao:
-        waits.push_back(own);
-        break;
-      case MjAction::kTuiShui:
-        refunds.push_back(own);
-        break;
+      case MjAction::kHuJiaoZhuanYi: transfers.push_back(own); break;
+      case MjAction::kChaHuaZhu: pigs.push_back(own); break;
+      case MjAction::kChaDaJiao: waits.push_back(own); break;
+      case MjAction::kTuiShui: refunds.push_back(own); break;
       default:
         hasMerged = true;
         merged.action = action;
@@ -55,25 +47,18 @@ bool raVaravBatchHasWinOrGang(const std::vector<RaVaravRealTimeSettleData::Ptr>&
 
 std::string raVaravSettleWord(int action) {
   switch (static_cast<MjAction>(action)) {
-    case MjAction::kChaHuaZhu:
-      return "table_public_settle_word_chz.png";
-    case MjAction::kChaDaJiao:
-      return "table_public_settle_word_cdj.png";
-    case MjAction::kTuiShui:
-      return "table_public_settle_word_ts.png";
-    default:
-      return "";
+    case MjAction::kChaHuaZhu: return "table_public_settle_word_chz.png";
+    case MjAction::kChaDaJiao: return "table_public_settle_word_cdj.png";
+    case MjAction::kTuiShui: return "table_public_settle_word_ts.png";
+    default: return "";
   }
 }
 
 std::string raVaravSettleVoice(int action) {
   switch (static_cast<MjAction>(action)) {
-    case MjAction::kChaHuaZhu:
-      return "pig2";
-    case MjAction::kChaDaJiao:
-      return "dajiao2";
-    default:
-      return "";
+    case MjAction::kChaHuaZhu: return "pig2";
+    case MjAction::kChaDaJiao: return "dajiao2";
+    default: return "";
   }
 }
 

@@ -62,7 +62,8 @@ void GuiYangZhuoJiSettleCellGameUINode::initLayout(const SettleCellGameUIArgs& a
   }
   if (text.empty()) {
     if (auto seat = settleViewServices().seatData()) {
-      auto cards = std::dynamic_pointer_cast<GuiYangZhuoJiSeatPlayerCardsData>(seat->getPlayerCardsDataWithUid(row->getUid()));
+      auto cards =
+          std::dynamic_pointer_cast<GuiYangZhuoJiSeatPlayerCardsData>(seat->getPlayerCardsDataWithUid(row->getUid()));
       if (cards) text = cards->getIsJiaoZui() ? "叫嘴" : "未叫嘴";
     }
   }
@@ -93,7 +94,8 @@ std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newPointView(flo
   return grid;
 }
 
-std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newPointCell(std::optional<int> index, float width, float height) {
+std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newPointCell(std::optional<int> index, float width,
+                                                                             float height) {
   auto cell = eng::Node::create();
   cell->setContentSize({width, height});
   const auto& list = lines();
@@ -109,10 +111,11 @@ std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newPointCell(std
   const int id = line->getPointData().id;
   bar->addChild(rowLabel(line->getPointData().name, colour, {0.0f, 0.5f}, {30.0f, y}), 2);
   if (isChicken(id) || isGangBean(id)) {
-    bar->addChild(rowLabel(std::to_string(line->getNum()) + (isChicken(id) ? "只" : "个"), colour, {0.0f, 0.5f}, {242.0f, y}), 2);
+    bar->addChild(
+        rowLabel(std::to_string(line->getNum()) + (isChicken(id) ? "只" : "个"), colour, {0.0f, 0.5f}, {242.0f, y}), 2);
   }
-  bar->addChild(rowLabel(std::string(pays ? "-" : "+") + std::to_string(line->getAllPoint()) + "番", colour, {0.0f, 0.5f},
-                         {344.0f, y}),
+  bar->addChild(rowLabel(std::string(pays ? "-" : "+") + std::to_string(line->getAllPoint()) + "番", colour,
+                         {0.0f, 0.5f}, {344.0f, y}),
                 2);
   bar->addChild(rowLabel(line->getFromName(), colour, {0.5f, 0.5f}, {516.0f, y}), 2);
   return cell;
@@ -131,7 +134,9 @@ std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newSettleTotalNo
   return block;
 }
 
-std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newNoWinDataNode(eng::Size size) { return noWinDataNode(size); }
+std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newNoWinDataNode(eng::Size size) {
+  return noWinDataNode(size);
+}
 
 std::shared_ptr<eng::Node> GuiYangZhuoJiPlayerSettleDetailNode::newAllPointNode(std::int64_t netPoints) {
   addPlist(kFontNumYellowSheet);
@@ -166,13 +171,15 @@ std::shared_ptr<eng::Node> GuiYangZhuoJiSettleLayer::newGameUI(const SettleLayer
   // would hide its first tiles; the strip is lower than the tile picture, which is drawn smaller
   // to fit it (the label keeps its size).
   float cardsTop = screen.height / 2.0f + 30.0f;
-  for (const auto& group : getCellGroups()) cardsTop = std::max(cardsTop, screen.height / 2.0f + 30.0f + group->getContentSize().height / 2.0f);
+  for (const auto& group : getCellGroups())
+    cardsTop = std::max(cardsTop, screen.height / 2.0f + 30.0f + group->getContentSize().height / 2.0f);
   // It starts right of the return arrow and of the table's top-left corner, whose badge (the
   // rank-match badge, a gift package) fills the corner up to the west player's head and shows
   // through the dimmer; it stands above that head's top.
   const eng::Rect westHead = GameManagerPlayerLayer::getHeadNodeRect(kLeftIndex);
   float left = westHead.getMinX();
-  if (const auto& back = getReturnBtn()) left = std::max(left, back->getPositionX() + back->getContentSize().width / 2.0f);
+  if (const auto& back = getReturnBtn())
+    left = std::max(left, back->getPositionX() + back->getContentSize().width / 2.0f);
   left += kChickenPanelGap / 2.0f;
   cardsTop = std::max(cardsTop, westHead.getMaxY());
   const float stripHeight = std::max(0.0f, screen.height - cardsTop - 2.0f * kChickenPanelInset);
@@ -222,8 +229,8 @@ void GuiYangZhuoJiSettleLayer::showGameUI() {
   if (!panel) return;
   std::weak_ptr<eng::Node> weak = panel;
   panel->runAction(eng::Sequence::create({eng::DelayTime::create(kChickenDelay), eng::CallFunc::create([weak] {
-                                           if (auto p = weak.lock()) p->setVisible(true);
-                                         })}));
+                                            if (auto p = weak.lock()) p->setVisible(true);
+                                          })}));
 }
 
 Value GuiYangZhuoJiSettleLayer::loggedPatternsOf(const SeatLocalSettlePlayerData& row) const {

@@ -53,7 +53,8 @@ const char* GuoBiaoPlayerSettleDetailNode::getDescription() const {
   return isErRen(kind_) ? "ErRenPlayerSettleDetailNode" : "DaZhongPlayerSettleDetailNode";
 }
 
-std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newPointCell(std::optional<int> line, float width, float height) {
+std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newPointCell(std::optional<int> line, float width,
+                                                                       float height) {
   auto cell = eng::Node::create();
   cell->setContentSize({width, height});
   auto bar = rowBar(kRowBar, {244, 30});
@@ -64,7 +65,8 @@ std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newPointCell(std::opti
     const PointDataBase& pattern = row->getPointDataArr()[static_cast<std::size_t>(*line)];
     const eng::Color3B colour = getPointLabelColor();
     cell->addChild(rowLabel(pattern.name, colour, {0.0f, 0.5f}, {width / 2.0f - 95.0f, height / 2.0f}), 2);
-    cell->addChild(rowLabel(std::to_string(pattern.point) + "番", colour, {1.0f, 0.5f}, {width / 2.0f + 95.0f, height / 2.0f}), 2);
+    cell->addChild(
+        rowLabel(std::to_string(pattern.point) + "番", colour, {1.0f, 0.5f}, {width / 2.0f + 95.0f, height / 2.0f}), 2);
   }
   return cell;
 }
@@ -98,7 +100,9 @@ std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newSettleTotalNode(con
   return block;
 }
 
-std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newNoWinDataNode(eng::Size size) { return noWinDataNode(size); }
+std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newNoWinDataNode(eng::Size size) {
+  return noWinDataNode(size);
+}
 
 std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newAllPointNode(std::int64_t allPoint) {
   return richLabel(imageMarkup("#table_settle_detail_word_hj.png") + std::string(kSpace) +
@@ -112,8 +116,9 @@ std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newSumTimesNode(std::i
                    imageMarkup("#table_settle_detail_word_fan.png"));
 }
 
-std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newHejiNode(eng::Size size, std::int64_t allPoint, int doubleCount,
-                                                                      std::int64_t doubleTimes, std::int64_t taskTimes) {
+std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newHejiNode(eng::Size size, std::int64_t allPoint,
+                                                                      int doubleCount, std::int64_t doubleTimes,
+                                                                      std::int64_t taskTimes) {
   auto node = eng::Node::create();
   node->setContentSize(size);
   const float h = size.height;
@@ -169,7 +174,8 @@ std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newDoubleCountNode(int
 }
 
 std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newDoubleTimesNode(std::int64_t times) {
-  return richLabel(imageMarkup("#font_num_yellow_x.png", 0.25) + digitsMarkup(std::to_string(times), kYellowDigits, 0.42));
+  return richLabel(imageMarkup("#font_num_yellow_x.png", 0.25) +
+                   digitsMarkup(std::to_string(times), kYellowDigits, 0.42));
 }
 
 std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newTaskTitleNode() {
@@ -177,7 +183,8 @@ std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newTaskTitleNode() {
 }
 
 std::shared_ptr<eng::Node> GuoBiaoPlayerSettleDetailNode::newTaskTimesNode(std::int64_t times) {
-  return richLabel(imageMarkup("#font_num_yellow_x.png", 0.25) + digitsMarkup(std::to_string(times), kYellowDigits, 0.42));
+  return richLabel(imageMarkup("#font_num_yellow_x.png", 0.25) +
+                   digitsMarkup(std::to_string(times), kYellowDigits, 0.42));
 }
 
 // ---- group and screen
@@ -190,7 +197,8 @@ std::shared_ptr<SettleCellGameUINode> GuoBiaoSettleCellGroup::newGameUINode(cons
   return makeView<GuoBiaoSettleCellGameUINode>(args, kind_);
 }
 
-std::shared_ptr<PlayerSettleDetailNodeBase> GuoBiaoSettleCellGroup::newPlayerSettleDetailNode(const PlayerSettleDetailArgs& args) {
+std::shared_ptr<PlayerSettleDetailNodeBase> GuoBiaoSettleCellGroup::newPlayerSettleDetailNode(
+    const PlayerSettleDetailArgs& args) {
   return makeView<GuoBiaoPlayerSettleDetailNode>(args, kind_);
 }
 

@@ -47,8 +47,8 @@ class GuoBiaoPlayerSettleDetailNode : public PlayerSettleDetailNodeBase {
   std::shared_ptr<eng::Node> newNoWinDataNode(eng::Size size);
   std::shared_ptr<eng::Node> newAllPointNode(std::int64_t allPoint);
   std::shared_ptr<eng::Node> newSumTimesNode(std::int64_t sumTimes);
-  std::shared_ptr<eng::Node> newHejiNode(eng::Size size, std::int64_t allPoint, int doubleCount, std::int64_t doubleTimes,
-                                         std::int64_t taskTimes);
+  std::shared_ptr<eng::Node> newHejiNode(eng::Size size, std::int64_t allPoint, int doubleCount,
+                                         std::int64_t doubleTimes, std::int64_t taskTimes);
   std::shared_ptr<eng::Node> newSmallAllPointNode(std::int64_t allPoint);
   std::shared_ptr<eng::Node> newDoubleCountNode(int count);
   std::shared_ptr<eng::Node> newDoubleTimesNode(std::int64_t times);
@@ -61,7 +61,8 @@ class GuoBiaoPlayerSettleDetailNode : public PlayerSettleDetailNodeBase {
 
 class GuoBiaoSettleCellGroup : public SettleCellGroup {
  public:
-  GuoBiaoSettleCellGroup(SettleCellGroupArgs args, GuoBiaoSettleKind kind) : SettleCellGroup(std::move(args)), kind_(kind) {}
+  GuoBiaoSettleCellGroup(SettleCellGroupArgs args, GuoBiaoSettleKind kind)
+      : SettleCellGroup(std::move(args)), kind_(kind) {}
   const char* getDescription() const override;
   std::shared_ptr<SettleCellGameUINode> newGameUINode(const SettleCellGameUIArgs& args) override;
   std::shared_ptr<PlayerSettleDetailNodeBase> newPlayerSettleDetailNode(const PlayerSettleDetailArgs& args) override;

@@ -76,7 +76,8 @@ void ModeSettleCell::playGoldAnim() {
         auto self = weak.lock();
         if (!self) return;
         self->elapsed_ += kStep;
-        auto v = static_cast<std::int64_t>(std::floor(static_cast<double>(d) / 0.5 * self->elapsed_ * (1.0 + jitter())));
+        auto v =
+            static_cast<std::int64_t>(std::floor(static_cast<double>(d) / 0.5 * self->elapsed_ * (1.0 + jitter())));
         const bool done = std::llabs(v) >= std::llabs(d);
         if (done) {
           self->stopActionByTag(kCountTag);
@@ -100,7 +101,8 @@ void ModeSettleCell::playGoldAnim() {
 void ModeSettleCell::showClearFlag() {
   for (const auto& sprite : {clearFlagBgImg_, clearFlagImg_}) {
     if (!sprite) continue;
-    sprite->runAction(eng::Spawn::create({eng::FadeTo::create(0.03, 255), eng::MoveBy::create(0.03, {-kClearFlagDrop.x, -kClearFlagDrop.y})}));
+    sprite->runAction(eng::Spawn::create(
+        {eng::FadeTo::create(0.03, 255), eng::MoveBy::create(0.03, {-kClearFlagDrop.x, -kClearFlagDrop.y})}));
   }
 }
 
@@ -118,7 +120,8 @@ void ModeSettleCell::keepClearFlagAbove(const eng::Node& below) {
   }
   if (top <= -1e9f) return;
   // Where the flag lands (it drops by kClearFlagDrop as it shows): its bottom a gap above.
-  const float landedBottom = clearFlagBgImg_->getPositionY() - kClearFlagDrop.y - clearFlagBgImg_->getContentSize().height / 2.0f;
+  const float landedBottom =
+      clearFlagBgImg_->getPositionY() - kClearFlagDrop.y - clearFlagBgImg_->getContentSize().height / 2.0f;
   const float raise = top + kClearFlagGap - landedBottom;
   if (raise <= 0) return;
   for (const auto& sprite : {clearFlagBgImg_, clearFlagImg_}) {
@@ -130,7 +133,8 @@ void ModeSettleCell::keepClearFlagAbove(const eng::Node& below) {
 
 bool OnlineSettleCell::getShowsClearFlag() const {
   const auto& row = getData();
-  return row && row->getBeClear() && !SeatPropsManager::isBuffTakeEffect(row->getBuffList(), BuffIdConfig::kGoldLoseShieldBuff);
+  return row && row->getBeClear() &&
+         !SeatPropsManager::isBuffTakeEffect(row->getBuffList(), BuffIdConfig::kGoldLoseShieldBuff);
 }
 
 void OnlineSettleCell::newModeUi() {
@@ -156,7 +160,8 @@ void OnlineSettleCell::newModeUi() {
       params.fontSize = 24.0f;
       params.fontColor = expColor;
       deltaExpLabel_ = UiRichLabel::create(params);
-      deltaExpLabel_->setString("<img src='icon_item_small_b_1001.png' scale='0.75'/>+" + stringWithNumer(row->getDeltaExp()));
+      deltaExpLabel_->setString("<img src='icon_item_small_b_1001.png' scale='0.75'/>+" +
+                                stringWithNumer(row->getDeltaExp()));
       deltaExpLabel_->setAnchorPoint({0.5f, 0.5f});
       deltaExpLabel_->setPosition(ps.width / 2.0f, ps.height / 2.0f);
       panel->addChild(deltaExpLabel_, 1);
@@ -221,7 +226,8 @@ void OnlineSettleCellPropsStatusNode::initLayout() {
 void OnlineSettleCellPropsStatusNode::showPropsStatus(const SeatLocalSettlePlayerData::Ptr& row,
                                                       const std::shared_ptr<eng::Sprite>& background,
                                                       const std::shared_ptr<eng::Node>& panel,
-                                                      const std::shared_ptr<UiRichLabel>& goldLabel, const std::string& icon) {
+                                                      const std::shared_ptr<UiRichLabel>& goldLabel,
+                                                      const std::string& icon) {
   if (!row || !background || !panel || !goldLabel || icon.empty()) return;
   const Value& buffs = row->getBuffList();
   if (!buffs.isList() || buffs.empty()) return;
@@ -272,11 +278,13 @@ void OnlineSettleCellPropsStatusNode::showBuffAnimById(std::int64_t buffId, doub
   }
 }
 
-void OnlineSettleCellPropsStatusNode::showBuffDoubleGoldAnim(double value, const std::shared_ptr<eng::Sprite>& background) {
+void OnlineSettleCellPropsStatusNode::showBuffDoubleGoldAnim(double value,
+                                                             const std::shared_ptr<eng::Sprite>& background) {
   if (!background || doubleGoldLabel_) return;
   const auto times = static_cast<std::int64_t>(std::floor((value + 100.0) / 100.0));
   doubleGoldLabel_ = UiRichLabel::create();
-  doubleGoldLabel_->setString("<img src='#font_num_green_x.png' />" + formatNumberStr(std::to_string(times), kGreenDigits, 1.0));
+  doubleGoldLabel_->setString("<img src='#font_num_green_x.png' />" +
+                              formatNumberStr(std::to_string(times), kGreenDigits, 1.0));
   doubleGoldLabel_->setAnchorPoint({0.5f, 0.5f});
   const eng::Size size = background->getContentSize();
   doubleGoldLabel_->setPosition(size.width, size.height);
@@ -310,7 +318,8 @@ void OnlineSettleCellPropsStatusNode::settleCellPlayGoldAnimDone(const std::shar
         auto self = weak.lock();
         if (!self) return;
         self->elapsed_ += kStep;
-        auto v = static_cast<std::int64_t>(std::floor(static_cast<double>(buffGold) / 0.5 * self->elapsed_ * (1.0 + jitter())));
+        auto v = static_cast<std::int64_t>(
+            std::floor(static_cast<double>(buffGold) / 0.5 * self->elapsed_ * (1.0 + jitter())));
         const bool done = v + deltaGold >= total;
         std::string digits;
         if (done) {

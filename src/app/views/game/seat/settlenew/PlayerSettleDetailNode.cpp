@@ -86,7 +86,8 @@ void PlayerSettleDetailNodeBase::init() {
   actionNode_->addChild(closeButton_, 2);
 
   if (row) {
-    eng::Vec2 handAt = hasLines ? eng::Vec2{width / 2.0f, size.height - 94.0f} : eng::Vec2{width / 2.0f, size.height / 2.0f + 45.0f};
+    eng::Vec2 handAt =
+        hasLines ? eng::Vec2{width / 2.0f, size.height - 94.0f} : eng::Vec2{width / 2.0f, size.height / 2.0f + 45.0f};
     if (row->getHandCardDataArr().size() % 3 == 1) handAt.x += 30.0f;
     cardListNode_ = newCardListNode(row->getHandCardDataArr(), row->getPairDataArr());
     if (cardListNode_) {
@@ -149,7 +150,7 @@ std::shared_ptr<eng::Node> PlayerSettleDetailNodeBase::newBackground() {
 }
 
 std::shared_ptr<eng::Node> PlayerSettleDetailNodeBase::newCardListNode(const std::vector<CardData>& hand,
-                                                                        const std::vector<PairData>& melds) {
+                                                                       const std::vector<PairData>& melds) {
   auto node = makeView<HandAndPairNode>();
   node->resetData(hand, melds);
   return node;
@@ -188,7 +189,8 @@ std::shared_ptr<eng::Node> PlayerSettleDetailNodeBase::newPointCell(std::optiona
   return node;
 }
 
-std::shared_ptr<eng::Node> PlayerSettleDetailNodeBase::newSettleTotalNode(const SeatLocalSettlePlayerData*, eng::Size size) {
+std::shared_ptr<eng::Node> PlayerSettleDetailNodeBase::newSettleTotalNode(const SeatLocalSettlePlayerData*,
+                                                                          eng::Size size) {
   auto node = eng::Node::create();
   node->setContentSize(size);
   return node;
@@ -204,10 +206,10 @@ void PlayerSettleDetailNodeBase::show(std::function<void()> done) {
   actionNode_->stopAllActions();
   actionNode_->setVisible(true);
   actionNode_->setScale(1.0f);
-  actionNode_->runAction(eng::Sequence::create({eng::MoveTo::create(kSlideSeconds, restingPosition()),
-                                                eng::CallFunc::create([done] {
-                                                  if (done) done();
-                                                })}));
+  actionNode_->runAction(
+      eng::Sequence::create({eng::MoveTo::create(kSlideSeconds, restingPosition()), eng::CallFunc::create([done] {
+                               if (done) done();
+                             })}));
 }
 
 void PlayerSettleDetailNodeBase::hide(std::function<void()> done) {

@@ -89,7 +89,8 @@ class PlayerSettleDetailNodeBase : public NodeBase, public GridCellAtIndex {
   // The number of scoring lines the row has (the base counts the row's points).
   virtual int getPointLineCount() const;
   virtual std::shared_ptr<eng::Node> newBackground();
-  virtual std::shared_ptr<eng::Node> newCardListNode(const std::vector<CardData>& hand, const std::vector<PairData>& melds);
+  virtual std::shared_ptr<eng::Node> newCardListNode(const std::vector<CardData>& hand,
+                                                     const std::vector<PairData>& melds);
   virtual std::shared_ptr<eng::Node> newPointView(float width, float height);
   // The cell of the line at `line` (0-based), or of no line; the base is an empty node.
   virtual std::shared_ptr<eng::Node> newPointCell(std::optional<int> line, float width, float height);

@@ -19,12 +19,9 @@ namespace {
 
 const char* nameOf(RaVaravSettleKind kind, const char* fengKuang, const char* xueLiu, const char* xueZhan) {
   switch (kind) {
-    case RaVaravSettleKind::kFengKuang:
-      return fengKuang;
-    case RaVaravSettleKind::kXueLiu:
-      return xueLiu;
-    case RaVaravSettleKind::kXueZhan:
-      return xueZhan;
+    case RaVaravSettleKind::kFengKuang: return fengKuang;
+    case RaVaravSettleKind::kXueLiu: return xueLiu;
+    case RaVaravSettleKind::kXueZhan: return xueZhan;
   }
   return fengKuang;
 }
@@ -82,7 +79,8 @@ std::shared_ptr<eng::Node> RaVaravPlayerSettleDetailNode::newPointView(float wid
   return grid;
 }
 
-std::shared_ptr<eng::Node> RaVaravPlayerSettleDetailNode::newPointCell(std::optional<int> line, float width, float height) {
+std::shared_ptr<eng::Node> RaVaravPlayerSettleDetailNode::newPointCell(std::optional<int> line, float width,
+                                                                       float height) {
   std::string name;
   std::int64_t multiple = 0;
   std::optional<std::int64_t> gold;
@@ -108,7 +106,8 @@ std::shared_ptr<eng::Node> RaVaravPlayerSettleDetailNode::newPointCell(std::opti
   cell->addChild(bar, 1);
   const float y = height / 2.0f;
   cell->addChild(rowLabel(name, colour, {0.0f, 0.5f}, {70.0f, y}), 2);
-  if (multiple > 0) cell->addChild(rowLabel(std::to_string(multiple) + "倍", colour, {0.5f, 0.5f}, {width / 2.0f, y}), 2);
+  if (multiple > 0)
+    cell->addChild(rowLabel(std::to_string(multiple) + "倍", colour, {0.5f, 0.5f}, {width / 2.0f, y}), 2);
   if (gold) {
     const std::string text = *gold > 0 ? "+" + std::to_string(*gold) : std::to_string(*gold);
     cell->addChild(rowLabel(text, colour, {1.0f, 0.5f}, {width - 160.0f, y}), 2);
@@ -132,9 +131,12 @@ std::shared_ptr<eng::Node> RaVaravPlayerSettleDetailNode::newSettleTotalNode(con
   return block;
 }
 
-std::shared_ptr<eng::Node> RaVaravPlayerSettleDetailNode::newNoWinDataNode(eng::Size size) { return noWinDataNode(size); }
+std::shared_ptr<eng::Node> RaVaravPlayerSettleDetailNode::newNoWinDataNode(eng::Size size) {
+  return noWinDataNode(size);
+}
 
-std::shared_ptr<eng::Node> RaVaravPlayerSettleDetailNode::newWinCardNode(eng::Size size, const std::vector<CardData>& tiles) {
+std::shared_ptr<eng::Node> RaVaravPlayerSettleDetailNode::newWinCardNode(eng::Size size,
+                                                                         const std::vector<CardData>& tiles) {
   auto node = eng::Node::create();
   node->setContentSize(size);
   auto count = newWinCountNode(static_cast<std::int64_t>(tiles.size()));
@@ -214,14 +216,16 @@ std::shared_ptr<eng::Node> RaVaravPlayerSettleDetailNode::newWinGoldCountNode(st
 // ---- group and screen
 
 const char* RaVaravSettleCellGroup::getDescription() const {
-  return nameOf(kind_, "FengKuangXueZhanSettleCellGroup", "XueLiuChengHeSettleCellGroup", "XueZhanDaoDiSettleCellGroup");
+  return nameOf(kind_, "FengKuangXueZhanSettleCellGroup", "XueLiuChengHeSettleCellGroup",
+                "XueZhanDaoDiSettleCellGroup");
 }
 
 std::shared_ptr<SettleCellGameUINode> RaVaravSettleCellGroup::newGameUINode(const SettleCellGameUIArgs& args) {
   return makeView<RaVaravSettleCellGameUINode>(args, kind_);
 }
 
-std::shared_ptr<PlayerSettleDetailNodeBase> RaVaravSettleCellGroup::newPlayerSettleDetailNode(const PlayerSettleDetailArgs& args) {
+std::shared_ptr<PlayerSettleDetailNodeBase> RaVaravSettleCellGroup::newPlayerSettleDetailNode(
+    const PlayerSettleDetailArgs& args) {
   return makeView<RaVaravPlayerSettleDetailNode>(args, kind_);
 }
 

@@ -72,7 +72,8 @@ class RaVaravPlayerSettleDetailNode : public PlayerSettleDetailNodeBase {
 
 class RaVaravSettleCellGroup : public SettleCellGroup {
  public:
-  RaVaravSettleCellGroup(SettleCellGroupArgs args, RaVaravSettleKind kind) : SettleCellGroup(std::move(args)), kind_(kind) {}
+  RaVaravSettleCellGroup(SettleCellGroupArgs args, RaVaravSettleKind kind)
+      : SettleCellGroup(std::move(args)), kind_(kind) {}
   const char* getDescription() const override;
   std::shared_ptr<SettleCellGameUINode> newGameUINode(const SettleCellGameUIArgs& args) override;
   std::shared_ptr<PlayerSettleDetailNodeBase> newPlayerSettleDetailNode(const PlayerSettleDetailArgs& args) override;

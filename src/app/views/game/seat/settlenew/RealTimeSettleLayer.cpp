@@ -30,7 +30,9 @@ std::shared_ptr<eng::Label> label(const std::string& text, float size, eng::Colo
   return l;
 }
 
-std::string signedText(std::int64_t amount) { return amount >= 0 ? "+" + std::to_string(amount) : std::to_string(amount); }
+std::string signedText(std::int64_t amount) {
+  return amount >= 0 ? "+" + std::to_string(amount) : std::to_string(amount);
+}
 
 }  // namespace
 
@@ -68,12 +70,14 @@ void RealTimeSettleLayer::initLayout() {
   nilTip_ = label("当前没有任何结算信息哦~", 25.0f, {180, 106, 0}, {384.0f, 241.0f});
   root_->addChild(nilTip_, 3);
 
-  auto totalBg = newScale9Sprite("#alert_bg_block_10.png", std::nullopt, std::nullopt, eng::Size{110, 44}, eng::Rect{9, 9, 1, 1});
+  auto totalBg =
+      newScale9Sprite("#alert_bg_block_10.png", std::nullopt, std::nullopt, eng::Size{110, 44}, eng::Rect{9, 9, 1, 1});
   totalBg->setAnchorPoint({1.0f, 0.5f});
   totalBg->setPosition(286.0f, 50.0f);
   root_->addChild(totalBg, 3);
   totalBg_ = totalBg;
-  auto countBg = newScale9Sprite("#alert_bg_block_06.png", std::nullopt, std::nullopt, eng::Size{190, 44}, eng::Rect{9, 9, 1, 1});
+  auto countBg =
+      newScale9Sprite("#alert_bg_block_06.png", std::nullopt, std::nullopt, eng::Size{190, 44}, eng::Rect{9, 9, 1, 1});
   countBg->setAnchorPoint({0.0f, 0.5f});
   countBg->setPosition(384.0f, 50.0f);
   root_->addChild(countBg, 3);
@@ -130,14 +134,17 @@ void RealTimeSettleLayer::reloadView() {
 std::shared_ptr<eng::Node> RealTimeSettleLayer::gridCellAtIndex(GridViewLayer&, int index) {
   auto cell = eng::Node::create();
   cell->setContentSize(kCellSize);
-  if (index < 1 || index > static_cast<int>(dataSource_.size()) || !dataSource_[static_cast<std::size_t>(index - 1)]) return cell;
+  if (index < 1 || index > static_cast<int>(dataSource_.size()) || !dataSource_[static_cast<std::size_t>(index - 1)])
+    return cell;
   const auto& part = *dataSource_[static_cast<std::size_t>(index - 1)];
   const float y = 26.0f;
-  auto nameBg = newScale9Sprite("#alert_bg_block_09.png", std::nullopt, std::nullopt, eng::Size{252, 38}, eng::Rect{4, 9, 1, 1});
+  auto nameBg =
+      newScale9Sprite("#alert_bg_block_09.png", std::nullopt, std::nullopt, eng::Size{252, 38}, eng::Rect{4, 9, 1, 1});
   nameBg->setAnchorPoint({0.0f, 0.5f});
   nameBg->setPosition(0.0f, y);
   cell->addChild(nameBg, 1);
-  auto rowBg = newScale9Sprite("#alert_bg_block_06.png", std::nullopt, std::nullopt, eng::Size{700, 38}, eng::Rect{9, 9, 1, 1});
+  auto rowBg =
+      newScale9Sprite("#alert_bg_block_06.png", std::nullopt, std::nullopt, eng::Size{700, 38}, eng::Rect{9, 9, 1, 1});
   rowBg->setAnchorPoint({0.0f, 0.5f});
   rowBg->setPosition(0.0f, y);
   cell->addChild(rowBg, 0);
@@ -158,7 +165,8 @@ std::shared_ptr<eng::Node> RealTimeSettleLayer::gridCellAtIndex(GridViewLayer&, 
   return cell;
 }
 
-void RealTimeSettleLayer::resetTotalLabel(std::size_t count, const std::vector<RaVaravRealTimeSettlePlayerData::Ptr>& parts) {
+void RealTimeSettleLayer::resetTotalLabel(std::size_t count,
+                                          const std::vector<RaVaravRealTimeSettlePlayerData::Ptr>& parts) {
   const bool any = count > 0;
   nilTip_->setVisible(!any);
   totalLabel_->setVisible(any);
@@ -169,8 +177,8 @@ void RealTimeSettleLayer::resetTotalLabel(std::size_t count, const std::vector<R
   std::int64_t sum = 0;
   for (const auto& part : parts) sum += part ? part->getDeltaGold() : 0;
   const std::string colour = sum >= 0 ? "#1f6627" : "#ff0000";
-  totalCount_->setString("<img src='" + getSourceType() + "' scale=0.6 /><div fontColor=" + colour + ">" + signedText(sum) +
-                         "</div>");
+  totalCount_->setString("<img src='" + getSourceType() + "' scale=0.6 /><div fontColor=" + colour + ">" +
+                         signedText(sum) + "</div>");
 }
 
 void RealTimeSettleLayer::frameNodeDidClickedClose(NodeBase&) { close(); }

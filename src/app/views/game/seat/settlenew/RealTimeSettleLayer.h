@@ -28,7 +28,10 @@ namespace mj {
 
 class UiRichLabel;
 
-class RealTimeSettleLayer : public AlertLayerBase, public GridCellAtIndex, public FrameNodeDidClickedClose, public MsgListener {
+class RealTimeSettleLayer : public AlertLayerBase,
+                            public GridCellAtIndex,
+                            public FrameNodeDidClickedClose,
+                            public MsgListener {
  public:
   static constexpr eng::Size kSize{768, 482};
   static constexpr eng::Size kCellSize{700, 52};

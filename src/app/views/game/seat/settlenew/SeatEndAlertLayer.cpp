@@ -81,7 +81,9 @@ void SeatEndAlertLayerBase::rotateForever(eng::Sprite& sprite) {
   sprite.runAction(eng::RepeatForever::create(eng::RotateBy::create(150.0, 3600.0f)));
 }
 
-void SeatEndAlertLayerBase::at(double delay, std::function<void()> call) { performWithDelay(*this, std::move(call), delay); }
+void SeatEndAlertLayerBase::at(double delay, std::function<void()> call) {
+  performWithDelay(*this, std::move(call), delay);
+}
 
 eng::Vec2 SeatEndAlertLayerBase::center() const {
   const eng::Size s = screenSize();
@@ -126,8 +128,10 @@ void SeatEndWinAlertLayer::play() {
     const char* frame;
     float startDx;
   };
-  const Half halves[4] = {{"#anim_settle_win_word_sheng.png", -180}, {"#anim_settle_win_word_li.png", 180},
-                          {"#anim_settle_win_word_sheng.png", -130}, {"#anim_settle_win_word_li.png", 130}};
+  const Half halves[4] = {{"#anim_settle_win_word_sheng.png", -180},
+                          {"#anim_settle_win_word_li.png", 180},
+                          {"#anim_settle_win_word_sheng.png", -130},
+                          {"#anim_settle_win_word_li.png", 130}};
   std::shared_ptr<eng::Sprite> words[4];
   for (int i = 0; i < 4; ++i) {
     words[i] = addSprite(halves[i].frame, {c.x + halves[i].startDx, c.y}, 6);
@@ -174,7 +178,8 @@ void SeatEndWinAlertLayer::play() {
       ShakeOptions shake;
       shake.time = 0.05;
       shake.strength = 45.0f;
-      shake.points = std::vector<std::optional<eng::Vec2>>{eng::Vec2{0.2f, -0.2f}, eng::Vec2{-0.2f, 0.2f}, eng::Vec2{0.0f, 0.0f}};
+      shake.points =
+          std::vector<std::optional<eng::Vec2>>{eng::Vec2{0.2f, -0.2f}, eng::Vec2{-0.2f, 0.2f}, eng::Vec2{0.0f, 0.0f}};
       controller->shakeAction(shake);
     }
     light->setVisible(true);
@@ -210,10 +215,11 @@ void SeatEndTieAlertLayer::play() {
     half->setOpacity(50);
     const float w = half->getContentSize().width;
     const float x = c.x + side * w / 2.0f;
-    half->runAction(Sequence::create({Spawn::create({MoveTo::create(0.1, {c.x + side * w / 1.3f, c.y}), FadeTo::create(0.1, kFull)}),
-                                      MoveTo::create(0.05, {x, c.y}), MoveTo::create(0.04, {x + side * 8.0f, c.y}),
-                                      MoveTo::create(0.03, {x + side * 5.0f, c.y}), MoveTo::create(0.02, {x + side * 3.0f, c.y}),
-                                      MoveTo::create(0.01, {x, c.y})}));
+    half->runAction(Sequence::create(
+        {Spawn::create({MoveTo::create(0.1, {c.x + side * w / 1.3f, c.y}), FadeTo::create(0.1, kFull)}),
+         MoveTo::create(0.05, {x, c.y}), MoveTo::create(0.04, {x + side * 8.0f, c.y}),
+         MoveTo::create(0.03, {x + side * 5.0f, c.y}), MoveTo::create(0.02, {x + side * 3.0f, c.y}),
+         MoveTo::create(0.01, {x, c.y})}));
   }
 
   auto tile = addSprite("#anim_settle_win_majiang.png", {c.x, c.y + 80}, 3);
@@ -251,8 +257,8 @@ void SeatEndTieAlertLayer::play() {
       const eng::Vec2 land{i % 2 == 0 ? c.x - half : c.x + half, c.y};
       word->setVisible(true);
       word->runAction(Sequence::create(
-          {DelayTime::create(0.1),
-           Spawn::create({MoveTo::create(0.01, land), ScaleTo::create(0.01, 1.0f, 1.0f), FadeTo::create(0.01, kFull)})}));
+          {DelayTime::create(0.1), Spawn::create({MoveTo::create(0.01, land), ScaleTo::create(0.01, 1.0f, 1.0f),
+                                                  FadeTo::create(0.01, kFull)})}));
     }
   });
   at(0.28, [topGlow] { topGlow->setVisible(true); });
@@ -282,10 +288,10 @@ void SeatEndLoseAlertLayer::play() {
   auto backdrop = addSprite("#anim_settle_lose_bg.png", c, 2);
   backdrop->setOpacity(50);
   backdrop->setScale(0.2f);
-  backdrop->runAction(Sequence::create({Spawn::create({ScaleTo::create(0.05, 0.8f), FadeTo::create(0.05, percentOf(50))}),
-                                        Spawn::create({ScaleTo::create(0.05, 1.2f), FadeTo::create(0.05, percentOf(70))}),
-                                        DelayTime::create(0.1),
-                                        Spawn::create({ScaleTo::create(0.05, 1.0f), FadeTo::create(0.05, kFull)})}));
+  backdrop->runAction(Sequence::create(
+      {Spawn::create({ScaleTo::create(0.05, 0.8f), FadeTo::create(0.05, percentOf(50))}),
+       Spawn::create({ScaleTo::create(0.05, 1.2f), FadeTo::create(0.05, percentOf(70))}), DelayTime::create(0.1),
+       Spawn::create({ScaleTo::create(0.05, 1.0f), FadeTo::create(0.05, kFull)})}));
 
   auto word = addSprite("#anim_settle_lose_word_sb.png", c, 3);
   word->setVisible(false);
@@ -312,7 +318,8 @@ void SeatEndLoseAlertLayer::play() {
   });
 }
 
-std::shared_ptr<SeatEndAlertLayerBase> newSettleEndAlertLayer(int winStatus, SeatLocalSettlePlayerData::Ptr selfSettleData) {
+std::shared_ptr<SeatEndAlertLayerBase> newSettleEndAlertLayer(int winStatus,
+                                                              SeatLocalSettlePlayerData::Ptr selfSettleData) {
   if (winStatus == kWinStatus) return makeView<SeatEndWinAlertLayer>(std::move(selfSettleData));
   if (winStatus == kLoseStatus) return makeView<SeatEndLoseAlertLayer>(std::move(selfSettleData));
   return makeView<SeatEndTieAlertLayer>(std::move(selfSettleData));

@@ -97,6 +97,7 @@ class SeatEndLoseAlertLayer : public SeatEndAlertLayerBase {
 };
 
 // The alert of a win status: 1 the win, -1 the loss, anything else the draw.
-std::shared_ptr<SeatEndAlertLayerBase> newSettleEndAlertLayer(int winStatus, SeatLocalSettlePlayerData::Ptr selfSettleData);
+std::shared_ptr<SeatEndAlertLayerBase> newSettleEndAlertLayer(int winStatus,
+                                                              SeatLocalSettlePlayerData::Ptr selfSettleData);
 
 }  // namespace mj

@@ -5,11 +5,11 @@
 #include "app/engineExt/DisplayFactories.h"
 #include "app/engineExt/LabelFitting.h"
 #include "app/engineExt/NodeExtensions.h"
-#include "engine/nodes/DrawNode.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/UiKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/Layout.h"
+#include "engine/nodes/DrawNode.h"
 #include "engine/nodes/LayerColor.h"
 
 namespace mj {
@@ -17,22 +17,19 @@ namespace mj {
 SeatRelation seatRelationOf(int direction) {
   constexpr eng::Color3B kOther{0xdf, 0xdf, 0xdf};
   switch (direction) {
-    case kBottomIndex:
-      return {"本家", {0xFF, 0xE4, 0x00}};
-    case kRightIndex:
-      return {"下家", kOther};
-    case kTopIndex:
-      return {"对家", kOther};
-    case kLeftIndex:
-      return {"上家", kOther};
-    default:
-      return {"", kOther};
+    case kBottomIndex: return {"本家", {0xFF, 0xE4, 0x00}};
+    case kRightIndex: return {"下家", kOther};
+    case kTopIndex: return {"对家", kOther};
+    case kLeftIndex: return {"上家", kOther};
+    default: return {"", kOther};
   }
 }
 
 SettleSkinStyle settleSkinStyleOf(int winStatus) {
-  if (winStatus == kWinStatus) return {"#table_settle_cell_status_win_word.png", "#table_settle_cell_status_win_bg.png"};
-  if (winStatus == kLoseStatus) return {"#table_settle_cell_status_lose_word.png", "#table_settle_cell_status_lose_bg.png"};
+  if (winStatus == kWinStatus)
+    return {"#table_settle_cell_status_win_word.png", "#table_settle_cell_status_win_bg.png"};
+  if (winStatus == kLoseStatus)
+    return {"#table_settle_cell_status_lose_word.png", "#table_settle_cell_status_lose_bg.png"};
   return {"#table_settle_cell_status_tie_word.png", "#table_settle_cell_status_tie_bg.png"};
 }
 
@@ -66,7 +63,8 @@ std::shared_ptr<eng::Node> SettleCellHeadNode::getFrameSprite() {
   auto frame = eng::Node::create();
   frame->setContentSize({kFrameSide, kFrameSide});
   frame->setAnchorPoint({0.5f, 0.5f});
-  auto box = newScale9Sprite("#alert_bg_block_29.png", kFrameSide / 2.0f, kFrameSide / 2.0f, eng::Size{kFrameSide, kFrameSide});
+  auto box = newScale9Sprite("#alert_bg_block_29.png", kFrameSide / 2.0f, kFrameSide / 2.0f,
+                             eng::Size{kFrameSide, kFrameSide});
   frame->addChild(box);
   return frame;
 }
@@ -82,7 +80,8 @@ void SettleCellHeadNode::setNickName(const std::optional<std::string>& name) {
   nickBar_->setVisible(true);
   // A name wider than the bar is cut at its end with "...": the bar shows where the name
   // begins, and nothing is clipped at either side.
-  nickLabel_->setString(getNicknameLabelStringWithin(static_cast<int>(kStillWidth), *name, static_cast<int>(kNickSize)));
+  nickLabel_->setString(
+      getNicknameLabelStringWithin(static_cast<int>(kStillWidth), *name, static_cast<int>(kNickSize)));
   nickLabel_->setAnchorPoint({0.5f, 0.0f});
   nickLabel_->setHorizontalAlignment(eng::TextHAlignment::Center);
   nickLabel_->setPosition(kFrameSide / 2.0f, 3.0f);

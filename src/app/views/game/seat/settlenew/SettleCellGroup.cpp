@@ -11,14 +11,17 @@ namespace mj {
 namespace {
 // The table root names the card by its class ("SingleSettleCell"), others by its full path.
 bool namesView(std::string_view name, std::string_view path) {
-  return name == path || (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '.');
+  return name == path ||
+         (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '.');
 }
 }  // namespace
 
-std::shared_ptr<SettleCell> newSettleCellView(const std::string& name, const SeatLocalSettlePlayerData::Ptr& data, int index) {
+std::shared_ptr<SettleCell> newSettleCellView(const std::string& name, const SeatLocalSettlePlayerData::Ptr& data,
+                                              int index) {
   if (namesView(name, kOnlineSettleCellView)) return makeView<OnlineSettleCell>(data, index);
   if (namesView(name, kSingleSettleCellView)) return makeView<SingleSettleCell>(data, index);
-  if (!namesView(name, kSettleCellView)) print_app("unknown settlement card view " + name + ", the plain card stands in");
+  if (!namesView(name, kSettleCellView))
+    print_app("unknown settlement card view " + name + ", the plain card stands in");
   return makeView<SettleCell>(data, index);
 }
 
@@ -49,8 +52,8 @@ void SettleCellGroup::init() {
   setContentSize(settleCell_->getContentSize());
 }
 
-std::shared_ptr<SettleCell> SettleCellGroup::newSettleCell(const std::string& name, const SeatLocalSettlePlayerData::Ptr& data,
-                                                           int index) {
+std::shared_ptr<SettleCell> SettleCellGroup::newSettleCell(const std::string& name,
+                                                           const SeatLocalSettlePlayerData::Ptr& data, int index) {
   return newSettleCellView(name, data, index);
 }
 
@@ -58,7 +61,8 @@ std::shared_ptr<SettleCellGameUINode> SettleCellGroup::newGameUINode(const Settl
   return makeView<SettleCellGameUINode>(args);
 }
 
-std::shared_ptr<PlayerSettleDetailNodeBase> SettleCellGroup::newPlayerSettleDetailNode(const PlayerSettleDetailArgs& args) {
+std::shared_ptr<PlayerSettleDetailNodeBase> SettleCellGroup::newPlayerSettleDetailNode(
+    const PlayerSettleDetailArgs& args) {
   return makeView<PlayerSettleDetailNodeBase>(args);
 }
 

@@ -69,6 +69,7 @@ class SettleCellGroup : public NodeBase, public AddDetialOnClicked, public Settl
 };
 
 // The card view of a name: the plain, online or offline card.
-std::shared_ptr<SettleCell> newSettleCellView(const std::string& name, const SeatLocalSettlePlayerData::Ptr& data, int index);
+std::shared_ptr<SettleCell> newSettleCellView(const std::string& name, const SeatLocalSettlePlayerData::Ptr& data,
+                                              int index);
 
 }  // namespace mj

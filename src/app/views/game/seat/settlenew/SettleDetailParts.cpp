@@ -21,7 +21,9 @@ std::string imageMarkup(std::string_view frame, double scale) {
 }
 
 std::string digitsMarkup(std::string_view text, std::string_view prefix, double scale) {
-  addPlist(prefix == kBlueDigits ? kFontNumBlueSheet : prefix == kGreenDigits ? kFontNumGreenSheet : kFontNumYellowSheet);
+  addPlist(prefix == kBlueDigits    ? kFontNumBlueSheet
+           : prefix == kGreenDigits ? kFontNumGreenSheet
+                                    : kFontNumYellowSheet);
   return formatNumberStr(text, prefix, scale);
 }
 
@@ -40,7 +42,8 @@ std::shared_ptr<UiRichLabel> richLabel(const std::string& markup) {
   return label;
 }
 
-std::shared_ptr<eng::Label> rowLabel(const std::string& text, eng::Color3B colour, eng::Vec2 anchor, eng::Vec2 pos, float size) {
+std::shared_ptr<eng::Label> rowLabel(const std::string& text, eng::Color3B colour, eng::Vec2 anchor, eng::Vec2 pos,
+                                     float size) {
   LabelParams p;
   p.text = text;
   p.size = size;

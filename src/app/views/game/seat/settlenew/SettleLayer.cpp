@@ -164,7 +164,8 @@ void SettleLayer::buildBottom() {
   eng::Vec2 continueSlot{w / 2.0f + 206.0f, 0.0f};
   if (selfDeltaGold_ && services.adAllowed(SettleAdPosition::kWinVideo, Value(*selfDeltaGold_))) {
     videoAdBtn_ = ButtonHelper::createButtonWithType(
-        kNewYellowButton, "<img src='#btn_icon_videoad.png' /><div1 fontcolor=#592800 fontsize=28>双倍奖励</div1>", 200.0f);
+        kNewYellowButton, "<img src='#btn_icon_videoad.png' /><div1 fontcolor=#592800 fontsize=28>双倍奖励</div1>",
+        200.0f);
   }
   if (videoAdBtn_) {
     videoAdBtn_->setAnchorPoint({0.5f, 0.5f});
@@ -239,7 +240,8 @@ void SettleLayer::logSettlement() const {
                             {"patterns", loggedPatternsOf(*row)}}));
     }
   }
-  print_app(std::string(kSettlementLogPrefix) + Value::map({{"screen", getDescription()}, {"rows", std::move(rows)}}).toJson());
+  print_app(std::string(kSettlementLogPrefix) +
+            Value::map({{"screen", getDescription()}, {"rows", std::move(rows)}}).toJson());
 }
 
 Value SettleLayer::loggedPatternsOf(const SeatLocalSettlePlayerData& row) const {
@@ -270,14 +272,12 @@ void SettleLayer::showSettleCell() {
     const auto& group = groups_[i];
     std::weak_ptr<SettleCellGroup> cell = group;
     const double k = static_cast<double>(i);
-    group->runAction(Sequence::create({DelayTime::create(0.25 * k), CallFunc::create([] {
-                                         uiKit().playEffect(soundPath("search_photo"));
-                                       }),
-                                       MoveTo::create(kSlide, cellInfo_[i]),
-                                       DelayTime::create(0.3 + 0.2 * static_cast<double>(n - 1 - i)),
-                                       CallFunc::create([cell] {
-                                         if (auto g = cell.lock()) g->playSettleGoldAnim();
-                                       })}));
+    group->runAction(Sequence::create(
+        {DelayTime::create(0.25 * k), CallFunc::create([] { uiKit().playEffect(soundPath("search_photo")); }),
+         MoveTo::create(kSlide, cellInfo_[i]), DelayTime::create(0.3 + 0.2 * static_cast<double>(n - 1 - i)),
+         CallFunc::create([cell] {
+           if (auto g = cell.lock()) g->playSettleGoldAnim();
+         })}));
   }
   performWithDelay(
       *this,

@@ -101,7 +101,9 @@ class SettleLayer : public AlertLayerBase, public SettleCellOnClicked, public Ad
   const SettleLayerArgs& getArgs() const { return args_; }
   const SeatLocalSettleData::Ptr& getSettleData() const { return args_.seatSettleData; }
   const std::vector<std::shared_ptr<SettleCellGroup>>& getCellGroups() const { return groups_; }
-  eng::Vec2 getCellHome(std::size_t position) const { return position < cellInfo_.size() ? cellInfo_[position] : eng::Vec2{}; }
+  eng::Vec2 getCellHome(std::size_t position) const {
+    return position < cellInfo_.size() ? cellInfo_[position] : eng::Vec2{};
+  }
   float getSideMargin() const { return sideMargin_; }
   float getCardScale() const { return cardScale_; }
   std::optional<std::int64_t> getSelfDeltaGold() const { return selfDeltaGold_; }

@@ -35,21 +35,28 @@ SettleViewServices withDefaults(SettleViewServices s) {
       return ad ? *ad : Value();
     };
   }
-  if (!s.paramSwitch) s.paramSwitch = [](std::string_view key) { return gParamsManager().getBoolValueWithVersionCode(key); };
+  if (!s.paramSwitch)
+    s.paramSwitch = [](std::string_view key) { return gParamsManager().getBoolValueWithVersionCode(key); };
   if (!s.autoPlayDebug) {
     s.autoPlayDebug = [] {
       const auto& flag = seatServices().debugZnAuto;
       return flag && flag();
     };
   }
-  if (!s.reportVideoButtonShowed) s.reportVideoButtonShowed = [](const Value& ad) { gRZSTMgr().stLEAdVideoBtnShowed(ad); };
+  if (!s.reportVideoButtonShowed)
+    s.reportVideoButtonShowed = [](const Value& ad) { gRZSTMgr().stLEAdVideoBtnShowed(ad); };
   if (!s.reportVideoButtonClicked) {
-    s.reportVideoButtonClicked = [](const Value& ad, const Value& title) { gRZSTMgr().stLEAdVideoBtnClicked(ad, title); };
+    s.reportVideoButtonClicked = [](const Value& ad, const Value& title) {
+      gRZSTMgr().stLEAdVideoBtnClicked(ad, title);
+    };
   }
   if (!s.reportShareClicked) s.reportShareClicked = [] { gRZSTMgr().stLESeatSettleShareClicked(); };
-  if (!s.reportButtonClicked) s.reportButtonClicked = [](const Value& title) { gRZSTMgr().stLESettleAlertButtonClicked(title); };
+  if (!s.reportButtonClicked)
+    s.reportButtonClicked = [](const Value& title) { gRZSTMgr().stLESettleAlertButtonClicked(title); };
   if (!s.reportPlayerClicked) {
-    s.reportPlayerClicked = [](std::int64_t uid, std::int64_t delta) { gRZSTMgr().stLESeatSettlePlayerClicked(uid, delta); };
+    s.reportPlayerClicked = [](std::int64_t uid, std::int64_t delta) {
+      gRZSTMgr().stLESeatSettlePlayerClicked(uid, delta);
+    };
   }
   return s;
 }

@@ -39,11 +39,14 @@ struct SettleViewServices {
   Seam<bool()> autoPlayDebug{"SettleViewServices.autoPlayDebug", SeamOwner::kComputerPlayers};
 
   // Statistics.
-  Seam<void(const Value& ad)> reportVideoButtonShowed{"SettleViewServices.reportVideoButtonShowed", SeamOwner::kStatistics};
-  Seam<void(const Value& ad, const Value& title)> reportVideoButtonClicked{"SettleViewServices.reportVideoButtonClicked", SeamOwner::kStatistics};
+  Seam<void(const Value& ad)> reportVideoButtonShowed{"SettleViewServices.reportVideoButtonShowed",
+                                                      SeamOwner::kStatistics};
+  Seam<void(const Value& ad, const Value& title)> reportVideoButtonClicked{
+      "SettleViewServices.reportVideoButtonClicked", SeamOwner::kStatistics};
   Seam<void()> reportShareClicked{"SettleViewServices.reportShareClicked", SeamOwner::kStatistics};
   Seam<void(const Value& title)> reportButtonClicked{"SettleViewServices.reportButtonClicked", SeamOwner::kStatistics};
-  Seam<void(std::int64_t uid, std::int64_t deltaGold)> reportPlayerClicked{"SettleViewServices.reportPlayerClicked", SeamOwner::kStatistics};
+  Seam<void(std::int64_t uid, std::int64_t deltaGold)> reportPlayerClicked{"SettleViewServices.reportPlayerClicked",
+                                                                           SeamOwner::kStatistics};
 };
 
 // The services, with every empty member filled by its default.

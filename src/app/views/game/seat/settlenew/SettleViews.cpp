@@ -1,7 +1,7 @@
 #include "app/views/game/seat/settlenew/SettleViews.h"
 
-#include "app/configs/MjGameTypeConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/configs/MjGameTypeConfig.h"
 #include "app/models/seat/SeatData.h"
 #include "app/scenes/root/AlertRootLayer.h"
 #include "app/views/game/seat/settlenew/GuiYangSettle.h"
@@ -34,20 +34,13 @@ const char* settleEndAlertPathForStatus(int winStatus) {
 
 const char* settleLayerPathForGameType(std::optional<int> gameType) {
   switch (gameType.value_or(0)) {
-    case kGuoBiaoErRenGame:
-      return SettleViewPath::kErRenSettleLayer;
-    case kGuoBiaoDaZhongGame:
-      return SettleViewPath::kDaZhongSettleLayer;
-    case kRaVaravXueLiuGame:
-      return SettleViewPath::kXueLiuChengHeSettleLayer;
-    case kRaVaravFengKuangGame:
-      return SettleViewPath::kFengKuangXueZhanSettleLayer;
-    case kGuiYangZhuoJiGame:
-      return SettleViewPath::kGuiYangZhuoJiSettleLayer;
-    case kRaVaravXueZhanGame:
-      return SettleViewPath::kXueZhanDaoDiSettleLayer;
-    default:
-      return SettleViewPath::kSettleLayer;
+    case kGuoBiaoErRenGame: return SettleViewPath::kErRenSettleLayer;
+    case kGuoBiaoDaZhongGame: return SettleViewPath::kDaZhongSettleLayer;
+    case kRaVaravXueLiuGame: return SettleViewPath::kXueLiuChengHeSettleLayer;
+    case kRaVaravFengKuangGame: return SettleViewPath::kFengKuangXueZhanSettleLayer;
+    case kGuiYangZhuoJiGame: return SettleViewPath::kGuiYangZhuoJiSettleLayer;
+    case kRaVaravXueZhanGame: return SettleViewPath::kXueZhanDaoDiSettleLayer;
+    default: return SettleViewPath::kSettleLayer;
   }
 }
 
@@ -56,9 +49,12 @@ std::shared_ptr<SettleLayer> newSettleLayerView(std::string_view path, SettleLay
   if (path == kSettleLayer) return makeView<SettleLayer>(std::move(args));
   if (path == kErRenSettleLayer) return makeView<GuoBiaoSettleLayer>(std::move(args), GuoBiaoSettleKind::kErRen);
   if (path == kDaZhongSettleLayer) return makeView<GuoBiaoSettleLayer>(std::move(args), GuoBiaoSettleKind::kDaZhong);
-  if (path == kXueLiuChengHeSettleLayer) return makeView<RaVaravSettleLayer>(std::move(args), RaVaravSettleKind::kXueLiu);
-  if (path == kFengKuangXueZhanSettleLayer) return makeView<RaVaravSettleLayer>(std::move(args), RaVaravSettleKind::kFengKuang);
-  if (path == kXueZhanDaoDiSettleLayer) return makeView<RaVaravSettleLayer>(std::move(args), RaVaravSettleKind::kXueZhan);
+  if (path == kXueLiuChengHeSettleLayer)
+    return makeView<RaVaravSettleLayer>(std::move(args), RaVaravSettleKind::kXueLiu);
+  if (path == kFengKuangXueZhanSettleLayer)
+    return makeView<RaVaravSettleLayer>(std::move(args), RaVaravSettleKind::kFengKuang);
+  if (path == kXueZhanDaoDiSettleLayer)
+    return makeView<RaVaravSettleLayer>(std::move(args), RaVaravSettleKind::kXueZhan);
   if (path == kGuiYangZhuoJiSettleLayer) return makeView<GuiYangZhuoJiSettleLayer>(std::move(args));
   return nullptr;
 }
@@ -81,9 +77,10 @@ void registerSettleViews() {
     });
   }
   for (int status : {kWinStatus, kTieStatus, kLoseStatus}) {
-    AlertRootLayer::registerView(settleEndAlertPathForStatus(status), [status](const Value&) -> std::shared_ptr<AlertLayerBase> {
-      return newSettleEndAlertLayer(status, runningBottomRow());
-    });
+    AlertRootLayer::registerView(settleEndAlertPathForStatus(status),
+                                 [status](const Value&) -> std::shared_ptr<AlertLayerBase> {
+                                   return newSettleEndAlertLayer(status, runningBottomRow());
+                                 });
   }
   AlertRootLayer::registerView(kRealTimeSettle, [](const Value& args) -> std::shared_ptr<AlertLayerBase> {
     std::optional<int> mode;

@@ -27,12 +27,16 @@ std::shared_ptr<AlertLayerBase> showVariantSettleLayer(const GameSeatLayerBase& 
 
 void registerVariantSeatLayers() {
   registerSeatLayerClass(kGuoBiaoErRenGame, [](GameSeatLayerParams p) { return ErRenSeatLayer::create(std::move(p)); });
-  registerSeatLayerClass(kGuoBiaoDaZhongGame, [](GameSeatLayerParams p) { return DaZhongSeatLayer::create(std::move(p)); });
-  registerSeatLayerClass(kRaVaravXueLiuGame, [](GameSeatLayerParams p) { return XueLiuChengHeSeatLayer::create(std::move(p)); });
+  registerSeatLayerClass(kGuoBiaoDaZhongGame,
+                         [](GameSeatLayerParams p) { return DaZhongSeatLayer::create(std::move(p)); });
+  registerSeatLayerClass(kRaVaravXueLiuGame,
+                         [](GameSeatLayerParams p) { return XueLiuChengHeSeatLayer::create(std::move(p)); });
   registerSeatLayerClass(kRaVaravFengKuangGame,
                          [](GameSeatLayerParams p) { return FengKuangXueZhanSeatLayer::create(std::move(p)); });
-  registerSeatLayerClass(kGuiYangZhuoJiGame, [](GameSeatLayerParams p) { return GuiYangZhuoJiSeatLayer::create(std::move(p)); });
-  registerSeatLayerClass(kRaVaravXueZhanGame, [](GameSeatLayerParams p) { return XueZhanDaoDiSeatLayer::create(std::move(p)); });
+  registerSeatLayerClass(kGuiYangZhuoJiGame,
+                         [](GameSeatLayerParams p) { return GuiYangZhuoJiSeatLayer::create(std::move(p)); });
+  registerSeatLayerClass(kRaVaravXueZhanGame,
+                         [](GameSeatLayerParams p) { return XueZhanDaoDiSeatLayer::create(std::move(p)); });
 }
 
 }  // namespace mj

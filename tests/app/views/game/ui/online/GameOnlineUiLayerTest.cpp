@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/configs/AlertIdConfig.h"
 #include "app/configs/BuffIdConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/configs/IdConfig.h"
+#include "app/models/activity/ActivityManager.h"
 #include "app/models/bag/BagManager.h"
 #include "app/models/seatProps/SeatPropsManager.h"
 #include "app/scenes/root/ToastRootLayer.h"
@@ -21,11 +23,9 @@
 #include "app/views/game/ui/GameStartMenuNode.h"
 #include "app/views/game/ui/GameTableMenu.h"
 #include "app/views/game/ui/TableUiTestSupport.h"
-#include "app/views/seat/OpponentPlayerCardsNode.h"
-#include "app/configs/AlertIdConfig.h"
-#include "app/models/activity/ActivityManager.h"
 #include "app/views/home/HomeSideButtons.h"
 #include "app/views/pay/PayDialogsStartup.h"
+#include "app/views/seat/OpponentPlayerCardsNode.h"
 
 namespace mj::tableuitest {
 namespace {
@@ -39,9 +39,10 @@ class TableUiLayersTest : public TableUiTest {
   void TearDown() override {
     layer_.reset();
     root_.reset();
-    for (std::string_view path : {ManagerPath::kGameSingleManager, ManagerPath::kBagManager, ManagerPath::kActivityManager,
-                                  ManagerPath::kSeatPropsManager, ManagerPath::kRankmatchManager, ManagerPath::kRankManager,
-                                  ManagerPath::kPackageManager}) {
+    for (std::string_view path :
+         {ManagerPath::kGameSingleManager, ManagerPath::kBagManager, ManagerPath::kActivityManager,
+          ManagerPath::kSeatPropsManager, ManagerPath::kRankmatchManager, ManagerPath::kRankManager,
+          ManagerPath::kPackageManager}) {
       gMgr().clearManager(path);
     }
     TableUiTest::TearDown();
@@ -156,7 +157,8 @@ TEST_F(TableUiLayersTest, TheOnlineLayerPlacesItsBadgeAndPropsPanel) {
   // west seat's first meld lies.
   const eng::Rect box = badge->getBoundingBox();
   const auto apart = [](const eng::Rect& a, const eng::Rect& b) {
-    return a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() || a.getMaxY() <= b.getMinY() || b.getMaxY() <= a.getMinY();
+    return a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() || a.getMaxY() <= b.getMinY() ||
+           b.getMaxY() <= a.getMinY();
   };
   EXPECT_TRUE(apart(box, GameManagerPlayerLayer::getHeadNodeRect(kLeftIndex)));
   EXPECT_TRUE(apart(box, LeftPlayerCardsNode::getFirstMeldRect()))
@@ -177,7 +179,8 @@ TEST_F(TableUiLayersTest, TheCouponButtonComesWithATableCouponAndGoesWhenClaimed
   setOnlineSwitch(kConfigBagCouponOpen, true);
   auto layer = build<GameOnlineUiLayer>(catalogueRoom(20202), {kOwnUid, 2, 3, 4});
   auto& bag = gMgr().getBagManager();
-  bag.setCouponInfo(Value::map({{"id", 77}, {"couponTime", env_->deviceNow + 600}, {"showWayTypes", Value::list({1, 2})}}));
+  bag.setCouponInfo(
+      Value::map({{"id", 77}, {"couponTime", env_->deviceNow + 600}, {"showWayTypes", Value::list({1, 2})}}));
   layer->reloadCouponInfo();
   const auto button = layer->getCouponPackageNode();
   ASSERT_TRUE(button);
@@ -186,12 +189,14 @@ TEST_F(TableUiLayersTest, TheCouponButtonComesWithATableCouponAndGoesWhenClaimed
   EXPECT_EQ(button->getAnchorPoint(), (eng::Vec2{0, 0})) << "the place is the button's lower left corner";
   EXPECT_EQ(button->couponId, 77);
   // A coupon shown elsewhere only: the button goes.
-  bag.setCouponInfo(Value::map({{"id", 77}, {"couponTime", env_->deviceNow + 600}, {"showWayTypes", Value::list({1})}}));
+  bag.setCouponInfo(
+      Value::map({{"id", 77}, {"couponTime", env_->deviceNow + 600}, {"showWayTypes", Value::list({1})}}));
   layer->reloadCouponInfo();
   EXPECT_FALSE(layer->getCouponPackageNode());
   EXPECT_EQ(button->getParent(), nullptr);
   // Shown again, then claimed by a tap.
-  bag.setCouponInfo(Value::map({{"id", 78}, {"couponTime", env_->deviceNow + 600}, {"showWayTypes", Value::list({2})}}));
+  bag.setCouponInfo(
+      Value::map({{"id", 78}, {"couponTime", env_->deviceNow + 600}, {"showWayTypes", Value::list({2})}}));
   layer->reloadCouponInfo();
   ASSERT_TRUE(layer->getCouponPackageNode());
   tap(centreOf(*layer->getCouponPackageNode()));
@@ -210,7 +215,8 @@ TEST_F(TableUiLayersTest, ThePerPlayerSettlementCountsTheBuffGoldOnTheOwnHeadOnc
   layer->resetGameRoomData(manager_.getGameRoomData());
   const Value buffs = Value::list(
       {Value::map({{"id", 104}, {"status", 1}, {"value", 10}}),
-       Value::map({{"id", 102}, {"status", 1}, {"addItems", Value::list({Value::map({{"id", 101}, {"count", 3000}})})}}),
+       Value::map(
+           {{"id", 102}, {"status", 1}, {"addItems", Value::list({Value::map({{"id", 101}, {"count", 3000}})})}}),
        Value::map({{"id", 103}, {"status", 0}})});
   sendMsg(GameOnlineUiLayer::kResponseUserSettle,
           Value::map({{"code", 200}, {"data", Value::map({{"settle", Value::map({{"buffList", buffs}})}})}}));

@@ -15,9 +15,8 @@ namespace {
 
 TEST(RankmatchRemainTextTest, TheTimeLeftNeverReadsAWholeUnitAsZero) {
   const std::pair<std::int64_t, const char*> cases[] = {
-      {90000, "1天1时"}, {172800, "1天24时"}, {86400, "23时60分"}, {3600, "59分60秒"},
-      {120, "1分60秒"},  {60, "1分0秒"},      {0, "0秒"},        {-5, "0秒"},
-      {3661, "1时1分"},  {59, "59秒"},
+      {90000, "1天1时"}, {172800, "1天24时"}, {86400, "23时60分"}, {3600, "59分60秒"}, {120, "1分60秒"},
+      {60, "1分0秒"},    {0, "0秒"},          {-5, "0秒"},         {3661, "1时1分"},   {59, "59秒"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(rankmatchRemainText(seconds), text) << seconds;
 }

@@ -113,7 +113,8 @@ TEST_F(SeatPropsUseNodeTest, EachStatusShowsItsButtonOrItsLabel) {
     bool use, buy;
     std::string label;
   };
-  const Case cases[] = {{1, true, false, ""}, {2, false, true, ""}, {3, false, false, "贵族4可购买"}, {4, false, false, "生效中"}};
+  const Case cases[] = {
+      {1, true, false, ""}, {2, false, true, ""}, {3, false, false, "贵族4可购买"}, {4, false, false, "生效中"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
     SeatPropRow row;

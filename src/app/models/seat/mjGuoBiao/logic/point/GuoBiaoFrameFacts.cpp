@@ -33,10 +33,10 @@ constexpr std::array<std::uint8_t, 256> kPairBits = [] {
   for (int id = 0; id < 256; ++id) {
     const bool ordinal = tile::isOrdinal(id);
     const int n = tile::numOf(id);
-    t[static_cast<std::size_t>(id)] =
-        static_cast<std::uint8_t>(pairWind.place(tile::isWind(id)) | pairDragon.place(tile::isDragon(id)) |
-                                  pairTerminal.place(tile::isTerminal(id)) | pairOrdinal.place(ordinal) |
-                                  pairEven.place(ordinal && n % 2 == 0) | pair258.place(ordinal && (n == 2 || n == 5 || n == 8)));
+    t[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(
+        pairWind.place(tile::isWind(id)) | pairDragon.place(tile::isDragon(id)) |
+        pairTerminal.place(tile::isTerminal(id)) | pairOrdinal.place(ordinal) | pairEven.place(ordinal && n % 2 == 0) |
+        pair258.place(ordinal && (n == 2 || n == 5 || n == 8)));
   }
   return t;
 }();
@@ -75,9 +75,12 @@ FrameSummary summarise(const FrameFacts& f) {
   const auto put = [&words](int byte, unsigned value) {
     words[static_cast<std::size_t>(byte >> 3)] |= std::uint64_t{value & 0xffu} << (8 * (byte & 7));
   };
-  put(kMeldsKes, static_cast<std::uint8_t>(melds.f.place(static_cast<unsigned>(f.melds)) | kes.f.place(static_cast<unsigned>(f.kes))));
-  put(kChowsAnKes, static_cast<std::uint8_t>(chows.f.place(static_cast<unsigned>(f.chows)) | anKes.f.place(static_cast<unsigned>(f.anKes))));
-  put(kGangs, static_cast<std::uint8_t>(gangs.f.place(static_cast<unsigned>(f.gangs)) | anGangs.f.place(static_cast<unsigned>(f.anGangs))));
+  put(kMeldsKes, static_cast<std::uint8_t>(melds.f.place(static_cast<unsigned>(f.melds)) |
+                                           kes.f.place(static_cast<unsigned>(f.kes))));
+  put(kChowsAnKes, static_cast<std::uint8_t>(chows.f.place(static_cast<unsigned>(f.chows)) |
+                                             anKes.f.place(static_cast<unsigned>(f.anKes))));
+  put(kGangs, static_cast<std::uint8_t>(gangs.f.place(static_cast<unsigned>(f.gangs)) |
+                                        anGangs.f.place(static_cast<unsigned>(f.anGangs))));
   put(kExposedClaimed, static_cast<std::uint8_t>(exposedGangs.f.place(static_cast<unsigned>(f.gangs - f.anGangs)) |
                                                  claimed.f.place(static_cast<unsigned>(f.claimed))));
   // The pung classes are nibbles already, in the summary's order.
@@ -86,7 +89,8 @@ FrameSummary summarise(const FrameFacts& f) {
   put(kWindDragonKes, static_cast<std::uint8_t>(f.keClasses));
   put(kHonourTerminalKes, static_cast<std::uint8_t>(f.keClasses >> 8));
   constexpr std::uint64_t kDragons = tileSet({CardIdConfig::ZI_ZHONG, CardIdConfig::ZI_FA, CardIdConfig::ZI_BAI});
-  constexpr std::uint64_t kWinds = tileSet({CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI});
+  constexpr std::uint64_t kWinds =
+      tileSet({CardIdConfig::ZI_DONG, CardIdConfig::ZI_NAN, CardIdConfig::ZI_XI, CardIdConfig::ZI_BEI});
   put(kEvenKesSeven, static_cast<std::uint8_t>(evenKes.f.place(f.keClasses >> 16) |
                                                sevenDragons.place((f.sevenMeldTiles & kDragons) == kDragons) |
                                                sevenWinds.place((f.sevenMeldTiles & kWinds) == kWinds)));
@@ -94,9 +98,11 @@ FrameSummary summarise(const FrameFacts& f) {
   put(kWinLow, static_cast<std::uint8_t>(f.winFacts));
   put(kWinHigh, static_cast<std::uint8_t>(f.winFacts >> 8));
   put(kEveryLow, static_cast<std::uint8_t>(f.every));
-  put(kEveryHigh, static_cast<std::uint8_t>(((f.every >> 8) & 0x1fu) | someTerminal.place((f.some & meld_fact::kTerminal) != 0) |
-                                            someHonour.place((f.some & meld_fact::kHonour) != 0)));
-  put(kTypes, static_cast<std::uint8_t>(types.place(f.types()) | knittedStraight.place(f.d.getKnittedStraight() != nullptr)));
+  put(kEveryHigh,
+      static_cast<std::uint8_t>(((f.every >> 8) & 0x1fu) | someTerminal.place((f.some & meld_fact::kTerminal) != 0) |
+                                someHonour.place((f.some & meld_fact::kHonour) != 0)));
+  put(kTypes,
+      static_cast<std::uint8_t>(types.place(f.types()) | knittedStraight.place(f.d.getKnittedStraight() != nullptr)));
   // No sequence lies around a win tile that is not ordinal: its bits are 0, as are its waits.
   const unsigned n = static_cast<unsigned>(tile::numOf(f.d.getWinCardData()));
   const std::uint8_t waits = n < kWaitsAround.size() ? kWaitsAround[n][f.aroundWin.bits & 7u] : 0;
@@ -111,13 +117,15 @@ FrameSummary summarise(const FrameFacts& f) {
     if (f.kes >= 3) {
       shapes |= keRunInSuit.place(runInOneSuit(ke, 1, 1, 7));
       if (inEverySuit(f.keNums))
-        shapes |= keInThreeSuits.place(inThreeSuits(ke, 1, 9)) | keRunAcrossSuits.place(runAcrossSuits(f.keNums, 1, 1, 7));
+        shapes |=
+            keInThreeSuits.place(inThreeSuits(ke, 1, 9)) | keRunAcrossSuits.place(runAcrossSuits(f.keNums, 1, 1, 7));
     }
     put(kKeShapes, shapes);
   }
   if (f.chows >= 2) {
     const SuitLanes chow = lanesOf(f.chowNums);
-    unsigned shapes = chowInTwoSuits.place(inTwoSuits(chow, 2, 8)) | chowShortStraight.place(pairInOneSuit(chow, 3, 2, 5)) |
+    unsigned shapes = chowInTwoSuits.place(inTwoSuits(chow, 2, 8)) |
+                      chowShortStraight.place(pairInOneSuit(chow, 3, 2, 5)) |
                       chowTwoTerminal.place(pairInOneSuit(chow, 6, 2, 2));
     if (f.chows >= 3) {
       shapes |= chowStraightInSuit.place(runInOneSuit(chow, 3, 2, 2)) |
@@ -140,7 +148,8 @@ ChowsAroundWin chowsAround(const MjData& d, int t) {
   // k: no sequence is centred on number 0 or 10, so a win tile of number 1 has none below it and
   // one of 9 none above.
   const unsigned n = static_cast<unsigned>(tile::numOf(t));
-  const unsigned middles = static_cast<unsigned>(d.getGroupShunziNumbers().bySuit[static_cast<std::size_t>(tile::typeOf(t))]) << 1;
+  const unsigned middles =
+      static_cast<unsigned>(d.getGroupShunziNumbers().bySuit[static_cast<std::size_t>(tile::typeOf(t))]) << 1;
   static_assert(ChowsAroundWin::kBelow == 1 && ChowsAroundWin::kCentre == 2 && ChowsAroundWin::kAbove == 4);
   return {(middles >> (n - 1)) & 7u};
 }

@@ -50,7 +50,8 @@ inline SuitLanes lanesOf(const std::array<std::uint16_t, 4>& m) {
 }
 // The numbers (bits 0-8) in every suit's lane.
 constexpr std::uint64_t inEveryLane(unsigned numbers) {
-  return numbers | std::uint64_t{numbers} << SuitLanes::kLaneWidth | std::uint64_t{numbers} << 2 * SuitLanes::kLaneWidth;
+  return numbers | std::uint64_t{numbers} << SuitLanes::kLaneWidth |
+         std::uint64_t{numbers} << 2 * SuitLanes::kLaneWidth;
 }
 
 struct FrameFacts {

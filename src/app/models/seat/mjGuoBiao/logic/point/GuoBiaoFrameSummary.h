@@ -15,22 +15,22 @@ namespace mj::guobiao_point {
 
 // The bytes of the summary.
 namespace summary_byte {
-inline constexpr int kMeldsKes = 0;          // melds (low nibble), pungs and kongs (high)
-inline constexpr int kChowsAnKes = 1;        // sequences, concealed pungs and kongs
-inline constexpr int kGangs = 2;             // kongs, concealed kongs
-inline constexpr int kExposedClaimed = 3;    // exposed kongs, declared melds
-inline constexpr int kWindDragonKes = 4;     // pungs of winds, of dragons
-inline constexpr int kHonourTerminalKes = 5; // pungs of honours, of terminals or honours
-inline constexpr int kEvenKesSeven = 6;      // pungs of even numbers; seven pairs' honour flags
-inline constexpr int kPair = 7;              // what the pair's tile is
-inline constexpr int kWinLow = 8;            // the win's facts (packWinFacts), bits 0-7
-inline constexpr int kWinHigh = 9;           // and 8-15
-inline constexpr int kEveryLow = 10;         // meld facts every meld has, bits 0-7
-inline constexpr int kEveryHigh = 11;        // bits 8-12, and two facts some meld has
-inline constexpr int kTypes = 12;            // the melds' tile types; a knitted straight held
-inline constexpr int kKinds = 13;            // the melds' tile kinds; the wait around the win tile
-inline constexpr int kKeShapes = 14;         // how the pungs' numbers lie across the suits
-inline constexpr int kChowShapes = 15;       // how the sequences' numbers lie
+inline constexpr int kMeldsKes = 0;           // melds (low nibble), pungs and kongs (high)
+inline constexpr int kChowsAnKes = 1;         // sequences, concealed pungs and kongs
+inline constexpr int kGangs = 2;              // kongs, concealed kongs
+inline constexpr int kExposedClaimed = 3;     // exposed kongs, declared melds
+inline constexpr int kWindDragonKes = 4;      // pungs of winds, of dragons
+inline constexpr int kHonourTerminalKes = 5;  // pungs of honours, of terminals or honours
+inline constexpr int kEvenKesSeven = 6;       // pungs of even numbers; seven pairs' honour flags
+inline constexpr int kPair = 7;               // what the pair's tile is
+inline constexpr int kWinLow = 8;             // the win's facts (packWinFacts), bits 0-7
+inline constexpr int kWinHigh = 9;            // and 8-15
+inline constexpr int kEveryLow = 10;          // meld facts every meld has, bits 0-7
+inline constexpr int kEveryHigh = 11;         // bits 8-12, and two facts some meld has
+inline constexpr int kTypes = 12;             // the melds' tile types; a knitted straight held
+inline constexpr int kKinds = 13;             // the melds' tile kinds; the wait around the win tile
+inline constexpr int kKeShapes = 14;          // how the pungs' numbers lie across the suits
+inline constexpr int kChowShapes = 15;        // how the sequences' numbers lie
 inline constexpr int kCount = 16;
 }  // namespace summary_byte
 
@@ -73,10 +73,18 @@ constexpr ByteCondition fieldWhere(SummaryField f, Test test) {
 struct CountField {
   SummaryField f;
 };
-constexpr ByteCondition operator==(CountField c, unsigned n) { return fieldWhere(c.f, [n](unsigned v) { return v == n; }); }
-constexpr ByteCondition operator>=(CountField c, unsigned n) { return fieldWhere(c.f, [n](unsigned v) { return v >= n; }); }
-constexpr ByteCondition has(SummaryField flag) { return fieldWhere(flag, [](unsigned v) { return v != 0; }); }
-constexpr ByteCondition lacks(SummaryField flag) { return fieldWhere(flag, [](unsigned v) { return v == 0; }); }
+constexpr ByteCondition operator==(CountField c, unsigned n) {
+  return fieldWhere(c.f, [n](unsigned v) { return v == n; });
+}
+constexpr ByteCondition operator>=(CountField c, unsigned n) {
+  return fieldWhere(c.f, [n](unsigned v) { return v >= n; });
+}
+constexpr ByteCondition has(SummaryField flag) {
+  return fieldWhere(flag, [](unsigned v) { return v != 0; });
+}
+constexpr ByteCondition lacks(SummaryField flag) {
+  return fieldWhere(flag, [](unsigned v) { return v == 0; });
+}
 
 // A pattern's rule: every condition holds (at most four; unused ones have no byte).
 struct SummaryRule {
@@ -118,8 +126,9 @@ inline constexpr SummaryField pairWind{kPair, 0}, pairDragon{kPair, 1}, pairTerm
 // Every meld has (meld_fact bits 0-12), some meld has.
 inline constexpr SummaryField everyGreen{kEveryLow, 0}, everyHonour{kEveryLow, 2}, everyOutside{kEveryLow, 3},
     everySimple{kEveryLow, 4}, everyUpper{kEveryLow, 5}, everyMiddle{kEveryLow, 6}, everyLower{kEveryLow, 7};
-inline constexpr SummaryField everyUpperFour{kEveryHigh, 0}, everyLowerFour{kEveryHigh, 1}, everyReversible{kEveryHigh, 2},
-    everyFive{kEveryHigh, 3}, everyNotHonourType{kEveryHigh, 4}, someTerminal{kEveryHigh, 5}, someHonour{kEveryHigh, 6};
+inline constexpr SummaryField everyUpperFour{kEveryHigh, 0}, everyLowerFour{kEveryHigh, 1},
+    everyReversible{kEveryHigh, 2}, everyFive{kEveryHigh, 3}, everyNotHonourType{kEveryHigh, 4},
+    someTerminal{kEveryHigh, 5}, someHonour{kEveryHigh, 6};
 // The melds' representative tiles' types (bit t for type t) and kinds (meld_fact's kinds).
 inline constexpr SummaryField types{kTypes, 0, 6}, knittedStraight{kTypes, 6};
 inline constexpr SummaryField kinds{kKinds, 0, 6}, edgeWait{kKinds, 6}, closedWait{kKinds, 7};
@@ -134,9 +143,7 @@ inline constexpr SummaryField chowStraightInSuit{kChowShapes, 0}, chowShiftedInS
     chowStraightAcrossSuits{kChowShapes, 2}, chowInThreeSuits{kChowShapes, 3}, chowShiftedAcrossSuits{kChowShapes, 4},
     chowInTwoSuits{kChowShapes, 5}, chowShortStraight{kChowShapes, 6}, chowTwoTerminal{kChowShapes, 7};
 // The win's facts by their place in WinFacts.
-constexpr SummaryField winFact(std::size_t at) {
-  return {at < 8 ? kWinLow : kWinHigh, static_cast<int>(at % 8)};
-}
+constexpr SummaryField winFact(std::size_t at) { return {at < 8 ? kWinLow : kWinHigh, static_cast<int>(at % 8)}; }
 }  // namespace summary
 
 }  // namespace mj::guobiao_point

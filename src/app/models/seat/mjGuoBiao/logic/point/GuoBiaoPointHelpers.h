@@ -59,13 +59,17 @@ constexpr unsigned startsFrom(int from, int to) { return ((1u << to) - 1) & ~((1
 inline bool pairInOneSuit(SuitLanes m, int step, int from, int to) {
   return (m.bits & (m.bits >> step) & inEveryLane(startsFrom(from, to))) != 0;
 }
-inline bool pairInOneSuit(const SuitNums& m, int step, int from, int to) { return pairInOneSuit(lanesOf(m), step, from, to); }
+inline bool pairInOneSuit(const SuitNums& m, int step, int from, int to) {
+  return pairInOneSuit(lanesOf(m), step, from, to);
+}
 
 // In one suit, numbers n, n + step and n + 2 * step.
 inline bool runInOneSuit(SuitLanes m, int step, int from, int to) {
   return (m.bits & (m.bits >> step) & (m.bits >> 2 * step) & inEveryLane(startsFrom(from, to))) != 0;
 }
-inline bool runInOneSuit(const SuitNums& m, int step, int from, int to) { return runInOneSuit(lanesOf(m), step, from, to); }
+inline bool runInOneSuit(const SuitNums& m, int step, int from, int to) {
+  return runInOneSuit(lanesOf(m), step, from, to);
+}
 
 // Number n in all three suits: the first lane and the two moved onto it.
 inline bool inThreeSuits(SuitLanes m, int from, int to) {
@@ -131,10 +135,8 @@ struct ByRule {
 };
 template <typename T>
 constexpr const SummaryRule* ruleOf() {
-  if constexpr (requires { T::rule; })
-    return &T::rule;
-  else
-    return nullptr;
+  if constexpr (requires { T::rule; }) return &T::rule;
+  else return nullptr;
 }
 }  // namespace mj::guobiao_point
 
@@ -150,32 +152,32 @@ constexpr const SummaryRule* ruleOf() {
   t[id] = {#T, [](const MjData& d) { return T::test(FrameFacts(d)); }, ruleOf<T>()};
 // A test's answer is or-ed into its bit rather than branched on: which patterns a frame matches
 // follows no pattern, so a jump per test would often be guessed wrong.
-#define MJ_GUOBIAO_MATCH_PATTERN(id, T)                                                      \
-  if constexpr (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG)         \
+#define MJ_GUOBIAO_MATCH_PATTERN(id, T)                                             \
+  if constexpr (id != PointIdConfig::CHICKEN_HAND && id != PointIdConfig::CARD_HOG) \
     found.words[static_cast<std::size_t>(id >> 6)] |= std::uint64_t{T::test(f)} << (id & 63);
 // A list's patterns of one gate: the constant kGate in scope names it, so one expansion of the
 // list serves every gate. A pattern of a rule must say so: the match would not ask it.
-#define MJ_GUOBIAO_MATCH_GATED(id, T, G)                                                          \
+#define MJ_GUOBIAO_MATCH_GATED(id, T, G)                                                              \
   static_assert((gate::G == gate::kRule) == (ruleOf<T>() != nullptr), #T ": a rule's gate is kRule"); \
   if constexpr (gate::G == kGate) MJ_GUOBIAO_MATCH_PATTERN(id, T)
-#define MJ_GUOBIAO_MATCH_GATE(LIST, WHICH)      \
-  {                                             \
-    constexpr gate::Gate kGate = gate::WHICH;   \
-    LIST(MJ_GUOBIAO_MATCH_GATED)                \
+#define MJ_GUOBIAO_MATCH_GATE(LIST, WHICH)    \
+  {                                           \
+    constexpr gate::Gate kGate = gate::WHICH; \
+    LIST(MJ_GUOBIAO_MATCH_GATED)              \
   }
-#define MJ_GUOBIAO_DEFINE_HALF(Half, LIST)                                                     \
-  void register##Half(GuoBiaoPointClassTable& t) { LIST(MJ_GUOBIAO_REGISTER_PATTERN) }           \
-  void match##Half(const FrameFacts& f, PointIdSet& matched) {                                 \
-    PointIdSet found;                                                                          \
-    MJ_GUOBIAO_MATCH_GATE(LIST, kAny)                                                          \
-    if (f.melds == 7) MJ_GUOBIAO_MATCH_GATE(LIST, kSevenPairs)                                 \
-    if (f.kes >= 2) {                                                                          \
-      MJ_GUOBIAO_MATCH_GATE(LIST, kTwoKes)                                                     \
-      if (f.kes >= 3) MJ_GUOBIAO_MATCH_GATE(LIST, kThreeKes)                                   \
-    }                                                                                          \
-    if (f.chows >= 2) {                                                                        \
-      MJ_GUOBIAO_MATCH_GATE(LIST, kTwoChows)                                                   \
-      if (f.chows >= 3) MJ_GUOBIAO_MATCH_GATE(LIST, kThreeChows)                               \
-    }                                                                                          \
-    matched |= found;                                                                          \
+#define MJ_GUOBIAO_DEFINE_HALF(Half, LIST)                                             \
+  void register##Half(GuoBiaoPointClassTable& t) { LIST(MJ_GUOBIAO_REGISTER_PATTERN) } \
+  void match##Half(const FrameFacts& f, PointIdSet& matched) {                         \
+    PointIdSet found;                                                                  \
+    MJ_GUOBIAO_MATCH_GATE(LIST, kAny)                                                  \
+    if (f.melds == 7) MJ_GUOBIAO_MATCH_GATE(LIST, kSevenPairs)                         \
+    if (f.kes >= 2) {                                                                  \
+      MJ_GUOBIAO_MATCH_GATE(LIST, kTwoKes)                                             \
+      if (f.kes >= 3) MJ_GUOBIAO_MATCH_GATE(LIST, kThreeKes)                           \
+    }                                                                                  \
+    if (f.chows >= 2) {                                                                \
+      MJ_GUOBIAO_MATCH_GATE(LIST, kTwoChows)                                           \
+      if (f.chows >= 3) MJ_GUOBIAO_MATCH_GATE(LIST, kThreeChows)                       \
+    }                                                                                  \
+    matched |= found;                                                                  \
   }

@@ -28,7 +28,8 @@ bool climbingPairs(const FrameFacts& f, bool honours, int maxStart) {
   const auto melds = d.getAllPairData();
   if (melds.size() != 7 || !sevenInARow(f.sevenMeldTiles)) return false;
   const int first = melds[0].getCardId();
-  if (honours ? !tile::isHonor(first) || numOf(first) != 1 : !tile::isOrdinal(first) || numOf(first) > maxStart) return false;
+  if (honours ? !tile::isHonor(first) || numOf(first) != 1 : !tile::isOrdinal(first) || numOf(first) > maxStart)
+    return false;
   for (std::size_t i = 1; i < melds.size(); ++i) {
     const int prev = melds[i - 1].getCardId();
     const int id = melds[i].getCardId();
@@ -79,7 +80,9 @@ struct NineGate {
       std::array<TileCounts, 4> shapes{};
       for (int suit = 1; suit <= 3; ++suit)
         for (int id = 1; id <= kMaxTileId; ++id)
-          if (typeOf(id) == suit) shapes[static_cast<std::size_t>(suit)][static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(kShape[numOf(id) - 1]);
+          if (typeOf(id) == suit)
+            shapes[static_cast<std::size_t>(suit)][static_cast<std::size_t>(id)] =
+                static_cast<std::uint8_t>(kShape[numOf(id) - 1]);
       return shapes;
     }();
     const TileCounts& want = kShapes[static_cast<std::size_t>(typeOf(win))];
@@ -205,8 +208,8 @@ struct AllEvenKes : ByRule<AllEvenKes> {
 // The melds' representative tiles of one type only, and that type not the honours' (the
 // honour type holds exactly the honour tiles, so the first meld is then no honour either).
 struct FullFlush : ByRule<FullFlush> {
-  static constexpr SummaryRule rule =
-      allOf(melds >= 1, fieldWhere(types, [](unsigned t) { return t != 1u << CardIdConfig::kZiType && (t & (t - 1)) == 0; }));
+  static constexpr SummaryRule rule = allOf(
+      melds >= 1, fieldWhere(types, [](unsigned t) { return t != 1u << CardIdConfig::kZiType && (t & (t - 1)) == 0; }));
 };
 struct PureShiftedKes : ByRule<PureShiftedKes> {
   static constexpr SummaryRule rule = allOf(kes >= 3, has(keRunInSuit));
@@ -271,52 +274,52 @@ struct LowerFour : ByRule<LowerFour> {
 // The half's catalogue: (pattern id, class, gate), in id order. The class name is the
 // catalogue's name of the pattern; the scoring loop and the single lookups both read this one
 // list. The gate (gate:: in GuoBiaoPointHelpers.h) is a count the test itself requires.
-#define MJ_GUOBIAO_MAJOR_PATTERNS(X) \
-  X(SPECIAL_SEVEN_PAIRS, SpecialSevenPairs, kSevenPairs) \
-  X(BIG_FOUR_WINDS, BigFourWinds, kRule) \
-  X(BIG_THREE_DRAGONS, BigThreeDragons, kRule) \
-  X(ALL_GREEN, AllGreen, kRule) \
-  X(NINE_GATE, NineGate, kAny) \
-  X(FOUR_GANGS, FourGangs, kRule) \
-  X(SEVEN_SHIFTED_PAIRS, SevenShiftedPairs, kSevenPairs) \
-  X(THIRTEEN_ORPHANS, ThirteenOrphans, kRule) \
-  X(TIAN_HU, TianHu, kRule) \
-  X(DI_HU, DiHu, kRule) \
-  X(REN_HU, RenHu, kRule) \
-  X(ALL_TERMINALS, AllTerminals, kRule) \
-  X(LITTLE_FOUR_WINDS, LittleFourWinds, kRule) \
-  X(LITTLE_THREE_DRAGONS, LittleThreeDragons, kRule) \
-  X(ALL_HONORS, AllHonors, kRule) \
-  X(FOUR_ANKES, FourAnKe, kRule) \
-  X(PURE_TERMINAL_CHOWS, PureTerminalChows, kThreeChows) \
-  X(QUADRUPLE_CHOW, QuadrupleChow, kThreeChows) \
-  X(FOUR_PURE_SHIFTED_KES, FourPureShiftedKes, kThreeKes) \
-  X(THREE_DRAGONS_SEVEN_PAIRS, ThreeDragonsSevenPairs, kRule) \
-  X(FOUR_WINDS_SEVEN_PAIRS, FourWindsSevenPairs, kRule) \
-  X(FOUR_PURE_SHIFTED_CHOWS, FourPureShiftedChows, kThreeChows) \
-  X(THREE_GANGS, ThreeGangs, kRule) \
-  X(ALL_TERMINAL_AND_HONORS, AllTerminalAndHonors, kRule) \
-  X(TIAN_TING, TianTing, kRule) \
-  X(FOUR_HONORS_KES, FourHonorsKes, kRule) \
-  X(THREE_WINDS, ThreeWinds, kRule) \
-  X(PURE_TRIPLE_CHOW, PureTripleChow, kThreeChows) \
-  X(SEVEN_PAIRS, SevenPairs, kRule) \
+#define MJ_GUOBIAO_MAJOR_PATTERNS(X)                                     \
+  X(SPECIAL_SEVEN_PAIRS, SpecialSevenPairs, kSevenPairs)                 \
+  X(BIG_FOUR_WINDS, BigFourWinds, kRule)                                 \
+  X(BIG_THREE_DRAGONS, BigThreeDragons, kRule)                           \
+  X(ALL_GREEN, AllGreen, kRule)                                          \
+  X(NINE_GATE, NineGate, kAny)                                           \
+  X(FOUR_GANGS, FourGangs, kRule)                                        \
+  X(SEVEN_SHIFTED_PAIRS, SevenShiftedPairs, kSevenPairs)                 \
+  X(THIRTEEN_ORPHANS, ThirteenOrphans, kRule)                            \
+  X(TIAN_HU, TianHu, kRule)                                              \
+  X(DI_HU, DiHu, kRule)                                                  \
+  X(REN_HU, RenHu, kRule)                                                \
+  X(ALL_TERMINALS, AllTerminals, kRule)                                  \
+  X(LITTLE_FOUR_WINDS, LittleFourWinds, kRule)                           \
+  X(LITTLE_THREE_DRAGONS, LittleThreeDragons, kRule)                     \
+  X(ALL_HONORS, AllHonors, kRule)                                        \
+  X(FOUR_ANKES, FourAnKe, kRule)                                         \
+  X(PURE_TERMINAL_CHOWS, PureTerminalChows, kThreeChows)                 \
+  X(QUADRUPLE_CHOW, QuadrupleChow, kThreeChows)                          \
+  X(FOUR_PURE_SHIFTED_KES, FourPureShiftedKes, kThreeKes)                \
+  X(THREE_DRAGONS_SEVEN_PAIRS, ThreeDragonsSevenPairs, kRule)            \
+  X(FOUR_WINDS_SEVEN_PAIRS, FourWindsSevenPairs, kRule)                  \
+  X(FOUR_PURE_SHIFTED_CHOWS, FourPureShiftedChows, kThreeChows)          \
+  X(THREE_GANGS, ThreeGangs, kRule)                                      \
+  X(ALL_TERMINAL_AND_HONORS, AllTerminalAndHonors, kRule)                \
+  X(TIAN_TING, TianTing, kRule)                                          \
+  X(FOUR_HONORS_KES, FourHonorsKes, kRule)                               \
+  X(THREE_WINDS, ThreeWinds, kRule)                                      \
+  X(PURE_TRIPLE_CHOW, PureTripleChow, kThreeChows)                       \
+  X(SEVEN_PAIRS, SevenPairs, kRule)                                      \
   X(GREATER_HONORS_AND_KNITTED_CARD, GreaterHonorsAndKnittedCard, kRule) \
-  X(ALL_EVEN_KES, AllEvenKes, kRule) \
-  X(FULL_FLUSH, FullFlush, kRule) \
-  X(PURE_SHIFTED_KES, PureShiftedKes, kRule) \
-  X(UPPER_CARDS, UpperCards, kRule) \
-  X(MIDDLE_CARDS, MiddleCards, kRule) \
-  X(LOWER_CARDS, LowerCards, kRule) \
-  X(PURE_STRAIGHT, PureStraight, kRule) \
-  X(THREE_SUITED_TERMINAL_CHOWS, ThreeSuitedTerminalChows, kThreeChows) \
-  X(PURE_SHIFTED_CHOWS, PureShiftedChows, kRule) \
-  X(ALL_FIVES, AllFives, kRule) \
-  X(TRIPLE_KE, TripleKe, kRule) \
-  X(THREE_ANKES, ThreeAnKes, kRule) \
-  X(LESSER_HONORS_AND_KNITTED_CARD, LesserHonorsAndKnittedCard, kRule) \
-  X(KNITTED_STRAIGHT, KnittedStraight, kRule) \
-  X(UPPER_FOUR, UpperFour, kRule) \
+  X(ALL_EVEN_KES, AllEvenKes, kRule)                                     \
+  X(FULL_FLUSH, FullFlush, kRule)                                        \
+  X(PURE_SHIFTED_KES, PureShiftedKes, kRule)                             \
+  X(UPPER_CARDS, UpperCards, kRule)                                      \
+  X(MIDDLE_CARDS, MiddleCards, kRule)                                    \
+  X(LOWER_CARDS, LowerCards, kRule)                                      \
+  X(PURE_STRAIGHT, PureStraight, kRule)                                  \
+  X(THREE_SUITED_TERMINAL_CHOWS, ThreeSuitedTerminalChows, kThreeChows)  \
+  X(PURE_SHIFTED_CHOWS, PureShiftedChows, kRule)                         \
+  X(ALL_FIVES, AllFives, kRule)                                          \
+  X(TRIPLE_KE, TripleKe, kRule)                                          \
+  X(THREE_ANKES, ThreeAnKes, kRule)                                      \
+  X(LESSER_HONORS_AND_KNITTED_CARD, LesserHonorsAndKnittedCard, kRule)   \
+  X(KNITTED_STRAIGHT, KnittedStraight, kRule)                            \
+  X(UPPER_FOUR, UpperFour, kRule)                                        \
   X(LOWER_FOUR, LowerFour, kRule)
 
 }  // namespace

@@ -126,7 +126,9 @@ struct AllSimples : ByRule<AllSimples> {
 };
 struct PureDoubleChow {
   // As many places in the suit masks as sequences: all of them suited and no two alike.
-  static bool test(const FrameFacts& f) { return placesHeld(f.chowNums) < f.chows && anyRepeat(f.d.getAllShunziCardData()); }
+  static bool test(const FrameFacts& f) {
+    return placesHeld(f.chowNums) < f.chows && anyRepeat(f.d.getAllShunziCardData());
+  }
 };
 struct MixedDoubleChow : ByRule<MixedDoubleChow> {
   static constexpr SummaryRule rule = allOf(has(chowInTwoSuits));
@@ -192,52 +194,52 @@ struct Jiang258 : ByRule<Jiang258> {
 // The half's catalogue: (pattern id, class, gate), in id order. The class name is the
 // catalogue's name of the pattern; the scoring loop and the single lookups both read this one
 // list. The gate (gate:: in GuoBiaoPointHelpers.h) is a count the test itself requires.
-#define MJ_GUOBIAO_MINOR_PATTERNS(X) \
-  X(MIXED_STRAIGHT, MixedStraight, kRule) \
-  X(REVERSIBLE_CARDS, ReversibleCards, kRule) \
-  X(MIXED_TRIPLE_CHOW, MixedTripleChow, kRule) \
-  X(MIXED_SHIFTED_KES, MixedShiftedKes, kRule) \
-  X(CHICKEN_HAND, ChickenHand, kAny) \
-  X(SELF_DRAW_LAST_CARD, SelfDrawLastCard, kRule) \
-  X(LAST_CARD_CLAIM, LastCardClaim, kRule) \
+#define MJ_GUOBIAO_MINOR_PATTERNS(X)                          \
+  X(MIXED_STRAIGHT, MixedStraight, kRule)                     \
+  X(REVERSIBLE_CARDS, ReversibleCards, kRule)                 \
+  X(MIXED_TRIPLE_CHOW, MixedTripleChow, kRule)                \
+  X(MIXED_SHIFTED_KES, MixedShiftedKes, kRule)                \
+  X(CHICKEN_HAND, ChickenHand, kAny)                          \
+  X(SELF_DRAW_LAST_CARD, SelfDrawLastCard, kRule)             \
+  X(LAST_CARD_CLAIM, LastCardClaim, kRule)                    \
   X(OUT_WITH_REPLACEMENT_CARD, OutWithReplacementCard, kRule) \
-  X(ROBBING_GANGS, RobbingGangs, kRule) \
-  X(LITTLE_THREE_WINDS, LittleThreeWinds, kRule) \
-  X(ALL_KES, AllKes, kRule) \
-  X(HALF_FLUSH, HalfFlush, kRule) \
-  X(MIXED_SHIFTED_CHOWS, MixedShiftedChows, kRule) \
-  X(ALL_TYPES, AllTypes, kRule) \
-  X(MELDED_HAND, MeldedHand, kRule) \
-  X(TWO_ANGANGS, TwoAnGangs, kRule) \
-  X(TWO_DRAGON_KES, TwoDragonKes, kRule) \
-  X(OUTSIDE_HAND, OutsideHand, kRule) \
-  X(FULLY_CONCEALED, FullyConcealed, kRule) \
-  X(TWO_MINGGANGS, TwoMingGangs, kRule) \
-  X(LAST_CARD, LastCard, kRule) \
-  X(DRAGON_KE, DragonKe, kRule) \
-  X(PREVALENT_WIND, PrevalentWind, kAny) \
-  X(SEAT_WIND, SeatWind, kAny) \
-  X(CONCEALED_HAND, ConcealedHand, kRule) \
-  X(ALL_CHOWS, AllChows, kRule) \
-  X(CARD_HOG, CardHog, kAny) \
-  X(DOUBLE_KE, DoubleKe, kRule) \
-  X(TWO_ANKES, TwoAnKes, kRule) \
-  X(ANGANG, AnGang, kRule) \
-  X(ALL_SIMPLES, AllSimples, kRule) \
-  X(PURE_DOUBLE_CHOW, PureDoubleChow, kTwoChows) \
-  X(MIXED_DOUBLE_CHOW, MixedDoubleChow, kRule) \
-  X(SHORT_STRAIGHT, ShortStraight, kRule) \
-  X(TWO_TERMINAL_CHOWS, TwoTerminalChows, kRule) \
+  X(ROBBING_GANGS, RobbingGangs, kRule)                       \
+  X(LITTLE_THREE_WINDS, LittleThreeWinds, kRule)              \
+  X(ALL_KES, AllKes, kRule)                                   \
+  X(HALF_FLUSH, HalfFlush, kRule)                             \
+  X(MIXED_SHIFTED_CHOWS, MixedShiftedChows, kRule)            \
+  X(ALL_TYPES, AllTypes, kRule)                               \
+  X(MELDED_HAND, MeldedHand, kRule)                           \
+  X(TWO_ANGANGS, TwoAnGangs, kRule)                           \
+  X(TWO_DRAGON_KES, TwoDragonKes, kRule)                      \
+  X(OUTSIDE_HAND, OutsideHand, kRule)                         \
+  X(FULLY_CONCEALED, FullyConcealed, kRule)                   \
+  X(TWO_MINGGANGS, TwoMingGangs, kRule)                       \
+  X(LAST_CARD, LastCard, kRule)                               \
+  X(DRAGON_KE, DragonKe, kRule)                               \
+  X(PREVALENT_WIND, PrevalentWind, kAny)                      \
+  X(SEAT_WIND, SeatWind, kAny)                                \
+  X(CONCEALED_HAND, ConcealedHand, kRule)                     \
+  X(ALL_CHOWS, AllChows, kRule)                               \
+  X(CARD_HOG, CardHog, kAny)                                  \
+  X(DOUBLE_KE, DoubleKe, kRule)                               \
+  X(TWO_ANKES, TwoAnKes, kRule)                               \
+  X(ANGANG, AnGang, kRule)                                    \
+  X(ALL_SIMPLES, AllSimples, kRule)                           \
+  X(PURE_DOUBLE_CHOW, PureDoubleChow, kTwoChows)              \
+  X(MIXED_DOUBLE_CHOW, MixedDoubleChow, kRule)                \
+  X(SHORT_STRAIGHT, ShortStraight, kRule)                     \
+  X(TWO_TERMINAL_CHOWS, TwoTerminalChows, kRule)              \
   X(KE_OF_TERMINALS_OR_HONORS, KeOfTerminalsOrhHonors, kRule) \
-  X(MINGGANG, MingGang, kRule) \
-  X(ONE_VOIDED_SUIT, OneVoidedSuit, kRule) \
-  X(NO_HONORS, NoHonors, kRule) \
-  X(EDGE_WAIT, EdgeWait, kRule) \
-  X(CLOSED_WAIT, ClosedWait, kRule) \
-  X(SINGLE_WAIT, SingleWait, kAny) \
-  X(SELF_DRAW, SelfDraw, kRule) \
-  X(FLOWER_CARD, FlowerCard, kAny) \
-  X(DID_TING, DidTing, kRule) \
+  X(MINGGANG, MingGang, kRule)                                \
+  X(ONE_VOIDED_SUIT, OneVoidedSuit, kRule)                    \
+  X(NO_HONORS, NoHonors, kRule)                               \
+  X(EDGE_WAIT, EdgeWait, kRule)                               \
+  X(CLOSED_WAIT, ClosedWait, kRule)                           \
+  X(SINGLE_WAIT, SingleWait, kAny)                            \
+  X(SELF_DRAW, SelfDraw, kRule)                               \
+  X(FLOWER_CARD, FlowerCard, kAny)                            \
+  X(DID_TING, DidTing, kRule)                                 \
   X(JIANG258, Jiang258, kRule)
 
 }  // namespace
