@@ -22,8 +22,8 @@
 namespace mj {
 namespace {
 
-using testing::DriveNode;
 using testing::DriverSession;
+using testing::DriveNode;
 using testing::DriveTree;
 using testing::keepShot;
 using namespace testing::service;
@@ -100,17 +100,17 @@ bool cardOffersFirstGift(DriverSession& client, std::int64_t goodsId) {
 // From the home screen into the shop, its goods list scrolled until the middle of the goods' card
 // is on screen.
 void openShopAt(DriverSession& client, std::int64_t goodsId) {
-  ASSERT_TRUE(client.tapNamed("storeOnClicked")) << texts(client);
-  ASSERT_TRUE(client.until([&] { return client.scene() == "StoreScene"; }, 5)) << client.scene();
-  client.wait(1.5);  // the shelf slides in
+  ASSERT_TRUE(tapNamed(client, "storeOnClicked")) << texts(client);
+  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
+  settle(client, 1.5);  // the shelf slides in
   const std::string name = "goods_" + std::to_string(goodsId);
-  ASSERT_TRUE(client.until([&] { return client.findByName("goods_200").has_value(); }, 5)) << texts(client);
-  client.wait(1.5);
+  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("goods_200").has_value(); })) << texts(client);
+  settle(client, 1.5);
   for (int i = 0; i < 6; ++i) {
     const auto card = client.findByName(name);
     if (card && card->centreY() > 60 && card->centreY() < 560) break;
     ASSERT_TRUE(client.drag(700, 150, 700, 400, 0.5));
-    client.wait(1.0);
+    settle(client, 1.0);
   }
   const auto card = client.findByName(name);
   ASSERT_TRUE(card && card->centreY() > 60 && card->centreY() < 560) << "the card stays off the screen";
@@ -119,15 +119,15 @@ void openShopAt(DriverSession& client, std::int64_t goodsId) {
 // The card tapped, its offer taken, the real-name form passed by and the payment confirmed when
 // asked, up to the success dialog and its count rolls.
 void buyFromCard(DriverSession& client, std::int64_t goodsId) {
-  ASSERT_TRUE(client.tapNamed("goods_" + std::to_string(goodsId))) << texts(client);
+  ASSERT_TRUE(tapNamed(client, "goods_" + std::to_string(goodsId))) << texts(client);
   ASSERT_TRUE(payUpToTheSuccessDialog(client)) << texts(client);
-  client.wait(4.0);  // the gifts fly to the big count
+  settle(client, 4.0);  // the gifts fly to the big count
 }
 
 void closeSuccessDialog(DriverSession& client) {
-  ASSERT_TRUE(client.tapText("确   定") || client.tapText("确  定")) << texts(client);
-  ASSERT_TRUE(client.until([&] { return !client.findByType("PaySuccessAlertLayer"); }, 3)) << texts(client);
-  client.wait(1.0);
+  ASSERT_TRUE(tapButton(client, "确   定") || tapButton(client, "确  定")) << texts(client);
+  ASSERT_TRUE(within(client, 3, [&] { return !client.findByType("PaySuccessAlertLayer"); })) << texts(client);
+  settle(client, 1.0);
 }
 
 class FirstPurchaseDrive : public ::testing::Test {
@@ -154,10 +154,10 @@ TEST_F(FirstPurchaseDrive, TheGiftComesOnceAndIsNoLongerOfferedEvenInTheNextRun)
   EXPECT_EQ(gift->count, "25000");
   // The message tells the whole purchase: the goods and the gift that came with this order.
   EXPECT_TRUE(successDialogSays(client, "获得25000金币,首次购买额外赠送25000金币。")) << successDialogTexts(client);
-  EXPECT_TRUE(client.until([&] { return namedText(client, "bigCount") == "50000"; }, 3))
+  EXPECT_TRUE(within(client, 3, [&] { return namedText(client, "bigCount") == "50000"; }))
       << "the big count ends at the items and the gift: " << namedText(client, "bigCount");
   ASSERT_NO_FATAL_FAILURE(closeSuccessDialog(client));
-  EXPECT_TRUE(client.until([&] { return !cardOffersFirstGift(client, 202); }, 3)) << texts(client);
+  EXPECT_TRUE(within(client, 3, [&] { return !cardOffersFirstGift(client, 202); })) << texts(client);
   EXPECT_TRUE(cardOffersFirstGift(client, 203)) << "goods never bought keep their gift: " << texts(client);
   ASSERT_EQ(client.quit(), 0);
 
@@ -166,7 +166,7 @@ TEST_F(FirstPurchaseDrive, TheGiftComesOnceAndIsNoLongerOfferedEvenInTheNextRun)
   ASSERT_TRUE(untilHome(again)) << again.stderrText();
   clearDialogs(again);
   ASSERT_NO_FATAL_FAILURE(openShopAt(again, 202));
-  again.wait(1.0);
+  settle(again, 1.0);
   EXPECT_FALSE(cardOffersFirstGift(again, 202)) << texts(again);
   EXPECT_TRUE(cardOffersFirstGift(again, 203)) << texts(again);
 
@@ -183,7 +183,7 @@ TEST_F(FirstPurchaseDrive, TheGiftComesOnceAndIsNoLongerOfferedEvenInTheNextRun)
 struct SuccessCase {
   const char* name;
   std::int64_t goods;
-  const char* points;   // noble points: ten a yuan of the price
+  const char* points;  // noble points: ten a yuan of the price
   const char* vipGold;  // the gold a noble of the first bonus level (10%) would get more
 };
 
@@ -216,16 +216,13 @@ TEST_P(PurchaseSuccessDialog, TellsThePointsOfThePriceAndTheNoblesGoldBesideTheG
   EXPECT_EQ(noble->count, k.vipGold);
   // The gold's own picture (the icon server's), not the stand-in of a picture still missing:
   // without it the row reads as noble points.
-  ASSERT_TRUE(client.until(
-      [&] {
-        const auto shown = giftRows(client);
-        const GiftRow* now = rowFlagged(shown, "public_icon_pay_cwvip");
-        return now && now->icon && !now->icon->missing && now->icon->image &&
-               now->icon->image->find("icon_default") == std::string::npos;
-      },
-      5))
-      << (noble->icon && noble->icon->image ? *noble->icon->image : std::string("no picture"))
-      << (noble->icon && noble->icon->missing ? " (missing)" : "");
+  ASSERT_TRUE(within(client, 5, [&] {
+    const auto shown = giftRows(client);
+    const GiftRow* now = rowFlagged(shown, "public_icon_pay_cwvip");
+    return now && now->icon && !now->icon->missing && now->icon->image &&
+           now->icon->image->find("icon_default") == std::string::npos;
+  })) << (noble->icon && noble->icon->image ? *noble->icon->image : std::string("no picture"))
+     << (noble->icon && noble->icon->missing ? " (missing)" : "");
   const auto big = client.findByName("bigIcon");
   ASSERT_TRUE(big);
   std::optional<DriveNode> bigPicture;
@@ -243,9 +240,7 @@ TEST_P(PurchaseSuccessDialog, TellsThePointsOfThePriceAndTheNoblesGoldBesideTheG
 INSTANTIATE_TEST_SUITE_P(Goods, PurchaseSuccessDialog,
                          ::testing::Values(SuccessCase{"ThreeYuan", 200, "30", "300"},
                                            SuccessCase{"TwelveYuanFirstPurchase", 202, "120", "2500"}),
-                         [](const ::testing::TestParamInfo<SuccessCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<SuccessCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mj

@@ -51,7 +51,7 @@ struct Start {
 
 Start startAsAPlayer(DriverSession& client) {
   Start start;
-  EXPECT_TRUE(client.untilScene("HomeScene", 60)) << client.stderrText();
+  EXPECT_TRUE(testing::pacedScene(client, "HomeScene", 60)) << client.stderrText();
   EXPECT_EQ(client.scene(), "HomeScene") << "no table is taken up";
   // The loading curtain lifts, and the entry toast of a player not logged in has gone.
   client.wait(4);
