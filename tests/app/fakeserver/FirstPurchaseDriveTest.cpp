@@ -22,8 +22,8 @@
 namespace mj {
 namespace {
 
-using testing::DriverSession;
 using testing::DriveNode;
+using testing::DriverSession;
 using testing::DriveTree;
 using testing::keepShot;
 using namespace testing::service;
@@ -183,7 +183,7 @@ TEST_F(FirstPurchaseDrive, TheGiftComesOnceAndIsNoLongerOfferedEvenInTheNextRun)
 struct SuccessCase {
   const char* name;
   std::int64_t goods;
-  const char* points;  // noble points: ten a yuan of the price
+  const char* points;   // noble points: ten a yuan of the price
   const char* vipGold;  // the gold a noble of the first bonus level (10%) would get more
 };
 
@@ -216,13 +216,15 @@ TEST_P(PurchaseSuccessDialog, TellsThePointsOfThePriceAndTheNoblesGoldBesideTheG
   EXPECT_EQ(noble->count, k.vipGold);
   // The gold's own picture (the icon server's), not the stand-in of a picture still missing:
   // without it the row reads as noble points.
-  ASSERT_TRUE(within(client, 5, [&] {
-    const auto shown = giftRows(client);
-    const GiftRow* now = rowFlagged(shown, "public_icon_pay_cwvip");
-    return now && now->icon && !now->icon->missing && now->icon->image &&
-           now->icon->image->find("icon_default") == std::string::npos;
-  })) << (noble->icon && noble->icon->image ? *noble->icon->image : std::string("no picture"))
-     << (noble->icon && noble->icon->missing ? " (missing)" : "");
+  ASSERT_TRUE(within(client, 5,
+                     [&] {
+                       const auto shown = giftRows(client);
+                       const GiftRow* now = rowFlagged(shown, "public_icon_pay_cwvip");
+                       return now && now->icon && !now->icon->missing && now->icon->image &&
+                              now->icon->image->find("icon_default") == std::string::npos;
+                     }))
+      << (noble->icon && noble->icon->image ? *noble->icon->image : std::string("no picture"))
+      << (noble->icon && noble->icon->missing ? " (missing)" : "");
   const auto big = client.findByName("bigIcon");
   ASSERT_TRUE(big);
   std::optional<DriveNode> bigPicture;
@@ -240,7 +242,9 @@ TEST_P(PurchaseSuccessDialog, TellsThePointsOfThePriceAndTheNoblesGoldBesideTheG
 INSTANTIATE_TEST_SUITE_P(Goods, PurchaseSuccessDialog,
                          ::testing::Values(SuccessCase{"ThreeYuan", 200, "30", "300"},
                                            SuccessCase{"TwelveYuanFirstPurchase", 202, "120", "2500"}),
-                         [](const ::testing::TestParamInfo<SuccessCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SuccessCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace mj

@@ -24,11 +24,12 @@
 
 namespace mj::testing::service {
 
-// Left for the drives not moved to the probe yet (support/Probe.h): its waits on the client's
-// clock and its taps.
+// Left for the drives not moved to the probe yet (support/Probe.h). The service answers and
+// pushes by its own real clock (a table's delayed start, a purchase's delivery), which a wait on
+// the client's clock alone outruns: these waits pace with it (support/PeerWait.h).
 template <class Done>
-bool within(DriverSession& client, double seconds, Done done, double step = 0.25) {
-  return client.until(done, seconds, step);
+bool within(DriverSession& client, double seconds, Done done, double /*step*/ = 0.25) {
+  return untilPaced(client, done, seconds);
 }
 
 // The faced tiles of a seat's discards ("LeftOutCardsNode", ...), in that client's view.
@@ -52,7 +53,10 @@ inline std::size_t allDiscardsShown(DriverSession& client) {
   return n;
 }
 
-inline void settle(DriverSession& client, double seconds) { client.wait(seconds); }
+inline void settle(DriverSession& client, double seconds) {
+  untilPaced(
+      client, [] { return false; }, seconds);
+}
 
 inline std::string texts(DriverSession& client) {
   std::string all;
