@@ -178,15 +178,7 @@ TEST_P(CommerceSwitches, TheFirstRechargeDialogOffersTheCouponPackageWhileCoupon
     writePlayerStore(writable, [] { setValue(kRegisterVersion, "2.32.1"); });
   });
   ASSERT_NO_FATAL_FAILURE(atHome(client));
-  const DriveTree tree = client.tree();
-  const auto bar = tree.byType("GoldButtonNode");
-  ASSERT_TRUE(bar) << texts(client);
-  std::optional<DriveNode> plus;
-  for (const auto& n : tree.subtree(bar->id)) {
-    if (n.type == "RZButton") plus = n;
-  }
-  ASSERT_TRUE(plus);
-  ASSERT_TRUE(client.tap(*plus));
+  ASSERT_NO_FATAL_FAILURE(tapTheGoldBarsPlus(client));
   // With coupons off the engine offers the next row of the first-recharge table, one without
   // the red packet.
   ASSERT_TRUE(client.until([&] { return client.findByType("Package20AlertLayer").has_value(); }, 5)) << texts(client);

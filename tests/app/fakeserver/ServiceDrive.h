@@ -313,8 +313,8 @@ inline void signUpOnTheRankedPage(DriverSession& client) {
   ASSERT_TRUE(untilShows(client, "报名成功", 5)) << texts(client);
 }
 
-// The "+" of the profile bar's gold: the quick purchase of gold.
-inline void tapGoldPlus(DriverSession& client) {
+// A tap on the "+" of the profile bar's gold, whatever it opens.
+inline void tapTheGoldBarsPlus(DriverSession& client) {
   const DriveTree tree = client.tree();
   const auto bar = tree.byType("GoldButtonNode");
   ASSERT_TRUE(bar) << texts(client);
@@ -324,6 +324,11 @@ inline void tapGoldPlus(DriverSession& client) {
   }
   ASSERT_TRUE(plus);
   ASSERT_TRUE(client.tap(*plus));
+}
+
+// The "+" of the profile bar's gold: the quick purchase of gold.
+inline void tapGoldPlus(DriverSession& client) {
+  ASSERT_NO_FATAL_FAILURE(tapTheGoldBarsPlus(client));
   ASSERT_TRUE(untilShows(client, "快速充值", 5)) << texts(client);
 }
 
