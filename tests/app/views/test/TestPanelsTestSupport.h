@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../dialogs/DialogsTestSupport.h"
@@ -18,6 +19,7 @@
 #include "app/uikit/RZButton.h"
 #include "app/views/test/TestConfig.h"
 #include "app/views/test/TestEnterNode.h"
+#include "app/views/test/TestGameStateLayerBase.h"
 #include "app/views/test/TestLayerBase.h"
 #include "app/views/test/TestRootLayer.h"
 #include "engine/widgets/EditBox.h"
@@ -82,6 +84,32 @@ class DebugPanelTest : public dialogtest::DialogsTest {
   template <class T>
   std::shared_ptr<T> openPanel(const std::string& name = "面板") {
     return open<T>(Value::map({{"name", name}, {"viewName", T::kViewName}}));
+  }
+  // The panel the debug menu's row of that name opens, as a tap on that row does.
+  template <class T = TestLayerBase>
+  std::shared_ptr<T> openFromMenu(const std::string& name) {
+    for (const Value& row : flattenTestConfig(testConfig())) {
+      if (row["name"].isString() && row["name"].str() == name) return open<T>(row);
+    }
+    return nullptr;
+  }
+  // A key editor's line of `key`, its edit box and its switch; the keys it lists, in order.
+  static std::shared_ptr<eng::Node> lineOf(const std::shared_ptr<TestGameStateLayerBase>& editor,
+                                           std::string_view key) {
+    return named(editor->getGrid(), "key_" + std::string(key));
+  }
+  static std::shared_ptr<eng::EditBox> editOf(const std::shared_ptr<TestGameStateLayerBase>& editor,
+                                              std::string_view key) {
+    return named<eng::EditBox>(lineOf(editor, key), "keyEdit");
+  }
+  static std::shared_ptr<RZButton> switchOf(const std::shared_ptr<TestGameStateLayerBase>& editor,
+                                            std::string_view key) {
+    return named<RZButton>(lineOf(editor, key), "keySwitch");
+  }
+  static std::vector<std::string> keysOf(const std::shared_ptr<TestGameStateLayerBase>& editor) {
+    std::vector<std::string> keys;
+    for (const Value& row : editor->getConfigKeys().items()) keys.push_back(row["key"].str());
+    return keys;
   }
   // Runs the frames of `s` seconds at sixty frames a second.
   void seconds(double s) { frames(static_cast<int>(s / kFrameSeconds + 0.5)); }

@@ -24,13 +24,6 @@ namespace {
 
 class AiKPanelsTest : public DebugPanelTest {
  protected:
-  template <class T>
-  std::shared_ptr<T> openFromMenu(const std::string& name) {
-    for (const Value& row : flattenTestConfig(testConfig())) {
-      if (row["name"].isString() && row["name"].str() == name) return open<T>(row);
-    }
-    return nullptr;
-  }
   static AiKParamsManager& mgr() { return AiKParamsManager::getInstance(); }
 };
 

@@ -36,13 +36,6 @@ namespace {
 
 class DealPanelsTest : public DebugPanelTest {
  protected:
-  template <class T>
-  std::shared_ptr<T> openFromMenu(const std::string& name) {
-    for (const Value& row : flattenTestConfig(testConfig())) {
-      if (row["name"].isString() && row["name"].str() == name) return open<T>(row);
-    }
-    return nullptr;
-  }
   // The line of a key, scrolled into view.
   std::shared_ptr<eng::Node> lineOf(TestGameStateLayerBase& panel, std::string_view key) {
     const Value& rows = panel.getConfigKeys();

@@ -96,13 +96,6 @@ class DealSelfTestTest : public DebugPanelTest {
     setUserDataSavePath(previous_);
     DebugPanelTest::TearDown();
   }
-  template <class T>
-  std::shared_ptr<T> openFromMenu(const std::string& name) {
-    for (const Value& row : flattenTestConfig(testConfig())) {
-      if (row["name"].isString() && row["name"].str() == name) return open<T>(row);
-    }
-    return nullptr;
-  }
   void runOut(TestDealCardClientLayer& panel, int limit) {
     for (int i = 0; i < limit && panel.isTesting(); ++i) frames(1);
   }

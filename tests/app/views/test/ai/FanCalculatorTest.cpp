@@ -317,13 +317,6 @@ TEST(FanReport, TheLegendHasALinePerSuitAndOneForTheHonours) {
 
 class FanCalculatorPanelTest : public DebugPanelTest {
  protected:
-  template <class T>
-  std::shared_ptr<T> openFromMenu(const std::string& name) {
-    for (const Value& row : flattenTestConfig(testConfig())) {
-      if (row["name"].isString() && row["name"].str() == name) return open<T>(row);
-    }
-    return nullptr;
-  }
   std::string resultText(TestCalulatePointLayer& panel) {
     auto alert = panel.getResultAlert();
     return alert ? alert->getData().msg : std::string();

@@ -41,13 +41,6 @@ class CadencePanelsTest : public DebugPanelTest {
   static Value param(zn::ParamId id) {
     return engine().params().getParams(id, engine().k().getUserdata(), Value::map());
   }
-  template <class T>
-  std::shared_ptr<T> openFromMenu(const std::string& name) {
-    for (const Value& row : flattenTestConfig(testConfig())) {
-      if (row["name"].isString() && row["name"].str() == name) return open<T>(row);
-    }
-    return nullptr;
-  }
   static void type(const std::shared_ptr<TestInputNode>& input, const std::string& text) {
     ASSERT_NE(input, nullptr);
     ASSERT_NE(input->getInput(), nullptr);

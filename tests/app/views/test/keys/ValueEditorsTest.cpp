@@ -27,23 +27,6 @@ class ValueEditorsTest : public DebugPanelTest {
     eng::Director::instance().setDisplayStats(false);
     DebugPanelTest::TearDown();
   }
-  static std::shared_ptr<eng::Node> lineOf(const std::shared_ptr<TestGameStateLayerBase>& editor,
-                                           std::string_view key) {
-    return named(editor->getGrid(), "key_" + std::string(key));
-  }
-  static std::shared_ptr<eng::EditBox> editOf(const std::shared_ptr<TestGameStateLayerBase>& editor,
-                                              std::string_view key) {
-    return named<eng::EditBox>(lineOf(editor, key), "keyEdit");
-  }
-  static std::shared_ptr<RZButton> switchOf(const std::shared_ptr<TestGameStateLayerBase>& editor,
-                                            std::string_view key) {
-    return named<RZButton>(lineOf(editor, key), "keySwitch");
-  }
-  static std::vector<std::string> keysOf(const std::shared_ptr<TestGameStateLayerBase>& editor) {
-    std::vector<std::string> keys;
-    for (const Value& row : editor->getConfigKeys().items()) keys.push_back(row["key"].str());
-    return keys;
-  }
 };
 
 TEST_F(ValueEditorsTest, EveryLineOfTheThreeEditorsIsDrawnWithTheControlOfItsKind) {

@@ -43,13 +43,6 @@ class MiniGameCadencePanelsTest : public DebugPanelTest {
                      std::optional<std::int64_t> power = std::nullopt) {
     return engine().manager().getParamData(id, data, power);
   }
-  template <class T>
-  std::shared_ptr<T> openFromMenu(const std::string& name) {
-    for (const Value& row : flattenTestConfig(testConfig())) {
-      if (row["name"].isString() && row["name"].str() == name) return open<T>(row);
-    }
-    return nullptr;
-  }
   static void type(const std::shared_ptr<TestInputNode>& input, const std::string& text) {
     ASSERT_NE(input, nullptr);
     ASSERT_NE(input->getInput(), nullptr);

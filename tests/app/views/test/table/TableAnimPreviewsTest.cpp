@@ -31,13 +31,6 @@ constexpr double kFrame = 1.0 / 60.0;
 class TableAnimPreviewsTest : public DebugPanelTest {
  protected:
   void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
-  template <class T>
-  std::shared_ptr<T> openFromMenu(const std::string& name) {
-    for (const Value& row : flattenTestConfig(testConfig())) {
-      if (row["name"].isString() && row["name"].str() == name) return open<T>(row);
-    }
-    return nullptr;
-  }
 };
 
 std::vector<std::shared_ptr<eng::Node>> childrenNamed(const eng::Node& parent, const std::string& name) {
