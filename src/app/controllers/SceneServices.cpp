@@ -26,6 +26,7 @@
 #include "app/utils/NetworkManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/RZTime.h"
+#include "app/utils/SeamFill.h"
 #include "app/utils/Stores.h"
 #include "app/utils/bridge/AppMiddleMgr.h"
 #include "engine/files/FileUtils.h"
@@ -37,11 +38,6 @@ namespace {
 excel::AlertTable& alertTable() {
   static excel::AlertTable table = excel::AlertTable::load();
   return table;
-}
-
-template <class F>
-void fill(F& member, F fallback) {
-  if (!member) member = std::move(fallback);
 }
 
 }  // namespace
@@ -122,68 +118,68 @@ SceneServices& sceneServices() { return storage(); }
 
 void setSceneServices(SceneServices given) {
   SceneServices d = defaultSceneServices();
-  fill(given.bus, d.bus);
-  fill(given.serverSeconds, d.serverSeconds);
-  fill(given.deviceSeconds, d.deviceSeconds);
-  fill(given.isRelease, d.isRelease);
-  fill(given.isAndroid, d.isAndroid);
-  fill(given.onlineSwitch, d.onlineSwitch);
-  fill(given.appVersion, d.appVersion);
-  fill(given.resVersion, d.resVersion);
-  fill(given.onlineText, d.onlineText);
-  fill(given.playerUid, d.playerUid);
-  fill(given.enterScene, d.enterScene);
-  fill(given.enterSceneWithFade, d.enterSceneWithFade);
-  fill(given.checkIsSameDay, d.checkIsSameDay);
-  fill(given.playBackgroundMusic, d.playBackgroundMusic);
-  fill(given.audioFileSuffix, d.audioFileSuffix);
-  fill(given.reportSceneDuration, d.reportSceneDuration);
-  fill(given.autoShowUpdateAlert, d.autoShowUpdateAlert);
-  fill(given.checkUpdate, d.checkUpdate);
-  fill(given.loadAtlas, d.loadAtlas);
-  fill(given.unloadAtlas, d.unloadAtlas);
-  fill(given.fullPath, d.fullPath);
-  fill(given.playerProfile, d.playerProfile);
-  fill(given.isLogin, d.isLogin);
-  fill(given.isLogining, d.isLogining);
-  fill(given.loginAgain, d.loginAgain);
-  fill(given.autoLoginAgain, d.autoLoginAgain);
-  fill(given.initReconnect, d.initReconnect);
-  fill(given.closeConnect, d.closeConnect);
-  fill(given.setMaxReconnectCount, d.setMaxReconnectCount);
-  fill(given.getMaxReconnectCount, d.getMaxReconnectCount);
-  fill(given.getReconnectCount, d.getReconnectCount);
-  fill(given.networkStatus, d.networkStatus);
-  fill(given.platformLoginGateClosed, d.platformLoginGateClosed);
-  fill(given.lastLoginErrorText, d.lastLoginErrorText);
-  fill(given.alertData, d.alertData);
-  fill(given.toastData, d.toastData);
-  fill(given.gameParam, d.gameParam);
-  fill(given.reportNetworkError, d.reportNetworkError);
-  fill(given.reportGuideShowed, d.reportGuideShowed);
-  fill(given.reportRankmatchAlertClicked, d.reportRankmatchAlertClicked);
-  fill(given.isValidCurGuideStep, d.isValidCurGuideStep);
-  fill(given.isGuideMainLineFinished, d.isGuideMainLineFinished);
-  fill(given.saveGuideStepState, d.saveGuideStepState);
-  fill(given.tutorialGuideInfo, d.tutorialGuideInfo);
-  fill(given.marqueeSource, d.marqueeSource);
-  fill(given.addMarqueeInfo, d.addMarqueeInfo);
-  fill(given.requestMarqueeInfo, d.requestMarqueeInfo);
-  fill(given.shareScreen, d.shareScreen);
-  fill(given.rankmatchRuleText, d.rankmatchRuleText);
-  fill(given.hallExists, d.hallExists);
-  fill(given.quickEnterRoom, d.quickEnterRoom);
-  fill(given.singleHallIds, d.singleHallIds);
-  fill(given.openUrl, d.openUrl);
-  fill(given.miniGameExists, d.miniGameExists);
-  fill(given.setCurMiniGame, d.setCurMiniGame);
-  fill(given.showsHomeRankmatchButton, d.showsHomeRankmatchButton);
-  fill(given.rankmatchModelId, d.rankmatchModelId);
-  fill(given.requestSaleItem, d.requestSaleItem);
-  fill(given.requestSaleTimeItem, d.requestSaleTimeItem);
-  fill(given.oldLevel, d.oldLevel);
-  fill(given.newLevel, d.newLevel);
-  fill(given.didShowLevelUp, d.didShowLevelUp);
+  fillUnbound(given.bus, d.bus);
+  fillUnbound(given.serverSeconds, d.serverSeconds);
+  fillUnbound(given.deviceSeconds, d.deviceSeconds);
+  fillUnbound(given.isRelease, d.isRelease);
+  fillUnbound(given.isAndroid, d.isAndroid);
+  fillUnbound(given.onlineSwitch, d.onlineSwitch);
+  fillUnbound(given.appVersion, d.appVersion);
+  fillUnbound(given.resVersion, d.resVersion);
+  fillUnbound(given.onlineText, d.onlineText);
+  fillUnbound(given.playerUid, d.playerUid);
+  fillUnbound(given.enterScene, d.enterScene);
+  fillUnbound(given.enterSceneWithFade, d.enterSceneWithFade);
+  fillUnbound(given.checkIsSameDay, d.checkIsSameDay);
+  fillUnbound(given.playBackgroundMusic, d.playBackgroundMusic);
+  fillUnbound(given.audioFileSuffix, d.audioFileSuffix);
+  fillUnbound(given.reportSceneDuration, d.reportSceneDuration);
+  fillUnbound(given.autoShowUpdateAlert, d.autoShowUpdateAlert);
+  fillUnbound(given.checkUpdate, d.checkUpdate);
+  fillUnbound(given.loadAtlas, d.loadAtlas);
+  fillUnbound(given.unloadAtlas, d.unloadAtlas);
+  fillUnbound(given.fullPath, d.fullPath);
+  fillUnbound(given.playerProfile, d.playerProfile);
+  fillUnbound(given.isLogin, d.isLogin);
+  fillUnbound(given.isLogining, d.isLogining);
+  fillUnbound(given.loginAgain, d.loginAgain);
+  fillUnbound(given.autoLoginAgain, d.autoLoginAgain);
+  fillUnbound(given.initReconnect, d.initReconnect);
+  fillUnbound(given.closeConnect, d.closeConnect);
+  fillUnbound(given.setMaxReconnectCount, d.setMaxReconnectCount);
+  fillUnbound(given.getMaxReconnectCount, d.getMaxReconnectCount);
+  fillUnbound(given.getReconnectCount, d.getReconnectCount);
+  fillUnbound(given.networkStatus, d.networkStatus);
+  fillUnbound(given.platformLoginGateClosed, d.platformLoginGateClosed);
+  fillUnbound(given.lastLoginErrorText, d.lastLoginErrorText);
+  fillUnbound(given.alertData, d.alertData);
+  fillUnbound(given.toastData, d.toastData);
+  fillUnbound(given.gameParam, d.gameParam);
+  fillUnbound(given.reportNetworkError, d.reportNetworkError);
+  fillUnbound(given.reportGuideShowed, d.reportGuideShowed);
+  fillUnbound(given.reportRankmatchAlertClicked, d.reportRankmatchAlertClicked);
+  fillUnbound(given.isValidCurGuideStep, d.isValidCurGuideStep);
+  fillUnbound(given.isGuideMainLineFinished, d.isGuideMainLineFinished);
+  fillUnbound(given.saveGuideStepState, d.saveGuideStepState);
+  fillUnbound(given.tutorialGuideInfo, d.tutorialGuideInfo);
+  fillUnbound(given.marqueeSource, d.marqueeSource);
+  fillUnbound(given.addMarqueeInfo, d.addMarqueeInfo);
+  fillUnbound(given.requestMarqueeInfo, d.requestMarqueeInfo);
+  fillUnbound(given.shareScreen, d.shareScreen);
+  fillUnbound(given.rankmatchRuleText, d.rankmatchRuleText);
+  fillUnbound(given.hallExists, d.hallExists);
+  fillUnbound(given.quickEnterRoom, d.quickEnterRoom);
+  fillUnbound(given.singleHallIds, d.singleHallIds);
+  fillUnbound(given.openUrl, d.openUrl);
+  fillUnbound(given.miniGameExists, d.miniGameExists);
+  fillUnbound(given.setCurMiniGame, d.setCurMiniGame);
+  fillUnbound(given.showsHomeRankmatchButton, d.showsHomeRankmatchButton);
+  fillUnbound(given.rankmatchModelId, d.rankmatchModelId);
+  fillUnbound(given.requestSaleItem, d.requestSaleItem);
+  fillUnbound(given.requestSaleTimeItem, d.requestSaleTimeItem);
+  fillUnbound(given.oldLevel, d.oldLevel);
+  fillUnbound(given.newLevel, d.newLevel);
+  fillUnbound(given.didShowLevelUp, d.didShowLevelUp);
   storage() = std::move(given);
 }
 

@@ -12,6 +12,7 @@
 #include "app/utils/Log.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/RZTime.h"
+#include "app/utils/SeamFill.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
 
@@ -27,11 +28,6 @@ Value storedUid() {
 LiveOpsServices& current() {
   static LiveOpsServices services = defaultLiveOpsServices();
   return services;
-}
-
-template <class F>
-void fill(F& member, const F& fallback) {
-  if (!member) member = fallback;
 }
 
 }  // namespace
@@ -50,35 +46,35 @@ LiveOpsServices& liveOpsServices() { return current(); }
 
 void setLiveOpsServices(LiveOpsServices services) {
   const LiveOpsServices d = defaultLiveOpsServices();
-  fill(services.uid, d.uid);
-  fill(services.nickname, d.nickname);
-  fill(services.isLogin, d.isLogin);
-  fill(services.registerTime, d.registerTime);
-  fill(services.daysOfRegisterAfter, d.daysOfRegisterAfter);
-  fill(services.gold, d.gold);
-  fill(services.diamond, d.diamond);
-  fill(services.addBean, d.addBean);
-  fill(services.paramSwitch, d.paramSwitch);
-  fill(services.paramText, d.paramText);
-  fill(services.gameParam, d.gameParam);
-  fill(services.payTypeIds, d.payTypeIds);
-  fill(services.didConfirmedOrder, d.didConfirmedOrder);
-  fill(services.payCount, d.payCount);
-  fill(services.goodsWithId, d.goodsWithId);
-  fill(services.goodsConfig, d.goodsConfig);
-  fill(services.itemConfig, d.itemConfig);
-  fill(services.itemCount, d.itemCount);
-  fill(services.mergeData, d.mergeData);
-  fill(services.setRebateValue, d.setRebateValue);
-  fill(services.requestShopRebateGetInfo, d.requestShopRebateGetInfo);
-  fill(services.packageAlertData, d.packageAlertData);
-  fill(services.currentPackageData, d.currentPackageData);
-  fill(services.packageBuyItem, d.packageBuyItem);
-  fill(services.packageInfo, d.packageInfo);
-  fill(services.p18IsEffecting, d.p18IsEffecting);
-  fill(services.sign02022UnreadNum, d.sign02022UnreadNum);
-  fill(services.addSelfSeatGold, d.addSelfSeatGold);
-  fill(services.didRelief, d.didRelief);
+  fillUnbound(services.uid, d.uid);
+  fillUnbound(services.nickname, d.nickname);
+  fillUnbound(services.isLogin, d.isLogin);
+  fillUnbound(services.registerTime, d.registerTime);
+  fillUnbound(services.daysOfRegisterAfter, d.daysOfRegisterAfter);
+  fillUnbound(services.gold, d.gold);
+  fillUnbound(services.diamond, d.diamond);
+  fillUnbound(services.addBean, d.addBean);
+  fillUnbound(services.paramSwitch, d.paramSwitch);
+  fillUnbound(services.paramText, d.paramText);
+  fillUnbound(services.gameParam, d.gameParam);
+  fillUnbound(services.payTypeIds, d.payTypeIds);
+  fillUnbound(services.didConfirmedOrder, d.didConfirmedOrder);
+  fillUnbound(services.payCount, d.payCount);
+  fillUnbound(services.goodsWithId, d.goodsWithId);
+  fillUnbound(services.goodsConfig, d.goodsConfig);
+  fillUnbound(services.itemConfig, d.itemConfig);
+  fillUnbound(services.itemCount, d.itemCount);
+  fillUnbound(services.mergeData, d.mergeData);
+  fillUnbound(services.setRebateValue, d.setRebateValue);
+  fillUnbound(services.requestShopRebateGetInfo, d.requestShopRebateGetInfo);
+  fillUnbound(services.packageAlertData, d.packageAlertData);
+  fillUnbound(services.currentPackageData, d.currentPackageData);
+  fillUnbound(services.packageBuyItem, d.packageBuyItem);
+  fillUnbound(services.packageInfo, d.packageInfo);
+  fillUnbound(services.p18IsEffecting, d.p18IsEffecting);
+  fillUnbound(services.sign02022UnreadNum, d.sign02022UnreadNum);
+  fillUnbound(services.addSelfSeatGold, d.addSelfSeatGold);
+  fillUnbound(services.didRelief, d.didRelief);
   current() = std::move(services);
 }
 
