@@ -50,6 +50,23 @@ bool Probe::tapImage(std::string_view image) {
   return button && tap(*button);
 }
 
+bool Probe::tapOnceShown(const std::function<std::optional<DriveNode>()>& look, double seconds) {
+  std::optional<DriveNode> found;
+  return until([&] { return (found = look()).has_value(); }, seconds) && tap(*found);
+}
+
+bool Probe::tapTextOnceShown(std::string_view text, double seconds) {
+  // A tap that finds no button yet leaves the screen as it was, so it is tried on every step.
+  return until([&] { return tapText(text); }, seconds);
+}
+
+bool Probe::tapNamedInside(std::string_view type, std::string_view name) {
+  const DriveTree whole = tree();
+  const auto outer = whole.byType(type);
+  const auto node = outer ? namedInside(whole, *outer, name) : std::nullopt;
+  return node && tap(*node);
+}
+
 bool Probe::until(const std::function<bool()>& done, double seconds, double step) {
   for (double waited = 0; waited < seconds; waited += step) {
     if (done()) return true;
@@ -98,6 +115,27 @@ bool untilTogether(Probe& a, Probe& b, const std::function<bool()>& done, double
 std::optional<DriveNode> touchableAround(const DriveTree& tree, const DriveNode& node) {
   for (const DriveNode* up = &node; up; up = tree.nodeWithId(up->parent)) {
     if (up->touchable) return *up;
+  }
+  return std::nullopt;
+}
+
+std::optional<DriveNode> newestNamed(const DriveTree& tree, std::string_view name) {
+  for (auto it = tree.nodes().rbegin(); it != tree.nodes().rend(); ++it) {
+    if (it->name == name) return *it;
+  }
+  return std::nullopt;
+}
+
+std::optional<DriveNode> newestWithText(const DriveTree& tree, std::string_view text) {
+  for (auto it = tree.nodes().rbegin(); it != tree.nodes().rend(); ++it) {
+    if (it->text && *it->text == text) return *it;
+  }
+  return std::nullopt;
+}
+
+std::optional<DriveNode> namedInside(const DriveTree& tree, const DriveNode& outer, std::string_view name) {
+  for (const auto& node : tree.subtree(outer.id)) {
+    if (node.id != outer.id && node.name == name) return node;
   }
   return std::nullopt;
 }

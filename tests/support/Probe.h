@@ -64,6 +64,14 @@ class Probe {
   bool tapImage(std::string_view image);
   // The first visible node of that name (the driver names its buttons).
   bool tapNamed(std::string_view name);
+  // What `look` finds, tapped once it finds it within `seconds` of the client's clock (a button
+  // of a panel still opening); whether it was tapped.
+  bool tapOnceShown(const std::function<std::optional<DriveNode>()>& look, double seconds);
+  // The button tapText means, once it shows.
+  bool tapTextOnceShown(std::string_view text, double seconds);
+  // The node named `name` inside the first visible node of class `type`: a panel's own button
+  // where another panel or the screen below has one of the same name.
+  bool tapNamedInside(std::string_view type, std::string_view name);
 
   // ---- the client's clock
   // Frames of `step` seconds of the client's clock until `done` holds, for `seconds` of it at
@@ -89,6 +97,12 @@ bool untilTogether(Probe& a, Probe& b, const std::function<bool()>& done, double
 
 // The node that takes touches at `node`: it, or its nearest ancestor that does.
 std::optional<DriveNode> touchableAround(const DriveTree& tree, const DriveNode& node);
+// The newest node (drawn last, so on top) of that name or whole text: the one of a panel opened
+// over another that has the same.
+std::optional<DriveNode> newestNamed(const DriveTree& tree, std::string_view name);
+std::optional<DriveNode> newestWithText(const DriveTree& tree, std::string_view text);
+// The first node named `name` below `outer` (not `outer` itself).
+std::optional<DriveNode> namedInside(const DriveTree& tree, const DriveNode& outer, std::string_view name);
 // Every touchable node with the pictures and texts inside it, for a failure's message.
 std::string touchables(const DriveTree& tree);
 // Every text on the screen, for a failure's message.

@@ -1,37 +1,85 @@
 #pragma once
-// Steps of the drives through the debug menu in the real client: find the newest node of a name
-// or text (a panel opens above what was there), tap a row by its text, open a panel through the
-// menu and close it again, find a key editor's line, type into an edit box, reach the home
-// screen with its first-start dialogs closed, a loopback game service and a guest logged in on it.
+// How every drive through the debug menu in the real client begins, and the steps it takes there:
+// the client started with its debug entry (at a loopback game service, when the drive needs one),
+// the home screen reached with its first-start dialogs closed (and the guest logged in), a panel
+// opened by its path through the menu; then a key editor's line found, an edit box typed into,
+// the open panels closed. Taps and waits are the probe's (support/Probe.h).
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "../../road/RoadSteps.h"
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
+#include "support/PeerWait.h"
+#include "support/Probe.h"
 
 namespace mj::testing::debugdrive {
 
-// The newest node named `name` (the last in drawing order).
-inline std::optional<DriveNode> topNamed(const DriveTree& tree, std::string_view name) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->name == name) return *it;
+// How long a tap on a menu row or a panel's button takes to stand: the panel it opens has come
+// in, the toast it raises is up.
+inline constexpr double kTapLands = 0.4;
+
+// The client's arguments for a drive with the debug entry, at `service` when there is one.
+inline std::vector<std::string> debugArgs(const fakes::LoopbackGame* service = nullptr) {
+  std::vector<std::string> args = {"--skip-launch", "--debug-entry"};
+  if (service) {
+    args.push_back("--server");
+    args.push_back(service->address());
   }
-  return std::nullopt;
+  return args;
 }
 
-// The newest node whose text is `text`.
-inline std::optional<DriveNode> topText(const DriveTree& tree, std::string_view text) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->text && *it->text == text) return *it;
+// A loopback game service speaking the shipped messages; none when they do not load.
+inline std::unique_ptr<fakes::LoopbackGame> shippedService() {
+  auto schemas = MessageSchemas::loadShipped();
+  if (!schemas->schema()) return nullptr;
+  auto service = std::make_unique<fakes::LoopbackGame>(schemas->schema());
+  return service->ok() ? std::move(service) : nullptr;
+}
+
+// The home screen, with what a first start opens over it closed. With a `service`, once the
+// guest the client registers there has logged in and asked its game server for `asked` (the
+// account's own record unless the drive waits for something else the login asks for).
+inline bool reachHome(DriverSession& client, fakes::LoopbackGame* service = nullptr,
+                      const std::string& asked = "user_self_info") {
+  if (!service) {
+    if (!client.untilScene("HomeScene", 40)) return false;
+  } else {
+    // The login's answers come on the service's own time.
+    if (!untilPaced(
+            client, [&] { return client.scene() == "HomeScene"; }, 30))
+      return false;
+    if (!untilPaced(
+            client, [&] { return service->game().count(asked) >= 1; }, 20))
+      return false;
   }
-  return std::nullopt;
+  clearHomeDialogs(client);
+  return true;
+}
+
+// Opens a panel through the menu as a tester does: the "调试" button, then the path of rows from
+// the root menu down, every row but the last a submenu ("AI与发牌", "节奏", "节奏状态").
+inline bool openFromMenu(DriverSession& client, std::initializer_list<std::string_view> path) {
+  if (!client.tapTextOnceShown("调试", 3) || !client.wait(kTapLands)) return false;
+  std::size_t depth = 0;
+  for (const std::string_view row : path) {
+    const bool submenu = ++depth < path.size();
+    const std::string caption = submenu ? std::string(row) + " 》" : std::string(row);
+    if (!client.tapTextOnceShown(caption, 3) || !client.wait(kTapLands)) return false;
+  }
+  return true;
+}
+
+// The node named `name` inside the newest node named `within` (a panel's own field).
+inline std::optional<DriveNode> namedIn(const DriveTree& tree, std::string_view within, std::string_view name) {
+  const auto outer = newestNamed(tree, within);
+  return outer ? namedInside(tree, *outer, name) : std::nullopt;
 }
 
 // The first node whose text starts with `start`.
@@ -40,27 +88,6 @@ inline std::optional<DriveNode> textStarting(const DriveTree& tree, std::string_
     if (node.text && node.text->rfind(start, 0) == 0) return node;
   }
   return std::nullopt;
-}
-
-// The node named `name` inside the newest node named `within`.
-inline std::optional<DriveNode> namedIn(const DriveTree& tree, std::string_view within, std::string_view name) {
-  const auto outer = topNamed(tree, within);
-  if (!outer) return std::nullopt;
-  for (const auto& node : tree.subtree(outer->id)) {
-    if (node.name == name) return node;
-  }
-  return std::nullopt;
-}
-
-// Taps the newest node showing `text` once it is there (3 s at most), then lets the tap land.
-inline bool tapText(DriverSession& client, std::string_view text) {
-  std::optional<DriveNode> node;
-  if (!paced(
-          client, [&] { return (node = topText(client.tree(), text)).has_value(); }, 3))
-    return false;
-  const bool ok = client.tap(*node);
-  client.wait(0.4);
-  return ok;
 }
 
 // Taps the box, clears what it holds, types `text` and ends the edit with the enter key.
@@ -73,19 +100,13 @@ inline bool typeInto(DriverSession& client, const std::optional<DriveNode>& box,
   return ok;
 }
 
-// Opens a panel of a submenu of the root menu as a tester does: the "调试" button, the submenu's
-// row, the panel's row.
-inline bool openFromMenu(DriverSession& client, std::string_view submenu, std::string_view row) {
-  return tapText(client, "调试") && tapText(client, std::string(submenu) + " 》") && tapText(client, row);
-}
-
-// Closes every open panel and menu by its "关闭" button, the newest first.
+// Closes every open panel and menu by its "关闭" button, the newest first (the one on top takes
+// the touch); a close that does not close ends the attempt.
 inline void closeAll(DriverSession& client) {
   for (int i = 0; i < 8; ++i) {
-    const auto close = topNamed(client.tree(), "testClose");
-    if (!close) return;
-    client.tap(*close);
-    client.wait(0.4);
+    const auto close = newestNamed(client.tree(), "testClose");
+    if (!close || !client.tap(*close)) return;
+    client.wait(kTapLands);
   }
 }
 
@@ -105,32 +126,6 @@ inline std::optional<DriveNode> lineControl(DriverSession& client, const std::st
     client.wait(0.6);
   }
   return std::nullopt;
-}
-
-// The home screen, with what a first start opens over it closed.
-inline bool reachHome(DriverSession& client) {
-  if (!client.untilScene("HomeScene", 40)) return false;
-  clearHomeDialogs(client);
-  return true;
-}
-
-// A loopback game service speaking the shipped messages; none when they do not load.
-inline std::unique_ptr<fakes::LoopbackGame> shippedService() {
-  auto schemas = MessageSchemas::loadShipped();
-  if (!schemas->schema()) return nullptr;
-  auto service = std::make_unique<fakes::LoopbackGame>(schemas->schema());
-  return service->ok() ? std::move(service) : nullptr;
-}
-
-// The home screen once the guest the client registers on `server` has logged in on its game
-// server, with what a first start opens over it closed.
-inline bool loggedInHome(DriverSession& client, fakes::LoopbackGame& server) {
-  if (!pacedScene(client, "HomeScene", 30)) return false;
-  if (!paced(
-          client, [&] { return server.game().count("user_self_info") >= 1; }, 20))
-    return false;
-  clearHomeDialogs(client);
-  return true;
 }
 
 }  // namespace mj::testing::debugdrive

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "../../road/RoadSteps.h"
 #include "DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "app/network/MessageSchemas.h"
@@ -23,57 +22,7 @@ namespace {
 using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
-
-using testing::debugdrive::loggedInHome;
-using testing::debugdrive::namedIn;
-using testing::debugdrive::shippedService;
-using testing::debugdrive::topNamed;
-using testing::debugdrive::topText;
-
-class Tester {
- public:
-  explicit Tester(DriverSession& client) : client_(client) {}
-  bool tapText(std::string_view text) {
-    std::optional<DriveNode> node;
-    if (!testing::paced(
-            client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3))
-      return false;
-    const bool ok = client_.tap(*node);
-    testing::paced(
-        client_, [] { return false; }, 0.3);
-    return ok;
-  }
-  bool tapNamed(std::string_view name) {
-    auto node = topNamed(client_.tree(), name);
-    if (!node) return false;
-    const bool ok = client_.tap(*node);
-    testing::paced(
-        client_, [] { return false; }, 0.3);
-    return ok;
-  }
-  // Taps the edit box, deletes what it shows and types the text.
-  bool type(std::optional<DriveNode> box, const std::string& text, int erase = 40) {
-    if (!box || !client_.tap(*box)) return false;
-    for (int i = 0; i < erase; ++i) client_.key("backspace");
-    const bool ok = text.empty() || client_.text(text);
-    client_.key("enter");
-    return ok;
-  }
-  bool toastShown(std::string_view text, double seconds = 3) {
-    return testing::paced(
-        client_, [&] { return topText(client_.tree(), text).has_value(); }, seconds);
-  }
-  // Opens a panel of a submenu of the root menu.
-  bool open(std::string_view submenu, std::string_view panel) {
-    return tapText("调试") && tapText(std::string(submenu) + " 》") && tapText(panel);
-  }
-  void closeAll() {
-    while (topNamed(client_.tree(), "testClose")) tapNamed("testClose");
-  }
-
- private:
-  DriverSession& client_;
-};
+using namespace testing::debugdrive;
 
 std::size_t posts(fakes::FakeHttpServer& http, const std::string& name) {
   std::size_t n = 0;
@@ -109,22 +58,22 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
     return Value::map({{"code", 200}, {"binds", binds}});
   });
 
-  DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
-  ASSERT_TRUE(loggedInHome(client, server)) << client.stderrText();
-  Tester t(client);
+  DriverSession client(debugArgs(&server));
+  ASSERT_TRUE(reachHome(client, &server)) << client.stderrText();
 
   // ---- time offset: the system time confirmed is sent, and the clock follows the answer.
-  ASSERT_TRUE(t.open("服务器与账号", "修改时间"));
-  ASSERT_TRUE(t.tapNamed("timeConfirm0"));
-  ASSERT_TRUE(testing::paced(
+  ASSERT_TRUE(openFromMenu(client, {"服务器与账号", "修改时间"}));
+  ASSERT_TRUE(client.tapNamed("timeConfirm0"));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return server.game().count("package_test_system_time") >= 1; }, 5));
   const Value sent = lastOf(server.game(), "package_test_system_time");
   EXPECT_EQ(sent["reset"], Value(1));
   EXPECT_EQ(sent["uid"], Value(server.lastUid()));
   EXPECT_NEAR(static_cast<double>(sent["time"].asInt()), static_cast<double>(std::time(nullptr)), 120.0);
-  EXPECT_TRUE(t.toastShown("服务器修改成功"));
-  t.closeAll();
-  ASSERT_TRUE(t.open("服务器与账号", "修改时间"));
+  EXPECT_TRUE(client.untilTextShown("服务器修改成功", 3));
+  closeAll(client);
+  ASSERT_TRUE(openFromMenu(client, {"服务器与账号", "修改时间"}));
   {
     // Opened again, the system time field reads the moved clock.
     char day[16];
@@ -136,71 +85,79 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
     EXPECT_EQ(field->text->substr(0, 10), day);
   }
   // An exit time a day ahead of the clock is refused, without a message to the server.
-  ASSERT_TRUE(t.tapNamed("timeStep1+1天"));
-  ASSERT_TRUE(t.tapNamed("timeStep1+1天"));
-  ASSERT_TRUE(t.tapNamed("timeStep1+1天"));
-  ASSERT_TRUE(t.tapNamed("timeConfirm1"));
-  EXPECT_TRUE(t.toastShown("退出时间不能大于系统时间！"));
+  ASSERT_TRUE(client.tapNamed("timeStep1+1天"));
+  client.wait(kTapLands);
+  ASSERT_TRUE(client.tapNamed("timeStep1+1天"));
+  client.wait(kTapLands);
+  ASSERT_TRUE(client.tapNamed("timeStep1+1天"));
+  client.wait(kTapLands);
+  ASSERT_TRUE(client.tapNamed("timeConfirm1"));
+  client.wait(kTapLands);
+  EXPECT_TRUE(client.untilTextShown("退出时间不能大于系统时间！", 3));
   EXPECT_EQ(server.game().count("package_test_system_time"), 1u);
-  t.closeAll();
+  closeAll(client);
 
   // ---- items: the grant of the typed item and count goes to the server, its code is toasted.
-  ASSERT_TRUE(t.open("服务器与账号", "增减物品"));
-  ASSERT_TRUE(t.type(namedIn(client.tree(), "itemCount", "input"), "777"));
-  ASSERT_TRUE(t.tapText("确 定"));
-  ASSERT_TRUE(testing::paced(
+  ASSERT_TRUE(openFromMenu(client, {"服务器与账号", "增减物品"}));
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "itemCount", "input"), "777"));
+  ASSERT_TRUE(client.tapTextOnceShown("确 定", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return server.game().count("backpack_add_items") >= 1; }, 5));
   const Value grant = lastOf(server.game(), "backpack_add_items");
   ASSERT_TRUE(grant["items"].isList());
   ASSERT_EQ(grant["items"].size(), 1u);
   EXPECT_EQ(grant["items"][0]["id"], Value(101));
   EXPECT_EQ(grant["items"][0]["count"], Value(777));
-  EXPECT_TRUE(t.toastShown("增减物品 Code=200"));
+  EXPECT_TRUE(client.untilTextShown("增减物品 Code=200", 3));
   // A count of 0 sends nothing.
-  ASSERT_TRUE(t.type(namedIn(client.tree(), "itemCount", "input"), "0"));
-  ASSERT_TRUE(t.tapText("确 定"));
-  testing::paced(
-      client, [] { return false; }, 0.5);
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "itemCount", "input"), "0"));
+  ASSERT_TRUE(client.tapTextOnceShown("确 定", 3));
+  client.wait(kTapLands);
+  client.wait(0.5);
   EXPECT_EQ(server.game().count("backpack_add_items"), 1u);
-  t.closeAll();
+  closeAll(client);
 
   // ---- ranked-match robots: the inputs are checked in order, then the binding is sent.
-  ASSERT_TRUE(t.open("服务器与账号", "排位赛机器人"));
-  ASSERT_TRUE(t.type(namedIn(client.tree(), "robotCity", "input"), ""));
-  ASSERT_TRUE(t.tapText("确认绑定"));
-  EXPECT_TRUE(t.toastShown("场次ID不能为空"));
-  ASSERT_TRUE(t.type(namedIn(client.tree(), "robotRound", "input"), "305"));
-  ASSERT_TRUE(t.tapText("确认绑定"));
-  EXPECT_TRUE(t.toastShown("城市不能为空"));
-  ASSERT_TRUE(t.type(namedIn(client.tree(), "robotCity", "input"), "成都"));
-  ASSERT_TRUE(t.type(namedIn(client.tree(), "robotRank", "input"), "3"));
-  ASSERT_TRUE(t.tapText("确认绑定"));
-  ASSERT_TRUE(testing::paced(
+  ASSERT_TRUE(openFromMenu(client, {"服务器与账号", "排位赛机器人"}));
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "robotCity", "input"), ""));
+  ASSERT_TRUE(client.tapTextOnceShown("确认绑定", 3));
+  client.wait(kTapLands);
+  EXPECT_TRUE(client.untilTextShown("场次ID不能为空", 3));
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "robotRound", "input"), "305"));
+  ASSERT_TRUE(client.tapTextOnceShown("确认绑定", 3));
+  client.wait(kTapLands);
+  EXPECT_TRUE(client.untilTextShown("城市不能为空", 3));
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "robotCity", "input"), "成都"));
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "robotRank", "input"), "3"));
+  ASSERT_TRUE(client.tapTextOnceShown("确认绑定", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return server.game().count("rankmatch_bind_robot") >= 1; }, 5));
   const Value bind = lastOf(server.game(), "rankmatch_bind_robot");
   EXPECT_EQ(bind["roundId"], Value("305"));
   EXPECT_EQ(bind["city"], Value("成都"));
   EXPECT_EQ(bind["rank"], Value("3"));
-  EXPECT_TRUE(t.toastShown("绑定成功，请获取绑定去查看"));
+  EXPECT_TRUE(client.untilTextShown("绑定成功，请获取绑定去查看", 3));
   // The binding list above the panel: twelve rows, the last reached by scrolling.
-  ASSERT_TRUE(t.tapText("获取绑定"));
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return topNamed(client.tree(), "bindList").has_value(); }, 5));
+  ASSERT_TRUE(client.tapTextOnceShown("获取绑定", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
+      client, [&] { return newestNamed(client.tree(), "bindList").has_value(); }, 5));
   const DriveTree listed = client.tree();
   std::size_t rows = 0;
   for (const auto& node : listed.nodes()) rows += node.name == "bindRow" ? 1 : 0;
   EXPECT_EQ(rows, 12u);
-  auto list = topNamed(listed, "bindList");
+  auto list = newestNamed(listed, "bindList");
   ASSERT_TRUE(list);
   EXPECT_NEAR(list->height, 540.0f, 1.0f) << "nine rows of 60 in view";
   const std::string lastRow = "场次ID = 112    排名 = 12    机器人UID = 9012";
-  auto last = topText(listed, lastRow);
+  auto last = newestWithText(listed, lastRow);
   ASSERT_TRUE(last);
   EXPECT_LT(last->centreY(), list->y) << "the last rows lie below the view until it scrolls";
   ASSERT_TRUE(client.drag(list->centreX(), list->y + 60, list->centreX(), list->y + list->height - 20, 0.5));
-  testing::paced(
-      client, [] { return false; }, 1.0);
-  last = topText(client.tree(), lastRow);
+  client.wait(1.0);
+  last = newestWithText(client.tree(), lastRow);
   ASSERT_TRUE(last);
   EXPECT_GT(last->centreY(), list->y) << "scrolled into the view";
   EXPECT_LT(last->centreY(), list->y + list->height);
@@ -213,49 +170,48 @@ TEST(DebugPanelsDrive, ASwitchToACustomServerRegistersOnTheNewLoginServer) {
   fakes::LoopbackGame first(schemas->schema());
   fakes::LoopbackGame second(schemas->schema());
   ASSERT_TRUE(first.ok() && second.ok());
-  DriverSession client({"--skip-launch", "--debug-entry", "--server", first.address()});
-  ASSERT_TRUE(loggedInHome(client, first)) << client.stderrText();
-  Tester t(client);
-  ASSERT_TRUE(t.open("服务器与账号", "切换服务器"));
+  DriverSession client(debugArgs(&first));
+  ASSERT_TRUE(reachHome(client, &first)) << client.stderrText();
+  ASSERT_TRUE(openFromMenu(client, {"服务器与账号", "切换服务器"}));
   // The build's servers are the first service: preset 1 shows, read-only.
   auto login = namedIn(client.tree(), "slot1", "input");
   ASSERT_TRUE(login && login->text);
   EXPECT_EQ(*login->text, first.address());
   // The custom preset starts as the build's servers: pressing it applies those and registers a
   // fresh account there. Its login and log servers typed, it is applied by pressing it again.
-  ASSERT_TRUE(t.tapNamed("preset5"));
-  ASSERT_TRUE(testing::paced(
+  ASSERT_TRUE(client.tapNamed("preset5"));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return posts(first.http(), "usr_register") >= 2; }, 10));
   const std::size_t firstRegisters = posts(first.http(), "usr_register");
-  ASSERT_TRUE(t.type(namedIn(client.tree(), "slot1", "input"), second.address()));
-  ASSERT_TRUE(t.type(namedIn(client.tree(), "slot2", "input"), second.address()));
-  ASSERT_TRUE(t.tapNamed("preset5"));
-  ASSERT_TRUE(testing::paced(
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "slot1", "input"), second.address()));
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "slot2", "input"), second.address()));
+  ASSERT_TRUE(client.tapNamed("preset5"));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return posts(second.http(), "usr_register") >= 1; }, 15))
       << "the stored account is gone and a registration goes to the new login server";
   EXPECT_EQ(posts(first.http(), "usr_register"), firstRegisters);
-  EXPECT_TRUE(topText(client.tree(), "正在切入127.0.0.1:" + std::to_string(second.httpPort())) ||
-              testing::paced(
+  EXPECT_TRUE(newestWithText(client.tree(), "正在切入127.0.0.1:" + std::to_string(second.httpPort())) ||
+              testing::untilPaced(
                   client,
                   [&] {
-                    const auto info = topNamed(client.tree(), "serverInfo");
+                    const auto info = newestNamed(client.tree(), "serverInfo");
                     return info && info->text && info->text->find(second.address()) != std::string::npos;
                   },
                   10));
   // The new account logs in on the second service's game server.
-  EXPECT_TRUE(testing::paced(
+  EXPECT_TRUE(testing::untilPaced(
       client, [&] { return second.game().count("user_self_info") >= 1; }, 20));
 }
 
 // Before any login the store holds no socket address: the server switch shows it as absent.
 TEST(DebugPanelsDrive, TheServerSwitchShowsAnAbsentSocketAddressAsNil) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  testing::clearHomeDialogs(client);
-  Tester t(client);
-  ASSERT_TRUE(t.open("服务器与账号", "切换服务器"));
-  const auto info = topNamed(client.tree(), "serverInfo");
+  DriverSession client(debugArgs());
+  ASSERT_TRUE(reachHome(client)) << client.stderrText();
+  ASSERT_TRUE(openFromMenu(client, {"服务器与账号", "切换服务器"}));
+  const auto info = newestNamed(client.tree(), "serverInfo");
   ASSERT_TRUE(info && info->text);
   EXPECT_NE(info->text->find("长链游戏服：nil:nil"), std::string::npos) << *info->text;
 }
@@ -267,18 +223,19 @@ TEST(DebugPanelsDrive, TheChallengeSimulatorSendsTheTypedDayCountAndNoneForANonN
   const auto service = shippedService();
   ASSERT_TRUE(service) << "the shipped messages load and the service listens";
   fakes::LoopbackGame& server = *service;
-  DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
-  ASSERT_TRUE(loggedInHome(client, server)) << client.stderrText();
-  Tester t(client);
-  ASSERT_TRUE(t.open("活动与挑战", "超越赛模拟"));
-  ASSERT_TRUE(t.type(topNamed(client.tree(), "txtNewSevenPlayCnt"), "12"));
-  ASSERT_TRUE(t.tapNamed("btnSetDayInfo"));
-  ASSERT_TRUE(testing::paced(
+  DriverSession client(debugArgs(&server));
+  ASSERT_TRUE(reachHome(client, &server)) << client.stderrText();
+  ASSERT_TRUE(openFromMenu(client, {"活动与挑战", "超越赛模拟"}));
+  ASSERT_TRUE(typeInto(client, newestNamed(client.tree(), "txtNewSevenPlayCnt"), "12"));
+  ASSERT_TRUE(client.tapNamed("btnSetDayInfo"));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return server.game().count("surpass_set_activie_day") >= 1; }, 5));
   EXPECT_EQ(lastOf(server.game(), "surpass_set_activie_day")["count"], Value(12));
-  ASSERT_TRUE(t.type(topNamed(client.tree(), "txtNewSevenPlayCnt"), "abc"));
-  ASSERT_TRUE(t.tapNamed("btnSetDayInfo"));
-  ASSERT_TRUE(testing::paced(
+  ASSERT_TRUE(typeInto(client, newestNamed(client.tree(), "txtNewSevenPlayCnt"), "abc"));
+  ASSERT_TRUE(client.tapNamed("btnSetDayInfo"));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return server.game().count("surpass_set_activie_day") >= 2; }, 5));
   EXPECT_FALSE(lastOf(server.game(), "surpass_set_activie_day").has("count"));
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../../road/RoadSteps.h"
 #include "DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
@@ -56,18 +55,20 @@ TEST(DebugPanelsLook, APanelOpenedOverAnotherHidesItEntirely) {
       {"a panel over its submenu", {"AI与发牌 》", "K值"}},
       {"a submenu over a submenu", {"AI与发牌 》", "发牌模型 》"}},
   };
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
   for (const Path& path : paths) {
     SCOPED_TRACE(path.name);
-    ASSERT_TRUE(tapText(client, "调试"));
+    ASSERT_TRUE(client.tapTextOnceShown("调试", 3));
+    client.wait(kTapLands);
     std::vector<DriveNode> below;
     for (const auto& row : path.rows) {
       const DriveTree tree = client.tree();
       const auto panel = topPanel(tree);
       ASSERT_TRUE(panel);
       below = ownNodes(tree, *panel);
-      ASSERT_TRUE(tapText(client, row)) << row;
+      ASSERT_TRUE(client.tapTextOnceShown(row, 3)) << row;
+      client.wait(kTapLands);
     }
     client.wait(0.5);
     const DriveTree tree = client.tree();
@@ -117,9 +118,9 @@ TEST(DebugPanelsLook, APanelOpenedOverAnotherHidesItEntirely) {
 
 TEST(DebugPanelsLook, TheKValuePanelsControlsAndLegendStandApart) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(tapText(client, "调试") && tapText(client, "AI与发牌 》") && tapText(client, "K值"));
+  ASSERT_TRUE(openFromMenu(client, {"AI与发牌", "K值"}));
   const DriveTree tree = client.tree();
   const auto panel = topPanel(tree);
   ASSERT_TRUE(panel);
@@ -144,9 +145,9 @@ TEST(DebugPanelsLook, TheKValuePanelsControlsAndLegendStandApart) {
 
 TEST(DebugPanelsLook, TheFontPreviewsFieldsShowTheirWholeText) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(tapText(client, "调试") && tapText(client, "界面预览 》") && tapText(client, "字体样式"));
+  ASSERT_TRUE(openFromMenu(client, {"界面预览", "字体样式"}));
   const DriveTree tree = client.tree();
   int fields = 0;
   int colours = 0;

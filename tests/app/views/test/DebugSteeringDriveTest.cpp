@@ -39,12 +39,12 @@ std::string lineText(DriverSession& client, const std::string& key) {
 
 TEST(DebugSteeringDrive, AnOnlineParameterOverrideShowsWhenTheEditorOpensAgain) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(openFromMenu(client, "存储与开关", "在线参数"));
+  ASSERT_TRUE(openFromMenu(client, {"存储与开关", "在线参数"}));
   ASSERT_TRUE(typeInto(client, lineControl(client, "aiMode1", "keyEdit"), "777"));
   closeAll(client);
-  ASSERT_TRUE(openFromMenu(client, "存储与开关", "在线参数"));
+  ASSERT_TRUE(openFromMenu(client, {"存储与开关", "在线参数"}));
   EXPECT_EQ(lineText(client, "aiMode1"), "777");
   EXPECT_EQ(lineText(client, "activityPopupMode"), "1") << "a key without an override shows its default";
 }
@@ -54,12 +54,11 @@ TEST(DebugSteeringDrive, TheAiPanelAtATableDealtByTheSmartEngineShowsEveryParame
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
   DriverSession client({"--skip-launch", "--debug-entry", "--seed", "5", "--enter-table", "101"});
   ASSERT_TRUE(client.untilScene("GameSingleScene", 60)) << client.stderrText();
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return testing::ownHand(client.tree()).size() >= 13; }, 20));
-  ASSERT_TRUE(openFromMenu(client, "AI与发牌", "K值"));
+  ASSERT_TRUE(client.until([&] { return testing::ownHand(client.tree()).size() >= 13; }, 20));
+  ASSERT_TRUE(openFromMenu(client, {"AI与发牌", "K值"}));
   const DriveTree before = client.tree();
   std::optional<DriveNode> button;
-  if (const auto node = topNamed(before, "lookSwitch")) {
+  if (const auto node = newestNamed(before, "lookSwitch")) {
     for (const auto& n : before.subtree(node->id)) {
       if (n.type == "RZSwitchButton") button = n;
     }
@@ -74,7 +73,7 @@ TEST(DebugSteeringDrive, TheAiPanelAtATableDealtByTheSmartEngineShowsEveryParame
   int seats = 0;
   for (const char* seat : {"aiKPlayer1", "aiKPlayer2"}) {
     SCOPED_TRACE(seat);
-    const auto node = topNamed(tree, seat);
+    const auto node = newestNamed(tree, seat);
     ASSERT_TRUE(node);
     int rows = 0;
     std::map<std::string, std::string> shownRows;
@@ -102,7 +101,7 @@ TEST(DebugSteeringDrive, TheAiPanelAtATableDealtByTheSmartEngineShowsEveryParame
   }
   EXPECT_EQ(seats, 2);
   for (const char* absent : {"aiKPlayer3", "aiKPlayer4"}) {
-    EXPECT_FALSE(topNamed(tree, absent)) << absent << ": a seat the two-player table does not have shows nothing";
+    EXPECT_FALSE(newestNamed(tree, absent)) << absent << ": a seat the two-player table does not have shows nothing";
   }
 }
 
@@ -126,11 +125,11 @@ TEST_P(FixedFanDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksTheH
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
   const FixedFanCase& c = GetParam();
   // An earlier version kept the offline loss streak under a key of its own: it is still there.
-  DriverSession client({"--skip-launch", "--debug-entry"}, [](const std::filesystem::path& writable) {
+  DriverSession client(debugArgs(), [](const std::filesystem::path& writable) {
     testing::writePlayerStore(writable, [] { setValue("kSingleLoses", 3); });
   });
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(openFromMenu(client, "牌桌预览", "牌桌键值"));
+  ASSERT_TRUE(openFromMenu(client, {"牌桌预览", "牌桌键值"}));
   EXPECT_EQ(lineText(client, "s_loses"), "3") << "the earlier version's streak, under the kept key";
   ASSERT_TRUE(typeInto(client, lineControl(client, "s_wins", "keyEdit"), "5"));
   ASSERT_TRUE(typeInto(client, lineControl(client, "s_loses", "keyEdit"), "5"));
@@ -139,21 +138,19 @@ TEST_P(FixedFanDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksTheH
   ASSERT_TRUE(choose);
   ASSERT_TRUE(client.tap(*choose));
   client.wait(0.6);
-  std::optional<DriveNode> cell;
-  ASSERT_TRUE(testing::paced(
-      client,
+  ASSERT_TRUE(client.tapOnceShown(
       [&] {
         const DriveTree tree = client.tree();
+        std::optional<DriveNode> cell;
         for (const auto& node : tree.nodes()) {
           if (node.text && node.text->find(c.fan) != std::string::npos &&
               tree.ancestorOfType(node, "TestPickerLayer")) {
             cell = node;
           }
         }
-        return cell.has_value();
+        return cell;
       },
       3));
-  ASSERT_TRUE(client.tap(*cell));
   client.wait(0.6);
   const auto picked = namedIn(client.tree(), std::string("key_") + c.key, "pickerName");
   ASSERT_TRUE(picked && picked->text);
@@ -167,8 +164,7 @@ TEST_P(FixedFanDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksTheH
   const testing::PlayedHand played = testing::playHandByTaps(table);
   ASSERT_TRUE(played.ended) << "the hand ended";
   std::optional<Value> shown;
-  ASSERT_TRUE(testing::paced(
-      table,
+  ASSERT_TRUE(table.until(
       [&] {
         for (const std::string& line : table.log()) {
           const auto at = line.find("settlement shown: ");
@@ -200,9 +196,9 @@ TEST_P(FixedFanDrive, AFixedFanIsTheNextWinsFanAndTheStreakRowsAreTheStreaksTheH
 
   // The hand moved the streaks the rows edit: a win adds one to the wins and clears the losses,
   // a loss the other way round, a tie clears both.
-  DriverSession after({"--skip-launch", "--debug-entry"}, table.writableFolder());
+  DriverSession after(debugArgs(), table.writableFolder());
   ASSERT_TRUE(reachHome(after)) << after.stderrText();
-  ASSERT_TRUE(openFromMenu(after, "牌桌预览", "牌桌键值"));
+  ASSERT_TRUE(openFromMenu(after, {"牌桌预览", "牌桌键值"}));
   EXPECT_EQ(lineText(after, "s_wins"), ownStatus == 1 ? "6" : "0") << "own status " << ownStatus;
   EXPECT_EQ(lineText(after, "s_loses"), ownStatus == -1 ? "6" : "0") << "own status " << ownStatus;
 }
@@ -214,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(DebugSteeringDrive, FixedFanDrive,
 
 // The value next to a label of the package overview.
 std::string overviewValue(const DriveTree& tree, std::string_view label) {
-  const auto node = topText(tree, label);
+  const auto node = newestWithText(tree, label);
   if (!node || node->name.rfind("label", 0) != 0) return "<no label>";
-  const auto value = topNamed(tree, "value" + node->name.substr(5));
+  const auto value = newestNamed(tree, "value" + node->name.substr(5));
   return value && value->text ? *value->text : std::string("<no value>");
 }
 
@@ -230,30 +226,27 @@ TEST(DebugSteeringDrive, ThePackageValueEditorsFeedWhatThePackageEngineReads) {
   server.handle("package_get_conditions", [](fakes::LoopbackGame&, const fakes::LoopbackGame::Call&) {
     return Value::map({{"code", 200}, {"totalPay", 500}, {"countPayTimes", 1}, {"minPay", 100}});
   });
-  DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return server.game().count("package_get_conditions") >= 1; }, 20));
-  testing::clearHomeDialogs(client);
-  ASSERT_TRUE(openFromMenu(client, "物品与礼包", "礼包总览"));
+  DriverSession client(debugArgs(&server));
+  ASSERT_TRUE(reachHome(client, &server, "package_get_conditions")) << client.stderrText();
+  ASSERT_TRUE(openFromMenu(client, {"物品与礼包", "礼包总览"}));
   EXPECT_EQ(overviewValue(client.tree(), "总付费金额(分): "), "500") << "the server's record";
   closeAll(client);
 
-  ASSERT_TRUE(openFromMenu(client, "物品与礼包", "礼包服务器参数"));
+  ASSERT_TRUE(openFromMenu(client, {"物品与礼包", "礼包服务器参数"}));
   ASSERT_TRUE(typeInto(client, lineControl(client, "totalPay", "keyEdit"), "12300"));
   ASSERT_TRUE(typeInto(client, lineControl(client, "countPayTimes", "keyEdit"), "4"));
   closeAll(client);
-  ASSERT_TRUE(openFromMenu(client, "物品与礼包", "礼包今日键值"));
+  ASSERT_TRUE(openFromMenu(client, {"物品与礼包", "礼包今日键值"}));
   const auto recharge = lineControl(client, "isTodayDidShowSeatRecharge", "keySwitch");
   ASSERT_TRUE(recharge);
   ASSERT_TRUE(client.tap(*recharge));
   client.wait(0.4);
   closeAll(client);
-  ASSERT_TRUE(openFromMenu(client, "物品与礼包", "支付与礼包键值"));
+  ASSERT_TRUE(openFromMenu(client, {"物品与礼包", "支付与礼包键值"}));
   ASSERT_TRUE(client.screenshot(client.folder() / "package_values.png"));
   EXPECT_TRUE(lineControl(client, "default_pay_type", "pickerChoose")) << "the pay type is picked";
   closeAll(client);
-  ASSERT_TRUE(openFromMenu(client, "物品与礼包", "礼包总览"));
+  ASSERT_TRUE(openFromMenu(client, {"物品与礼包", "礼包总览"}));
   const DriveTree tree = client.tree();
   EXPECT_EQ(overviewValue(tree, "总付费金额(分): "), "12300");
   EXPECT_EQ(overviewValue(tree, "付费次数: "), "4");
@@ -266,21 +259,21 @@ TEST(DebugSteeringDrive, TheNetworkDelayHoldsEveryAnswerOfTheGameServerBack) {
   const auto service = shippedService();
   ASSERT_TRUE(service) << "the shipped messages load and the service listens";
   fakes::LoopbackGame& server = *service;
-  DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
-  ASSERT_TRUE(loggedInHome(client, server)) << client.stderrText();
-  ASSERT_TRUE(openFromMenu(client, "存储与开关", "通用键值"));
+  DriverSession client(debugArgs(&server));
+  ASSERT_TRUE(reachHome(client, &server)) << client.stderrText();
+  ASSERT_TRUE(openFromMenu(client, {"存储与开关", "通用键值"}));
   ASSERT_TRUE(typeInto(client, lineControl(client, "testNetDelay", "keyEdit"), "3"));
   closeAll(client);
-  ASSERT_TRUE(openFromMenu(client, "网络", "Socket协议测试"));
+  ASSERT_TRUE(openFromMenu(client, {"网络", "Socket协议测试"}));
   const std::size_t asked = server.game().count("backpack_get_info");
-  ASSERT_TRUE(tapText(client, "backpack_get_info"));
-  ASSERT_TRUE(testing::paced(
+  ASSERT_TRUE(client.tapTextOnceShown("backpack_get_info", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return server.game().count("backpack_get_info") > asked; }, 5));
   // The server answered at once; the client handles the answer three seconds of its clock later.
   client.wait(1.5);
   EXPECT_FALSE(client.tree().byType("NormalAlertLayer")) << "the answer is held back";
-  EXPECT_TRUE(testing::paced(
-      client, [&] { return client.tree().byType("NormalAlertLayer").has_value(); }, 5))
+  EXPECT_TRUE(client.until([&] { return client.tree().byType("NormalAlertLayer").has_value(); }, 5))
       << "and then handled";
 }
 

@@ -23,10 +23,8 @@ namespace {
 using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
+using namespace testing::debugdrive;
 using testing::PngImage;
-
-using testing::debugdrive::topNamed;
-using testing::debugdrive::topText;
 
 // The panel on top: the parent of the last title label.
 struct Panel {
@@ -34,17 +32,11 @@ struct Panel {
   std::string title;
 };
 std::optional<Panel> topPanel(const DriveTree& tree) {
-  const auto title = topNamed(tree, "testTitle");
+  const auto title = newestNamed(tree, "testTitle");
   if (!title) return std::nullopt;
   const auto panel = tree.byId(title->parent);
   if (!panel) return std::nullopt;
   return Panel{panel->type, title->text.value_or("")};
-}
-
-bool reachHome(DriverSession& client) {
-  if (!client.untilScene("HomeScene", 40)) return false;
-  testing::clearHomeDialogs(client);
-  return true;
 }
 
 TEST(TestMenuDrive, ARunWithoutTheDebugEntryShowsNoButtonOnHomeOrAtTheTable) {
@@ -60,7 +52,7 @@ TEST(TestMenuDrive, ARunWithoutTheDebugEntryShowsNoButtonOnHomeOrAtTheTable) {
 }
 
 TEST(TestMenuDrive, TheButtonIsFoundByItsTextDragsAndItsTapOpensTheRootMenu) {
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
   auto button = client.findByText("调试");
   if (kIsRelease) {
@@ -108,12 +100,9 @@ void walk(DriverSession& client, const Value& rows, std::vector<std::string>& no
     const std::string name = row["name"].str();
     const bool submenu = TestHomeLayer::isSubmenu(row);
     SCOPED_TRACE(path + "/" + name);
-    std::optional<DriveNode> cell;
-    ASSERT_TRUE(testing::paced(
-        client, [&] { return (cell = topText(client.tree(), submenu ? name + " 》" : name)).has_value(); }, 3))
+    ASSERT_TRUE(client.tapOnceShown([&] { return newestWithText(client.tree(), submenu ? name + " 》" : name); }, 3))
         << "the entry is on screen";
-    ASSERT_TRUE(client.tap(*cell));
-    client.wait(0.4);
+    client.wait(kTapLands);
     const DriveTree tree = client.tree();
     const auto panel = topPanel(tree);
     ASSERT_TRUE(panel);
@@ -123,10 +112,10 @@ void walk(DriverSession& client, const Value& rows, std::vector<std::string>& no
       walk(client, row["params"], notBuilt, path + "/" + name);
     } else if (isTestPanelBuilt(row["viewName"].str())) {
       EXPECT_NE(panel->type, "TestNotBuiltLayer");
-      EXPECT_FALSE(topNamed(tree, "testNotBuilt"));
+      EXPECT_FALSE(newestNamed(tree, "testNotBuilt"));
     } else {
       EXPECT_EQ(panel->type, "TestNotBuiltLayer");
-      EXPECT_TRUE(topText(tree, "此面板尚未实现"));
+      EXPECT_TRUE(newestWithText(tree, "此面板尚未实现"));
       notBuilt.push_back(name);
     }
     // A panel that opens with a dialog of its own (the device information) has it closed first.
@@ -140,7 +129,7 @@ void walk(DriverSession& client, const Value& rows, std::vector<std::string>& no
       ASSERT_TRUE(client.tap(*dialogClose));
       client.wait(0.4);
     }
-    auto close = topNamed(client.tree(), "testClose");
+    auto close = newestNamed(client.tree(), "testClose");
     ASSERT_TRUE(close);
     ASSERT_TRUE(client.tap(*close));
     client.wait(0.3);
@@ -188,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 // control below does not hear it (offline the shop would answer with the network dialog).
 TEST(TestMenuDrive, ATapOnTheButtonOverAControlPressesOnlyTheButton) {
   if (kIsRelease) GTEST_SKIP() << "the debug menu is a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
   const auto button = client.findByText("调试");
   ASSERT_TRUE(button);
@@ -210,7 +199,7 @@ TEST(TestMenuDrive, ATapOnTheButtonOverAControlPressesOnlyTheButton) {
 
 TEST(TestMenuDrive, EveryRowOfTheTreeOpensItsSubmenuPanelOrScene) {
   if (kIsRelease) GTEST_SKIP() << "the debug menu is a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
   auto button = client.findByText("调试");
   ASSERT_TRUE(button);
@@ -229,7 +218,7 @@ TEST(TestMenuDrive, EveryRowOfTheTreeOpensItsSubmenuPanelOrScene) {
     if (row.has("sceneName")) sceneRow = row["name"].str();
   }
   ASSERT_TRUE(sceneRow);
-  auto cell = topText(client.tree(), *sceneRow);
+  auto cell = newestWithText(client.tree(), *sceneRow);
   ASSERT_TRUE(cell);
   ASSERT_TRUE(client.tap(*cell));
   ASSERT_TRUE(client.untilScene("TestScene", 5));

@@ -50,11 +50,6 @@ TableMoves movesOf(const DriveTree& tree) {
   return m;
 }
 
-bool tapNamed(DriverSession& client, std::string_view name) {
-  const auto node = client.findByName(name);
-  return node && client.tap(*node);
-}
-
 // A finger held still on the node for that long.
 bool holdNamed(DriverSession& client, std::string_view name, double seconds) {
   const auto node = client.findByName(name);
@@ -62,17 +57,6 @@ bool holdNamed(DriverSession& client, std::string_view name, double seconds) {
 }
 
 int panelCount(const DriveTree& tree) { return static_cast<int>(tree.allOfKind("TestZnGameDebugNode").size()); }
-
-// A button of the open debugger.
-bool tapInPanel(DriverSession& client, std::string_view name) {
-  const DriveTree tree = client.tree();
-  const auto panel = tree.byType("TestZnGameDebugNode");
-  if (!panel) return false;
-  for (const auto& node : tree.subtree(panel->id)) {
-    if (node.name == name) return client.tap(node);
-  }
-  return false;
-}
 
 TEST(ZnStepDebuggerDrive, OnlyAHoldOnTheCentreOpensItAndOpenItLeavesTheHandGoingOn) {
   if (kIsRelease) GTEST_SKIP() << "the step debugger is a debug build's";
@@ -83,8 +67,8 @@ TEST(ZnStepDebuggerDrive, OnlyAHoldOnTheCentreOpensItAndOpenItLeavesTheHandGoing
 
   // Taps, and a touch let go too soon, are what a player's taps on tiles flying through the
   // centre look like: none opens the panel.
-  ASSERT_TRUE(tapNamed(client, "debugZnButton"));
-  ASSERT_TRUE(tapNamed(client, "debugZnButton"));
+  ASSERT_TRUE(client.tapNamed("debugZnButton"));
+  ASSERT_TRUE(client.tapNamed("debugZnButton"));
   ASSERT_TRUE(holdNamed(client, "debugZnButton", 0.5));
   ASSERT_TRUE(client.wait(1.5));
   EXPECT_EQ(panelCount(client.tree()), 0) << "taps and a short touch open nothing";
@@ -154,7 +138,7 @@ TEST(ZnStepDebuggerDrive, PauseHoldsTheTableStepsPlayOneMoveAndTheSettlementClos
   }
 
   // Paused: nothing moves, however long the table waits.
-  ASSERT_TRUE(tapInPanel(client, "pauseButton"));
+  ASSERT_TRUE(client.tapNamedInside("TestZnGameDebugNode", "pauseButton"));
   const TableMoves paused = movesOf(client.tree());
   ASSERT_FALSE(paused.wall.empty());
   ASSERT_TRUE(client.wait(30));
@@ -166,7 +150,7 @@ TEST(ZnStepDebuggerDrive, PauseHoldsTheTableStepsPlayOneMoveAndTheSettlementClos
   TableMoves before = paused;
   int moved = 0;
   for (int step = 0; step < 8; ++step) {
-    ASSERT_TRUE(tapInPanel(client, "stepButton"));
+    ASSERT_TRUE(client.tapNamedInside("TestZnGameDebugNode", "stepButton"));
     ASSERT_TRUE(client.wait(0.1));
     const TableMoves after = movesOf(client.tree());
     EXPECT_LE(after.discards - before.discards, 1) << "step " << step;
@@ -181,10 +165,10 @@ TEST(ZnStepDebuggerDrive, PauseHoldsTheTableStepsPlayOneMoveAndTheSettlementClos
 
   // 继续打牌 lifts the pause and keeps the panel; paused again, 自动打牌 plays every seat: the hand
   // runs to its settlement. A panel opened again meanwhile goes with the settlement.
-  ASSERT_TRUE(tapInPanel(client, "resumeButton"));
+  ASSERT_TRUE(client.tapNamedInside("TestZnGameDebugNode", "resumeButton"));
   ASSERT_TRUE(client.findByType("TestZnGameDebugNode")) << "resuming keeps the panel";
-  ASSERT_TRUE(tapInPanel(client, "pauseButton"));
-  ASSERT_TRUE(tapInPanel(client, "autoButton"));
+  ASSERT_TRUE(client.tapNamedInside("TestZnGameDebugNode", "pauseButton"));
+  ASSERT_TRUE(client.tapNamedInside("TestZnGameDebugNode", "autoButton"));
   ASSERT_TRUE(client.wait(0.5));
   EXPECT_FALSE(client.findByType("TestZnGameDebugNode")) << "自动打牌 closes its panel";
   ASSERT_TRUE(client.wait(2));
@@ -202,7 +186,7 @@ TEST(ZnStepDebuggerDrive, TheCloseButtonClosesThePanel) {
   ASSERT_TRUE(client.wait(8));
   ASSERT_TRUE(holdNamed(client, "debugZnButton", 1.2));
   ASSERT_TRUE(client.untilType("TestZnGameDebugNode", 2));
-  ASSERT_TRUE(tapInPanel(client, "closeButton"));
+  ASSERT_TRUE(client.tapNamedInside("TestZnGameDebugNode", "closeButton"));
   ASSERT_TRUE(client.wait(0.5));
   EXPECT_FALSE(client.findByType("TestZnGameDebugNode"));
 }

@@ -26,24 +26,20 @@ using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::debugdrive;
 
-bool openPanel(DriverSession& client, std::string_view row) {
-  return tapText(client, "调试") && tapText(client, "AI与发牌 》") && tapText(client, row);
-}
-
 bool reddish(SDL_Color c) { return c.r > 180 && c.g < 90 && c.b < 90; }
 
 TEST(AiPanelsDrive, TheFanCalculatorScoresATypedHandInItsDialogAndGivesTheBoxesBack) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(openPanel(client, "国标算番"));
+  ASSERT_TRUE(openFromMenu(client, {"AI与发牌", "国标算番"}));
   DriveTree tree = client.tree();
-  const auto title = topNamed(tree, "testTitle");
+  const auto title = newestNamed(tree, "testTitle");
   ASSERT_TRUE(title);
   EXPECT_EQ(title->text.value_or(""), "国标算番");
   EXPECT_EQ(tree.byId(title->parent)->type, "TestCalulateGuoBiaoPointLayer");
-  const auto handBack = topNamed(tree, "handBoxBack");
-  const auto chowBack = topNamed(tree, "chiBoxBack");
+  const auto handBack = newestNamed(tree, "handBoxBack");
+  const auto chowBack = newestNamed(tree, "chiBoxBack");
   ASSERT_TRUE(handBack && chowBack);
 
   ASSERT_TRUE(client.screenshot(client.folder() / "fan_calculator.png"));
@@ -63,8 +59,9 @@ TEST(AiPanelsDrive, TheFanCalculatorScoresATypedHandInItsDialogAndGivesTheBoxesB
   const SDL_Color dark = shot->mean(1000, 40, 100, 40);
   EXPECT_LT(dark.r + dark.g + dark.b, 120);
 
-  ASSERT_TRUE(typeInto(client, topNamed(client.tree(), "handBox"), "1,9,10,18,19,27,28,29,30,31,32,33,34,1"));
-  ASSERT_TRUE(tapText(client, "确 定"));
+  ASSERT_TRUE(typeInto(client, newestNamed(client.tree(), "handBox"), "1,9,10,18,19,27,28,29,30,31,32,33,34,1"));
+  ASSERT_TRUE(client.tapTextOnceShown("确 定", 3));
+  client.wait(kTapLands);
   client.wait(0.6);
   tree = client.tree();
   const auto dialog = tree.byType("NormalAlertLayer");
@@ -73,7 +70,7 @@ TEST(AiPanelsDrive, TheFanCalculatorScoresATypedHandInItsDialogAndGivesTheBoxesB
   ASSERT_TRUE(report);
   EXPECT_NE(report->text->find("十三幺"), std::string::npos) << *report->text;
   EXPECT_TRUE(std::regex_search(*report->text, std::regex("总计：[0-9]+番")));
-  EXPECT_FALSE(topNamed(tree, "handBox")) << "the boxes hide under the dialog";
+  EXPECT_FALSE(newestNamed(tree, "handBox")) << "the boxes hide under the dialog";
   ASSERT_TRUE(client.screenshot(client.folder() / "fan_result.png"));
   auto withDialog = PngImage::load(client.folder() / "fan_result.png");
   ASSERT_TRUE(withDialog);
@@ -93,17 +90,17 @@ TEST(AiPanelsDrive, TheFanCalculatorScoresATypedHandInItsDialogAndGivesTheBoxesB
   client.wait(0.6);
   tree = client.tree();
   EXPECT_FALSE(tree.byType("NormalAlertLayer"));
-  EXPECT_TRUE(topNamed(tree, "handBox")) << "the boxes are back";
-  EXPECT_TRUE(topText(tree, "1,9,10,18,19,27,28,29,30,31,32,33,34,1")) << "with the text as typed";
+  EXPECT_TRUE(newestNamed(tree, "handBox")) << "the boxes are back";
+  EXPECT_TRUE(newestWithText(tree, "1,9,10,18,19,27,28,29,30,31,32,33,34,1")) << "with the text as typed";
 }
 
 TEST(AiPanelsDrive, AHandListTypedIntoTheForcedDealPanelIsTheHandTheNextTableDeals) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
   const std::vector<int> keyed = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5};
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   {
     ASSERT_TRUE(reachHome(client)) << client.stderrText();
-    ASSERT_TRUE(openPanel(client, "强制发牌"));
+    ASSERT_TRUE(openFromMenu(client, {"AI与发牌", "强制发牌"}));
     // The opponent deals, so the own seat holds exactly its thirteen.
     const auto banker = lineControl(client, "debugBankerIndex", "input");
     ASSERT_TRUE(banker);
@@ -119,20 +116,20 @@ TEST(AiPanelsDrive, AHandListTypedIntoTheForcedDealPanelIsTheHandTheNextTableDea
     auto shot = PngImage::load(client.folder() / "forced_deal.png");
     ASSERT_TRUE(shot);
     // The lines are grey bands over the dark backdrop.
-    const auto line = topNamed(client.tree(), "key_debugDealCards0");
+    const auto line = newestNamed(client.tree(), "key_debugDealCards0");
     ASSERT_TRUE(line);
     const SDL_Color band = shot->mean(line->x + 5, line->y + 5, 60, line->height - 10);
     EXPECT_NEAR(band.r, 160, 8);
     EXPECT_NEAR(band.g, 160, 8);
-    ASSERT_TRUE(tapText(client, "关闭"));
+    ASSERT_TRUE(client.tapTextOnceShown("关闭", 3));
+    client.wait(kTapLands);
     client.wait(1.0);
     client.quit();
   }
   DriverSession table({"--skip-launch", "--enter-table", "101"}, client.writableFolder());
   ASSERT_TRUE(table.untilScene("GameSingleScene", 60)) << table.stderrText();
   std::vector<DriveNode> hand;
-  ASSERT_TRUE(testing::paced(
-      table, [&] { return (hand = testing::ownHand(table.tree())).size() >= 13; }, 20));
+  ASSERT_TRUE(table.until([&] { return (hand = testing::ownHand(table.tree())).size() >= 13; }, 20));
   const DriveTree tree = table.tree();
   hand = testing::ownHand(tree);
   std::vector<int> ids;

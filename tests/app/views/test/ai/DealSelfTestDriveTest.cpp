@@ -11,7 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "../../../road/RoadSteps.h"
 #include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
@@ -35,16 +34,16 @@ std::filesystem::path findFile(const std::filesystem::path& root, const std::str
 
 TEST(DealSelfTestDrive, TheBatchButtonDealsScoredHandsIntoTheResultFileOneAFrame) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(tapText(client, "调试") && tapText(client, "AI与发牌 》") && tapText(client, "发牌模型 》") &&
-              tapText(client, "大众麻将"));
-  ASSERT_TRUE(topText(client.tree(), "复查"));
-  ASSERT_TRUE(tapText(client, "批量测试"));
+  ASSERT_TRUE(openFromMenu(client, {"AI与发牌", "发牌模型", "大众麻将"}));
+  ASSERT_TRUE(newestWithText(client.tree(), "复查"));
+  ASSERT_TRUE(client.tapTextOnceShown("批量测试", 3));
+  client.wait(kTapLands);
   client.wait(1.0);
   DriveTree tree = client.tree();
-  EXPECT_FALSE(topText(tree, "批量测试")) << "the button hides while the batch runs";
-  const auto status = topNamed(tree, "selfTestStatus");
+  EXPECT_FALSE(newestWithText(tree, "批量测试")) << "the button hides while the batch runs";
+  const auto status = newestNamed(tree, "selfTestStatus");
   ASSERT_TRUE(status);
   std::smatch m;
   const std::string statusText = status->text.value_or("");

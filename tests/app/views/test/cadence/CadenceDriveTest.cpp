@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "../../../road/RoadSteps.h"
 #include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
@@ -22,26 +21,23 @@ using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::debugdrive;
 
-bool openCadence(DriverSession& client, std::string_view row) {
-  return tapText(client, "调试") && tapText(client, "AI与发牌 》") && tapText(client, "节奏 》") &&
-         tapText(client, row);
-}
-
 TEST(CadenceDrive, ASettlementFillsTheLogAndKEditedFromItIsWhatTheStateViewShows) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(openCadence(client, "节奏结算"));
+  ASSERT_TRUE(openFromMenu(client, {"AI与发牌", "节奏", "节奏结算"}));
   DriveTree tree = client.tree();
-  const auto title = topNamed(tree, "testTitle");
+  const auto title = newestNamed(tree, "testTitle");
   ASSERT_TRUE(title);
   EXPECT_EQ(title->text.value_or(""), "节奏结算");
   EXPECT_EQ(tree.byId(title->parent)->type, "TestCadenceSettleGameLayer");
-  const auto logBack = topNamed(tree, "logBack");
+  const auto logBack = newestNamed(tree, "logBack");
   ASSERT_TRUE(logBack);
-  EXPECT_FALSE(topNamed(tree, "logRow")) << "the log starts empty";
+  EXPECT_FALSE(newestNamed(tree, "logRow")) << "the log starts empty";
 
-  ASSERT_TRUE(tapText(client, "结算"));
+  ASSERT_TRUE(client.tapTextOnceShown("结算", 3));
+
+  client.wait(kTapLands);
   client.wait(0.5);
   tree = client.tree();
   std::optional<DriveNode> row;
@@ -62,10 +58,12 @@ TEST(CadenceDrive, ASettlementFillsTheLogAndKEditedFromItIsWhatTheStateViewShows
   const SDL_Color dark = shot->mean(160, 590, 90, 40);
   EXPECT_LT(dark.r + dark.g + dark.b, 60) << "the panel hides the menu below it";
 
-  ASSERT_TRUE(tapText(client, "编辑参数"));
+  ASSERT_TRUE(client.tapTextOnceShown("编辑参数", 3));
+
+  client.wait(kTapLands);
   client.wait(0.5);
   tree = client.tree();
-  const auto editTitle = topText(tree, "编辑节奏参数");
+  const auto editTitle = newestWithText(tree, "编辑节奏参数");
   ASSERT_TRUE(editTitle);
   const auto kEdit = namedIn(tree, "param_1", "paramEdit");
   ASSERT_TRUE(kEdit);
@@ -73,7 +71,7 @@ TEST(CadenceDrive, ASettlementFillsTheLogAndKEditedFromItIsWhatTheStateViewShows
   ASSERT_TRUE(client.screenshot(client.folder() / "cadence_edit.png"));
   auto editShot = PngImage::load(client.folder() / "cadence_edit.png");
   ASSERT_TRUE(editShot);
-  const auto cell = topNamed(client.tree(), "param_1");
+  const auto cell = newestNamed(client.tree(), "param_1");
   ASSERT_TRUE(cell);
   const SDL_Color cellGrey = editShot->mean(cell->x + 5, cell->y + 5, 60, cell->height - 10);
   EXPECT_NEAR(cellGrey.r, 150, 8);
@@ -83,14 +81,17 @@ TEST(CadenceDrive, ASettlementFillsTheLogAndKEditedFromItIsWhatTheStateViewShows
   const SDL_Color light = editShot->mean(frame->x + frame->width - 30, frame->y + 3, 20, 6);
   EXPECT_GT(light.r, 200);
   // Two panels close; the menu's state view reads the edited K.
-  ASSERT_TRUE(tapText(client, "关闭"));
+  ASSERT_TRUE(client.tapTextOnceShown("关闭", 3));
+  client.wait(kTapLands);
   client.wait(0.5);
-  ASSERT_TRUE(tapText(client, "关闭"));
+  ASSERT_TRUE(client.tapTextOnceShown("关闭", 3));
+  client.wait(kTapLands);
   client.wait(0.5);
-  ASSERT_TRUE(tapText(client, "节奏状态"));
+  ASSERT_TRUE(client.tapTextOnceShown("节奏状态", 3));
+  client.wait(kTapLands);
   client.wait(0.5);
   tree = client.tree();
-  const auto kTitle = topText(tree, "K：");
+  const auto kTitle = newestWithText(tree, "K：");
   ASSERT_TRUE(kTitle);
   bool sevenBeside = false;
   for (const auto& node : tree.nodes()) {
@@ -106,20 +107,21 @@ TEST(CadenceDrive, ASettlementFillsTheLogAndKEditedFromItIsWhatTheStateViewShows
 
 TEST(CadenceDrive, TheKPanelStepsTheUsersKAndTheDumpPanelShowsTheEnginesState) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(tapText(client, "调试") && tapText(client, "AI与发牌 》") && tapText(client, "K值"));
+  ASSERT_TRUE(openFromMenu(client, {"AI与发牌", "K值"}));
   DriveTree tree = client.tree();
-  const auto label = topNamed(tree, "kLabel");
+  const auto label = newestNamed(tree, "kLabel");
   ASSERT_TRUE(label && label->text);
   const std::string before = *label->text;
   ASSERT_EQ(before.rfind("K=", 0), 0u) << before;
   const double k = std::stod(before.substr(2));
-  ASSERT_TRUE(tapText(client, "增 加"));
+  ASSERT_TRUE(client.tapTextOnceShown("增 加", 3));
+  client.wait(kTapLands);
   tree = client.tree();
   char expected[32];
   std::snprintf(expected, sizeof expected, "K=%.1f", std::min(11.0, k + 1));
-  EXPECT_EQ(topNamed(tree, "kLabel")->text.value_or(""), expected);
+  EXPECT_EQ(newestNamed(tree, "kLabel")->text.value_or(""), expected);
   // The user's node shows a set drawn for the offline four-player hall: level 0, its K rows.
   const auto level = namedIn(tree, "aiKPlayer1", "row_AI级别");
   ASSERT_TRUE(level);
@@ -129,26 +131,29 @@ TEST(CadenceDrive, TheKPanelStepsTheUsersKAndTheDumpPanelShowsTheEnginesState) {
   ASSERT_TRUE(client.screenshot(client.folder() / "ai_k.png"));
   auto shot = PngImage::load(client.folder() / "ai_k.png");
   ASSERT_TRUE(shot);
-  const auto node2 = topNamed(tree, "aiKPlayer2");
+  const auto node2 = newestNamed(tree, "aiKPlayer2");
   ASSERT_TRUE(node2);
-  EXPECT_GT(node2->height, topNamed(tree, "aiKPlayer1")->height) << "node 2 has the doubling rows";
+  EXPECT_GT(node2->height, newestNamed(tree, "aiKPlayer1")->height) << "node 2 has the doubling rows";
   const auto box = namedIn(tree, "aiKPlayer2", "row_必加倍");
   ASSERT_TRUE(box);
   const SDL_Color boxGrey = shot->mean(box->x + box->width - 12, box->y + 3, 8, 6);
   EXPECT_NEAR(boxGrey.r, 200, 10) << "the grey value box";
 
   // Without a table the look switch turns itself off.
-  const auto sw = topNamed(tree, "lookSwitch");
+  const auto sw = newestNamed(tree, "lookSwitch");
   ASSERT_TRUE(sw);
   ASSERT_TRUE(client.tapAt(sw->x + sw->width - 20, sw->y + sw->height / 2));
   client.wait(0.4);
-  EXPECT_TRUE(topText(client.tree(), "无牌局可查看"));
-  const auto cover = topNamed(client.tree(), "lookCover");
+  EXPECT_TRUE(newestWithText(client.tree(), "无牌局可查看"));
+  const auto cover = newestNamed(client.tree(), "lookCover");
   EXPECT_FALSE(cover) << "the cover stays hidden";
-  ASSERT_TRUE(tapText(client, "关闭"));
+  ASSERT_TRUE(client.tapTextOnceShown("关闭", 3));
+  client.wait(kTapLands);
   client.wait(0.5);
 
-  ASSERT_TRUE(tapText(client, "AI参数"));
+  ASSERT_TRUE(client.tapTextOnceShown("AI参数", 3));
+
+  client.wait(kTapLands);
   client.wait(0.4);
   tree = client.tree();
   const auto text = textStarting(tree, "当前时间：");
@@ -160,16 +165,15 @@ TEST(CadenceDrive, TheKPanelStepsTheUsersKAndTheDumpPanelShowsTheEnginesState) {
 
 TEST(CadenceDrive, AShotFiredOnTheMiniGamePanelLogsItsRoundAndTheDebugSwitchFlips) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(tapText(client, "调试") && tapText(client, "AI与发牌 》") && tapText(client, "小游戏节奏 》") &&
-              tapText(client, "射击"));
+  ASSERT_TRUE(openFromMenu(client, {"AI与发牌", "小游戏节奏", "射击"}));
   DriveTree tree = client.tree();
-  const auto title = topNamed(tree, "testTitle");
+  const auto title = newestNamed(tree, "testTitle");
   ASSERT_TRUE(title);
   EXPECT_EQ(tree.byId(title->parent)->type, "TestCadenceEventShotLayer");
-  EXPECT_TRUE(topText(tree, "(200,1000,5000,20000)"));
-  const auto button = topNamed(tree, "eventButton");
+  EXPECT_TRUE(newestWithText(tree, "(200,1000,5000,20000)"));
+  const auto button = newestNamed(tree, "eventButton");
   ASSERT_TRUE(button);
   ASSERT_TRUE(client.tap(*button));
   client.wait(0.5);
@@ -178,7 +182,7 @@ TEST(CadenceDrive, AShotFiredOnTheMiniGamePanelLogsItsRoundAndTheDebugSwitchFlip
   for (const auto& node : tree.nodes())
     heading = heading || (node.name == "logText" && node.text && !node.text->empty());
   EXPECT_TRUE(heading) << "the shot's log lines";
-  const auto logBack = topNamed(tree, "logBack");
+  const auto logBack = newestNamed(tree, "logBack");
   ASSERT_TRUE(logBack);
   EXPECT_NEAR(logBack->y + logBack->height, 640 - 120, 2) << "the list covers the screen less its top 120 points";
   ASSERT_TRUE(client.screenshot(client.folder() / "minigame_shot.png"));
@@ -188,15 +192,18 @@ TEST(CadenceDrive, AShotFiredOnTheMiniGamePanelLogsItsRoundAndTheDebugSwitchFlip
   EXPECT_GT(white.r + white.g + white.b, 740);
   const SDL_Color dark = shot->mean(20, 540, 150, 20);
   EXPECT_LT(dark.r + dark.g + dark.b, 60);
-  ASSERT_TRUE(tapText(client, "关闭"));
+  ASSERT_TRUE(client.tapTextOnceShown("关闭", 3));
+  client.wait(kTapLands);
   client.wait(0.5);
 
-  ASSERT_TRUE(tapText(client, "小游戏调试开关"));
-  EXPECT_TRUE(topText(client.tree(), "小游戏控制面板"));
-  const auto flag = topNamed(client.tree(), "debugFlagButton");
+  ASSERT_TRUE(client.tapTextOnceShown("小游戏调试开关", 3));
+
+  client.wait(kTapLands);
+  EXPECT_TRUE(newestWithText(client.tree(), "小游戏控制面板"));
+  const auto flag = newestNamed(client.tree(), "debugFlagButton");
   ASSERT_TRUE(flag);
   const auto flagText = [&] {
-    for (const auto& node : client.tree().subtree(topNamed(client.tree(), "debugFlagButton")->id)) {
+    for (const auto& node : client.tree().subtree(newestNamed(client.tree(), "debugFlagButton")->id)) {
       if (node.text) return *node.text;
     }
     return std::string();

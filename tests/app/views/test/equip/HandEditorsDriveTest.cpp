@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "../../../road/RoadSteps.h"
 #include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
@@ -40,8 +39,8 @@ std::vector<std::string> overlappingButtons(const DriveTree& tree, const std::ve
   std::vector<std::string> found;
   for (std::size_t i = 0; i < titles.size(); ++i) {
     for (std::size_t j = i + 1; j < titles.size(); ++j) {
-      const auto a = topNamed(tree, titles[i]);
-      const auto b = topNamed(tree, titles[j]);
+      const auto a = newestNamed(tree, titles[i]);
+      const auto b = newestNamed(tree, titles[j]);
       if (!a || !b) {
         found.push_back("missing " + (a ? titles[j] : titles[i]));
         continue;
@@ -53,25 +52,20 @@ std::vector<std::string> overlappingButtons(const DriveTree& tree, const std::ve
   return found;
 }
 
-bool openEditor(DriverSession& client, const char* row) {
-  return tapText(client, "调试") && tapText(client, "牌桌预览 》") && tapText(client, "手型编辑 》") &&
-         tapText(client, row);
-}
-
 TEST(HandEditorsDrive, TheHandEditorDrawsTheHandOverTheClothAndSavesATypedPlace) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(openEditor(client, "手型表")) << client.stderrText();
+  ASSERT_TRUE(openFromMenu(client, {"牌桌预览", "手型编辑", "手型表"})) << client.stderrText();
   client.wait(0.5);
   DriveTree tree = client.tree();
-  const auto title = topNamed(tree, "testTitle");
+  const auto title = newestNamed(tree, "testTitle");
   ASSERT_TRUE(title);
   EXPECT_EQ(title->text.value_or(""), "手型表");
-  const auto label = topNamed(tree, "frameLabel");
+  const auto label = newestNamed(tree, "frameLabel");
   ASSERT_TRUE(label);
   EXPECT_EQ(label->text.value_or(""), "h_default_bottom_1_01.png");
-  const auto hand = topNamed(tree, "handImage");
+  const auto hand = newestNamed(tree, "handImage");
   ASSERT_TRUE(hand);
   EXPECT_EQ(hand->image.value_or(""), "h_default_bottom_1_01.png");
   EXPECT_EQ(overlappingButtons(tree, {"保存配置", "上只手", "下只手", "播放动画", "上一帧", "下一帧"}),
@@ -91,11 +85,12 @@ TEST(HandEditorsDrive, TheHandEditorDrawsTheHandOverTheClothAndSavesATypedPlace)
 
   ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "box1", "input"), "-40"));
   tree = client.tree();
-  const auto moved = topNamed(tree, "handImage");
+  const auto moved = newestNamed(tree, "handImage");
   ASSERT_TRUE(moved);
   EXPECT_NEAR(moved->x, hand->x - 40.0f, 1.5f) << "the typed place moves the hand";
   EXPECT_EQ(namedIn(tree, "box1", "input")->text.value_or(""), "-40.00");
-  ASSERT_TRUE(tapText(client, "保存配置"));
+  ASSERT_TRUE(client.tapTextOnceShown("保存配置", 3));
+  client.wait(kTapLands);
   const std::string saved = readText(file);
   EXPECT_NE(saved.find("\t\t\tposX = -40.00,"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\tdelay = 0.12,"), std::string::npos) << saved;
@@ -107,7 +102,8 @@ TEST(HandEditorsDrive, TheHandEditorDrawsTheHandOverTheClothAndSavesATypedPlace)
   const auto nearOriginBox = namedIn(client.tree(), "box1", "input");
   ASSERT_TRUE(nearOriginBox);
   EXPECT_EQ(nearOriginBox->text.value_or(""), "-0.00");
-  ASSERT_TRUE(tapText(client, "保存配置"));
+  ASSERT_TRUE(client.tapTextOnceShown("保存配置", 3));
+  client.wait(kTapLands);
   const std::string nearOrigin = readText(file);
   EXPECT_NE(nearOrigin.find("\t\t\tposX = -0.00,"), std::string::npos) << nearOrigin;
   ASSERT_EQ(client.quit(), 0);
@@ -115,16 +111,16 @@ TEST(HandEditorsDrive, TheHandEditorDrawsTheHandOverTheClothAndSavesATypedPlace)
 
 TEST(HandEditorsDrive, TheCardAndAdornmentEditorsDrawTheirPicturesOverTheHand) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(openEditor(client, "手牌表")) << client.stderrText();
+  ASSERT_TRUE(openFromMenu(client, {"牌桌预览", "手型编辑", "手牌表"})) << client.stderrText();
   client.wait(0.5);
   DriveTree tree = client.tree();
-  EXPECT_EQ(topNamed(tree, "testTitle")->text.value_or(""), "手牌表");
+  EXPECT_EQ(newestNamed(tree, "testTitle")->text.value_or(""), "手牌表");
   EXPECT_EQ(
       overlappingButtons(tree, {"保存配置", "上只手", "下只手", "播放动画", "起手帧", "落地帧", "上一帧", "下一帧"}),
       std::vector<std::string>{});
-  const auto card = topNamed(tree, "carriedCard");
+  const auto card = newestNamed(tree, "carriedCard");
   ASSERT_TRUE(card);
   ASSERT_TRUE(client.screenshot(client.folder() / "card_editor.png"));
   auto shot = PngImage::load(client.folder() / "card_editor.png");
@@ -132,27 +128,31 @@ TEST(HandEditorsDrive, TheCardAndAdornmentEditorsDrawTheirPicturesOverTheHand) {
   ASSERT_GT(card->width, 20.0f);
   EXPECT_FALSE(cloth(shot->mean(card->x + 4, card->y + 4, card->width - 8, card->height - 8))) << "the tile is drawn";
   for (int i : {1, 11, 28}) {
-    const auto sample = topNamed(tree, "sample" + std::to_string(i));
+    const auto sample = newestNamed(tree, "sample" + std::to_string(i));
     ASSERT_TRUE(sample) << i;
     EXPECT_FALSE(cloth(shot->mean(sample->x + sample->width / 2 - 3, sample->y + sample->height / 2 - 3, 6, 6)))
         << "sample " << i;
   }
   // The side seat's standing look from the samples, then the release frame: saved at once.
-  ASSERT_TRUE(client.tap(*topNamed(tree, "sample25")));
+  ASSERT_TRUE(client.tap(*newestNamed(tree, "sample25")));
   client.wait(0.3);
-  ASSERT_TRUE(tapText(client, "起手帧"));
+  ASSERT_TRUE(client.tapTextOnceShown("起手帧", 3));
+  client.wait(kTapLands);
   const std::string saved = readText(client.writableFolder() / (std::string(kEdited) + "card/frame_config.lua"));
   EXPECT_NE(saved.find("\t\t\tstate = 49,"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\tendIdx = 1,"), std::string::npos) << saved;
-  ASSERT_TRUE(tapText(client, "关闭"));
+  ASSERT_TRUE(client.tapTextOnceShown("关闭", 3));
+  client.wait(kTapLands);
 
-  ASSERT_TRUE(tapText(client, "饰品表"));
+  ASSERT_TRUE(client.tapTextOnceShown("饰品表", 3));
+
+  client.wait(kTapLands);
   client.wait(0.5);
   tree = client.tree();
-  EXPECT_EQ(topNamed(tree, "testTitle")->text.value_or(""), "饰品表");
+  EXPECT_EQ(newestNamed(tree, "testTitle")->text.value_or(""), "饰品表");
   EXPECT_EQ(overlappingButtons(tree, {"保存配置", "上个装饰", "下个装饰", "上只手", "下只手"}),
             std::vector<std::string>{});
-  const auto adorn = topNamed(tree, "adornImage");
+  const auto adorn = newestNamed(tree, "adornImage");
   ASSERT_TRUE(adorn);
   EXPECT_EQ(adorn->image.value_or(""), "jz_huangbs_default_bottom_1_01.png");
   ASSERT_TRUE(client.screenshot(client.folder() / "adorn_editor.png"));

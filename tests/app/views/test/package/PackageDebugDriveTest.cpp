@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "../../../road/RoadSteps.h"
 #include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "app/network/MessageSchemas.h"
@@ -21,8 +20,7 @@ namespace {
 using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
-using testing::debugdrive::topNamed;
-using testing::debugdrive::topText;
+using namespace testing::debugdrive;
 
 bool textStartsWith(const DriveTree& tree, std::string_view head) {
   for (const auto& node : tree.nodes()) {
@@ -30,42 +28,6 @@ bool textStartsWith(const DriveTree& tree, std::string_view head) {
   }
   return false;
 }
-
-class PackagePanelDriver {
- public:
-  explicit PackagePanelDriver(DriverSession& client) : client_(client) {}
-  bool tapText(std::string_view text) {
-    std::optional<DriveNode> node;
-    if (!testing::paced(
-            client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3))
-      return false;
-    const bool ok = client_.tap(*node);
-    testing::paced(
-        client_, [] { return false; }, 0.3);
-    return ok;
-  }
-  bool tapNamed(std::string_view name) {
-    auto node = topNamed(client_.tree(), name);
-    if (!node) return false;
-    const bool ok = client_.tap(*node);
-    testing::paced(
-        client_, [] { return false; }, 0.3);
-    return ok;
-  }
-  bool shown(std::string_view text, double seconds = 3) {
-    return testing::paced(
-        client_, [&] { return topText(client_.tree(), text).has_value(); }, seconds);
-  }
-  bool open(std::string_view submenu, std::string_view panel) {
-    return tapText("调试") && tapText(std::string(submenu) + " 》") && tapText(panel);
-  }
-  void closeAll() {
-    while (topNamed(client_.tree(), "testClose")) tapNamed("testClose");
-  }
-
- private:
-  DriverSession& client_;
-};
 
 Value lastOf(fakes::FakeGameServer& game, const std::string& name) {
   Value out;
@@ -84,44 +46,44 @@ TEST(PackageDebugDrive, ThePackagePanelsTriggerClearAndShowThroughTheMenu) {
   server.game().respond("package_clear", [](const Value& request) -> std::optional<Value> {
     return Value::map({{"code", 200}, {"pid", request["pid"]}});
   });
-  DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return server.game().count("user_self_info") >= 1; }, 20));
-  testing::clearHomeDialogs(client);
-  PackagePanelDriver t(client);
+  DriverSession client(debugArgs(&server));
+  ASSERT_TRUE(reachHome(client, &server)) << client.stderrText();
 
   // ---- the gift package test panel: the gold sale trigger reaches the service.
-  ASSERT_TRUE(t.open("物品与礼包", "礼包测试"));
+  ASSERT_TRUE(openFromMenu(client, {"物品与礼包", "礼包测试"}));
   EXPECT_TRUE(textStartsWith(client.tree(), "最近活跃标志(最近32天): "));
   const std::size_t before = server.game().count("package_trigger");
-  ASSERT_TRUE(t.tapText("金币特卖"));
-  ASSERT_TRUE(testing::paced(
+  ASSERT_TRUE(client.tapTextOnceShown("金币特卖", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return server.game().count("package_trigger") > before; }, 5));
   const Value sale = lastOf(server.game(), "package_trigger");
   EXPECT_EQ(sale["pid"], Value(36));
   EXPECT_EQ(sale["uid"], Value(server.lastUid()));
   EXPECT_EQ(sale["gids"], Value::list({444, 445, 446}));
-  EXPECT_TRUE(t.shown("向服务器触发充值金币特卖，请在收纳中查看"));
-  ASSERT_TRUE(t.tapText("清除特价金币"));
-  ASSERT_TRUE(testing::paced(
+  EXPECT_TRUE(client.untilTextShown("向服务器触发充值金币特卖，请在收纳中查看", 3));
+  ASSERT_TRUE(client.tapTextOnceShown("清除特价金币", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return server.game().count("package_clear") >= 1; }, 5));
   EXPECT_EQ(lastOf(server.game(), "package_clear")["pid"], Value(33));
-  EXPECT_TRUE(t.shown("清除成功"));
+  EXPECT_TRUE(client.untilTextShown("清除成功", 3));
   // The activity figures open over it, titled as the button.
-  ASSERT_TRUE(t.tapText("活跃详情"));
-  EXPECT_TRUE(t.shown("活跃详情"));
+  ASSERT_TRUE(client.tapTextOnceShown("活跃详情", 3));
+  client.wait(kTapLands);
+  EXPECT_TRUE(client.untilTextShown("活跃详情", 3));
   EXPECT_TRUE(textStartsWith(client.tree(), "当天付费次数(最近30天): "));
-  t.closeAll();
+  closeAll(client);
 
   // ---- the check panel steps to the next package and shows its report.
-  ASSERT_TRUE(t.open("物品与礼包", "礼包条件检查"));
-  EXPECT_TRUE(t.shown("基类返回")) << "the first package has no check of its own";
-  ASSERT_TRUE(t.tapText("上一个"));
+  ASSERT_TRUE(openFromMenu(client, {"物品与礼包", "礼包条件检查"}));
+  EXPECT_TRUE(client.untilTextShown("基类返回", 3)) << "the first package has no check of its own";
+  ASSERT_TRUE(client.tapTextOnceShown("上一个", 3));
+  client.wait(kTapLands);
   {
     // Before the first comes the last: its number stands in the picker.
     const DriveTree tree = client.tree();
-    const auto picker = topNamed(tree, "packagePicker");
+    const auto picker = newestNamed(tree, "packagePicker");
     ASSERT_TRUE(picker);
     std::optional<std::string> shown;
     for (const auto& node : tree.subtree(picker->id)) {
@@ -130,25 +92,28 @@ TEST(PackageDebugDrive, ThePackagePanelsTriggerClearAndShowThroughTheMenu) {
     EXPECT_EQ(shown, std::optional<std::string>("39"));
   }
   // Nine steps on, past the first, the looped package 23 shows its own check.
-  for (int i = 0; i < 9; ++i) ASSERT_TRUE(t.tapText("下一个"));
-  EXPECT_TRUE(testing::paced(
-      client, [&] { return textStartsWith(client.tree(), "开始：检查礼包（23）"); }, 3));
-  t.closeAll();
+  for (int i = 0; i < 9; ++i) {
+    ASSERT_TRUE(client.tapTextOnceShown("下一个", 3));
+    client.wait(kTapLands);
+  }
+  EXPECT_TRUE(client.until([&] { return textStartsWith(client.tree(), "开始：检查礼包（23）"); }, 3));
+  closeAll(client);
 
   // ---- the trigger panel sends the shown package with its first parameter set.
-  ASSERT_TRUE(t.open("物品与礼包", "触发礼包"));
+  ASSERT_TRUE(openFromMenu(client, {"物品与礼包", "触发礼包"}));
   const std::size_t triggers = server.game().count("package_trigger");
-  ASSERT_TRUE(t.tapText("触发"));
-  ASSERT_TRUE(testing::paced(
+  ASSERT_TRUE(client.tapTextOnceShown("触发", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return server.game().count("package_trigger") > triggers; }, 5));
   EXPECT_TRUE(lastOf(server.game(), "package_trigger")["gids"].isList());
-  t.closeAll();
+  closeAll(client);
 
   // ---- the overview.
-  ASSERT_TRUE(t.open("物品与礼包", "礼包总览"));
-  EXPECT_TRUE(t.shown("是否支付过: "));
-  EXPECT_TRUE(t.shown("前29个活跃天: "));
-  t.closeAll();
+  ASSERT_TRUE(openFromMenu(client, {"物品与礼包", "礼包总览"}));
+  EXPECT_TRUE(client.untilTextShown("是否支付过: ", 3));
+  EXPECT_TRUE(client.untilTextShown("前29个活跃天: ", 3));
+  closeAll(client);
 }
 
 TEST(PackageDebugDrive, TheSocketMessagePanelShowsTheServiceAnswer) {
@@ -157,21 +122,17 @@ TEST(PackageDebugDrive, TheSocketMessagePanelShowsTheServiceAnswer) {
   ASSERT_TRUE(schemas->schema()) << schemas->error();
   fakes::LoopbackGame server(schemas->schema());
   ASSERT_TRUE(server.ok());
-  DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return server.game().count("user_self_info") >= 1; }, 20));
-  testing::clearHomeDialogs(client);
-  PackagePanelDriver t(client);
-  ASSERT_TRUE(t.open("网络", "Socket协议测试"));
+  DriverSession client(debugArgs(&server));
+  ASSERT_TRUE(reachHome(client, &server)) << client.stderrText();
+  ASSERT_TRUE(openFromMenu(client, {"网络", "Socket协议测试"}));
   const std::size_t asked = server.game().count("backpack_get_info");
-  ASSERT_TRUE(t.tapText("backpack_get_info"));
-  ASSERT_TRUE(testing::paced(
+  ASSERT_TRUE(client.tapTextOnceShown("backpack_get_info", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return server.game().count("backpack_get_info") > asked; }, 5));
   // The answer's dialog: the message name as its title, the dump below.
-  EXPECT_TRUE(testing::paced(
-      client, [&] { return client.tree().byType("NormalAlertLayer").has_value(); }, 5));
-  EXPECT_TRUE(t.shown("确    定"));
+  EXPECT_TRUE(client.until([&] { return client.tree().byType("NormalAlertLayer").has_value(); }, 5));
+  EXPECT_TRUE(client.untilTextShown("确    定", 3));
 }
 
 }  // namespace

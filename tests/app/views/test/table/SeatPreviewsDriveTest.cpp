@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../../../road/RoadSteps.h"
 #include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
@@ -43,7 +42,7 @@ std::string dump(const DriveTree& tree, const DriveNode& root) {
 }
 // The switch of a titled switch node.
 std::optional<DriveNode> switchIn(const DriveTree& tree, std::string_view name) {
-  const auto outer = topNamed(tree, name);
+  const auto outer = newestNamed(tree, name);
   if (!outer) return std::nullopt;
   for (const auto& node : tree.subtree(outer->id)) {
     if (node.type == "RZSwitchButton") return node;
@@ -55,14 +54,14 @@ bool cloth(SDL_Color c) { return c.b > c.r + 60 && c.b > c.g + 25 && c.r < 60; }
 
 TEST(SeatPreviewsDrive, TheTileSheetDrawsItsFortyTilesOverTheDarkPanel) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(tapText(client, "调试") && tapText(client, "牌桌预览 》") && tapText(client, "牌面"));
+  ASSERT_TRUE(openFromMenu(client, {"牌桌预览", "牌面"}));
   const DriveTree tree = client.tree();
-  const auto title = topNamed(tree, "testTitle");
+  const auto title = newestNamed(tree, "testTitle");
   ASSERT_TRUE(title);
   EXPECT_EQ(title->text.value_or(""), "牌面");
-  const auto sheet = topNamed(tree, "cardPreview");
+  const auto sheet = newestNamed(tree, "cardPreview");
   ASSERT_TRUE(sheet);
   ASSERT_TRUE(client.screenshot(client.folder() / "tiles.png"));
   auto shot = PngImage::load(client.folder() / "tiles.png");
@@ -86,22 +85,21 @@ TEST(SeatPreviewsDrive, TheTileSheetDrawsItsFortyTilesOverTheDarkPanel) {
 
 TEST(SeatPreviewsDrive, TheOwnHandFollowsItsTextsAndSwitchesAndTheChooserShowsTheTypedMelds) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(tapText(client, "调试") && tapText(client, "牌桌预览 》") && tapText(client, "手牌与出牌 》") &&
-              tapText(client, "本家手牌"));
+  ASSERT_TRUE(openFromMenu(client, {"牌桌预览", "手牌与出牌", "本家手牌"}));
   client.wait(0.5);
   DriveTree tree = client.tree();
-  auto hand = topNamed(tree, "handContainer");
+  auto hand = newestNamed(tree, "handContainer");
   ASSERT_TRUE(hand);
-  EXPECT_TRUE(topText(tree, "[6-吃][7-碰][8-吃杠][9-摸杠][10-暗杠]"));
+  EXPECT_TRUE(newestWithText(tree, "[6-吃][7-碰][8-吃杠][9-摸杠][10-暗杠]"));
   // 1 to 5 characters in the hand, and the melds 1-2-3, 4-4-4 and the kong of 5 (its top tile face up).
   const std::vector<std::string> start = faces(tree, *hand);
   EXPECT_EQ(start.size(), 12u) << dump(tree, *hand);
 
   ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "cardsInput", "input"), "28,29,30,31"));
   tree = client.tree();
-  hand = topNamed(tree, "handContainer");
+  hand = newestNamed(tree, "handContainer");
   ASSERT_TRUE(hand);
   const auto typed = faces(tree, *hand);
   EXPECT_EQ(typed.size(), 11u) << dump(tree, *hand);
@@ -120,19 +118,22 @@ TEST(SeatPreviewsDrive, TheOwnHandFollowsItsTextsAndSwitchesAndTheChooserShowsTh
     client.wait(0.4);
   }
   tree = client.tree();
-  hand = topNamed(tree, "handContainer");
+  hand = newestNamed(tree, "handContainer");
   ASSERT_TRUE(hand);
   EXPECT_EQ(faces(tree, *hand).size(), 7u) << dump(tree, *hand);
   ASSERT_TRUE(client.screenshot(client.folder() / "hand.png"));
   auto shot = PngImage::load(client.folder() / "hand.png");
   ASSERT_TRUE(shot);
   EXPECT_TRUE(cloth(shot->mean(40, 300, 100, 60))) << "the table cloth under the controls";
-  ASSERT_TRUE(tapText(client, "关闭"));
+  ASSERT_TRUE(client.tapTextOnceShown("关闭", 3));
+  client.wait(kTapLands);
 
-  ASSERT_TRUE(tapText(client, "吃碰杠选择"));
+  ASSERT_TRUE(client.tapTextOnceShown("吃碰杠选择", 3));
+
+  client.wait(kTapLands);
   ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "pairsInput", "input"), "7,3;6,9;8,28;9,32;10,34"));
   tree = client.tree();
-  const auto group = topNamed(tree, "pairGroup");
+  const auto group = newestNamed(tree, "pairGroup");
   ASSERT_TRUE(group);
   const auto back = namedIn(tree, "pairGroup", "pairBack");
   ASSERT_TRUE(back);
@@ -146,16 +147,15 @@ TEST(SeatPreviewsDrive, TheOwnHandFollowsItsTextsAndSwitchesAndTheChooserShowsTh
 
 TEST(SeatPreviewsDrive, TheSettlementPreviewOpensAScreenThatContinuesAwayAndPlaysAResultThatHidesItself) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(tapText(client, "调试") && tapText(client, "牌桌预览 》") && tapText(client, "结算预览"));
+  ASSERT_TRUE(openFromMenu(client, {"牌桌预览", "结算预览"}));
   DriveTree tree = client.tree();
-  ASSERT_TRUE(topNamed(tree, "settleBackground"));
-  const auto win = topNamed(tree, "胜利动画");
+  ASSERT_TRUE(newestNamed(tree, "settleBackground"));
+  const auto win = newestNamed(tree, "胜利动画");
   ASSERT_TRUE(win);
   // The home screen's offline toast, which stands above every layer, has faded from the panel.
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return !client.findByType("ToastNode"); }, 5));
+  ASSERT_TRUE(client.until([&] { return !client.findByType("ToastNode"); }, 5));
   ASSERT_TRUE(client.screenshot(client.folder() / "settle_panel.png"));
   auto shot = PngImage::load(client.folder() / "settle_panel.png");
   ASSERT_TRUE(shot);
@@ -165,32 +165,33 @@ TEST(SeatPreviewsDrive, TheSettlementPreviewOpensAScreenThatContinuesAwayAndPlay
   EXPECT_LT(yellow.b, 120);
   EXPECT_TRUE(cloth(shot->mean(40, 200, 100, 100))) << "the default cloth";
 
-  ASSERT_TRUE(tapText(client, "大众麻将"));
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return client.tree().allOfKind("SettleCellGroup").size() == 4; }, 5))
+  ASSERT_TRUE(client.tapTextOnceShown("大众麻将", 3));
+
+  client.wait(kTapLands);
+  ASSERT_TRUE(client.until([&] { return client.tree().allOfKind("SettleCellGroup").size() == 4; }, 5))
       << "the four cards of the made-up record";
   client.wait(2.5);
-  ASSERT_TRUE(tapText(client, "继续游戏"));
-  EXPECT_TRUE(testing::paced(
-      client, [&] { return client.tree().allOfKind("SettleCellGroup").empty(); }, 3))
+  ASSERT_TRUE(client.tapTextOnceShown("继续游戏", 3));
+  client.wait(kTapLands);
+  EXPECT_TRUE(client.until([&] { return client.tree().allOfKind("SettleCellGroup").empty(); }, 3))
       << "continuing hides the screen";
-  EXPECT_TRUE(topNamed(client.tree(), "胜利动画")) << "the panel stays";
+  EXPECT_TRUE(newestNamed(client.tree(), "胜利动画")) << "the panel stays";
 
-  ASSERT_TRUE(tapText(client, "平局动画"));
-  EXPECT_TRUE(testing::paced(
-      client, [&] { return client.tree().byType("SeatEndTieAlertLayer").has_value(); }, 2));
-  EXPECT_TRUE(testing::paced(
-      client, [&] { return !client.tree().byType("SeatEndTieAlertLayer"); }, 4))
+  ASSERT_TRUE(client.tapTextOnceShown("平局动画", 3));
+
+  client.wait(kTapLands);
+  EXPECT_TRUE(client.until([&] { return client.tree().byType("SeatEndTieAlertLayer").has_value(); }, 2));
+  EXPECT_TRUE(client.until([&] { return !client.tree().byType("SeatEndTieAlertLayer"); }, 4))
       << "hidden when it has played";
   ASSERT_EQ(client.quit(), 0);
 }
 
 TEST(SeatPreviewsDrive, ATestHandTypedIntoTheKeyEditorIsStoredAndShownAgainAtTheNextOpening) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(tapText(client, "调试") && tapText(client, "牌桌预览 》") && tapText(client, "饰品键值"));
-  ASSERT_TRUE(topText(client.tree(), "测试手ID"));
+  ASSERT_TRUE(openFromMenu(client, {"牌桌预览", "饰品键值"}));
+  ASSERT_TRUE(newestWithText(client.tree(), "测试手ID"));
   ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "key_testSeatHandId", "keyEdit"), "5"));
   ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "key_testSeatHandJZ", "keyEdit"), "3104"));
   ASSERT_TRUE(client.screenshot(client.folder() / "hand_keys.png"));
@@ -205,8 +206,10 @@ TEST(SeatPreviewsDrive, ATestHandTypedIntoTheKeyEditorIsStoredAndShownAgainAtThe
     red += c.r > 150 && c.g < 90 && c.b < 90 ? 1 : 0;
   }
   EXPECT_GT(red, 3) << "the typed ring id is drawn";
-  ASSERT_TRUE(tapText(client, "关闭"));
-  ASSERT_TRUE(tapText(client, "饰品键值"));
+  ASSERT_TRUE(client.tapTextOnceShown("关闭", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(client.tapTextOnceShown("饰品键值", 3));
+  client.wait(kTapLands);
   const DriveTree tree = client.tree();
   EXPECT_EQ(namedIn(tree, "key_testSeatHandId", "keyEdit").value_or(DriveNode{}).text.value_or(""), "5");
   EXPECT_EQ(namedIn(tree, "key_testSeatHandJZ", "keyEdit").value_or(DriveNode{}).text.value_or(""), "3104");

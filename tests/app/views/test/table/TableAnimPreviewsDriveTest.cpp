@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "../../../road/RoadSteps.h"
 #include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "app/configs/fromExcel/MjPointConfig.h"
@@ -26,10 +25,6 @@ using testing::DriverSession;
 using testing::DriveTree;
 using testing::PngImage;
 using namespace testing::debugdrive;
-
-bool openPreview(DriverSession& client, std::string_view row) {
-  return tapText(client, "调试") && tapText(client, "牌桌预览 》") && tapText(client, row);
-}
 
 std::vector<DriveNode> namedAll(const DriveTree& tree, std::string_view name) {
   std::vector<DriveNode> out;
@@ -51,22 +46,23 @@ bool light(SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 170; }
 
 TEST(TableAnimPreviewsDrive, TheChickenCatchPlaysOnceAndLaysEverySeatsGlowingChickenTiles) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(openPreview(client, "捉鸡动画"));
+  ASSERT_TRUE(openFromMenu(client, {"牌桌预览", "捉鸡动画"}));
   DriveTree tree = client.tree();
-  EXPECT_EQ(topNamed(tree, "testTitle").value_or(DriveNode{}).text.value_or(""), "捉鸡动画");
-  EXPECT_FALSE(topNamed(tree, "chickenAnim"));
-  ASSERT_TRUE(tapText(client, "播放动画"));
+  EXPECT_EQ(newestNamed(tree, "testTitle").value_or(DriveNode{}).text.value_or(""), "捉鸡动画");
+  EXPECT_FALSE(newestNamed(tree, "chickenAnim"));
+  ASSERT_TRUE(client.tapTextOnceShown("播放动画", 3));
+  client.wait(kTapLands);
   client.wait(0.8);
   tree = client.tree();
-  EXPECT_FALSE(topText(tree, "播放动画")) << "one play per opening";
-  const auto anim = topNamed(tree, "chickenAnim");
+  EXPECT_FALSE(newestWithText(tree, "播放动画")) << "one play per opening";
+  const auto anim = newestNamed(tree, "chickenAnim");
   ASSERT_TRUE(anim);
   const auto flipped = namedIn(tree, "chickenAnim", "flipped_face");
   ASSERT_TRUE(flipped);
   EXPECT_EQ(flipped->image.value_or(""), "majiang_2_25.png");
-  EXPECT_FALSE(topNamed(tree, "chickenTiles")) << "the tiles come 2.5 s after the tap";
+  EXPECT_FALSE(newestNamed(tree, "chickenTiles")) << "the tiles come 2.5 s after the tap";
 
   client.wait(2.2);
   tree = client.tree();
@@ -111,25 +107,27 @@ TEST(TableAnimPreviewsDrive, TheChickenCatchPlaysOnceAndLaysEverySeatsGlowingChi
   EXPECT_NEAR(bottom, 92, 2);
 
   // Reopening allows another play.
-  ASSERT_TRUE(tapText(client, "关闭"));
-  ASSERT_TRUE(tapText(client, "捉鸡动画"));
-  EXPECT_TRUE(topText(client.tree(), "播放动画"));
+  ASSERT_TRUE(client.tapTextOnceShown("关闭", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(client.tapTextOnceShown("捉鸡动画", 3));
+  client.wait(kTapLands);
+  EXPECT_TRUE(newestWithText(client.tree(), "播放动画"));
   ASSERT_EQ(client.quit(), 0);
 }
 
 TEST(TableAnimPreviewsDrive, TheRankedMatchBadgeShowsTheChampionOnTheTableCloth) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(openPreview(client, "排位赛信息"));
+  ASSERT_TRUE(openFromMenu(client, {"牌桌预览", "排位赛信息"}));
   client.wait(0.5);
   const DriveTree tree = client.tree();
-  const auto badge = topNamed(tree, "rankmatchBadge");
+  const auto badge = newestNamed(tree, "rankmatchBadge");
   ASSERT_TRUE(badge);
   EXPECT_EQ(badge->type, "GameRankmatchInfoNode");
   EXPECT_NEAR(badge->x, 0, 1);
   EXPECT_NEAR(badge->y, 640 - 80 - 78, 1) << "the bottom of the first cell, under the title line";
-  const auto caption = topText(tree, "报名当前玩法，已开始，冠军");
+  const auto caption = newestWithText(tree, "报名当前玩法，已开始，冠军");
   ASSERT_TRUE(caption);
   EXPECT_NEAR(caption->x, 170, 1);
   bool champion = false;
@@ -160,26 +158,31 @@ TEST(TableAnimPreviewsDrive, TheFanExamplesStepThroughTheFansAndGoOnAfterAReopen
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
   const auto& rows = MjPointConfig::rows();
   ASSERT_GE(rows.size(), 3u);
-  DriverSession client({"--skip-launch", "--debug-entry"});
+  DriverSession client(debugArgs());
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
-  ASSERT_TRUE(openPreview(client, "番型动画"));
-  EXPECT_FALSE(topNamed(client.tree(), "fanCaption"));
-  ASSERT_TRUE(tapText(client, "点击查看例子"));
+  ASSERT_TRUE(openFromMenu(client, {"牌桌预览", "番型动画"}));
+  EXPECT_FALSE(newestNamed(client.tree(), "fanCaption"));
+  ASSERT_TRUE(client.tapTextOnceShown("点击查看例子", 3));
+  client.wait(kTapLands);
   DriveTree tree = client.tree();
-  EXPECT_EQ(topNamed(tree, "fanCaption").value_or(DriveNode{}).text.value_or(""), "胡\n" + rows[0].name);
-  EXPECT_EQ(topNamed(tree, "fanHelp").value_or(DriveNode{}).text.value_or(""), rows[0].help);
-  ASSERT_TRUE(tapText(client, "点击查看例子"));
-  ASSERT_TRUE(tapText(client, "关闭"));
-  ASSERT_TRUE(tapText(client, "番型动画"));
-  ASSERT_TRUE(tapText(client, "点击查看例子"));
+  EXPECT_EQ(newestNamed(tree, "fanCaption").value_or(DriveNode{}).text.value_or(""), "胡\n" + rows[0].name);
+  EXPECT_EQ(newestNamed(tree, "fanHelp").value_or(DriveNode{}).text.value_or(""), rows[0].help);
+  ASSERT_TRUE(client.tapTextOnceShown("点击查看例子", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(client.tapTextOnceShown("关闭", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(client.tapTextOnceShown("番型动画", 3));
+  client.wait(kTapLands);
+  ASSERT_TRUE(client.tapTextOnceShown("点击查看例子", 3));
+  client.wait(kTapLands);
   tree = client.tree();
-  EXPECT_EQ(topNamed(tree, "fanCaption").value_or(DriveNode{}).text.value_or(""), "胡\n" + rows[2].name)
+  EXPECT_EQ(newestNamed(tree, "fanCaption").value_or(DriveNode{}).text.value_or(""), "胡\n" + rows[2].name)
       << "the third fan after a reopening";
-  const auto bubble = topNamed(tree, "fanBubble");
+  const auto bubble = newestNamed(tree, "fanBubble");
   ASSERT_TRUE(bubble);
   EXPECT_NEAR(bubble->x, 250, 1);
   EXPECT_NEAR(bubble->centreY(), 320 - 100, 1);
-  const auto hand = topNamed(tree, "fanHand");
+  const auto hand = newestNamed(tree, "fanHand");
   ASSERT_TRUE(hand);
   int faces = 0;
   for (const auto& node : tree.subtree(hand->id))
@@ -189,7 +192,7 @@ TEST(TableAnimPreviewsDrive, TheFanExamplesStepThroughTheFansAndGoOnAfterAReopen
   ASSERT_TRUE(client.screenshot(client.folder() / "fans.png"));
   auto shot = PngImage::load(client.folder() / "fans.png");
   ASSERT_TRUE(shot);
-  const auto caption = topNamed(tree, "fanCaption");
+  const auto caption = newestNamed(tree, "fanCaption");
   ASSERT_TRUE(caption);
   const int teal = countIn(*shot, *caption, [](SDL_Color c) { return c.r < 140 && c.g > 170 && c.b > 160; });
   EXPECT_GT(teal, 30) << "the caption in its teal";
@@ -205,7 +208,7 @@ TEST(TableAnimPreviewsDrive, TheFanExamplesStepThroughTheFansAndGoOnAfterAReopen
   };
   EXPECT_GT(tealAt(bubble->x), 30) << "the bubble's outline";
   EXPECT_EQ(tealAt(bubble->x - 12), 0);
-  const auto help = topNamed(tree, "fanHelp");
+  const auto help = newestNamed(tree, "fanHelp");
   ASSERT_TRUE(help);
   if (!rows[2].help.empty()) {
     EXPECT_GT(countIn(*shot, *help, [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 20)

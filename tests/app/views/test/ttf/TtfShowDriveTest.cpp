@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "../../../road/RoadSteps.h"
 #include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
@@ -21,13 +20,12 @@ namespace {
 using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
+using namespace testing::debugdrive;
 using testing::PngImage;
-using testing::debugdrive::topNamed;
-using testing::debugdrive::topText;
 
 // The first node named or typed `what` inside the last node named `within`.
 std::optional<DriveNode> inside(const DriveTree& tree, std::string_view within, std::string_view what) {
-  const auto outer = topNamed(tree, within);
+  const auto outer = newestNamed(tree, within);
   if (!outer) return std::nullopt;
   for (const auto& node : tree.subtree(outer->id)) {
     if (node.id != outer->id && (node.name == what || node.type == what)) return node;
@@ -45,52 +43,18 @@ int countText(const DriveTree& tree, std::string_view text) {
   return n;
 }
 
-class TtfPanelDriver {
- public:
-  explicit TtfPanelDriver(DriverSession& client) : client_(client) {}
-  bool tapText(std::string_view text) {
-    std::optional<DriveNode> node;
-    if (!testing::paced(
-            client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3))
-      return false;
-    return tapNode(*node);
-  }
-  bool tapNode(const std::optional<DriveNode>& node) {
-    if (!node || !client_.tap(*node)) return false;
-    testing::paced(
-        client_, [] { return false; }, 0.3);
-    return true;
-  }
-  bool type(const std::optional<DriveNode>& box, const std::string& text) {
-    if (!box || !client_.tap(*box)) return false;
-    for (int i = 0; i < 24; ++i) client_.key("backspace");
-    const bool ok = client_.text(text);
-    client_.key("enter");
-    testing::paced(
-        client_, [] { return false; }, 0.3);
-    return ok;
-  }
-
- private:
-  DriverSession& client_;
-};
-
 bool near(SDL_Color c, int r, int g, int b, int tolerance = 14) {
   return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
 TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  testing::clearHomeDialogs(client);
-  TtfPanelDriver t(client);
-  ASSERT_TRUE(t.tapText("调试"));
-  ASSERT_TRUE(t.tapText("界面预览 》"));
-  ASSERT_TRUE(t.tapText("字体样式"));
+  DriverSession client(debugArgs());
+  ASSERT_TRUE(reachHome(client)) << client.stderrText();
+  ASSERT_TRUE(openFromMenu(client, {"界面预览", "字体样式"}));
   DriveTree tree = client.tree();
-  ASSERT_TRUE(topNamed(tree, "Panel_Output")) << "the preview panel is open";
-  const auto preview = topNamed(tree, "labPreview");
+  ASSERT_TRUE(newestNamed(tree, "Panel_Output")) << "the preview panel is open";
+  const auto preview = newestNamed(tree, "labPreview");
   ASSERT_TRUE(preview);
 
   // The sample text in its yellow on the light background. The build ships no font file, so the
@@ -135,7 +99,10 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
   };
   EXPECT_TRUE(fullRows(*shot).empty()) << "no line before the switch";
   tree = client.tree();
-  ASSERT_TRUE(t.tapNode(inside(tree, "boxUnderline", "RZSwitchButton")));
+  const auto underline = inside(tree, "boxUnderline", "RZSwitchButton");
+  ASSERT_TRUE(underline);
+  ASSERT_TRUE(client.tap(*underline));
+  client.wait(kTapLands);
   ASSERT_TRUE(client.screenshot(client.folder() / "ttf_underline.png"));
   auto underlined = PngImage::load(client.folder() / "ttf_underline.png");
   ASSERT_TRUE(underlined);
@@ -145,7 +112,7 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
   EXPECT_LT(lines.back(), preview->y + preview->height / 2) << "under the text";
 
   // A typed background colour shows at once.
-  ASSERT_TRUE(t.type(inside(tree, "txtBGColor", "input"), "#0000FF"));
+  ASSERT_TRUE(typeInto(client, inside(tree, "txtBGColor", "input"), "#0000FF"));
   ASSERT_TRUE(client.screenshot(client.folder() / "ttf_blue.png"));
   auto blue = PngImage::load(client.folder() / "ttf_blue.png");
   ASSERT_TRUE(blue);
@@ -153,18 +120,26 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
 
   // The shadow switch hides the shadow's options; the alignment steps on.
   tree = client.tree();
-  ASSERT_TRUE(topNamed(tree, "txtSDColor"));
-  ASSERT_TRUE(t.tapNode(inside(tree, "boxShadow", "RZSwitchButton")));
-  EXPECT_FALSE(topNamed(client.tree(), "txtSDColor")) << "the shadow's options are hidden";
-  ASSERT_TRUE(t.tapNode(topNamed(client.tree(), "imgAlign")));
-  const auto align = topNamed(client.tree(), "txtAlign");
+  ASSERT_TRUE(newestNamed(tree, "txtSDColor"));
+  const auto shadow = inside(tree, "boxShadow", "RZSwitchButton");
+  ASSERT_TRUE(shadow);
+  ASSERT_TRUE(client.tap(*shadow));
+  client.wait(kTapLands);
+  EXPECT_FALSE(newestNamed(client.tree(), "txtSDColor")) << "the shadow's options are hidden";
+  const auto alignButton = newestNamed(client.tree(), "imgAlign");
+  ASSERT_TRUE(alignButton);
+  ASSERT_TRUE(client.tap(*alignButton));
+  client.wait(kTapLands);
+  const auto align = newestNamed(client.tree(), "txtAlign");
   ASSERT_TRUE(align);
   EXPECT_EQ(align->text.value_or(""), "居中");
 
   // The standard dialog with the sample text.
-  ASSERT_TRUE(t.tapNode(topNamed(client.tree(), "btnAlert")));
-  EXPECT_TRUE(testing::paced(
-      client, [&] { return countText(client.tree(), "通用弹窗") >= 2; }, 3))
+  const auto alertButton = newestNamed(client.tree(), "btnAlert");
+  ASSERT_TRUE(alertButton);
+  ASSERT_TRUE(client.tap(*alertButton));
+  client.wait(kTapLands);
+  EXPECT_TRUE(client.until([&] { return countText(client.tree(), "通用弹窗") >= 2; }, 3))
       << "the dialog's title beside the button's";
   ASSERT_EQ(client.quit(), 0);
 }
@@ -173,21 +148,18 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
 // capitals and drawn; the sample text starts again at the next opening while the style stays.
 TEST(TtfShowDrive, ABackslashBreaksTheLineColoursAreCapitalisedAndTheSampleTextRestarts) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  testing::clearHomeDialogs(client);
-  TtfPanelDriver t(client);
-  auto open = [&] { return t.tapText("调试") && t.tapText("界面预览 》") && t.tapText("字体样式"); };
-  ASSERT_TRUE(open());
-  const auto oneLine = topNamed(client.tree(), "labPreview");
+  DriverSession client(debugArgs());
+  ASSERT_TRUE(reachHome(client)) << client.stderrText();
+  ASSERT_TRUE(openFromMenu(client, {"界面预览", "字体样式"}));
+  const auto oneLine = newestNamed(client.tree(), "labPreview");
   ASSERT_TRUE(oneLine);
-  ASSERT_TRUE(t.type(inside(client.tree(), "txtInput", "input"), "第一行\\第二行"));
-  const auto twoLines = topNamed(client.tree(), "labPreview");
+  ASSERT_TRUE(typeInto(client, inside(client.tree(), "txtInput", "input"), "第一行\\第二行"));
+  const auto twoLines = newestNamed(client.tree(), "labPreview");
   ASSERT_TRUE(twoLines);
   EXPECT_GT(twoLines->height, oneLine->height * 1.6f) << "two lines stand one over the other";
   EXPECT_EQ(twoLines->text.value_or("").find('\\'), std::string::npos) << "the backslash is not drawn";
 
-  ASSERT_TRUE(t.type(inside(client.tree(), "txtFTColor", "input"), "#00ff7f"));
+  ASSERT_TRUE(typeInto(client, inside(client.tree(), "txtFTColor", "input"), "#00ff7f"));
   EXPECT_EQ(fieldText(client.tree(), "txtFTColor"), "#00FF7F");
   ASSERT_TRUE(client.screenshot(client.folder() / "ttf_green.png"));
   auto shot = PngImage::load(client.folder() / "ttf_green.png");
@@ -199,9 +171,9 @@ TEST(TtfShowDrive, ABackslashBreaksTheLineColoursAreCapitalisedAndTheSampleTextR
   }
   EXPECT_GT(green, 80) << "the typed colour draws the text";
 
-  for (int i = 0; i < 4 && topNamed(client.tree(), "testClose"); ++i)
-    ASSERT_TRUE(t.tapNode(topNamed(client.tree(), "testClose")));
-  ASSERT_TRUE(open());
+  closeAll(client);
+  ASSERT_FALSE(newestNamed(client.tree(), "testClose")) << "every panel and menu closed";
+  ASSERT_TRUE(openFromMenu(client, {"界面预览", "字体样式"}));
   const DriveTree again = client.tree();
   EXPECT_EQ(fieldText(again, "txtInput"), "胡牌后可继续打牌胡牌，可换张胡牌");
   EXPECT_EQ(fieldText(again, "txtFTColor"), "#00FF7F") << "the style lives for the run";

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "../../../road/RoadSteps.h"
 #include "../../../stores/StoreDriveSteps.h"
 #include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
@@ -30,48 +29,7 @@ namespace {
 using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
-using testing::debugdrive::namedIn;
-using testing::debugdrive::topNamed;
-using testing::debugdrive::topText;
-
-class DebugUiDriver {
- public:
-  explicit DebugUiDriver(DriverSession& client) : client_(client) {}
-  bool tapText(std::string_view text) {
-    std::optional<DriveNode> node;
-    if (!testing::paced(
-            client_, [&] { return (node = topText(client_.tree(), text)).has_value(); }, 3))
-      return false;
-    const bool ok = client_.tap(*node);
-    testing::paced(
-        client_, [] { return false; }, 0.3);
-    return ok;
-  }
-  bool open(std::string_view submenu, std::string_view panel) {
-    return tapText("调试") && tapText(std::string(submenu) + " 》") && tapText(panel);
-  }
-  bool type(std::optional<DriveNode> box, const std::string& text, int erase = 12) {
-    if (!box || !client_.tap(*box)) return false;
-    for (int i = 0; i < erase; ++i) client_.key("backspace");
-    const bool ok = text.empty() || client_.text(text);
-    client_.key("enter");
-    testing::paced(
-        client_, [] { return false; }, 0.3);
-    return ok;
-  }
-  // Closes the open panels, newest first (a panel that does not close ends the attempt).
-  void closeAll() {
-    for (int i = 0; i < 8; ++i) {
-      auto close = topNamed(client_.tree(), "testClose");
-      if (!close || !client_.tap(*close)) return;
-      testing::paced(
-          client_, [] { return false; }, 0.3);
-    }
-  }
-
- private:
-  DriverSession& client_;
-};
+using namespace testing::debugdrive;
 
 // The earlier runs' parameters: Alipay and WeChat are sold on every channel; a payment is
 // confirmed before it starts and guests (the loopback service's accounts) may pay.
@@ -89,15 +47,6 @@ void writeEarlierParameters(const std::filesystem::path& writable) {
   setUserDataSavePath("");
 }
 
-bool loggedIn(DriverSession& client, fakes::LoopbackGame& server) {
-  if (!testing::pacedScene(client, "HomeScene", 30)) return false;
-  if (!testing::paced(
-          client, [&] { return server.game().count("user_self_info") >= 1; }, 20))
-    return false;
-  testing::clearHomeDialogs(client);
-  return true;
-}
-
 TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsOnTheService) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
   auto schemas = MessageSchemas::loadShipped();
@@ -109,74 +58,75 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
     return Value::map({{"code", 200}});
   });
   // The player paid with the debug pay type that succeeds last time.
-  DriverSession client({"--skip-launch", "--debug-entry", "--server", server.address()},
-                       [](const std::filesystem::path& writable) {
-                         testing::writePlayerStore(writable, [] { setValue(kDefaultPayType, 32); });
-                         writeEarlierParameters(writable);
-                       });
-  ASSERT_TRUE(loggedIn(client, server)) << client.stderrText();
-  DebugUiDriver t(client);
+  DriverSession client(debugArgs(&server), [](const std::filesystem::path& writable) {
+    testing::writePlayerStore(writable, [] { setValue(kDefaultPayType, 32); });
+    writeEarlierParameters(writable);
+  });
+  ASSERT_TRUE(reachHome(client, &server)) << client.stderrText();
   const std::int64_t uid = server.lastUid();
 
   // ---- the account editor shows the account in use
-  ASSERT_TRUE(t.open("存储与开关", "账号键值"));
+  ASSERT_TRUE(openFromMenu(client, {"存储与开关", "账号键值"}));
   const auto uidBox = namedIn(client.tree(), "key_uid", "keyEdit");
   ASSERT_TRUE(uidBox);
   EXPECT_EQ(uidBox->text.value_or(""), std::to_string(uid));
-  t.closeAll();
+  closeAll(client);
 
   // ---- a purchase of the goods typed in
-  ASSERT_TRUE(t.open("支付", "商品支付"));
-  ASSERT_TRUE(t.type(namedIn(client.tree(), "goodsPicker", "input"), "501"));
-  ASSERT_TRUE(testing::pacedUntilShows(client, "财神降临_501", 3)) << testing::shownTexts(client);
-  ASSERT_TRUE(t.tapText("购买"));
+  ASSERT_TRUE(openFromMenu(client, {"支付", "商品支付"}));
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "goodsPicker", "input"), "501"));
+  ASSERT_TRUE(client.untilShows("财神降临_501", 3)) << testing::shownTexts(client.tree());
+  ASSERT_TRUE(client.tapTextOnceShown("购买", 3));
+  client.wait(kTapLands);
   ASSERT_NO_FATAL_FAILURE(testing::passTheRealNameForm(client));
-  ASSERT_TRUE(testing::pacedUntilShows(client, "确认支付", 5)) << testing::shownTexts(client);
-  ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "确认支付"));
-  ASSERT_TRUE(testing::pacedUntilShows(client, "支付成功", 10)) << testing::shownTexts(client);
-  EXPECT_TRUE(testing::paced(
+  ASSERT_TRUE(client.untilShows("确认支付", 5)) << testing::shownTexts(client.tree());
+  ASSERT_TRUE(client.tapText("确认支付")) << testing::shownTexts(client.tree());
+  ASSERT_TRUE(client.untilShows("支付成功", 10)) << testing::shownTexts(client.tree());
+  EXPECT_TRUE(testing::untilPaced(
       client, [&] { return server.testPaymentsSettled() == 1; }, 5));
-  for (int i = 0; i < 3 && testing::showsText(client, "支付成功"); ++i) {
-    if (auto ok = topText(client.tree(), "确   定")) client.tap(*ok);
+  for (int i = 0; i < 3 && client.shows("支付成功"); ++i) {
+    if (auto ok = newestWithText(client.tree(), "确   定")) client.tap(*ok);
     client.wait(0.5);
   }
   // The payment's noble points raise the noble level: its celebration comes a second after
   // their push and takes the touches until it has played.
   client.wait(1.5);
-  EXPECT_TRUE(testing::paced(
+  EXPECT_TRUE(testing::untilPaced(
       client, [&] { return !client.findByType("VipUpLevelEffectLayer"); }, 5));
 
   // ---- diamonds granted and taken away on the service
   const std::int64_t before = server.itemCount(uid, 201);
-  ASSERT_TRUE(t.type(namedIn(client.tree(), "diamondAmount", "input"), "750")) << testing::shownTexts(client);
-  ASSERT_TRUE(t.tapText("补充钻石"));
-  EXPECT_TRUE(testing::pacedUntilShows(client, "增减物品 Code=200", 5)) << testing::shownTexts(client);
-  EXPECT_TRUE(testing::paced(
+  ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "diamondAmount", "input"), "750"))
+      << testing::shownTexts(client.tree());
+  ASSERT_TRUE(client.tapTextOnceShown("补充钻石", 3));
+  client.wait(kTapLands);
+  EXPECT_TRUE(client.untilShows("增减物品 Code=200", 5)) << testing::shownTexts(client.tree());
+  EXPECT_TRUE(testing::untilPaced(
       client, [&] { return server.itemCount(uid, 201) == before + 750; }, 5));
-  EXPECT_TRUE(testing::paced(
+  EXPECT_TRUE(testing::untilPaced(
       client, [&] { return server.game().count("backpack_get_info") >= 1; }, 5));
   client.wait(2.0);  // the toast goes and the profile catches up with the push
-  ASSERT_TRUE(t.tapText("清空钻石"));
-  EXPECT_TRUE(testing::paced(
+  ASSERT_TRUE(client.tapTextOnceShown("清空钻石", 3));
+  client.wait(kTapLands);
+  EXPECT_TRUE(testing::untilPaced(
       client, [&] { return server.itemCount(uid, 201) == 0; }, 5))
       << server.itemCount(uid, 201);
-  t.closeAll();
+  closeAll(client);
   ASSERT_EQ(client.quit(), 0);
 }
 
 TEST(DebugUiDrive, TheWeightedDrawAndTheAlertBrowserWorkOnScreen) {
   if (kIsRelease) GTEST_SKIP() << "the debug panels are a debug build's";
-  DriverSession client({"--skip-launch", "--debug-entry"});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
-  testing::clearHomeDialogs(client);
-  DebugUiDriver t(client);
+  DriverSession client(debugArgs());
+  ASSERT_TRUE(reachHome(client)) << client.stderrText();
 
-  ASSERT_TRUE(t.open("界面预览", "权重随机"));
-  ASSERT_TRUE(t.tapText("选择1000次"));
+  ASSERT_TRUE(openFromMenu(client, {"界面预览", "权重随机"}));
+  ASSERT_TRUE(client.tapTextOnceShown("选择1000次", 3));
+  client.wait(kTapLands);
   const DriveTree tree = client.tree();
   int sum = 0;
   for (int i = 1; i <= 5; ++i) {
-    const auto label = topNamed(tree, "count" + std::to_string(i));
+    const auto label = newestNamed(tree, "count" + std::to_string(i));
     ASSERT_TRUE(label);
     const std::string text = label->text.value_or("");
     ASSERT_EQ(text.rfind("x ", 0), 0u) << text;
@@ -190,13 +140,13 @@ TEST(DebugUiDrive, TheWeightedDrawAndTheAlertBrowserWorkOnScreen) {
   ASSERT_TRUE(client.screenshot(client.folder() / "weights.png"));
   auto shot = testing::PngImage::load(client.folder() / "weights.png");
   ASSERT_TRUE(shot);
-  const auto box = topNamed(tree, "weight1");
+  const auto box = newestNamed(tree, "weight1");
   ASSERT_TRUE(box);
   const SDL_Color grey = shot->at(box->x + box->width - 8.0f, box->centreY());
   EXPECT_NEAR(grey.r, 200, 12);
   EXPECT_NEAR(grey.g, 200, 12);
   EXPECT_NEAR(grey.b, 200, 12);
-  const auto count = topNamed(tree, "count2");
+  const auto count = newestNamed(tree, "count2");
   ASSERT_TRUE(count);
   int white = 0;
   for (float x = count->x; x < count->x + count->width; x += 2.0f) {
@@ -204,24 +154,25 @@ TEST(DebugUiDrive, TheWeightedDrawAndTheAlertBrowserWorkOnScreen) {
     white += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
   }
   EXPECT_GT(white, 2) << "the count is drawn";
-  t.closeAll();
+  closeAll(client);
 
-  ASSERT_TRUE(t.open("界面预览", "弹框浏览"));
-  ASSERT_TRUE(topNamed(client.tree(), "alertPreview"));
-  ASSERT_TRUE(t.tapText("下一个"));
-  const auto preview = topNamed(client.tree(), "alertPreview");
+  ASSERT_TRUE(openFromMenu(client, {"界面预览", "弹框浏览"}));
+  ASSERT_TRUE(newestNamed(client.tree(), "alertPreview"));
+  ASSERT_TRUE(client.tapTextOnceShown("下一个", 3));
+  client.wait(kTapLands);
+  const auto preview = newestNamed(client.tree(), "alertPreview");
   ASSERT_TRUE(preview);
   // The toolbar is grey across the screen above the dialog.
   ASSERT_TRUE(client.screenshot(client.folder() / "alerts.png"));
   auto alerts = testing::PngImage::load(client.folder() / "alerts.png");
   ASSERT_TRUE(alerts);
-  const auto bar = topNamed(client.tree(), "alertToolbar");
+  const auto bar = newestNamed(client.tree(), "alertToolbar");
   ASSERT_TRUE(bar);
   const SDL_Color toolbar = alerts->at(bar->x + bar->width - 20.0f, bar->centreY());
   EXPECT_NEAR(toolbar.r, 128, 16);
   EXPECT_NEAR(toolbar.g, 128, 16);
   EXPECT_NEAR(toolbar.b, 128, 16);
-  t.closeAll();
+  closeAll(client);
   ASSERT_EQ(client.quit(), 0);
 }
 

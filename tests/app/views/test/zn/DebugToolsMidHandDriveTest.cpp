@@ -25,17 +25,6 @@ bool holdNamed(DriverSession& client, std::string_view name, double seconds) {
   return node && client.drag(node->centreX(), node->centreY(), node->centreX(), node->centreY(), seconds);
 }
 
-// A button of the open step debugger.
-bool tapInStepDebugger(DriverSession& client, std::string_view name) {
-  const DriveTree tree = client.tree();
-  const auto panel = tree.byType("TestZnGameDebugNode");
-  if (!panel) return false;
-  for (const auto& node : tree.subtree(panel->id)) {
-    if (node.name == name) return client.tap(node);
-  }
-  return false;
-}
-
 // The head of the seat highest on the screen: an opponent at every table.
 std::optional<DriveNode> opponentHead(const DriveTree& tree) {
   std::optional<DriveNode> best;
@@ -59,7 +48,7 @@ TEST_P(DebugToolsMidHand, OpeningAndClosingTheStepDebuggerAndTheInspectorLeavesT
 
   ASSERT_TRUE(holdNamed(client, "debugZnButton", 1.2));
   ASSERT_TRUE(client.untilType("TestZnGameDebugNode", 2)) << "the held centre opens the step debugger";
-  ASSERT_TRUE(tapInStepDebugger(client, "closeButton"));
+  ASSERT_TRUE(client.tapNamedInside("TestZnGameDebugNode", "closeButton"));
   ASSERT_TRUE(client.wait(0.5));
   EXPECT_FALSE(client.findByType("TestZnGameDebugNode"));
 

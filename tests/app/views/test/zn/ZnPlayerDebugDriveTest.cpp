@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "../../../road/RoadSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
@@ -21,26 +20,13 @@ namespace {
 using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
+using testing::newestNamed;
+using testing::newestWithText;
 using testing::PngImage;
-
-std::optional<DriveNode> topText(const DriveTree& tree, std::string_view text) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->text && *it->text == text) return *it;
-  }
-  return std::nullopt;
-}
-std::optional<DriveNode> topNamed(const DriveTree& tree, std::string_view name) {
-  const auto& nodes = tree.nodes();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (it->name == name) return *it;
-  }
-  return std::nullopt;
-}
 
 // The topmost panel's title.
 std::string topTitle(const DriveTree& tree) {
-  const auto title = topNamed(tree, "testTitle");
+  const auto title = newestNamed(tree, "testTitle");
   return title && title->text ? *title->text : std::string();
 }
 
@@ -67,11 +53,9 @@ TEST(ZnPlayerDebugDrive, AHeadTapOpensThePlayerDebuggerWhosePanelsShowTheEngineA
   DriverSession client({"--skip-launch", "--debug-entry", "--enter-table", "101"});
   ASSERT_TRUE(client.untilScene("GameSingleScene", 60)) << client.stderrText();
   std::optional<DriveNode> head;
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return (head = opponentHead(client.tree())).has_value(); }, 20));
+  ASSERT_TRUE(client.until([&] { return (head = opponentHead(client.tree())).has_value(); }, 20));
   // Wait for the deal, so the opponent has tiles.
-  testing::paced(
-      client, [&] { return discards(client.tree()) > 0; }, 20);
+  client.until([&] { return discards(client.tree()) > 0; }, 20);
   head = opponentHead(client.tree());
   ASSERT_TRUE(head);
   ASSERT_TRUE(client.tap(*head));
@@ -80,14 +64,14 @@ TEST(ZnPlayerDebugDrive, AHeadTapOpensThePlayerDebuggerWhosePanelsShowTheEngineA
   const auto menu = tree.byType("TestZnPlayerDebugLayer");
   ASSERT_TRUE(menu) << "the player debugger opens instead of the card";
   EXPECT_FALSE(tree.byType("SeatPlayerInfoAlertLayer"));
-  const auto box = topNamed(tree, "znPlayerMenu");
+  const auto box = newestNamed(tree, "znPlayerMenu");
   ASSERT_TRUE(box);
   EXPECT_NEAR(box->width, 200.0f, 1.0f);
   EXPECT_NEAR(box->height, 264.0f, 1.0f);
   // Beside the head, not over it.
   EXPECT_TRUE(box->x >= head->x + head->width - 1 || box->x + box->width <= head->x + 1);
   for (const char* title : {"玩家信息", "摸牌评分", "出牌评分", "智能打牌", "打牌参数"})
-    EXPECT_TRUE(topText(tree, title)) << title;
+    EXPECT_TRUE(newestWithText(tree, title)) << title;
   ASSERT_TRUE(client.screenshot(client.folder() / "player_debugger_menu.png"));
   auto shot = PngImage::load(client.folder() / "player_debugger_menu.png");
   ASSERT_TRUE(shot);
@@ -107,7 +91,7 @@ TEST(ZnPlayerDebugDrive, AHeadTapOpensThePlayerDebuggerWhosePanelsShowTheEngineA
                         {"打牌参数", "TestZnPlayerParamsLayer"}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.button);
-    auto button = topText(client.tree(), s.button);
+    auto button = newestWithText(client.tree(), s.button);
     ASSERT_TRUE(button);
     ASSERT_TRUE(client.tap(*button));
     client.wait(0.5);
@@ -115,7 +99,7 @@ TEST(ZnPlayerDebugDrive, AHeadTapOpensThePlayerDebuggerWhosePanelsShowTheEngineA
     ASSERT_TRUE(tree.byType(s.type));
     EXPECT_EQ(topTitle(tree), s.button);
     if (std::string(s.type) == "TestZnPlayerDrawEvLayer") {
-      EXPECT_TRUE(topText(tree, "不可摸"));
+      EXPECT_TRUE(newestWithText(tree, "不可摸"));
       int sections = 0;
       for (const auto& node : tree.nodes())
         if (node.text && node.text->rfind("[", 0) == 0 && node.text->back() == ')') ++sections;
@@ -130,18 +114,18 @@ TEST(ZnPlayerDebugDrive, AHeadTapOpensThePlayerDebuggerWhosePanelsShowTheEngineA
       ASSERT_TRUE(client.screenshot(client.folder() / "player_debugger_pop.png"));
     }
     if (std::string(s.type) == "TestZnPlayerParamsLayer") {
-      EXPECT_TRUE(topText(tree, "k值："));
-      EXPECT_TRUE(topText(tree, "听牌前"));
+      EXPECT_TRUE(newestWithText(tree, "k值："));
+      EXPECT_TRUE(newestWithText(tree, "听牌前"));
       ASSERT_TRUE(client.screenshot(client.folder() / "player_debugger_params.png"));
     }
-    auto close = topNamed(tree, "testClose");
+    auto close = newestNamed(tree, "testClose");
     ASSERT_TRUE(close);
     ASSERT_TRUE(client.tap(*close));
     client.wait(0.4);
     EXPECT_TRUE(client.findByType("TestZnPlayerDebugLayer")) << "the menu stays open";
   }
   // The player card is one button away.
-  auto info = topText(client.tree(), "玩家信息");
+  auto info = newestWithText(client.tree(), "玩家信息");
   ASSERT_TRUE(info);
   ASSERT_TRUE(client.tap(*info));
   client.wait(0.5);
