@@ -152,7 +152,8 @@ TEST_F(TestMenuTest, TheGridShowsEveryEntryAndASubmenuOpensAsAFurtherMenuTitledW
 
   const Value& firstRow = rows[0];
   ASSERT_TRUE(TestHomeLayer::isSubmenu(firstRow));
-  pressButton(cell(root, firstRow["name"].str() + " 》"));
+  ASSERT_NE(cell(root, firstRow["name"].str() + " 》"), nullptr);
+  tapNode(*cell(root, firstRow["name"].str() + " 》"));
   frames(2);
   auto sub = topMenu();
   ASSERT_NE(sub, nullptr);
@@ -160,7 +161,8 @@ TEST_F(TestMenuTest, TheGridShowsEveryEntryAndASubmenuOpensAsAFurtherMenuTitledW
   EXPECT_EQ(sub->getTitle(), firstRow["name"].str());
   EXPECT_EQ(sub->getEntries(), firstRow["params"]);
   // Closing it returns to the menu it was opened from.
-  pressButton(sub->getCloseButton());
+  ASSERT_NE(sub->getCloseButton(), nullptr);
+  tapNode(*sub->getCloseButton());
   frames(10);
   EXPECT_EQ(topMenu(), root);
 }

@@ -48,7 +48,9 @@ TEST_F(PanelBaseTest, APanelBlocksTouchesOverADarkBackdropWithItsTitleAndCloses)
   const eng::Color4B backdrop = shot->at(600, 300);
   EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 3 * 60);
 
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+
+  tapNode(*panel->getCloseButton());
   EXPECT_TRUE(controller_->getAlertRootLayer()->getAlertArr().empty());
   frames(10);
   EXPECT_EQ(panel->getParent(), nullptr) << "removed 0.1 s after it closed";
@@ -167,7 +169,8 @@ TEST_F(PanelBaseTest, ChoosingOpensTheChooserOverTheRowsAndAPickIsAcceptedAsATyp
   auto host = eng::Node::create();
   controller_->getSceneRootLayer()->addChild(host);
   auto picker = makePicker(owner, "4", *host);
-  pressButton(picker->getChooseButton());
+  ASSERT_NE(picker->getChooseButton(), nullptr);
+  tapNode(*picker->getChooseButton());
   auto choosers = findAll<TestPickerLayer>(host);
   ASSERT_EQ(choosers.size(), 1u) << "over the node's parent without a node target";
   auto chooser = choosers.front();
@@ -178,7 +181,8 @@ TEST_F(PanelBaseTest, ChoosingOpensTheChooserOverTheRowsAndAPickIsAcceptedAsATyp
   EXPECT_TRUE(hasText(selected, "4\n2024-05-01\n四")) << "id, date and name, one a line";
   auto titleOnly = buttonTitled(chooser->getGrid(), "3\n只有标题");
   ASSERT_NE(titleOnly, nullptr) << "the chooser names a row by its title";
-  pressButton(titleOnly);
+  ASSERT_NE(titleOnly, nullptr);
+  tapNode(*titleOnly);
   ASSERT_EQ(owner->told.size(), 1u);
   EXPECT_EQ(owner->told[0]["id"], Value("3"));
   EXPECT_EQ(picker->getText(), "3");
@@ -319,7 +323,8 @@ TEST_F(KeyEditorTest, EachKindShowsItsControlAndItsValueText) {
   }
   EXPECT_TRUE(e->writes.empty()) << "nothing is stored until a value is changed";
   // The details dialog shows the title and the value's text on the panel itself.
-  pressButton(std::dynamic_pointer_cast<RZButton>(named(line(e, "static"), "keyDetails")));
+  ASSERT_NE(std::dynamic_pointer_cast<RZButton>(named(line(e, "static"), "keyDetails")), nullptr);
+  tapNode(*std::dynamic_pointer_cast<RZButton>(named(line(e, "static"), "keyDetails")));
   auto details = findAll<NormalAlertLayer>(e);
   ASSERT_EQ(details.size(), 1u);
   EXPECT_EQ(details[0]->getData().title, "详情");
@@ -369,10 +374,12 @@ TEST_F(KeyEditorTest, EveryEditIsStoredAtOnceByItsKind) {
   }
   EXPECT_EQ(RZTime::GetTimestamp(Value("2024-05-01")), 1714492800) << "midnight in UTC+8";
   auto flag = std::dynamic_pointer_cast<RZButton>(named(line(e, "flag"), "keySwitch"));
-  pressButton(flag);
+  ASSERT_NE(flag, nullptr);
+  tapNode(*flag);
   EXPECT_EQ(store_["flag"], Value(true));
   EXPECT_TRUE(hasText(flag, "是"));
-  pressButton(flag);
+  ASSERT_NE(flag, nullptr);
+  tapNode(*flag);
   EXPECT_EQ(store_["flag"], Value(false));
 }
 

@@ -88,10 +88,12 @@ TEST_F(PanelsTest, TheCommonKeysWriteTheSettingsStoreWithTheirSideEffects) {
   retype(*editOf(common, std::string(kDebugChannelId)), "25");
   EXPECT_EQ(getValue(kDebugChannelId), Value(25));
   EXPECT_EQ(launcher.getValueForKey(kDebugChannelId), Value(25)) << "copied into the launcher's store";
-  pressButton(switchOf(common, std::string(kIsShowFPS)));
+  ASSERT_NE(switchOf(common, std::string(kIsShowFPS)), nullptr);
+  tapNode(*switchOf(common, std::string(kIsShowFPS)));
   EXPECT_EQ(getValue(kIsShowFPS), Value(true));
   EXPECT_TRUE(eng::Director::instance().isDisplayStats()) << "the frame statistics show at once";
-  pressButton(switchOf(common, std::string(kIsShowFPS)));
+  ASSERT_NE(switchOf(common, std::string(kIsShowFPS)), nullptr);
+  tapNode(*switchOf(common, std::string(kIsShowFPS)));
   EXPECT_FALSE(eng::Director::instance().isDisplayStats());
 
   retype(*editOf(common, std::string(kDebugDeltaGold)), "-300");
@@ -113,12 +115,14 @@ TEST_F(PanelsTest, OnlineParameterOverridesAreWhatTheServiceAnswersWhileTheSwitc
   EXPECT_EQ(panel->getConfigKeys().size(), kOnlineParamKeys.size());
   EXPECT_EQ(panel->getConfigKeys()[0]["title"], Value("活动-兑换中心文案的id"));
   OnlineParamManager& params = gParamsManager();
-  pressButton(panel->getSwitchButton());
+  ASSERT_NE(panel->getSwitchButton(), nullptr);
+  tapNode(*panel->getSwitchButton());
   EXPECT_EQ(getValue(kDebugOlineParamOpen), Value(true));
   EXPECT_TRUE(hasText(panel->getSwitchButton(), "开启"));
   // With the switch on and no override, a key answers its built-in default.
   EXPECT_EQ(params.getBoolValueWithVersionCode("adOpen"), ConfigDefaultValueMap()["adOpen"].truthy());
-  pressButton(switchOf(panel, "adOpen"));
+  ASSERT_NE(switchOf(panel, "adOpen"), nullptr);
+  tapNode(*switchOf(panel, "adOpen"));
   EXPECT_EQ(getValue(kDebugOlineParamConfig)["adOpen"], Value(!ConfigDefaultValueMap()["adOpen"].truthy()));
   EXPECT_EQ(params.getBoolValueWithVersionCode("adOpen"), !ConfigDefaultValueMap()["adOpen"].truthy());
   retype(*editOf(panel, "activityPopupMode"), "2");
@@ -127,7 +131,8 @@ TEST_F(PanelsTest, OnlineParameterOverridesAreWhatTheServiceAnswersWhileTheSwitc
   EXPECT_FALSE(getValue(kDebugOlineParamConfig).has("activityPopupMode")) << "no number: no override";
 
   // "打印在线参数" turns the overrides off first and lists what the service answers then.
-  pressButton(panel->getPrintButton());
+  ASSERT_NE(panel->getPrintButton(), nullptr);
+  tapNode(*panel->getPrintButton());
   EXPECT_EQ(getValue(kDebugOlineParamOpen), Value(false));
   EXPECT_TRUE(hasText(panel->getSwitchButton(), "关闭"));
   ASSERT_NE(panel->getPrintDialog(), nullptr);
@@ -184,10 +189,12 @@ TEST_F(PanelsTest, TheFilePanelClearsTheHotUpdateFolderAndTheUserDataBeforeQuitt
   const std::filesystem::path regeng = TestDeleteFileLayer::regengFolder();
   std::filesystem::create_directories(regeng);
   std::ofstream(regeng / "flist.txt") << "x";
-  pressButton(named<RZButton>(panel, "clearRegeng"));
+  ASSERT_NE(named<RZButton>(panel, "clearRegeng"), nullptr);
+  tapNode(*named<RZButton>(panel, "clearRegeng"));
   EXPECT_FALSE(std::filesystem::exists(regeng / "flist.txt"));
   EXPECT_EQ(panel->getUrlInput()->getText(), TestDeleteFileLayer::kDefaultUrl);
-  pressButton(named<RZButton>(panel, "openUrl"));
+  ASSERT_NE(named<RZButton>(panel, "openUrl"), nullptr);
+  tapNode(*named<RZButton>(panel, "openUrl"));
   ASSERT_EQ(opened_.size(), 1u);
   EXPECT_EQ(opened_[0], TestDeleteFileLayer::kDefaultUrl);
 
@@ -197,7 +204,8 @@ TEST_F(PanelsTest, TheFilePanelClearsTheHotUpdateFolderAndTheUserDataBeforeQuitt
   ASSERT_FALSE(data.empty());
   std::filesystem::create_directories(data);
   std::ofstream(data / "probe.txt") << "x";
-  pressButton(named<RZButton>(panel, "clearUserData"));
+  ASSERT_NE(named<RZButton>(panel, "clearUserData"), nullptr);
+  tapNode(*named<RZButton>(panel, "clearUserData"));
   EXPECT_FALSE(std::filesystem::exists(data / "probe.txt"));
   EXPECT_EQ(quits, 1);
   utils::setExitHandler({});
@@ -230,7 +238,8 @@ TEST_F(PanelsTest, TheServerSwitchShowsItsPresetsAndAppliesOneToStoresEndpointsA
 
   setValue(kUid, 77);
   setValue(kPassword, "secret");
-  pressButton(panel->getPresetButton(5));
+  ASSERT_NE(panel->getPresetButton(5), nullptr);
+  tapNode(*panel->getPresetButton(5));
   EXPECT_TRUE(panel->getSlotInput(1)->getInput()->isEnabled());
   EXPECT_TRUE(panel->getSlotPicker(1)->isVisible());
   EXPECT_EQ(serverEndpoints().LoginHttpIp, "10.0.0.9");
@@ -249,7 +258,8 @@ TEST_F(PanelsTest, TheServerSwitchShowsItsPresetsAndAppliesOneToStoresEndpointsA
   retype(*panel->getSlotInput(1)->getInput(), "10.0.0.8:7001");
   panel->getSlotPicker(6)->updateNameWithId(Value(2));
   EXPECT_EQ(panel->getSlotInput(6)->getText(), presets[1].urls[5]);
-  pressButton(panel->getPresetButton(5));
+  ASSERT_NE(panel->getPresetButton(5), nullptr);
+  tapNode(*panel->getPresetButton(5));
   const Value stored = getValue(kDiyServerList);
   ASSERT_EQ(stored.size(), 6u);
   EXPECT_EQ(stored[0]["url"], Value("10.0.0.8:7001"));
@@ -257,7 +267,8 @@ TEST_F(PanelsTest, TheServerSwitchShowsItsPresetsAndAppliesOneToStoresEndpointsA
   EXPECT_EQ(serverEndpoints().LoginHttpPort, 7001);
 
   // The register button makes a test id of the device id and a number from 1 to 1000000.
-  pressButton(named<RZButton>(panel, "registerTestAccount"));
+  ASSERT_NE(named<RZButton>(panel, "registerTestAccount"), nullptr);
+  tapNode(*named<RZButton>(panel, "registerTestAccount"));
   const std::string id = getValue(kTestUuid).str();
   const std::string udid = gAppMiddleMgr().device_getUDID();
   ASSERT_EQ(id.rfind(udid, 0), 0u);
@@ -265,7 +276,8 @@ TEST_F(PanelsTest, TheServerSwitchShowsItsPresetsAndAppliesOneToStoresEndpointsA
   ASSERT_TRUE(n);
   EXPECT_GE(*n, 1);
   EXPECT_LE(*n, 1000000);
-  pressButton(named<RZButton>(panel, "restoreDeviceAccount"));
+  ASSERT_NE(named<RZButton>(panel, "restoreDeviceAccount"), nullptr);
+  tapNode(*named<RZButton>(panel, "restoreDeviceAccount"));
   EXPECT_FALSE(RZData()->has(kTestUuid));
 }
 
@@ -307,7 +319,8 @@ TEST_F(PanelsTest, TheTimeStepsMoveTheirFieldAndTheAnswersMoveTheClockAndTheStor
                         {"nonsense", "+1分", "1970-01-01 08:01"}};
   for (const Step& s : steps) {
     panel->getField(TestChangeTimeLayer::kSystemField)->setText(s.from);
-    pressButton(named<RZButton>(panel, std::string("timeStep0") + s.button));
+    ASSERT_NE(named<RZButton>(panel, std::string("timeStep0") + s.button), nullptr);
+    tapNode(*named<RZButton>(panel, std::string("timeStep0") + s.button));
     EXPECT_EQ(panel->getField(TestChangeTimeLayer::kSystemField)->getText(), s.to) << s.from << " " << s.button;
   }
   // An exit time a minute after the clock is refused; the clock's own minute is sent.
@@ -350,10 +363,12 @@ TEST_F(PanelsTest, TheTestDeviceIdIsStoredOrRemoved) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getInput()->getText(), "abc");
   retype(*panel->getInput()->getInput(), "device-9");
-  pressButton(buttonTitled(panel, "确认修改"));
+  ASSERT_NE(buttonTitled(panel, "确认修改"), nullptr);
+  tapNode(*buttonTitled(panel, "确认修改"));
   EXPECT_EQ(getValue(kTestUuid), Value("device-9"));
   retype(*panel->getInput()->getInput(), "");
-  pressButton(buttonTitled(panel, "确认修改"));
+  ASSERT_NE(buttonTitled(panel, "确认修改"), nullptr);
+  tapNode(*buttonTitled(panel, "确认修改"));
   EXPECT_FALSE(RZData()->has(kTestUuid));
 }
 
@@ -426,19 +441,22 @@ TEST_F(PanelsTest, TheItemPanelsListTheItemTableInItsOwnOrder) {
   setValue(kUid, 42);
   auto grants = open<TestAddItemsLayer>(Value::map({{"name", "增减物品"}, {"viewName", TestAddItemsLayer::kViewName}}));
   ASSERT_NE(grants, nullptr);
-  pressButton(buttonTitled(grants, "填满背包"));
+  ASSERT_NE(buttonTitled(grants, "填满背包"), nullptr);
+  tapNode(*buttonTitled(grants, "填满背包"));
   ASSERT_TRUE(received("backpack_add_items"));
   const Value items = lastReceived("backpack_add_items")["items"];
   ASSERT_GE(items.size(), 3u);
   EXPECT_EQ(items[0]["id"], Value(101)) << "the shipped table's first row first";
   EXPECT_EQ(items[items.size() - 1]["id"], Value(150)) << "the added row last, not by its id";
-  pressButton(grants->getCloseButton());
+  ASSERT_NE(grants->getCloseButton(), nullptr);
+  tapNode(*grants->getCloseButton());
   frames(20);
 
   auto browser = open<TestItemLayer>(Value::map({{"name", "物品浏览"}, {"viewName", TestItemLayer::kViewName}}));
   ASSERT_NE(browser, nullptr);
   EXPECT_EQ(browser->getItemShown()["id"], Value(101));
-  pressButton(named<RZButton>(browser, "上一个"));
+  ASSERT_NE(named<RZButton>(browser, "上一个"), nullptr);
+  tapNode(*named<RZButton>(browser, "上一个"));
   EXPECT_EQ(browser->getItemShown()["id"], Value(150)) << "before the first row: the table's last";
 }
 
@@ -457,7 +475,8 @@ TEST_F(PanelsTest, TheRobotPanelStartsTheCityAsBeijingForAnUnknownOneAndChecksIt
   panel->bindOnClicked();
   EXPECT_EQ(lastToast(), "目标名次不能为空");
   // Its two buttons open their panels above it, titled as the panels they are.
-  pressButton(buttonTitled(panel, "数据上报"));
+  ASSERT_NE(buttonTitled(panel, "数据上报"), nullptr);
+  tapNode(*buttonTitled(panel, "数据上报"));
   auto report = findAll<TestUpdateRankmatchInfo>(panel);
   ASSERT_EQ(report.size(), 1u);
   EXPECT_EQ(report[0]->getTitle(), "数据上报");
@@ -586,7 +605,7 @@ TEST_F(PanelsTest, TheAdPanelsListUnitsPositionsAndStatementsNewestFirst) {
   // Position 11 without a claimable relief.
   auto show11 = named<RZButton>(panel->getPositions(), "showAd11");
   ASSERT_NE(show11, nullptr);
-  pressButton(show11);
+  tapNode(*show11);
   EXPECT_TRUE(toasted("没有救济数据")) << (gMgr().getReliefManager().checkNetRelief() ? "relief claimable"
                                                                                       : "no relief");
 
@@ -610,9 +629,11 @@ TEST_F(PanelsTest, TheAdPanelsListUnitsPositionsAndStatementsNewestFirst) {
 
   // The statements slide in and out.
   const float out = panel->getStatements()->getPositionX();
-  pressButton(panel->getSlideButton());
+  ASSERT_NE(panel->getSlideButton(), nullptr);
+  tapNode(*panel->getSlideButton());
   EXPECT_FLOAT_EQ(panel->getStatements()->getPositionX(), screenSize().width / 2 - 80);
-  pressButton(panel->getSlideButton());
+  ASSERT_NE(panel->getSlideButton(), nullptr);
+  tapNode(*panel->getSlideButton());
   EXPECT_FLOAT_EQ(panel->getStatements()->getPositionX(), out);
 
   // A clear of a position whose ad the panel placed removes it; another changes nothing.
@@ -642,7 +663,8 @@ TEST_F(PanelsTest, TheBridgeAdPanelLoadsClearsAndTogglesTheChosenPlacement) {
   EXPECT_EQ(panel->getWidthInput()->getText(), "540");
   EXPECT_EQ(panel->getFrameSizeText(), "540 x 90");
   EXPECT_TRUE(panel->getLastAdFlag());
-  pressButton(panel->getCloseSwitch());
+  ASSERT_NE(panel->getCloseSwitch(), nullptr);
+  tapNode(*panel->getCloseSwitch());
   EXPECT_TRUE(panel->getCloseFlag());
   retype(*panel->getWidthInput()->getInput(), "");
   EXPECT_EQ(panel->getFrameSizeText(), "540 x 90") << "an empty width stands for the default";
@@ -658,7 +680,8 @@ TEST_F(PanelsTest, TheBridgeAdPanelLoadsClearsAndTogglesTheChosenPlacement) {
   EXPECT_EQ(shown->args[6], Value(TestMiddleAdLayer::kNativeStyle));
   EXPECT_EQ(shown->args[7], Value(true));
   EXPECT_EQ(shown->args[8], Value(true));
-  pressButton(panel->getHideButton());
+  ASSERT_NE(panel->getHideButton(), nullptr);
+  tapNode(*panel->getHideButton());
   ASSERT_NE(bridge.last("nativeVisible"), nullptr);
   EXPECT_EQ(bridge.last("nativeVisible")->args, Value::list({1, false}));
 
@@ -734,15 +757,18 @@ TEST_F(PanelsTest, TheItemBrowserStepsRoundTheTableAndRefreshesOnlyForANewItem) 
   EXPECT_EQ(first["count"], Value(10000));
   ASSERT_NE(panel->getDetail(), nullptr);
   ASSERT_NE(panel->getCard(), nullptr);
-  pressButton(named<RZButton>(panel, "上一个"));
+  ASSERT_NE(named<RZButton>(panel, "上一个"), nullptr);
+  tapNode(*named<RZButton>(panel, "上一个"));
   const Value last = panel->getItemShown();
   EXPECT_NE(last["id"], first["id"]);
-  pressButton(named<RZButton>(panel, "下一个"));
+  ASSERT_NE(named<RZButton>(panel, "下一个"), nullptr);
+  tapNode(*named<RZButton>(panel, "下一个"));
   EXPECT_EQ(panel->getItemShown()["id"], first["id"]);
   // A quantity that is no number gives a random count; the change shows only with the next item.
   panel->getCountInput()->setText("abc");
   EXPECT_EQ(panel->getItemShown()["count"], Value(10000));
-  pressButton(named<RZButton>(panel, "下一个"));
+  ASSERT_NE(named<RZButton>(panel, "下一个"), nullptr);
+  tapNode(*named<RZButton>(panel, "下一个"));
   const std::int64_t random = panel->getItemShown()["count"].asInt();
   EXPECT_GE(random, 1);
   EXPECT_LE(random, 999999);
@@ -751,11 +777,13 @@ TEST_F(PanelsTest, TheItemBrowserStepsRoundTheTableAndRefreshesOnlyForANewItem) 
   panel->getPicker()->updateNameWithId(panel->getItemShown()["id"]);
   EXPECT_EQ(panel->getDetail(), detail);
   // "自动" steps every half second until "停止".
-  pressButton(named<RZButton>(panel, "自动"));
+  ASSERT_NE(named<RZButton>(panel, "自动"), nullptr);
+  tapNode(*named<RZButton>(panel, "自动"));
   const std::int64_t at = panel->getPosition();
   frames(62);
   EXPECT_EQ(panel->getPosition(), at + 2);
-  pressButton(named<RZButton>(panel, "停止"));
+  ASSERT_NE(named<RZButton>(panel, "停止"), nullptr);
+  tapNode(*named<RZButton>(panel, "停止"));
   frames(62);
   EXPECT_EQ(panel->getPosition(), at + 2);
 }
@@ -764,7 +792,8 @@ TEST_F(PanelsTest, TheExpiredItemsButtonOpensTheDialogWithTheFixedList) {
   auto panel = openPanel<TestItemTimeOverLayer>();
   ASSERT_NE(panel, nullptr);
   const std::size_t before = controller_->getAlertRootLayer()->getAlertArr().size();
-  pressButton(buttonTitled(panel, "物品过期弹框"));
+  ASSERT_NE(buttonTitled(panel, "物品过期弹框"), nullptr);
+  tapNode(*buttonTitled(panel, "物品过期弹框"));
   const auto& alerts = controller_->getAlertRootLayer()->getAlertArr();
   ASSERT_EQ(alerts.size(), before + 1);
   EXPECT_EQ(std::string(alerts.back()->getDescription()), "ItemTimeOverAlertLayer");
@@ -839,17 +868,21 @@ TEST_F(PanelsTest, TheDesktopBridgeAnswersTheDevicePayShareAndClipboardButtons) 
   EXPECT_EQ(lastToast(), "st_event label");
 
   auto clip = openPanel<TestPasteboardLayer>();
-  pressButton(named<RZButton>(clip, "copyText"));
+  ASSERT_NE(named<RZButton>(clip, "copyText"), nullptr);
+  tapNode(*named<RZButton>(clip, "copyText"));
   EXPECT_EQ(lastToast(), "拷贝失败！");
-  pressButton(named<RZButton>(clip, "pasteTextButton"));
+  ASSERT_NE(named<RZButton>(clip, "pasteTextButton"), nullptr);
+  tapNode(*named<RZButton>(clip, "pasteTextButton"));
   EXPECT_EQ(lastToast(), "粘贴完成！");
   EXPECT_EQ(clip->getTextLabel()->getString(), "");
 
   auto web = openPanel<TestMiddleWebViewLayer>();
-  pressButton(named<RZButton>(web, "新建"));
+  ASSERT_NE(named<RZButton>(web, "新建"), nullptr);
+  tapNode(*named<RZButton>(web, "新建"));
   EXPECT_TRUE(web->getWebViews().empty()) << "the desktop makes no web view";
   EXPECT_TRUE(hasText(web, TestMiddleWebViewLayer::kNoWebView));
-  pressButton(named<RZButton>(web, "移除Web"));
+  ASSERT_NE(named<RZButton>(web, "移除Web"), nullptr);
+  tapNode(*named<RZButton>(web, "移除Web"));
 }
 
 TEST_F(PanelsTest, ThePushPanelOnTheDesktopKeepsItsPresetsUntilAnAnswerComesAfterItEntered) {
@@ -862,15 +895,18 @@ TEST_F(PanelsTest, ThePushPanelOnTheDesktopKeepsItsPresetsUntilAnAnswerComesAfte
   const auto groupButton = [&](const char* group, const char* title) {
     return buttonTitled(named(panel, group), title);
   };
-  pressButton(groupButton("pushTagGroup", "添加"));
+  ASSERT_NE(groupButton("pushTagGroup", "添加"), nullptr);
+  tapNode(*groupButton("pushTagGroup", "添加"));
   EXPECT_EQ(lastToast(), "请先输入标签");
   panel->getTagInput()->setText("云杉");
-  pressButton(groupButton("pushTagGroup", "添加"));
+  ASSERT_NE(groupButton("pushTagGroup", "添加"), nullptr);
+  tapNode(*groupButton("pushTagGroup", "添加"));
   EXPECT_TRUE(toasted("添加普通标签失败"));
   EXPECT_EQ(lastToast(), "获取普通标签列表失败") << "the list asked for again fails too";
   EXPECT_EQ(panel->getTagsText(), "普通标签列表：设备不支持");
   panel->getWeightedTagInput()->setText("云杉=10");
-  pressButton(groupButton("pushWeightedGroup", "删除"));
+  ASSERT_NE(groupButton("pushWeightedGroup", "删除"), nullptr);
+  tapNode(*groupButton("pushWeightedGroup", "删除"));
   EXPECT_EQ(panel->getWeightedTagsText(), "标签权重列表：设备不支持");
 
   panel->getDelayInput()->setText("");

@@ -63,8 +63,6 @@ inline void retype(eng::EditBox& box, const std::string& text) {
 
 class DebugPanelTest : public dialogtest::DialogsTest {
  protected:
-  static constexpr double kFrameSeconds = 1.0 / 60.0;
-
   void SetUp() override {
     DialogsTest::SetUp();
     controller_ = enter("ProbeScene");
@@ -110,13 +108,6 @@ class DebugPanelTest : public dialogtest::DialogsTest {
     std::vector<std::string> keys;
     for (const Value& row : editor->getConfigKeys().items()) keys.push_back(row["key"].str());
     return keys;
-  }
-  // Runs the frames of `s` seconds at sixty frames a second.
-  void seconds(double s) { frames(static_cast<int>(s / kFrameSeconds + 0.5)); }
-  // Taps a button as a finger does.
-  void pressButton(const std::shared_ptr<RZButton>& button) {
-    ASSERT_NE(button, nullptr);
-    tapNode(*button);
   }
   std::vector<std::string> toasts() const { return toastTexts(*controller_); }
   // How many toasts on screen read `text`.

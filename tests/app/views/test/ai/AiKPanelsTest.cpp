@@ -57,7 +57,8 @@ TEST_F(AiKPanelsTest, TheKStepStoresTheSteppedKWithinItsRangeAndClearsAFixedTest
     auto panel = openFromMenu<TestAiKLayer>("K值");
     ASSERT_NE(panel, nullptr);
     const long toastsBefore = toastCount(TestAiKLayer::kClearedFixedK);
-    pressButton(buttonTitled(panel, c.increase ? "增 加" : "减 少"));
+    ASSERT_NE(buttonTitled(panel, c.increase ? "增 加" : "减 少"), nullptr);
+    tapNode(*(buttonTitled(panel, c.increase ? "增 加" : "减 少")));
     frames(2);
     EXPECT_DOUBLE_EQ(getValue(kAkKline).asDouble(-99), c.stored);
     EXPECT_EQ(panel->getKLabel()->getString(), c.label);
@@ -85,7 +86,8 @@ TEST_F(AiKPanelsTest, EveryStepDealsFreshSetsToTheSeatsTheHallFillsAndTheOthersK
   const Value fourth = nodes[3]->getParams();
   const std::string thirdShown = nodes[2]->rowText("极好牌");
   panel->getHallPicker()->updateNameWithId(Value(101));
-  pressButton(buttonTitled(panel, "增 加"));
+  ASSERT_NE(buttonTitled(panel, "增 加"), nullptr);
+  tapNode(*buttonTitled(panel, "增 加"));
   frames(2);
   EXPECT_EQ(mgr().getHallId().value_or(0), 101);
   EXPECT_EQ(nodes[0]->getParams()["k"].asDouble(-99), 1) << "the stepped K's rows";

@@ -172,9 +172,11 @@ TEST_F(DealPanelsTest, EachKindOfRowStoresWhatItsControlGivesAndNoDebugRemovesTh
     auto button = named<RZButton>(line, "keySwitch");
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(hasText(button, "否"));
-    pressButton(button);
+    ASSERT_NE(button, nullptr);
+    tapNode(*button);
     EXPECT_EQ(getValue(key), Value(true));
-    pressButton(button);
+    ASSERT_NE(button, nullptr);
+    tapNode(*button);
     EXPECT_EQ(getValue(key), Value(false));
   }
 }
@@ -182,7 +184,8 @@ TEST_F(DealPanelsTest, EachKindOfRowStoresWhatItsControlGivesAndNoDebugRemovesTh
 TEST_F(DealPanelsTest, AForcedHandListAndModelAreWhatTheRealDealerDeals) {
   auto panel = openFromMenu<TestDealCardValueLayer>("强制发牌");
   ASSERT_NE(panel, nullptr);
-  pressButton(named<RZButton>(lineOf(*panel, "debugDealCardsOpen"), "keySwitch"));
+  ASSERT_NE(named<RZButton>(lineOf(*panel, "debugDealCardsOpen"), "keySwitch"), nullptr);
+  tapNode(*named<RZButton>(lineOf(*panel, "debugDealCardsOpen"), "keySwitch"));
   retype(*named<eng::EditBox>(lineOf(*panel, "debugDealCards0"), "keyEdit"), "1 1 1 99 x 2");
   retype(*named<eng::EditBox>(lineOf(*panel, "debugDealCards1"), "keyEdit"), "9 9 9 9 8 8 8 8 7 7 7 7 6");
   ASSERT_EQ(getValue("debugDealCardsOpen"), Value(true));
@@ -266,7 +269,8 @@ TEST_F(DealPanelsTest, TheTodayKeysAreTheEnginesOwnAndAnEditIsWhatTheEngineReads
   ASSERT_NE(initSwitch, nullptr);
   const bool ran = engine.getTodayDidInitAi();
   EXPECT_TRUE(hasText(initSwitch, ran ? "是" : "否"));
-  pressButton(initSwitch);
+  ASSERT_NE(initSwitch, nullptr);
+  tapNode(*initSwitch);
   EXPECT_EQ(engine.getTodayDidInitAi(), !ran);
   EXPECT_FALSE(getValue("ak_todayGameCount").isNumber()) << "the day store, not the settings store";
 }
@@ -320,19 +324,24 @@ TEST_F(DealPanelsTest, TheModelBrowsersStepThroughTheirDealersModelsAndScoreTheH
     EXPECT_GT(shot->count(worldBox(*panel->getButtons()[0]), green), 500);
     EXPECT_GT(shot->count(worldBox(*panel->getButtons()[3]), yellow), 500);
     // Back from the first is the last, on from the last the first.
-    pressButton(panel->getButtons()[0]);
+    ASSERT_NE(panel->getButtons()[0], nullptr);
+    tapNode(*panel->getButtons()[0]);
     EXPECT_EQ(panel->getIndex(), n);
     EXPECT_EQ(panel->getLabel()->getString(), nameOf(n));
-    pressButton(panel->getButtons()[1]);
+    ASSERT_NE(panel->getButtons()[1], nullptr);
+    tapNode(*panel->getButtons()[1]);
     EXPECT_EQ(panel->getLabel()->getString(), nameOf(1));
-    pressButton(panel->getButtons()[1]);
+    ASSERT_NE(panel->getButtons()[1], nullptr);
+    tapNode(*panel->getButtons()[1]);
     EXPECT_EQ(panel->getLabel()->getString(), nameOf(2));
     // Another hand of the same model keeps the label.
-    pressButton(panel->getButtons()[2]);
+    ASSERT_NE(panel->getButtons()[2], nullptr);
+    tapNode(*panel->getButtons()[2]);
     EXPECT_EQ(panel->getLabel()->getString(), nameOf(2));
     // The hand shown, scored by its variant's rules.
     const std::vector<int> shown = panel->getShownCards();
-    pressButton(panel->getButtons()[3]);
+    ASSERT_NE(panel->getButtons()[3], nullptr);
+    tapNode(*panel->getButtons()[3]);
     settleDialogs();
     auto alert = panel->getResultAlert();
     ASSERT_NE(alert, nullptr);
@@ -358,10 +367,6 @@ class DealRandomTest : public DealPanelsTest {
   void type(TestDealRandomLayer& panel, TestDealRandomLayer::Input input, const std::string& text) {
     retype(*panel.getInput(input)->getInput(), text);
   }
-  // Runs frames until the simulation stops (at most `limit`).
-  void runOut(TestDealRandomLayer& panel, int limit = 400) {
-    for (int i = 0; i < limit && panel.isRunning(); ++i) frames(1);
-  }
 };
 
 TEST_F(DealRandomTest, TheInputsStartAsShippedAndTheResultReadsNoneBeforeTheFirstTrial) {
@@ -385,13 +390,14 @@ TEST_F(DealRandomTest, TrialsRunOneAFrameAndCountWhatTheEngineGaveForTheSameSeed
   type(*panel, TestDealRandomLayer::kPlayer22, "30");
   type(*panel, TestDealRandomLayer::kPlayer0, "70");
   panel->setRandomSeed(42);
-  pressButton(panel->getStartButton());
+  ASSERT_NE(panel->getStartButton(), nullptr);
+  tapNode(*panel->getStartButton());
   frames(3);
   const int early = panel->getSimulation().currentTimes;
   EXPECT_GE(early, 1);
   EXPECT_LE(early, 4) << "one trial a frame";
   EXPECT_EQ(panel->getResultLabel()->getString().rfind("正在计算" + std::to_string(early) + "/40", 0), 0u);
-  runOut(*panel);
+  screenProbe().until([&] { return !panel->isRunning(); }, 400 / 60.0, 1.0 / 60);
   ASSERT_FALSE(panel->isRunning());
   const auto got = panel->getSimulation();
   EXPECT_EQ(got.currentTimes, 40);
@@ -429,8 +435,9 @@ TEST_F(DealRandomTest, TrialsRunOneAFrameAndCountWhatTheEngineGaveForTheSameSeed
 
   // A second run with the same seed replays the same counts.
   panel->setRandomSeed(42);
-  pressButton(panel->getStartButton());
-  runOut(*panel);
+  ASSERT_NE(panel->getStartButton(), nullptr);
+  tapNode(*panel->getStartButton());
+  screenProbe().until([&] { return !panel->isRunning(); }, 400 / 60.0, 1.0 / 60);
   EXPECT_EQ(panel->getSimulation().result.robotDeal, got.result.robotDeal);
   EXPECT_EQ(panel->getSimulation().result.aiLevel, got.result.aiLevel);
 }
@@ -459,8 +466,9 @@ TEST_F(DealRandomTest, TheResultLinesFollowTheCasesOfTheInputs) {
     ASSERT_NE(panel, nullptr);
     for (const auto& [input, text] : c.typed) type(*panel, input, text);
     panel->setRandomSeed(5);
-    pressButton(panel->getStartButton());
-    runOut(*panel);
+    ASSERT_NE(panel->getStartButton(), nullptr);
+    tapNode(*panel->getStartButton());
+    screenProbe().until([&] { return !panel->isRunning(); }, 400 / 60.0, 1.0 / 60);
     EXPECT_EQ(panel->getSimulation().currentTimes, c.trials);
     const std::string text = panel->getResultLabel()->getString();
     EXPECT_EQ(text.substr(0, text.find('\n')), c.firstLine);
@@ -482,17 +490,20 @@ TEST_F(DealRandomTest, AFixedKIsClearedWithAToastOnceAndAHallOfZeroBecomesTen) {
   auto panel = openSimulator();
   ASSERT_NE(panel, nullptr);
   type(*panel, TestDealRandomLayer::kTimes, "1");
-  pressButton(panel->getStartButton());
-  runOut(*panel);
+  ASSERT_NE(panel->getStartButton(), nullptr);
+  tapNode(*panel->getStartButton());
+  screenProbe().until([&] { return !panel->isRunning(); }, 400 / 60.0, 1.0 / 60);
   EXPECT_TRUE(getValue(kAkTestK).isAbsent());
   EXPECT_EQ(toastCount(TestDealRandomLayer::kClearedFixedK), 1);
-  pressButton(panel->getStartButton());
-  runOut(*panel);
+  ASSERT_NE(panel->getStartButton(), nullptr);
+  tapNode(*panel->getStartButton());
+  screenProbe().until([&] { return !panel->isRunning(); }, 400 / 60.0, 1.0 / 60);
   EXPECT_EQ(toastCount(TestDealRandomLayer::kClearedFixedK), 1) << "nothing left to clear";
 
   type(*panel, TestDealRandomLayer::kHallId, "0");
-  pressButton(panel->getStartButton());
-  runOut(*panel);
+  ASSERT_NE(panel->getStartButton(), nullptr);
+  tapNode(*panel->getStartButton());
+  screenProbe().until([&] { return !panel->isRunning(); }, 400 / 60.0, 1.0 / 60);
   EXPECT_EQ(panel->getInput(TestDealRandomLayer::kHallId)->getText(), "10");
   EXPECT_EQ(panel->getSimulation().hallId, 10);
   if (!gMgr().getRoomManager().getMinRoomWithHallId(10)) {
@@ -506,10 +517,12 @@ TEST_F(DealRandomTest, ClosingThePanelStopsItsTrials) {
   auto panel = openSimulator();
   ASSERT_NE(panel, nullptr);
   type(*panel, TestDealRandomLayer::kTimes, "100000");
-  pressButton(panel->getStartButton());
+  ASSERT_NE(panel->getStartButton(), nullptr);
+  tapNode(*panel->getStartButton());
   frames(3);
   ASSERT_TRUE(panel->isRunning());
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+  tapNode(*panel->getCloseButton());
   frames(5);
   const int done = panel->getSimulation().currentTimes;
   frames(10);

@@ -96,9 +96,6 @@ class DealSelfTestTest : public DebugPanelTest {
     setUserDataSavePath(previous_);
     DebugPanelTest::TearDown();
   }
-  void runOut(TestDealCardClientLayer& panel, int limit) {
-    for (int i = 0; i < limit && panel.isTesting(); ++i) frames(1);
-  }
   // The recheck files written in the folder.
   std::vector<std::filesystem::path> recheckFiles(const std::string& prefix) const {
     std::vector<std::filesystem::path> out;
@@ -143,7 +140,7 @@ TEST_F(DealSelfTestTest, EachLineIsTheDealersHandForTheModelInTurnScoredByTheEng
     const auto earlyLines = std::count(early.begin(), early.end(), '\n');
     EXPECT_GE(earlyLines, 1);
     EXPECT_LE(earlyLines, 2 * 4) << "one hand a frame";
-    runOut(*panel, hands + 20);
+    screenProbe().until([&] { return !panel->isTesting(); }, (hands + 20) / 60.0, 1.0 / 60);
     ASSERT_FALSE(panel->isTesting());
     EXPECT_TRUE(panel->getTestButton()->isVisible());
     EXPECT_EQ(panel->getId(), 1 + hands) << "the counter moved on by one a hand";
@@ -167,7 +164,7 @@ TEST_F(DealSelfTestTest, EachLineIsTheDealersHandForTheModelInTurnScoredByTheEng
 
     // The re-check with nothing changed: the winning lines again, in order, none changed.
     ASSERT_TRUE(panel->test2());
-    runOut(*panel, hands + 20);
+    screenProbe().until([&] { return !panel->isTesting(); }, (hands + 20) / 60.0, 1.0 / 60);
     EXPECT_EQ(panel->getRecheckLines(), wins);
     EXPECT_EQ(panel->getRecheckChanged(), 0);
     const auto written = recheckFiles(b.recheckPrefix);
@@ -181,7 +178,8 @@ TEST_F(DealSelfTestTest, EachLineIsTheDealersHandForTheModelInTurnScoredByTheEng
     EXPECT_EQ(name.size(), std::string(b.recheckPrefix).size() + std::string("20261230_1606_39.txt").size()) << name;
     EXPECT_EQ(panel->getStatusLabel()->getString().rfind("复查完成：" + std::to_string(wins) + "行，结果变化0行", 0),
               0u);
-    pressButton(panel->getCloseButton());
+    ASSERT_NE(panel->getCloseButton(), nullptr);
+    tapNode(*panel->getCloseButton());
     frames(5);
   }
 }
@@ -235,9 +233,9 @@ TEST_F(DealSelfTestTest, TwoRunsAppendToOneFileAndTheSecondGoesOnThroughTheModel
   ASSERT_NE(panel, nullptr);
   const int models = panel->getModelCount();
   ASSERT_TRUE(panel->testOnClicked(nullptr, 4));
-  runOut(*panel, 40);
+  screenProbe().until([&] { return !panel->isTesting(); }, (40) / 60.0, 1.0 / 60);
   ASSERT_TRUE(panel->testOnClicked(nullptr, 5));
-  runOut(*panel, 40);
+  screenProbe().until([&] { return !panel->isTesting(); }, (40) / 60.0, 1.0 / 60);
   EXPECT_EQ(panel->getId(), 10);
   EXPECT_EQ(panel->getIndex(), (10 - 1) % models + 1);
   const std::string content = slurp(folder_ / "fenzu_er_test.txt");
@@ -246,12 +244,13 @@ TEST_F(DealSelfTestTest, TwoRunsAppendToOneFileAndTheSecondGoesOnThroughTheModel
   for (std::string line; std::getline(lines, line);) hands += line.empty() ? 0 : 1;
   EXPECT_EQ(hands, 9);
   // Closing and opening again keeps the file open for the run: a new panel appends to it.
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+  tapNode(*panel->getCloseButton());
   frames(5);
   auto again = openFromMenu<TestDealCardClientLayer>("二人麻将");
   ASSERT_NE(again, nullptr);
   ASSERT_TRUE(again->testOnClicked(nullptr, 1));
-  runOut(*again, 20);
+  screenProbe().until([&] { return !again->isTesting(); }, (20) / 60.0, 1.0 / 60);
   EXPECT_GT(slurp(folder_ / "fenzu_er_test.txt").size(), content.size());
 }
 
@@ -269,8 +268,8 @@ TEST_F(DealSelfTestTest, TheRecheckUsesOnlyWholeLinesAndCountsTheOnesWhoseResult
   auto panel = openFromMenu<TestDealCardClientLayer>("血战麻将");
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->getRecheckButton(), nullptr);
-  pressButton(panel->getRecheckButton());
-  runOut(*panel, 20);
+  tapNode(*panel->getRecheckButton());
+  screenProbe().until([&] { return !panel->isTesting(); }, (20) / 60.0, 1.0 / 60);
   EXPECT_EQ(panel->getRecheckLines(), 2);
   EXPECT_EQ(panel->getRecheckChanged(), 1);
   const auto written = recheckFiles("fenzu_sc_");
@@ -283,7 +282,7 @@ TEST_F(DealSelfTestTest, TheRecheckUsesOnlyWholeLinesAndCountsTheOnesWhoseResult
   auto dz = openFromMenu<TestDealCardClientLayer>("大众麻将");
   ASSERT_NE(dz, nullptr);
   ASSERT_TRUE(dz->test2());
-  runOut(*dz, 10);
+  screenProbe().until([&] { return !dz->isTesting(); }, (10) / 60.0, 1.0 / 60);
   EXPECT_EQ(dz->getRecheckLines(), 0);
   EXPECT_TRUE(recheckFiles("fenzu_dz_").empty());
   EXPECT_EQ(dz->getStatusLabel()->getString(), "复查完成：0行，结果变化0行\n无可复查的结果");

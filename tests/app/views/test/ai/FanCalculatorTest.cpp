@@ -353,7 +353,8 @@ TEST_F(FanCalculatorPanelTest, ConfirmShowsTheReportOverThePanelAndClosingBrings
   auto hand = panel->getEditBox(TestCalulatePointLayer::kHand);
   retype(*chow, "2");
   retype(*hand, "4,5,6,13,14,15,21,22,23,30,30");
-  pressButton(panel->getConfirmButton());
+  ASSERT_NE(panel->getConfirmButton(), nullptr);
+  tapNode(*panel->getConfirmButton());
   settleDialogs();
   auto alert = panel->getResultAlert();
   ASSERT_NE(alert, nullptr);
@@ -414,7 +415,8 @@ TEST_F(FanCalculatorPanelTest, BrokenEntriesToastAndOpenNoDialog) {
     ASSERT_NE(panel, nullptr);
     retype(*panel->getEditBox(TestCalulatePointLayer::kChow), c.chow);
     retype(*panel->getEditBox(TestCalulatePointLayer::kHand), c.hand);
-    pressButton(c.ting ? panel->getTingButton() : panel->getConfirmButton());
+    ASSERT_NE(c.ting ? panel->getTingButton() : panel->getConfirmButton(), nullptr);
+    tapNode(*(c.ting ? panel->getTingButton() : panel->getConfirmButton()));
     settleDialogs();
     if (*c.toast) {
       EXPECT_EQ(lastToast(), c.toast);
@@ -432,7 +434,8 @@ TEST_F(FanCalculatorPanelTest, BrokenEntriesToastAndOpenNoDialog) {
 TEST_F(FanCalculatorPanelTest, TheRaVaravPanelListsTheWaitsAndScoresItsStartingHand) {
   auto panel = openFromMenu<TestCalulateRaVaravPointLayer>("血战算番");
   ASSERT_NE(panel, nullptr);
-  pressButton(panel->getConfirmButton());
+  ASSERT_NE(panel->getConfirmButton(), nullptr);
+  tapNode(*panel->getConfirmButton());
   settleDialogs();
   const std::vector<int> start = numArrWithStr(TestCalulateRaVaravPointLayer::kStartingHand);
   const FanReport expected = scoreTypedHand(FanRules::RaVarav, {}, start);
@@ -441,7 +444,8 @@ TEST_F(FanCalculatorPanelTest, TheRaVaravPanelListsTheWaitsAndScoresItsStartingH
   panel->getResultAlert()->close();
   frames(20);
   retype(*panel->getEditBox(TestCalulatePointLayer::kHand), "1,2,3,4,5,6,7,8,10,10,10,13,13,20");
-  pressButton(panel->getTingButton());
+  ASSERT_NE(panel->getTingButton(), nullptr);
+  tapNode(*panel->getTingButton());
   settleDialogs();
   EXPECT_EQ(resultText(*panel), "[2筒]3万;6万;9万;\n\n");
 }
@@ -472,7 +476,9 @@ TEST_F(FanCalculatorPanelTest, ThePanelIsDrawnWithItsGreyBoxesRedHandAndTheDialo
   EXPECT_GT(legendBox.getMinY(), 0.0f) << "the legend fits on the screen";
   EXPECT_GT(shot->count(legendBox, white), 400);
 
-  pressButton(panel->getConfirmButton());
+  ASSERT_NE(panel->getConfirmButton(), nullptr);
+
+  tapNode(*panel->getConfirmButton());
   frames(30);
   auto withDialog = screenshot("fan_calculator_result");
   ASSERT_TRUE(withDialog->ok());

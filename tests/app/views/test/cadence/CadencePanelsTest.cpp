@@ -105,7 +105,8 @@ TEST_F(CadencePanelsTest, TheSettlementRecordComesFromTheTypedValuesAndTheHandIs
 
     const double before = param(KT::realWinGold).asDouble(-1);
     const std::int64_t wins = param(KK::winTimes).asInt(-1);
-    pressButton(panel->getEventButton());
+    ASSERT_NE(panel->getEventButton(), nullptr);
+    tapNode(*panel->getEventButton());
     frames(2);
     EXPECT_DOUBLE_EQ(param(KT::realWinGold).asDouble(-1), before + c.deltaRead) << "today's gold takes the result";
     EXPECT_EQ(param(KK::winTimes).asInt(-1), c.deltaRead > 0 ? wins + 1 : 0) << "the win streak";
@@ -127,7 +128,8 @@ TEST_F(CadencePanelsTest, TheRoomPickerStartsOnTheCadencesLastRoomElseTheOffline
     EXPECT_EQ(record["roomId"].asInt(), 10102);
     EXPECT_EQ(record["hallId"].asInt(), 101);
     EXPECT_DOUBLE_EQ(record["gold"].asDouble(), 10000);
-    pressButton(panel->getEventButton());
+    ASSERT_NE(panel->getEventButton(), nullptr);
+    tapNode(*panel->getEventButton());
     frames(2);
     EXPECT_EQ(param(KK::lastRoomId).asInt(), 10102);
     EXPECT_EQ(param(KK::lastHallId).asInt(), 101);
@@ -144,10 +146,12 @@ TEST_F(CadencePanelsTest, TheRoomPickerStartsOnTheCadencesLastRoomElseTheOffline
 TEST_F(CadencePanelsTest, ASecondInitialisationOnTheSameDayLogsOnlyThatItRan) {
   auto panel = openFromMenu<TestCadenceInitLayer>("节奏初始化");
   ASSERT_NE(panel, nullptr);
-  pressButton(panel->getEventButton());
+  ASSERT_NE(panel->getEventButton(), nullptr);
+  tapNode(*panel->getEventButton());
   frames(2);
   EXPECT_TRUE(param(KT::isDidInitCadence).truthy());
-  pressButton(panel->getEventButton());
+  ASSERT_NE(panel->getEventButton(), nullptr);
+  tapNode(*panel->getEventButton());
   frames(2);
   EXPECT_EQ(panel->getLogLines(), std::vector<std::string>{"今天已初始化节奏"});
   // An empty log shows its one row.
@@ -170,7 +174,8 @@ TEST_F(CadencePanelsTest, TheChargeRecordCarriesTheGoodsAndThePriceInFenAndCount
   EXPECT_EQ(record["goodsId"].asInt(), rows[1]["id"].asInt());
   EXPECT_DOUBLE_EQ(record["rmb"].asDouble(), 600);
   const std::int64_t before = param(KK::chargeTimes).asInt(-1);
-  pressButton(panel->getEventButton());
+  ASSERT_NE(panel->getEventButton(), nullptr);
+  tapNode(*panel->getEventButton());
   frames(2);
   EXPECT_EQ(param(KK::chargeTimes).asInt(-1), before + 1);
   EXPECT_EQ(param(KT::chargeTimes).asInt(-1), 1);
@@ -179,10 +184,12 @@ TEST_F(CadencePanelsTest, TheChargeRecordCarriesTheGoodsAndThePriceInFenAndCount
 TEST_F(CadencePanelsTest, TheOpenersStackTheStateViewAndTheEditorAboveTheEventPanel) {
   auto panel = openFromMenu<TestCadenceReliefLayer>("节奏救济");
   ASSERT_NE(panel, nullptr);
-  pressButton(panel->getEventButton());
+  ASSERT_NE(panel->getEventButton(), nullptr);
+  tapNode(*panel->getEventButton());
   frames(2);
   const auto log = panel->getLogLines();
-  pressButton(buttonTitled(panel, "查看参数"));
+  ASSERT_NE(buttonTitled(panel, "查看参数"), nullptr);
+  tapNode(*buttonTitled(panel, "查看参数"));
   frames(2);
   auto alerts = controller_->getAlertRootLayer()->getAlertArr();
   auto show = std::dynamic_pointer_cast<TestCadenceShowLayer>(alerts.back());
@@ -191,7 +198,8 @@ TEST_F(CadencePanelsTest, TheOpenersStackTheStateViewAndTheEditorAboveTheEventPa
   EXPECT_EQ(show->valueOf("当天是否已领救济："), "true") << "the relief just fired";
   show->close();
   frames(12);
-  pressButton(buttonTitled(panel, "编辑参数"));
+  ASSERT_NE(buttonTitled(panel, "编辑参数"), nullptr);
+  tapNode(*buttonTitled(panel, "编辑参数"));
   frames(2);
   std::shared_ptr<TestCadenceUserdataLayer> edit;
   for (const auto& alert : controller_->getAlertRootLayer()->getAlertArr()) {
@@ -221,14 +229,17 @@ TEST_F(CadencePanelsTest, TheRuleNumberWrapsIntoTheRulesAndOpeningRunsRuleOne) {
   ASSERT_FALSE(panel->getLogLines().empty());
   EXPECT_NE(panel->getLogLines().front(), TestCadenceLogLayerBase::kNoLog) << "rule 1 was checked on opening";
   const auto opened = panel->getLogLines();
-  pressButton(buttonTitled(panel, "上一个"));
+  ASSERT_NE(buttonTitled(panel, "上一个"), nullptr);
+  tapNode(*buttonTitled(panel, "上一个"));
   frames(2);
   EXPECT_EQ(panel->getInput("节奏ID")->getText(), std::to_string(count));
-  pressButton(buttonTitled(panel, "下一个"));
+  ASSERT_NE(buttonTitled(panel, "下一个"), nullptr);
+  tapNode(*buttonTitled(panel, "下一个"));
   frames(2);
   EXPECT_EQ(panel->getInput("节奏ID")->getText(), "1");
   type(panel->getInput("节奏ID"), "x");
-  pressButton(buttonTitled(panel, "下一个"));
+  ASSERT_NE(buttonTitled(panel, "下一个"), nullptr);
+  tapNode(*buttonTitled(panel, "下一个"));
   frames(2);
   EXPECT_EQ(panel->getInput("节奏ID")->getText(), "2") << "a text that is no number is rule 1";
   EXPECT_NE(panel->getLogLines(), opened);
@@ -291,9 +302,11 @@ TEST_F(CadencePanelsTest, TheEditorsChangesAreWhatTheEngineReadsClampedAndDefaul
   auto sw = named<RZButton>(named(panel->getGrid(), "param_" + std::to_string(KK::isDidUpRoom)), "paramSwitch");
   ASSERT_NE(sw, nullptr);
   EXPECT_FALSE(sw->getSelected());
-  pressButton(sw);
+  ASSERT_NE(sw, nullptr);
+  tapNode(*sw);
   EXPECT_EQ(param(KK::isDidUpRoom), Value(true));
-  pressButton(sw);
+  ASSERT_NE(sw, nullptr);
+  tapNode(*sw);
   EXPECT_EQ(param(KK::isDidUpRoom), Value(false));
   panel->close();
   frames(12);
@@ -351,7 +364,8 @@ TEST_F(CadencePanelsTest, RefreshComputesEverySeatsParametersForTheGameTypeAndTh
     };
     for (const Case& c : {Case{"1", 2}, Case{"2", 4}, Case{"zz", 2}, Case{"5", 4}}) {
       panel->getPicker()->getInputNode()->setText(c.typed);
-      pressButton(buttonTitled(panel, "刷新"));
+      ASSERT_NE(buttonTitled(panel, "刷新"), nullptr);
+      tapNode(*buttonTitled(panel, "刷新"));
       frames(2);
       const Value& shown = panel->getShownRecords();
       ASSERT_EQ(shown.size(), c.seats) << c.typed;

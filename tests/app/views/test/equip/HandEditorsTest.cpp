@@ -64,11 +64,6 @@ class HandEditorsTest : public DebugPanelTest {
     input->closeKeyboard();
     frames(1);
   }
-  void press(TestFrameEditorLayerBase& panel, const std::string& title) {
-    const auto& b = panel.button(title);
-    ASSERT_NE(b, nullptr) << title;
-    pressButton(b);
-  }
   std::shared_ptr<BottomHandNode> seatHand(std::vector<std::int64_t> adorns = {}) {
     auto node = makeView<BottomHandNode>(HandNodeOptions{1, std::move(adorns), false, false});
     controller_->addChild(node);
@@ -137,7 +132,8 @@ TEST_F(HandEditorsTest, TheBoxesEditTheFrameAndRefuseWhatIsNoNumber) {
     // The picture follows the record.
     EXPECT_FLOAT_EQ(panel->getHandSprite()->getPosition().x, static_cast<float>(r.posX));
     EXPECT_FLOAT_EQ(panel->getHandSprite()->getScale(), static_cast<float>(r.scale));
-    press(*panel, "保存配置");
+    ASSERT_NE(panel->button("保存配置"), nullptr) << "保存配置";
+    tapNode(*panel->button("保存配置"));
     EXPECT_FALSE(panel->isChanged());
     const auto table = FrameConfigStore::shared().handTable(kBottomHand);
     ASSERT_TRUE(table);
@@ -152,13 +148,17 @@ TEST_F(HandEditorsTest, TheBoxesEditTheFrameAndRefuseWhatIsNoNumber) {
 TEST_F(HandEditorsTest, FrameAndEntryButtonsStopAtTheEndsAndAChangedEntryIsSavedBeforeTheNext) {
   auto panel = openPanel<TestHandEditorLayer>("手型表");
   ASSERT_NE(panel, nullptr);
-  for (int i = 0; i < 12; ++i) press(*panel, "下一帧");
+  for (int i = 0; i < 12; ++i) {
+    ASSERT_NE(panel->button("下一帧"), nullptr) << "下一帧";
+    tapNode(*panel->button("下一帧"));
+  }
   EXPECT_EQ(panel->getFrame(), 9);
   EXPECT_FALSE(panel->button("下一帧")->getEnabled());
   EXPECT_TRUE(panel->button("上一帧")->getEnabled());
   EXPECT_EQ(panel->getFrameLabel()->getString(), "h_default_bottom_1_09.png");
   type(*panel, TestFrameEditorLayerBase::kXBox, "7");
-  press(*panel, "下只手");
+  ASSERT_NE(panel->button("下只手"), nullptr) << "下只手";
+  tapNode(*panel->button("下只手"));
   EXPECT_EQ(panel->getEntryIndex(), 1);
   EXPECT_TRUE(panel->button("上只手")->getEnabled());
   EXPECT_EQ(panel->getFrame(), 1);
@@ -168,12 +168,18 @@ TEST_F(HandEditorsTest, FrameAndEntryButtonsStopAtTheEndsAndAChangedEntryIsSaved
   EXPECT_DOUBLE_EQ(first->frames[0].posX, 0);
   // Back without a change: nothing is rewritten, and the stored frame comes back.
   const auto before = fs::last_write_time(edited(kBottomHand));
-  press(*panel, "上只手");
-  press(*panel, "下只手");
-  press(*panel, "上只手");
+  ASSERT_NE(panel->button("上只手"), nullptr) << "上只手";
+  tapNode(*panel->button("上只手"));
+  ASSERT_NE(panel->button("下只手"), nullptr) << "下只手";
+  tapNode(*panel->button("下只手"));
+  ASSERT_NE(panel->button("上只手"), nullptr) << "上只手";
+  tapNode(*panel->button("上只手"));
   EXPECT_EQ(fs::last_write_time(edited(kBottomHand)), before);
   EXPECT_FALSE(panel->button("上只手")->getEnabled());
-  for (int i = 0; i < 8; ++i) press(*panel, "下一帧");
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_NE(panel->button("下一帧"), nullptr) << "下一帧";
+    tapNode(*panel->button("下一帧"));
+  }
   EXPECT_DOUBLE_EQ(panel->record(9).posX, 7);
   EXPECT_EQ(panel->box(TestFrameEditorLayerBase::kXBox)->getText(), "7.00");
 }
@@ -182,14 +188,18 @@ TEST_F(HandEditorsTest, NudgesMoveTheHandAPointAndTheSeatHandDrawsTheSavedPlace)
   auto panel = openPanel<TestHandEditorLayer>("手型表");
   ASSERT_NE(panel, nullptr);
   type(*panel, TestFrameEditorLayerBase::kXBox, "-30");
-  press(*panel, "右");
-  press(*panel, "上");
-  press(*panel, "上");
+  ASSERT_NE(panel->button("右"), nullptr) << "右";
+  tapNode(*panel->button("右"));
+  ASSERT_NE(panel->button("上"), nullptr) << "上";
+  tapNode(*panel->button("上"));
+  ASSERT_NE(panel->button("上"), nullptr) << "上";
+  tapNode(*panel->button("上"));
   EXPECT_DOUBLE_EQ(panel->record(1).posX, -29);
   EXPECT_DOUBLE_EQ(panel->record(1).posY, 2);
   EXPECT_EQ(panel->box(TestFrameEditorLayerBase::kXBox)->getText(), "-29.00");
   EXPECT_EQ(panel->box(TestFrameEditorLayerBase::kYBox)->getText(), "2");
-  press(*panel, "保存配置");
+  ASSERT_NE(panel->button("保存配置"), nullptr) << "保存配置";
+  tapNode(*panel->button("保存配置"));
   const auto hand = seatHand();
   ASSERT_TRUE(hand->getHandSprite());
   EXPECT_FLOAT_EQ(hand->getHandSprite()->getPosition().x, -29);
@@ -207,7 +217,8 @@ TEST_F(HandEditorsTest, ANextRunPlaysTheSavedTablesFromItsStartAndARunWithoutThe
   auto panel = openPanel<TestHandEditorLayer>("手型表");
   ASSERT_NE(panel, nullptr);
   type(*panel, TestFrameEditorLayerBase::kXBox, "-30");
-  press(*panel, "保存配置");
+  ASSERT_NE(panel->button("保存配置"), nullptr) << "保存配置";
+  tapNode(*panel->button("保存配置"));
   // The next run starts with the paths and the table store of a fresh start.
   files.setSearchPaths(before);
   FrameConfigStore::shared().dropAll();
@@ -222,7 +233,8 @@ TEST_F(HandEditorsTest, ANextRunPlaysTheSavedTablesFromItsStartAndARunWithoutThe
 TEST_F(HandEditorsTest, DraggingTheHandWritesItsPlaceIntoTheBoxesAndTheFrame) {
   auto panel = openPanel<TestHandEditorLayer>("手型表");
   ASSERT_NE(panel, nullptr);
-  press(*panel, "下一帧");
+  ASSERT_NE(panel->button("下一帧"), nullptr) << "下一帧";
+  tapNode(*panel->button("下一帧"));
   const eng::Vec2 start = centreOf(*panel->getHandSprite());
   press(start);
   drag(start + eng::Vec2{10, -4});
@@ -246,10 +258,12 @@ TEST_F(HandEditorsTest, DraggingTheHandWritesItsPlaceIntoTheBoxesAndTheFrame) {
 TEST_F(HandEditorsTest, ThePreviewPlaysTheSavedTableUntilAFrameButtonStopsIt) {
   auto panel = openPanel<TestHandEditorLayer>("手型表");
   ASSERT_NE(panel, nullptr);
-  press(*panel, "下一帧");
+  ASSERT_NE(panel->button("下一帧"), nullptr) << "下一帧";
+  tapNode(*panel->button("下一帧"));
   type(*panel, TestFrameEditorLayerBase::kXBox, "50");
   type(*panel, TestFrameEditorLayerBase::kDelayBox, "0.5");
-  press(*panel, TestFrameEditorLayerBase::kPlayTitle);
+  ASSERT_NE(panel->button(TestFrameEditorLayerBase::kPlayTitle), nullptr) << TestFrameEditorLayerBase::kPlayTitle;
+  tapNode(*panel->button(TestFrameEditorLayerBase::kPlayTitle));
   ASSERT_TRUE(panel->isPlaying());
   EXPECT_FALSE(panel->isChanged()) << "saved before playing";
   EXPECT_TRUE(hasText(panel->button(TestFrameEditorLayerBase::kPlayTitle), TestFrameEditorLayerBase::kStopTitle));
@@ -266,20 +280,23 @@ TEST_F(HandEditorsTest, ThePreviewPlaysTheSavedTableUntilAFrameButtonStopsIt) {
   EXPECT_LT(midway, 40.0f);
   frames(13);
   EXPECT_NEAR(panel->getHandSprite()->getPosition().x, 50.0f, 3.0f) << "there by the end of the frame";
-  press(*panel, "上一帧");
+  ASSERT_NE(panel->button("上一帧"), nullptr) << "上一帧";
+  tapNode(*panel->button("上一帧"));
   EXPECT_FALSE(panel->isPlaying());
   EXPECT_TRUE(panel->getReferenceSprite()->isVisible());
   EXPECT_TRUE(hasText(panel->button(TestFrameEditorLayerBase::kPlayTitle), TestFrameEditorLayerBase::kPlayTitle));
 
   // A pass of nine frames at 0.1 s, then two seconds on the last frame before the next pass.
   type(*panel, TestFrameEditorLayerBase::kDelayBox, "0.1");
-  press(*panel, TestFrameEditorLayerBase::kPlayTitle);
+  ASSERT_NE(panel->button(TestFrameEditorLayerBase::kPlayTitle), nullptr) << TestFrameEditorLayerBase::kPlayTitle;
+  tapNode(*panel->button(TestFrameEditorLayerBase::kPlayTitle));
   ASSERT_TRUE(panel->isPlaying());
   frames(120);  // 2.0 s
   EXPECT_EQ(tvFrameName(*panel->getHandSprite()), "h_default_bottom_1_09.png");
   frames(57);  // 2.95 s
   EXPECT_EQ(tvFrameName(*panel->getHandSprite()), "h_default_bottom_1_01.png");
-  press(*panel, TestFrameEditorLayerBase::kPlayTitle);
+  ASSERT_NE(panel->button(TestFrameEditorLayerBase::kPlayTitle), nullptr) << TestFrameEditorLayerBase::kPlayTitle;
+  tapNode(*panel->button(TestFrameEditorLayerBase::kPlayTitle));
   EXPECT_FALSE(panel->isPlaying());
   const auto stored = FrameConfigStore::shared().handTable(kBottomHand);
   ASSERT_TRUE(stored);
@@ -300,10 +317,15 @@ TEST_F(HandEditorsTest, TheCardEditorMarksReleaseAndLandingAndTheSeatPlacesTheHa
   EXPECT_EQ(table->fallingIdx, 1);
   EXPECT_DOUBLE_EQ(table->endX, 0);
 
-  for (int i = 0; i < 4; ++i) press(*panel, "下一帧");
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(panel->button("下一帧"), nullptr) << "下一帧";
+
+    tapNode(*panel->button("下一帧"));
+  }
   type(*panel, TestFrameEditorLayerBase::kXBox, "-55");
   type(*panel, TestFrameEditorLayerBase::kYBox, "140");
-  press(*panel, "起手帧");
+  ASSERT_NE(panel->button("起手帧"), nullptr) << "起手帧";
+  tapNode(*panel->button("起手帧"));
   EXPECT_FALSE(panel->isChanged());
   table = FrameConfigStore::shared().cardTable(kBottomCard);
   ASSERT_TRUE(table);
@@ -315,23 +337,32 @@ TEST_F(HandEditorsTest, TheCardEditorMarksReleaseAndLandingAndTheSeatPlacesTheHa
       << text;
 
   // Moving the tile afterwards leaves the end point until the button is pressed again.
-  press(*panel, "左");
-  press(*panel, "保存配置");
+  ASSERT_NE(panel->button("左"), nullptr) << "左";
+  tapNode(*panel->button("左"));
+  ASSERT_NE(panel->button("保存配置"), nullptr) << "保存配置";
+  tapNode(*panel->button("保存配置"));
   table = FrameConfigStore::shared().cardTable(kBottomCard);
   EXPECT_DOUBLE_EQ(table->frames[4].posX, -56);
   EXPECT_DOUBLE_EQ(table->endX, -55);
 
   // The landing frame may not come after the release frame: the seats refuse such a table.
-  press(*panel, "下一帧");
-  press(*panel, "落地帧");
+  ASSERT_NE(panel->button("下一帧"), nullptr) << "下一帧";
+  tapNode(*panel->button("下一帧"));
+  ASSERT_NE(panel->button("落地帧"), nullptr) << "落地帧";
+  tapNode(*panel->button("落地帧"));
   EXPECT_EQ(lastToast(), TestHandCardEditorLayer::kOrderRefused);
   EXPECT_EQ(FrameConfigStore::shared().cardTable(kBottomCard)->fallingIdx, 1);
-  press(*panel, "上一帧");
-  press(*panel, "上一帧");
-  press(*panel, "落地帧");
+  ASSERT_NE(panel->button("上一帧"), nullptr) << "上一帧";
+  tapNode(*panel->button("上一帧"));
+  ASSERT_NE(panel->button("上一帧"), nullptr) << "上一帧";
+  tapNode(*panel->button("上一帧"));
+  ASSERT_NE(panel->button("落地帧"), nullptr) << "落地帧";
+  tapNode(*panel->button("落地帧"));
   EXPECT_EQ(FrameConfigStore::shared().cardTable(kBottomCard)->fallingIdx, 4);
-  press(*panel, "上一帧");
-  press(*panel, "起手帧");
+  ASSERT_NE(panel->button("上一帧"), nullptr) << "上一帧";
+  tapNode(*panel->button("上一帧"));
+  ASSERT_NE(panel->button("起手帧"), nullptr) << "起手帧";
+  tapNode(*panel->button("起手帧"));
   EXPECT_EQ(lastToast(), TestHandCardEditorLayer::kOrderRefused) << "release before landing";
   table = FrameConfigStore::shared().cardTable(kBottomCard);
   EXPECT_EQ(table->endIdx, 5);
@@ -357,9 +388,10 @@ TEST_F(HandEditorsTest, ASampleTileChangesTheFramesLookOnly) {
     SCOPED_TRACE(c.sample);
     const auto pick = named<RZButton>(panel, "sample" + std::to_string(c.sample));
     ASSERT_NE(pick, nullptr);
-    pressButton(pick);
+    tapNode(*pick);
     EXPECT_EQ(panel->getCarriedCard()->getCardState(), c.state);
-    press(*panel, "保存配置");
+    ASSERT_NE(panel->button("保存配置"), nullptr) << "保存配置";
+    tapNode(*panel->button("保存配置"));
     const auto table = FrameConfigStore::shared().cardTable(kBottomCard);
     ASSERT_TRUE(table);
     const equip::CardFrame& f = table->frames[static_cast<std::size_t>(frame - 1)];
@@ -367,7 +399,8 @@ TEST_F(HandEditorsTest, ASampleTileChangesTheFramesLookOnly) {
     EXPECT_EQ(f.dir, "BOTTOM");
     EXPECT_EQ(f.col, 4);
     EXPECT_DOUBLE_EQ(f.posX, 0);
-    press(*panel, "下一帧");
+    ASSERT_NE(panel->button("下一帧"), nullptr) << "下一帧";
+    tapNode(*panel->button("下一帧"));
     ++frame;
   }
   EXPECT_EQ(FrameConfigStore::shared().cardTable(kBottomCard)->frames[6].state, 17) << "later frames untouched";
@@ -377,7 +410,8 @@ TEST_F(HandEditorsTest, TheCardPreviewWaitsForTheEditedHandTable) {
   auto panel = openPanel<TestHandCardEditorLayer>("手牌表");
   ASSERT_NE(panel, nullptr);
   ASSERT_FALSE(fs::exists(edited(kBottomHand)));
-  press(*panel, TestFrameEditorLayerBase::kPlayTitle);
+  ASSERT_NE(panel->button(TestFrameEditorLayerBase::kPlayTitle), nullptr) << TestFrameEditorLayerBase::kPlayTitle;
+  tapNode(*panel->button(TestFrameEditorLayerBase::kPlayTitle));
   EXPECT_FALSE(panel->isPlaying()) << "no hand table in the writable folder";
   panel->close();
   frames(10);
@@ -388,10 +422,12 @@ TEST_F(HandEditorsTest, TheCardPreviewWaitsForTheEditedHandTable) {
   panel = openPanel<TestHandCardEditorLayer>("手牌表");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getHandSprite()->getOpacity(), 128);
-  press(*panel, TestFrameEditorLayerBase::kPlayTitle);
+  ASSERT_NE(panel->button(TestFrameEditorLayerBase::kPlayTitle), nullptr) << TestFrameEditorLayerBase::kPlayTitle;
+  tapNode(*panel->button(TestFrameEditorLayerBase::kPlayTitle));
   EXPECT_TRUE(panel->isPlaying());
   EXPECT_EQ(panel->getHandSprite()->getOpacity(), 255);
-  press(*panel, TestFrameEditorLayerBase::kPlayTitle);
+  ASSERT_NE(panel->button(TestFrameEditorLayerBase::kPlayTitle), nullptr) << TestFrameEditorLayerBase::kPlayTitle;
+  tapNode(*panel->button(TestFrameEditorLayerBase::kPlayTitle));
   EXPECT_FALSE(panel->isPlaying());
   EXPECT_EQ(panel->getHandSprite()->getOpacity(), 128);
 }
@@ -413,18 +449,23 @@ TEST_F(HandEditorsTest, TheAdornmentEditorStepsThroughTheRingsAndTattoosAndTheSe
 
   type(*panel, TestFrameEditorLayerBase::kXBox, "-20");
   type(*panel, TestFrameEditorLayerBase::kYBox, "108");
-  press(*panel, "下个装饰");
+  ASSERT_NE(panel->button("下个装饰"), nullptr) << "下个装饰";
+  tapNode(*panel->button("下个装饰"));
   EXPECT_EQ(panel->getAdornIndex(), 1);
   table = FrameConfigStore::shared().adornTable(kBottomRing);
   ASSERT_TRUE(table);
   EXPECT_DOUBLE_EQ(table->frames[0].posX, -20) << "saved before the next adornment loaded";
   EXPECT_EQ(panel->box(TestFrameEditorLayerBase::kXBox)->getText(), "0.00");
-  for (int i = 0; i < 10; ++i) press(*panel, "下个装饰");
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_NE(panel->button("下个装饰"), nullptr) << "下个装饰";
+    tapNode(*panel->button("下个装饰"));
+  }
   EXPECT_EQ(panel->getAdornIndex(), 7);
   EXPECT_FALSE(panel->button("下个装饰")->getEnabled());
   EXPECT_TRUE(panel->button("上个装饰")->getEnabled());
   // Another hand starts at its first adornment.
-  press(*panel, "下只手");
+  ASSERT_NE(panel->button("下只手"), nullptr) << "下只手";
+  tapNode(*panel->button("下只手"));
   EXPECT_EQ(panel->getAdornIndex(), 0);
   EXPECT_FALSE(panel->button("上个装饰")->getEnabled());
 
@@ -446,7 +487,8 @@ TEST_F(HandEditorsTest, ADragThatStartsOnTheCarriedTileMovesItsHolder) {
   EXPECT_DOUBLE_EQ(panel->record(1).posX, -20);
   EXPECT_DOUBLE_EQ(panel->record(1).posY, 15);
   EXPECT_FLOAT_EQ(panel->getHolder()->getPosition().x, -20);
-  press(*panel, "保存配置");
+  ASSERT_NE(panel->button("保存配置"), nullptr) << "保存配置";
+  tapNode(*panel->button("保存配置"));
   const auto table = FrameConfigStore::shared().cardTable(kBottomCard);
   ASSERT_TRUE(table);
   EXPECT_DOUBLE_EQ(table->frames[0].posY, 15);
@@ -459,7 +501,8 @@ TEST_F(HandEditorsTest, ATableThatCannotBeWrittenIsSaidAndTheEditStaysMarked) {
   auto panel = openPanel<TestHandEditorLayer>("手型表");
   ASSERT_NE(panel, nullptr);
   type(*panel, TestFrameEditorLayerBase::kXBox, "12");
-  press(*panel, "保存配置");
+  ASSERT_NE(panel->button("保存配置"), nullptr) << "保存配置";
+  tapNode(*panel->button("保存配置"));
   EXPECT_TRUE(panel->isChanged()) << "an edit that was not written is not taken for saved";
   EXPECT_EQ(lastToast().rfind("保存失败 ", 0), 0u) << lastToast();
   // The seats keep the shipped table.
@@ -477,7 +520,8 @@ TEST_F(HandEditorsTest, AHandTableNamingAPictureTheSheetsLackPlaysNoPreview) {
     auto panel = open<TestFrameEditorLayerBase>(Value::map({{"name", "编辑"}, {"viewName", view}}));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getFrameLabel()->getString(), "h_nowhere_01.png");
-    press(*panel, TestFrameEditorLayerBase::kPlayTitle);
+    ASSERT_NE(panel->button(TestFrameEditorLayerBase::kPlayTitle), nullptr) << TestFrameEditorLayerBase::kPlayTitle;
+    tapNode(*panel->button(TestFrameEditorLayerBase::kPlayTitle));
     EXPECT_FALSE(panel->isPlaying());
     EXPECT_TRUE(hasText(panel->button(TestFrameEditorLayerBase::kPlayTitle), TestFrameEditorLayerBase::kPlayTitle));
     panel->close();

@@ -105,14 +105,17 @@ TEST_F(ValueEditorsTest, TheChannelAndFpsLinesReachTheLauncherAndTheEngineAtOnce
   EXPECT_EQ(gLaunchMgr().getMiddleMgr().device_getChannelId(), builtChannel);
 
   eng::Director::instance().setDisplayStats(false);
-  pressButton(switchOf(editor, kIsShowFPS));
+  ASSERT_NE(switchOf(editor, kIsShowFPS), nullptr);
+  tapNode(*switchOf(editor, kIsShowFPS));
   EXPECT_EQ(getValue(kIsShowFPS), Value(true));
   EXPECT_TRUE(eng::Director::instance().isDisplayStats());
-  pressButton(switchOf(editor, kIsShowFPS));
+  ASSERT_NE(switchOf(editor, kIsShowFPS), nullptr);
+  tapNode(*switchOf(editor, kIsShowFPS));
   EXPECT_EQ(getValue(kIsShowFPS), Value(false));
   EXPECT_FALSE(eng::Director::instance().isDisplayStats());
   // Another switch does not touch the frame statistics.
-  pressButton(switchOf(editor, kTestShowUid));
+  ASSERT_NE(switchOf(editor, kTestShowUid), nullptr);
+  tapNode(*switchOf(editor, kTestShowUid));
   EXPECT_FALSE(eng::Director::instance().isDisplayStats());
 }
 
@@ -206,7 +209,8 @@ TEST_F(ValueEditorsTest, TheDayStoreKeysFollowTheStoredUidAndExpireWithTheDay) {
   EXPECT_EQ(keysOf(editor), (std::vector<std::string>{"todayDidDoneTaskIdList3003", "todayDidVipGetGiftInfo3003",
                                                       "todayDidShowNotice3003", "isTodayDidShowActivityAlert"}));
   EXPECT_TRUE(hasText(switchOf(editor, "todayDidShowNotice3003"), "是"));
-  pressButton(switchOf(editor, "todayDidVipGetGiftInfo3003"));
+  ASSERT_NE(switchOf(editor, "todayDidVipGetGiftInfo3003"), nullptr);
+  tapNode(*switchOf(editor, "todayDidVipGetGiftInfo3003"));
   EXPECT_EQ(getTodayValue("todayDidVipGetGiftInfo3003"), Value(true));
   retype(*editOf(editor, "todayDidDoneTaskIdList3003"), "[7]");
   EXPECT_EQ(getTodayValue("todayDidDoneTaskIdList3003"), Value::list({7}));
@@ -233,7 +237,8 @@ TEST_F(ValueEditorsTest, TheDayStoreKeysFollowTheStoredUidAndExpireWithTheDay) {
   EXPECT_TRUE(hasText(switchOf(nextDay, "todayDidShowNotice3003"), "否"));
   EXPECT_TRUE(hasText(switchOf(nextDay, "todayDidVipGetGiftInfo3003"), "否"));
   EXPECT_EQ(editOf(nextDay, "todayDidDoneTaskIdList3003")->getText(), "");
-  pressButton(switchOf(nextDay, kIsTodayDidShowActivityAlert));
+  ASSERT_NE(switchOf(nextDay, kIsTodayDidShowActivityAlert), nullptr);
+  tapNode(*switchOf(nextDay, kIsTodayDidShowActivityAlert));
   EXPECT_EQ(getTodayValue(kIsTodayDidShowActivityAlert), Value(true));
   EXPECT_FALSE(gTodayMgr()->data()->has("todayDidShowNotice3003"));
   EXPECT_FALSE(gTodayMgr()->data()->has("todayDidVipGetGiftInfo3003"));

@@ -72,7 +72,8 @@ TEST_F(MiniGameCadencePanelsTest, AShotCountsTheRoundsShotsWithTheTypedBaseAndGo
   };
   auto enter = openFromMenu<TestCadenceEventEnterLayer>("进入小游戏");
   ASSERT_NE(enter, nullptr);
-  pressButton(enter->getEventButton());
+  ASSERT_NE(enter->getEventButton(), nullptr);
+  tapNode(*enter->getEventButton());
   frames(2);
   EXPECT_EQ(param(201).asInt(-1), 0) << "entering starts a round";
   ASSERT_FALSE(enter->getLogLines().empty());
@@ -93,7 +94,8 @@ TEST_F(MiniGameCadencePanelsTest, AShotCountsTheRoundsShotsWithTheTypedBaseAndGo
     EXPECT_EQ(record["shotOk"], Value(true));
     EXPECT_DOUBLE_EQ(record["curBase"].asDouble(-1), c.curBase);
     EXPECT_DOUBLE_EQ(record["gold"].asDouble(-1), c.goldRead);
-    pressButton(panel->getEventButton());
+    ASSERT_NE(panel->getEventButton(), nullptr);
+    tapNode(*panel->getEventButton());
     frames(2);
     EXPECT_EQ(param(201).asInt(-1), c.shotOfRound) << "the shot of the round";
   }
@@ -106,10 +108,12 @@ TEST_F(MiniGameCadencePanelsTest, SettlementsChargesAndHandsMoveTheRecordAsTheEn
   type(settle->getInput("当前底分"), "200");
   type(settle->getInput("输赢金额"), "1000");
   EXPECT_EQ(settle->makeRecord(), Value::map({{"curBase", 200.0}, {"deltaGold", 1000.0}}));
-  pressButton(settle->getEventButton());
+  ASSERT_NE(settle->getEventButton(), nullptr);
+  tapNode(*settle->getEventButton());
   frames(2);
   type(settle->getInput("输赢金额"), "-400");
-  pressButton(settle->getEventButton());
+  ASSERT_NE(settle->getEventButton(), nullptr);
+  tapNode(*settle->getEventButton());
   frames(2);
   EXPECT_DOUBLE_EQ(param(501).asDouble(), 600) << "today's gold";
   EXPECT_DOUBLE_EQ(param(505).asDouble(), 3) << "today's win in multiples of the base";
@@ -118,8 +122,10 @@ TEST_F(MiniGameCadencePanelsTest, SettlementsChargesAndHandsMoveTheRecordAsTheEn
 
   auto hand = openFromMenu<TestCadenceEventMJSettleLayer>("牌局结算");
   ASSERT_NE(hand, nullptr);
-  pressButton(hand->getEventButton());
-  pressButton(hand->getEventButton());
+  ASSERT_NE(hand->getEventButton(), nullptr);
+  tapNode(*hand->getEventButton());
+  ASSERT_NE(hand->getEventButton(), nullptr);
+  tapNode(*hand->getEventButton());
   frames(2);
   EXPECT_EQ(param(305).asInt(), 2);
   hand->close();
@@ -131,7 +137,8 @@ TEST_F(MiniGameCadencePanelsTest, SettlementsChargesAndHandsMoveTheRecordAsTheEn
   ASSERT_GT(goods.size(), 0u);
   EXPECT_EQ(charge->getGoodsPicker()->getText(), goods[0]["id"].toString());
   EXPECT_EQ(charge->getInput("价格(分)")->getText(), Value(goods[0]["rmb"].asDouble() * 100).toString());
-  pressButton(charge->getEventButton());
+  ASSERT_NE(charge->getEventButton(), nullptr);
+  tapNode(*charge->getEventButton());
   frames(2);
   EXPECT_DOUBLE_EQ(param(501).asDouble(-1), 0) << "a purchase zeroes today's gold";
   EXPECT_EQ(param(305).asInt(-1), 0) << "and the hand count";
@@ -149,16 +156,19 @@ TEST_F(MiniGameCadencePanelsTest, TheRuleRunnerWrapsItsNumberAndRunsRuleOneOnOpe
   ASSERT_EQ(count, 21u) << "the shipped rules";
   ASSERT_FALSE(panel->getLogLines().empty());
   EXPECT_NE(panel->getLogLines().front().find("检查节奏: 1"), std::string::npos) << panel->getLogLines().front();
-  pressButton(buttonTitled(panel, "上一个"));
+  ASSERT_NE(buttonTitled(panel, "上一个"), nullptr);
+  tapNode(*buttonTitled(panel, "上一个"));
   frames(2);
   EXPECT_EQ(panel->getRuleInput()->getText(), "21");
   EXPECT_NE(panel->getLogLines().front().find("检查节奏: 21"), std::string::npos) << panel->getLogLines().front();
-  pressButton(buttonTitled(panel, "下一个"));
+  ASSERT_NE(buttonTitled(panel, "下一个"), nullptr);
+  tapNode(*buttonTitled(panel, "下一个"));
   frames(2);
   EXPECT_EQ(panel->getRuleInput()->getText(), "1");
   EXPECT_NE(panel->getLogLines().front().find("检查节奏: 1"), std::string::npos) << "rule 1 again";
   type(panel->getRuleInput(), "0");
-  pressButton(buttonTitled(panel, "执行"));
+  ASSERT_NE(buttonTitled(panel, "执行"), nullptr);
+  tapNode(*buttonTitled(panel, "执行"));
   frames(2);
   EXPECT_EQ(panel->getRuleInput()->getText(), "0") << "执行 keeps the box";
   EXPECT_NE(panel->getLogLines().front().find("检查节奏: 21"), std::string::npos) << "0 runs the last rule";
@@ -173,7 +183,9 @@ TEST_F(MiniGameCadencePanelsTest, TheEditorStoresWhatTheEngineReadsAndTheViewerS
   auto event = openFromMenu<TestCadenceEventShotLayer>("射击");
   ASSERT_NE(event, nullptr);
   const auto pushed = [&]<class T>(const char* button) -> std::shared_ptr<T> {
-    pressButton(buttonTitled(event, button));
+    const auto pressed = buttonTitled(event, button);
+    EXPECT_NE(pressed, nullptr) << button;
+    if (pressed) tapNode(*pressed);
     frames(2);
     std::shared_ptr<T> found;
     for (const auto& alert : controller_->getAlertRootLayer()->getAlertArr()) {
@@ -219,7 +231,8 @@ TEST_F(MiniGameCadencePanelsTest, TheEditorStoresWhatTheEngineReadsAndTheViewerS
   sw = named<RZButton>(named(edit->getGrid(), "param_1"), "paramSwitch");
   ASSERT_NE(sw, nullptr);
   const bool was = sw->getSelected();
-  pressButton(sw);
+  ASSERT_NE(sw, nullptr);
+  tapNode(*sw);
   // The day's initialisation sets the flag again on the engine's next read, so the stored record
   // itself shows what the switch wrote.
   const excel::MiniGameParam* flag = engine().params().getGameParam(1);
@@ -267,7 +280,8 @@ TEST_F(MiniGameCadencePanelsTest, TheEditorShowsAndParsesDateAndTableParameters)
   engine().manager().setUserdata(record);
   auto event = openFromMenu<TestCadenceEventShotLayer>("射击");
   ASSERT_NE(event, nullptr);
-  pressButton(buttonTitled(event, "编辑参数"));
+  ASSERT_NE(buttonTitled(event, "编辑参数"), nullptr);
+  tapNode(*buttonTitled(event, "编辑参数"));
   frames(2);
   auto edit = std::dynamic_pointer_cast<TestCadenceEditLayer>(controller_->getAlertRootLayer()->getAlertArr().back());
   ASSERT_NE(edit, nullptr);
@@ -301,10 +315,12 @@ TEST_F(MiniGameCadencePanelsTest, TheDebugSwitchFlipsTheMiniGamesFlag) {
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(hasText(panel, "小游戏控制面板"));
   EXPECT_TRUE(hasText(panel->getFlagButton(), "关闭"));
-  pressButton(panel->getFlagButton());
+  ASSERT_NE(panel->getFlagButton(), nullptr);
+  tapNode(*panel->getFlagButton());
   EXPECT_TRUE(games.getDebugFlag());
   EXPECT_TRUE(hasText(panel->getFlagButton(), "开启"));
-  pressButton(panel->getFlagButton());
+  ASSERT_NE(panel->getFlagButton(), nullptr);
+  tapNode(*panel->getFlagButton());
   EXPECT_FALSE(games.getDebugFlag());
   EXPECT_TRUE(hasText(panel->getFlagButton(), "关闭"));
 }

@@ -72,7 +72,8 @@ TEST_F(NetworkPanelsTest, AnAnsweredSocketMessageOpensItsDump) {
   auto panel = openPanel<TestProtocalSocketLayer>("Socket协议测试");
   ASSERT_NE(panel, nullptr);
   settleDialogs();
-  pressButton(named<RZButton>(panel->getGrid(), "message_backpack_get_info"));
+  ASSERT_NE(named<RZButton>(panel->getGrid(), "message_backpack_get_info"), nullptr);
+  tapNode(*named<RZButton>(panel->getGrid(), "message_backpack_get_info"));
   ASSERT_TRUE(received("backpack_get_info"));
   ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return panel->getLastDialog() != nullptr; }));
   const AlertData& data = panel->getLastDialog()->getData();
@@ -126,12 +127,14 @@ TEST_F(NetworkPanelsTest, TimingRecordsAreListedAndEmptiedToAnEmptyMap) {
             times.end());
   EXPECT_EQ(TestSocketRequestTimeLayer::timesLine(Value::map({{"name", "x"}, {"count", 0}})),
             "耗时:0.000000    最大耗时: 0.000000    平均耗时: 无    最小耗时: 0.000000");
-  pressButton(named<RZButton>(panel, "清空数据"));
+  ASSERT_NE(named<RZButton>(panel, "清空数据"), nullptr);
+  tapNode(*named<RZButton>(panel, "清空数据"));
   EXPECT_EQ(getValue(TestSocketRequestTimeLayer::kStoreKey), Value::map()) << "an empty map, not nothing";
   EXPECT_TRUE(panel->getRecords().empty());
   EXPECT_TRUE(findAll<eng::Label>(panel->getGrid()).empty());
   // Opened again (and with nothing stored at all) there are no rows.
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+  tapNode(*panel->getCloseButton());
   frames(20);
   setValue(TestSocketRequestTimeLayer::kStoreKey, Value());
   ASSERT_TRUE(getValue(TestSocketRequestTimeLayer::kStoreKey).isAbsent());
@@ -205,7 +208,8 @@ TEST_F(NetworkPanelsTest, AnsweredSocketMessagesAreTimedIntoTheStoreAndListed) {
   settleDialogs();
   for (int n = 1; n <= 2; ++n) {
     const std::shared_ptr<NormalAlertLayer> last = panel->getLastDialog();
-    pressButton(named<RZButton>(panel->getGrid(), "message_backpack_get_info"));
+    ASSERT_NE(named<RZButton>(panel->getGrid(), "message_backpack_get_info"), nullptr);
+    tapNode(*named<RZButton>(panel->getGrid(), "message_backpack_get_info"));
     ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return panel->getLastDialog() != last; })) << n;
     const Value record = getValue(TestSocketRequestTimeLayer::kStoreKey)["backpack_get_info"];
     ASSERT_TRUE(record.isMap()) << n;
@@ -218,7 +222,8 @@ TEST_F(NetworkPanelsTest, AnsweredSocketMessagesAreTimedIntoTheStoreAndListed) {
     panel->getLastDialog()->close();
     frames(20);
   }
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+  tapNode(*panel->getCloseButton());
   frames(20);
   auto timing = openPanel<TestSocketRequestTimeLayer>("Socket请求耗时");
   ASSERT_NE(timing, nullptr);
@@ -241,7 +246,8 @@ TEST_F(NetworkPanelsTest, TheLoginStepsStandInAColumnAndTheCloseStepClosesTheSoc
     last = button->getPositionY();
   }
   ASSERT_TRUE(gSocketClient().isConnected());
-  pressButton(named<RZButton>(panel, "断开连接"));
+  ASSERT_NE(named<RZButton>(panel, "断开连接"), nullptr);
+  tapNode(*named<RZButton>(panel, "断开连接"));
   EXPECT_FALSE(gMgr().getLoginManager().getIsLogin());
   EXPECT_TRUE(nettest::pumpUntil(headless(), [] { return !gSocketClient().isConnected(); }));
 }
@@ -269,7 +275,8 @@ TEST_F(NetworkPanelsTest, TheTimingAndMessagePanelsDrawTheirRows) {
     const eng::Rect values = worldBox(*named<eng::Label>(timing->getGrid(), "timeValues"));
     EXPECT_GT(shot->count(values, [](eng::Color4B c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 60);
   }
-  pressButton(timing->getCloseButton());
+  ASSERT_NE(timing->getCloseButton(), nullptr);
+  tapNode(*timing->getCloseButton());
   frames(20);
   auto socket = openPanel<TestProtocalSocketLayer>("Socket协议测试");
   ASSERT_NE(socket, nullptr);

@@ -32,11 +32,6 @@ class NewPackagePanelTest : public PackagePanelTest {
     settleDialogs();
     return panel;
   }
-  void press(const std::shared_ptr<TestNewPackageLayer>& panel, const std::string& title) {
-    auto button = panel->buttonTitled(title);
-    ASSERT_NE(button, nullptr) << title;
-    pressButton(button);
-  }
   void TearDown() override {
     resetPackageServices();
     PackagePanelTest::TearDown();
@@ -104,7 +99,8 @@ TEST_F(NewPackagePanelTest, TheSaleButtonsSendTheirTriggerRequestsAndToast) {
   };
   std::size_t n = 0;
   for (const Case& c : cases) {
-    press(panel, c.button);
+    ASSERT_NE(panel->buttonTitled(c.button), nullptr) << c.button;
+    tapNode(*panel->buttonTitled(c.button));
     ASSERT_TRUE(received("package_trigger", ++n)) << c.button;
     const Value sent = lastReceived("package_trigger");
     EXPECT_EQ(sent["pid"], Value(c.pid)) << c.button;
@@ -113,7 +109,10 @@ TEST_F(NewPackagePanelTest, TheSaleButtonsSendTheirTriggerRequestsAndToast) {
     EXPECT_EQ(sent["gids"], c.gids);
     EXPECT_TRUE(toasted(c.toast)) << c.button;
   }
-  for (const char* button : {"转运大礼包", "幸运礼包"}) press(panel, button);
+  for (const char* button : {"转运大礼包", "幸运礼包"}) {
+    ASSERT_NE(panel->buttonTitled(button), nullptr) << button;
+    tapNode(*panel->buttonTitled(button));
+  }
   EXPECT_EQ(toastCount("暂时不支持调试"), 2);
   frames(10);
   EXPECT_EQ(gameServer_->count("package_trigger"), n);
@@ -124,7 +123,8 @@ TEST_F(NewPackagePanelTest, GradeTriggersSendTheGradeOnlyWhenKnownAndNotBoxed) {
   auto panel = openNew();
   ASSERT_NE(panel, nullptr);
   // Before the engine has all package information it cannot tell the grade: nothing goes out.
-  press(panel, "24超值礼包");
+  ASSERT_NE(panel->buttonTitled("24超值礼包"), nullptr) << "24超值礼包";
+  tapNode(*panel->buttonTitled("24超值礼包"));
   EXPECT_FALSE(TestNewPackageLayer::gradeTriggerRequest(24));
   frames(10);
   EXPECT_EQ(gameServer_->count("package_trigger"), 0u);
@@ -135,7 +135,8 @@ TEST_F(NewPackagePanelTest, GradeTriggersSendTheGradeOnlyWhenKnownAndNotBoxed) {
   ASSERT_TRUE(row24);
   const GoodsDataPtr goods24 = gMgr().getGoodsManager().getGoodsWithId(row24->gid);
   ASSERT_NE(goods24, nullptr);
-  press(panel, "24超值礼包");
+  ASSERT_NE(panel->buttonTitled("24超值礼包"), nullptr) << "24超值礼包";
+  tapNode(*panel->buttonTitled("24超值礼包"));
   ASSERT_TRUE(received("package_trigger"));
   Value sent = lastReceived("package_trigger");
   EXPECT_EQ(sent["pid"], Value(24));
@@ -147,7 +148,8 @@ TEST_F(NewPackagePanelTest, GradeTriggersSendTheGradeOnlyWhenKnownAndNotBoxed) {
   // 26 and up send no price.
   const auto row26 = packages().getPackageTriggerInfo(26);
   ASSERT_TRUE(row26);
-  press(panel, "26雀神礼包");
+  ASSERT_NE(panel->buttonTitled("26雀神礼包"), nullptr) << "26雀神礼包";
+  tapNode(*panel->buttonTitled("26雀神礼包"));
   ASSERT_TRUE(received("package_trigger", 2));
   sent = lastReceived("package_trigger");
   EXPECT_EQ(sent["pid"], Value(26));
@@ -156,7 +158,8 @@ TEST_F(NewPackagePanelTest, GradeTriggersSendTheGradeOnlyWhenKnownAndNotBoxed) {
 
   // A package already in the box is not triggered again.
   packageStorageHelper().addStorageInfo(24, RZTime::GetCurrentTime() + 3600, std::nullopt, true);
-  press(panel, "24超值礼包");
+  ASSERT_NE(panel->buttonTitled("24超值礼包"), nullptr) << "24超值礼包";
+  tapNode(*panel->buttonTitled("24超值礼包"));
   frames(10);
   EXPECT_EQ(gameServer_->count("package_trigger"), 2u);
 }
@@ -180,13 +183,15 @@ TEST_F(NewPackagePanelTest, ClearsTakeThePackageOutOfTheBoxOnlyWhenTheServerClea
   std::size_t n = 0;
   for (const Case& c : cases) {
     packageStorageHelper().addStorageInfo(c.pid, RZTime::GetCurrentTime() + 3600, std::nullopt, true);
-    press(panel, c.button);
+    ASSERT_NE(panel->buttonTitled(c.button), nullptr) << c.button;
+    tapNode(*panel->buttonTitled(c.button));
     ASSERT_TRUE(received("package_clear", ++n));
     EXPECT_EQ(lastReceived("package_clear"), Value::map({{"uid", kUidValue}, {"pid", c.pid}})) << c.button;
     frames(10);
     EXPECT_TRUE(packageStorageHelper().isExistStorageInfo(c.pid)) << "a refused clear changes nothing";
     EXPECT_EQ(toastCount("清除成功"), static_cast<long>(n / 2));
-    press(panel, c.button);
+    ASSERT_NE(panel->buttonTitled(c.button), nullptr) << c.button;
+    tapNode(*panel->buttonTitled(c.button));
     ASSERT_TRUE(received("package_clear", ++n));
     ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return !packageStorageHelper().isExistStorageInfo(c.pid); }))
         << c.button;
@@ -200,7 +205,8 @@ TEST_F(NewPackagePanelTest, TheLuckChangeTestTakesTheKnownGoldAway) {
   ASSERT_NE(panel, nullptr);
   // The gold is not known before the profile: nothing is sent.
   ASSERT_FALSE(gMgr().getUserManager().getGold());
-  press(panel, "测试触发转运礼包");
+  ASSERT_NE(panel->buttonTitled("测试触发转运礼包"), nullptr) << "测试触发转运礼包";
+  tapNode(*panel->buttonTitled("测试触发转运礼包"));
   frames(10);
   EXPECT_EQ(gameServer_->count("package_test_zhuanyun"), 0u);
   EXPECT_TRUE(panel->requestPackage07Test(-77));
@@ -223,7 +229,8 @@ TEST_F(NewPackagePanelTest, TheLuckChangeDialogOpensOnlyForAnAnnouncementWithDat
   dialog->close();
   frames(30);
   // Closed, the panel no longer listens.
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+  tapNode(*panel->getCloseButton());
   frames(30);
   packages().onPublish07PackageAchieve(Value::map({{"gold", 1000}, {"gid", 528}, {"pid", 7}}));
   frames(5);
@@ -236,7 +243,8 @@ TEST_F(NewPackagePanelTest, TheReturnButtonShowsTheSampleDialogAndTheActivityBut
   // The shipped catalogue has no goods 522: the tester is told so and no dialog opens.
   GoodsManager& goods = gMgr().getGoodsManager();
   ASSERT_EQ(goods.getGoodsWithId(TestNewPackageLayer::kReturnGoodsId), nullptr);
-  press(panel, "回归豪礼");
+  ASSERT_NE(panel->buttonTitled("回归豪礼"), nullptr) << "回归豪礼";
+  tapNode(*panel->buttonTitled("回归豪礼"));
   frames(5);
   EXPECT_TRUE(toasted("该商品不存在"));
   EXPECT_EQ(topAlert(), panel);
@@ -245,7 +253,8 @@ TEST_F(NewPackagePanelTest, TheReturnButtonShowsTheSampleDialogAndTheActivityBut
   ASSERT_TRUE(dict.count(527));
   dict[TestNewPackageLayer::kReturnGoodsId] = dict.at(527);
   goods.setGoodsDataDict(dict);
-  press(panel, "回归豪礼");
+  ASSERT_NE(panel->buttonTitled("回归豪礼"), nullptr) << "回归豪礼";
+  tapNode(*panel->buttonTitled("回归豪礼"));
   frames(5);
   auto dialog = std::dynamic_pointer_cast<PackageReturnAlertLayer>(topAlert());
   ASSERT_NE(dialog, nullptr);
@@ -260,7 +269,9 @@ TEST_F(NewPackagePanelTest, TheReturnButtonShowsTheSampleDialogAndTheActivityBut
   dialog->close();
   frames(30);
 
-  press(panel, "活跃详情");
+  ASSERT_NE(panel->buttonTitled("活跃详情"), nullptr) << "活跃详情";
+
+  tapNode(*panel->buttonTitled("活跃详情"));
   frames(5);
   auto figures = std::dynamic_pointer_cast<TestActivityLayer>(topAlert());
   ASSERT_NE(figures, nullptr);
@@ -272,7 +283,8 @@ TEST_F(NewPackagePanelTest, TheBrokeButtonAsksForTheBrokePackageWithItsGoods) {
   ASSERT_NE(panel, nullptr);
   const std::int64_t gid = packages().getBrokePackageAlertConfig().gid;
   const bool known = gMgr().getGoodsManager().getGoodsWithId(gid) != nullptr;
-  press(panel, "触发破产");
+  ASSERT_NE(panel->buttonTitled("触发破产"), nullptr) << "触发破产";
+  tapNode(*panel->buttonTitled("触发破产"));
   EXPECT_TRUE(toasted(known ? "在收纳中查看" : "该商品不存在")) << gid;
   EXPECT_FALSE(toasted(known ? "该商品不存在" : "在收纳中查看"));
 }
@@ -330,7 +342,8 @@ TEST_F(NewPackagePanelTest, TheFiguresShowTheFirstThirtyStatementsPaddedWithZero
     EXPECT_EQ(lines[6], settles) << c.statements;
     EXPECT_EQ(lines[2].substr(0, std::string("当天起始时间戳(最近30天): 11-15,11-16,11-17").size()),
               "当天起始时间戳(最近30天): 11-15,11-16,11-17");
-    pressButton(panel->getCloseButton());
+    ASSERT_NE(panel->getCloseButton(), nullptr);
+    tapNode(*panel->getCloseButton());
     frames(20);
   }
 }
@@ -402,7 +415,8 @@ TEST_F(PackageEditorTest, PackageCountsAreSixNumbersPerPackageOfTheTable) {
   }
   // Opened again, the row reads what was stored; the other rows are untouched.
   retype(*editOf(panel, "23"), "5,6");
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+  tapNode(*panel->getCloseButton());
   frames(20);
   auto again = openPanel<TestPackageEditAnyoneParamsLayer>("礼包任意参数");
   ASSERT_NE(again, nullptr);
@@ -426,7 +440,8 @@ TEST_F(PackageEditorTest, EditedTestValuesReachThePackageEngineAtOnce) {
     EXPECT_EQ(packageConditionHelper().getPackageTriggeTimes(23), c.dayTrigger) << c.typed;
     EXPECT_EQ(packages().getPackageBuyItem(23)["totalTimes"], Value(c.totalBuys)) << c.typed;
   }
-  pressButton(counts->getCloseButton());
+  ASSERT_NE(counts->getCloseButton(), nullptr);
+  tapNode(*counts->getCloseButton());
   frames(20);
   auto days = openPanel<TestPackageEditAnyoneActiveLayer>("礼包任意激活");
   ASSERT_NE(days, nullptr);
@@ -483,7 +498,8 @@ TEST_F(NewPackagePanelTest, ThePanelAndTheFiguresDrawTheirParts) {
     const eng::Rect line = worldBox(*named<eng::Label>(panel, "activeDays"));
     EXPECT_GT(shot->count(line, [](eng::Color4B c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 40);
   }
-  press(panel, "活跃详情");
+  ASSERT_NE(panel->buttonTitled("活跃详情"), nullptr) << "活跃详情";
+  tapNode(*panel->buttonTitled("活跃详情"));
   frames(20);
   auto figures = std::dynamic_pointer_cast<TestActivityLayer>(topAlert());
   ASSERT_NE(figures, nullptr);

@@ -56,12 +56,16 @@ TEST_F(PackageTriggerPanelsTest, TheCheckPanelStepsThroughTheTableAndListsEachRe
   // A package without a check of its own reports the base answer.
   EXPECT_EQ(reportTexts(panel), (std::vector<std::string>{"基类返回", "结果: false"}));
 
-  pressButton(named<RZButton>(panel, "上一个"));
+  ASSERT_NE(named<RZButton>(panel, "上一个"), nullptr);
+
+  tapNode(*named<RZButton>(panel, "上一个"));
   EXPECT_EQ(panel->currentPackageId(), last) << "before the first comes the last";
   EXPECT_EQ(panel->getPicker()->getText(), std::to_string(last));
-  pressButton(named<RZButton>(panel, "下一个"));
+  ASSERT_NE(named<RZButton>(panel, "下一个"), nullptr);
+  tapNode(*named<RZButton>(panel, "下一个"));
   EXPECT_EQ(panel->currentPackageId(), first) << "after the last comes the first";
-  pressButton(named<RZButton>(panel, "下一个"));
+  ASSERT_NE(named<RZButton>(panel, "下一个"), nullptr);
+  tapNode(*named<RZButton>(panel, "下一个"));
   EXPECT_EQ(panel->currentPackageId(), rows[1].id);
 
   // A number typed into the picker shows that package's own check.
@@ -80,7 +84,8 @@ TEST_F(PackageTriggerPanelsTest, TheCheckPanelStepsThroughTheTableAndListsEachRe
   EXPECT_EQ(panel->currentPackageId(), 33);
   // "执行" runs the check again: what changed since shows.
   panel->getPicker()->setText(33);
-  pressButton(named<RZButton>(panel, "执行"));
+  ASSERT_NE(named<RZButton>(panel, "执行"), nullptr);
+  tapNode(*named<RZButton>(panel, "执行"));
   EXPECT_EQ(reportTexts(panel), packages().getPackageHelper(33).checkTriggerConditions().lines);
 }
 
@@ -88,10 +93,12 @@ TEST_F(PackageTriggerPanelsTest, AutomaticStepsRunOneTimerAndStopWithStopOrTheCl
   auto panel = openPanel<TestPackageCheckAnyoneConditionLayer>("礼包条件检查");
   ASSERT_NE(panel, nullptr);
   ASSERT_EQ(panel->getIndex(), 1);
-  pressButton(named<RZButton>(panel, "自动"));
+  ASSERT_NE(named<RZButton>(panel, "自动"), nullptr);
+  tapNode(*named<RZButton>(panel, "自动"));
   EXPECT_EQ(panel->getIndex(), 2) << "the first step is at once";
   frames(15);
-  pressButton(named<RZButton>(panel, "自动"));
+  ASSERT_NE(named<RZButton>(panel, "自动"), nullptr);
+  tapNode(*named<RZButton>(panel, "自动"));
   EXPECT_EQ(panel->getIndex(), 3);
   // The first press's step was due 0.5 s after it; the second press cancelled it.
   frames(20);
@@ -100,14 +107,17 @@ TEST_F(PackageTriggerPanelsTest, AutomaticStepsRunOneTimerAndStopWithStopOrTheCl
   EXPECT_EQ(panel->getIndex(), 4);
   frames(31);
   EXPECT_EQ(panel->getIndex(), 5);
-  pressButton(named<RZButton>(panel, "停止"));
+  ASSERT_NE(named<RZButton>(panel, "停止"), nullptr);
+  tapNode(*named<RZButton>(panel, "停止"));
   EXPECT_FALSE(panel->isAutoMode());
   frames(90);
   EXPECT_EQ(panel->getIndex(), 5);
   // Closing ends the automatic mode's steps with the panel.
-  pressButton(named<RZButton>(panel, "自动"));
+  ASSERT_NE(named<RZButton>(panel, "自动"), nullptr);
+  tapNode(*named<RZButton>(panel, "自动"));
   EXPECT_EQ(panel->getIndex(), 6);
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+  tapNode(*panel->getCloseButton());
   frames(90);
   EXPECT_EQ(panel->getIndex(), 6);
 }
@@ -138,7 +148,8 @@ TEST_F(PackageTriggerPanelsTest, TheTriggerPanelSendsTheChosenParametersAndFollo
   retype(*panel->getParamsPicker()->getInputNode()->getInput(), entries[1]["id"].str());
   ASSERT_EQ(panel->getSelectedParam(), 1u);
   EXPECT_EQ(panel->getParamsPicker()->getLabelString(), entries[1]["name"].str());
-  pressButton(named<RZButton>(panel, "触发"));
+  ASSERT_NE(named<RZButton>(panel, "触发"), nullptr);
+  tapNode(*named<RZButton>(panel, "触发"));
   ASSERT_TRUE(received("package_trigger"));
   const Value sent = lastReceived("package_trigger");
   EXPECT_EQ(sent["pid"], Value(33));
@@ -161,7 +172,8 @@ TEST_F(PackageTriggerPanelsTest, TheTriggerPanelSendsTheChosenParametersAndFollo
   // Another answer code is toasted as it is.
   panel->getPicker()->updateNameWithId(36);
   ASSERT_EQ(panel->currentPackageId(), 36);
-  pressButton(named<RZButton>(panel, "触发"));
+  ASSERT_NE(named<RZButton>(panel, "触发"), nullptr);
+  tapNode(*named<RZButton>(panel, "触发"));
   ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return toasted("触发礼包结果 Code=404"); }));
 }
 
@@ -183,7 +195,8 @@ TEST_F(PackageTriggerPanelsTest, ClearShowsForABoxedPackageAndTakesItOutOnSucces
 
   // A refused clear keeps the package.
   code = 500;
-  pressButton(panel->getClearButton());
+  ASSERT_NE(panel->getClearButton(), nullptr);
+  tapNode(*panel->getClearButton());
   ASSERT_TRUE(received("package_clear"));
   EXPECT_EQ(lastReceived("package_clear"), Value::map({{"uid", kUidValue}, {"pid", 33}}));
   ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return toasted("清除失败"); }));
@@ -192,7 +205,8 @@ TEST_F(PackageTriggerPanelsTest, ClearShowsForABoxedPackageAndTakesItOutOnSucces
   EXPECT_FALSE(toasted("清除成功"));
 
   code = 200;
-  pressButton(panel->getClearButton());
+  ASSERT_NE(panel->getClearButton(), nullptr);
+  tapNode(*panel->getClearButton());
   ASSERT_TRUE(received("package_clear", 2));
   ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return toasted("清除成功"); }));
   EXPECT_FALSE(packageStorageHelper().isExistStorageInfo(33));
@@ -214,7 +228,8 @@ TEST_F(PackageTriggerPanelsTest, TheTriggerAnswerIsToastedOnlyWhileThePanelIsSho
   settleDialogs();
   sendMsg("responsePackageTrigger", Value::map({{"code", 503}, {"pid", 23}}));
   EXPECT_EQ(toastCount("触发礼包结果 Code=503"), 1);
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+  tapNode(*panel->getCloseButton());
   frames(30);
   sendMsg("responsePackageTrigger", Value::map({{"code", 503}, {"pid", 23}}));
   EXPECT_EQ(toastCount("触发礼包结果 Code=503"), 1);
@@ -324,7 +339,8 @@ TEST_F(PackageTriggerPanelsTest, ThePanelsDrawTheirParts) {
     const eng::Rect line = worldBox(*lines.front());
     EXPECT_GT(shot->count(line, [](eng::Color4B c) { return c.r < 80 && c.g < 80 && c.b < 80; }), 20);
   }
-  pressButton(check->getCloseButton());
+  ASSERT_NE(check->getCloseButton(), nullptr);
+  tapNode(*check->getCloseButton());
   frames(20);
   packageConditionHelper().setPackageConditions(Value::map({{"totalPay", 99}}));
   auto overview = openPanel<TestPackageShowParamsLayer>("礼包总览");

@@ -47,7 +47,9 @@ TEST_F(PackageValueEditorsTest, TheServerParameterLinesAreTheConditionsRecordsFi
   EXPECT_FALSE(getValue(TestPackageEditServerParamsLayer::kStore).has("totalPay"));
   EXPECT_EQ(packageConditionHelper().getTotalPay(), 500);
 
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+
+  tapNode(*panel->getCloseButton());
   frames(20);
   auto again = openFromMenu<TestPackageEditServerParamsLayer>("礼包服务器参数");
   ASSERT_NE(again, nullptr);
@@ -64,13 +66,16 @@ TEST_F(PackageValueEditorsTest, TheTodayFlagsAreThePaymentAndPackageCodesOwnFlag
     EXPECT_TRUE(hasText(switchOf(panel, key), "否")) << key << ": the default \"false\" shows as off";
   }
   EXPECT_FALSE(gMgr().getPayManager().getTodayDidPay());
-  pressButton(switchOf(panel, "todayDidPay"));
+  ASSERT_NE(switchOf(panel, "todayDidPay"), nullptr);
+  tapNode(*switchOf(panel, "todayDidPay"));
   EXPECT_EQ(gTodayMgr()->getValueForKey(kTodayDidPay), Value(true));
   EXPECT_FALSE(RZData()->has(kTodayDidPay)) << "the day store, not the settings store";
   EXPECT_TRUE(gMgr().getPayManager().getTodayDidPay());
-  pressButton(switchOf(panel, "isTodayDidShowSeatRecharge"));
+  ASSERT_NE(switchOf(panel, "isTodayDidShowSeatRecharge"), nullptr);
+  tapNode(*switchOf(panel, "isTodayDidShowSeatRecharge"));
   EXPECT_TRUE(packageConditionHelper().getIsTodayDidShowSeatRecharge());
-  pressButton(switchOf(panel, "isTodayDidShowSeatRecharge"));
+  ASSERT_NE(switchOf(panel, "isTodayDidShowSeatRecharge"), nullptr);
+  tapNode(*switchOf(panel, "isTodayDidShowSeatRecharge"));
   EXPECT_FALSE(packageConditionHelper().getIsTodayDidShowSeatRecharge());
 }
 
@@ -83,7 +88,8 @@ TEST_F(PackageValueEditorsTest, ThePlayersValuesAreEditedUnderTheKeysThePaymentC
                                                      "lastLuckyCellName4321"}));
   EXPECT_EQ(Package34ZhuanPanNode::lastCellKey(), "lastLuckyCellName4321") << "the wheel keeps the same key";
   EXPECT_TRUE(hasText(switchOf(panel, "did_pay_rmb"), "否"));
-  pressButton(switchOf(panel, "did_pay_rmb"));
+  ASSERT_NE(switchOf(panel, "did_pay_rmb"), nullptr);
+  tapNode(*switchOf(panel, "did_pay_rmb"));
   EXPECT_EQ(getValue(kDidPayRmb), Value(true));
 
   // The pay type is picked from "无" and the pay type table, and the payment manager offers it.
@@ -96,19 +102,21 @@ TEST_F(PackageValueEditorsTest, ThePlayersValuesAreEditedUnderTheKeysThePaymentC
   EXPECT_EQ(listed, expected);
   auto picker = named<TestPickerNode>(lineOf(panel, "default_pay_type"), "keyPicker");
   ASSERT_NE(picker, nullptr);
-  pressButton(named<RZButton>(picker, "pickerChoose"));
+  ASSERT_NE(named<RZButton>(picker, "pickerChoose"), nullptr);
+  tapNode(*named<RZButton>(picker, "pickerChoose"));
   frames(2);
   auto choosers = findAll<TestPickerLayer>(panel);
   ASSERT_EQ(choosers.size(), 1u) << "the chooser over the panel";
   bool picked = false;
   for (const auto& cell : findAll<RZButton>(choosers.front())) {
     if (!picked && hasText(cell, "2\n支付宝")) {
-      pressButton(cell);
+      ASSERT_NE(cell, nullptr);
+      tapNode(*cell);
       picked = true;
     }
   }
   ASSERT_TRUE(picked) << "a cell of 支付宝";
-  seconds(0.2);
+  screenProbe().wait(0.2);
   EXPECT_EQ(getValue(kDefaultPayType), Value(2));
   EXPECT_EQ(gMgr().getPayManager().getDefaultPayType(), 2);
 
@@ -124,7 +132,8 @@ TEST_F(PackageValueEditorsTest, ThePlayersValuesAreEditedUnderTheKeysThePaymentC
 
   // Another player logged in: the last line is his key.
   setValue(kUid, 99);
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+  tapNode(*panel->getCloseButton());
   frames(20);
   auto other = openFromMenu<TestPackageValueLayer>("支付与礼包键值");
   ASSERT_NE(other, nullptr);

@@ -110,20 +110,26 @@ TEST_F(PayPanelsTest, StepsStopAtBothEndsOfTheGoodsList) {
   auto idAt = [&](std::size_t i) { return rows[i]["id"].toString(); };
   ASSERT_NE(buttonTitled(panel, "上一个"), nullptr);
   ASSERT_NE(buttonTitled(panel, "下一个"), nullptr);
-  pressButton(buttonTitled(panel, "上一个"));
+  ASSERT_NE(buttonTitled(panel, "上一个"), nullptr);
+  tapNode(*buttonTitled(panel, "上一个"));
   EXPECT_EQ(panel->getPicker()->getText(), idAt(0)) << "nothing before the first row";
-  pressButton(buttonTitled(panel, "下一个"));
+  ASSERT_NE(buttonTitled(panel, "下一个"), nullptr);
+  tapNode(*buttonTitled(panel, "下一个"));
   EXPECT_EQ(panel->getPicker()->getText(), idAt(1));
   EXPECT_EQ(panel->getPicker()->getLabelString(), rows[1]["name"].str());
-  pressButton(buttonTitled(panel, "下一个"));
+  ASSERT_NE(buttonTitled(panel, "下一个"), nullptr);
+  tapNode(*buttonTitled(panel, "下一个"));
   EXPECT_EQ(panel->getPicker()->getText(), idAt(2));
-  pressButton(buttonTitled(panel, "上一个"));
+  ASSERT_NE(buttonTitled(panel, "上一个"), nullptr);
+  tapNode(*buttonTitled(panel, "上一个"));
   EXPECT_EQ(panel->getPicker()->getText(), idAt(1));
   // From the last row on, "下一个" does nothing.
   panel->getPicker()->updateNameWithId(rows[rows.size() - 1]["id"]);
-  pressButton(buttonTitled(panel, "下一个"));
+  ASSERT_NE(buttonTitled(panel, "下一个"), nullptr);
+  tapNode(*buttonTitled(panel, "下一个"));
   EXPECT_EQ(panel->getPicker()->getText(), idAt(rows.size() - 1));
-  pressButton(buttonTitled(panel, "上一个"));
+  ASSERT_NE(buttonTitled(panel, "上一个"), nullptr);
+  tapNode(*buttonTitled(panel, "上一个"));
   EXPECT_EQ(panel->getPicker()->getText(), idAt(rows.size() - 2));
 }
 
@@ -161,7 +167,8 @@ TEST_F(PayPanelsTest, EverySituationOpensItsOfferWithThePickedGoodsElseTheCurren
     SCOPED_TRACE(c.title);
     const auto expected = c.currency == C::kGold ? gold : c.currency == C::kBean ? bean : diamond;
     retype(*panel->getPicker()->getInputNode()->getInput(), "99999");  // no goods of the manager
-    pressButton(buttonTitled(panel, c.title));
+    ASSERT_NE(buttonTitled(panel, c.title), nullptr);
+    tapNode(*buttonTitled(panel, c.title));
     auto dialog = topDialog();
     ASSERT_NE(dialog, panel) << "a dialog opened";
     EXPECT_EQ(dialog->getId(), std::optional<std::int64_t>(c.alertId));
@@ -173,7 +180,8 @@ TEST_F(PayPanelsTest, EverySituationOpensItsOfferWithThePickedGoodsElseTheCurren
     closeDialogsAbove(panel);
 
     retype(*panel->getPicker()->getInputNode()->getInput(), std::to_string(picked));
-    pressButton(buttonTitled(panel, c.title));
+    ASSERT_NE(buttonTitled(panel, c.title), nullptr);
+    tapNode(*buttonTitled(panel, c.title));
     EXPECT_EQ(goodsIdOf(topDialog()), picked);
     closeDialogsAbove(panel);
   }
@@ -187,7 +195,8 @@ TEST_F(PayPanelsTest, OutcomeButtonsShowThePickedGoodsElseGoods12ElseNothing) {
   auto opens = [&](const char* title, const GoodsDataPtr& shown) {
     SCOPED_TRACE(title);
     const std::size_t before = controller_->getAlertRootLayer()->getAlertArr().size();
-    pressButton(buttonTitled(panel, title));
+    ASSERT_NE(buttonTitled(panel, title), nullptr);
+    tapNode(*buttonTitled(panel, title));
     ASSERT_GT(controller_->getAlertRootLayer()->getAlertArr().size(), before) << "a dialog opened";
     auto dialog = topDialog();
     EXPECT_EQ(dialog->getTarget(), panel);
@@ -207,7 +216,8 @@ TEST_F(PayPanelsTest, OutcomeButtonsShowThePickedGoodsElseGoods12ElseNothing) {
   retype(*panel->getPicker()->getInputNode()->getInput(), "abc");
   for (const char* title : {"购买成功", "购买失败", "支付成功", "支付失败", "破产礼包"}) {
     SCOPED_TRACE(title);
-    pressButton(buttonTitled(panel, title));
+    ASSERT_NE(buttonTitled(panel, title), nullptr);
+    tapNode(*buttonTitled(panel, title));
     EXPECT_EQ(topDialog(), panel);
   }
   // With a goods 12 sold, that one is shown.
@@ -222,7 +232,8 @@ TEST_F(PayPanelsTest, OutcomeButtonsShowThePickedGoodsElseGoods12ElseNothing) {
   for (const char* title : outcomes) opens(title, twelve);
 
   // The broke package opens its own goods' offer.
-  pressButton(buttonTitled(panel, "破产礼包"));
+  ASSERT_NE(buttonTitled(panel, "破产礼包"), nullptr);
+  tapNode(*buttonTitled(panel, "破产礼包"));
   auto broke = topDialog();
   ASSERT_NE(broke, panel);
   EXPECT_EQ(broke->getId(), std::optional<std::int64_t>(AlertId::kBrokePackage));
@@ -230,7 +241,8 @@ TEST_F(PayPanelsTest, OutcomeButtonsShowThePickedGoodsElseGoods12ElseNothing) {
   closeDialogsAbove(panel);
   // "7天" and "5天" open nothing.
   for (const char* title : {"7天", "5天"}) {
-    pressButton(buttonTitled(panel, title));
+    ASSERT_NE(buttonTitled(panel, title), nullptr);
+    tapNode(*buttonTitled(panel, title));
     EXPECT_EQ(topDialog(), panel);
   }
 }
@@ -291,7 +303,8 @@ TEST_F(PayPanelsTest, ClearingTheDefaultPayTypeStoresZero) {
   setValue(kDefaultPayType, 4);
   auto panel = openPanel<TestPayAlertLayer>();
   ASSERT_NE(panel, nullptr);
-  pressButton(buttonTitled(panel, "抹默支付"));
+  ASSERT_NE(buttonTitled(panel, "抹默支付"), nullptr);
+  tapNode(*buttonTitled(panel, "抹默支付"));
   EXPECT_EQ(getValue(kDefaultPayType), Value(0));
 }
 
@@ -308,9 +321,11 @@ TEST_F(PayPanelsTest, TheGoodsPanelWrapsBothWaysAndFollowsAPick) {
     EXPECT_EQ(panel->getPicker()->getText(), std::to_string(g->getId()));
   };
   shows(0);
-  pressButton(buttonTitled(panel, "上一个商品"));
+  ASSERT_NE(buttonTitled(panel, "上一个商品"), nullptr);
+  tapNode(*buttonTitled(panel, "上一个商品"));
   shows(all.size() - 1);
-  pressButton(buttonTitled(panel, "下一个商品"));
+  ASSERT_NE(buttonTitled(panel, "下一个商品"), nullptr);
+  tapNode(*buttonTitled(panel, "下一个商品"));
   shows(0);
   // Many steps back past the first goods still land where the count says.
   const std::size_t back = 2 * all.size() + 1;
@@ -323,7 +338,8 @@ TEST_F(PayPanelsTest, TheGoodsPanelWrapsBothWaysAndFollowsAPick) {
   retype(*panel->getPicker()->getInputNode()->getInput(), std::to_string(all[2]->getId()));
   EXPECT_EQ(panel->getIndex(), 3);
   shows(2);
-  pressButton(buttonTitled(panel, "下一个商品"));
+  ASSERT_NE(buttonTitled(panel, "下一个商品"), nullptr);
+  tapNode(*buttonTitled(panel, "下一个商品"));
   shows(3 % all.size());
 }
 
@@ -340,7 +356,8 @@ TEST_F(PayPanelsTest, DiamondGrantsSendTheTypedAmountOrTheWholeBalanceAndNothing
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     retype(*panel->getAmountInput()->getInput(), c.typed);
-    pressButton(buttonTitled(panel, "补充钻石"));
+    ASSERT_NE(buttonTitled(panel, "补充钻石"), nullptr);
+    tapNode(*buttonTitled(panel, "补充钻石"));
     if (c.sent) {
       ++grants;
       ASSERT_TRUE(received(std::string(REQUEST_BAG_ADD_ITEMS), grants));
@@ -355,12 +372,14 @@ TEST_F(PayPanelsTest, DiamondGrantsSendTheTypedAmountOrTheWholeBalanceAndNothing
   // No diamonds: nothing to clear; a balance is taken away whole.
   for (const std::optional<std::int64_t> balance : {std::optional<std::int64_t>(), std::optional<std::int64_t>(0)}) {
     gMgr().getUserManager().setDiamond(balance);
-    pressButton(buttonTitled(panel, "清空钻石"));
+    ASSERT_NE(buttonTitled(panel, "清空钻石"), nullptr);
+    tapNode(*buttonTitled(panel, "清空钻石"));
     frames(5);
     EXPECT_EQ(gameServer_->count(std::string(REQUEST_BAG_ADD_ITEMS)), grants);
   }
   gMgr().getUserManager().setDiamond(700);
-  pressButton(buttonTitled(panel, "清空钻石"));
+  ASSERT_NE(buttonTitled(panel, "清空钻石"), nullptr);
+  tapNode(*buttonTitled(panel, "清空钻石"));
   ASSERT_TRUE(received(std::string(REQUEST_BAG_ADD_ITEMS), grants + 1));
   EXPECT_EQ(lastReceived(std::string(REQUEST_BAG_ADD_ITEMS))["items"],
             Value::list({Value::map({{"id", 201}, {"count", -700}})}));

@@ -19,7 +19,6 @@ namespace {
 
 class GameToastPanelsTest : public DebugPanelTest {
  protected:
-  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
   std::vector<std::string> dataLines(const TestGameToastLocalDataLayer& panel) {
     std::vector<std::string> out;
     for (const auto& label : findAll<eng::Label>(panel.getList())) {
@@ -59,7 +58,8 @@ TEST_F(GameToastPanelsTest, TheStepButtonsWrapAndAnInputThatIsNoNumberCountsAsOn
     SCOPED_TRACE(std::string(c.typed) + (c.next ? " +1" : " -1"));
     retype(*panel->getIdInput()->getInput(), c.typed);
     frames(1);
-    pressButton(c.next ? panel->getNextButton() : panel->getFrontButton());
+    ASSERT_NE(c.next ? panel->getNextButton() : panel->getFrontButton(), nullptr);
+    tapNode(*(c.next ? panel->getNextButton() : panel->getFrontButton()));
     EXPECT_EQ(panel->getIdInput()->getText(), c.shown);
     const auto row = panel->currentRow();
     ASSERT_TRUE(row);
@@ -83,7 +83,8 @@ TEST_F(GameToastPanelsTest, TheCheckListsTheShowAndHideLogOfTheHintAgainstAnEmpt
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     retype(*panel->getIdInput()->getInput(), c.typed);
-    pressButton(panel->getCheckButton());
+    ASSERT_NE(panel->getCheckButton(), nullptr);
+    tapNode(*panel->getCheckButton());
     frames(2);
     const excel::HintRow* row = panel->getTable().find(c.id);
     ASSERT_NE(row, nullptr);
@@ -102,7 +103,8 @@ TEST_F(GameToastPanelsTest, TheCheckListsTheShowAndHideLogOfTheHintAgainstAnEmpt
   }
   // A fraction cycles to no row's id: the list is empty, nothing fails.
   retype(*panel->getIdInput()->getInput(), "2.5");
-  pressButton(panel->getCheckButton());
+  ASSERT_NE(panel->getCheckButton(), nullptr);
+  tapNode(*panel->getCheckButton());
   frames(2);
   EXPECT_TRUE(panel->getLines().empty());
 }
@@ -114,7 +116,7 @@ TEST_F(GameToastPanelsTest, TheHintNodeShowsTheRowsTextOpenedAtTheTablesPlace) {
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->getPosition(), (eng::Vec2{244, 202}));
   EXPECT_EQ(node->getTarget(), nullptr);
-  seconds(1);
+  screenProbe().wait(1);
   const excel::HintRow* first = panel->getTable().find(1);
   ASSERT_NE(first, nullptr);
   ASSERT_NE(node->getToastLabel(), nullptr);
@@ -123,10 +125,11 @@ TEST_F(GameToastPanelsTest, TheHintNodeShowsTheRowsTextOpenedAtTheTablesPlace) {
   EXPECT_GT(node->getToastPanel()->getContentSize().width, GameToastNode::kMinSize.width) << "grown to full size";
   // A typed id counts only with the next step, one row away from it.
   retype(*panel->getIdInput()->getInput(), "3");
-  seconds(0.5);
+  screenProbe().wait(0.5);
   EXPECT_EQ(node->getToastLabel()->getString(), shownFirst);
-  pressButton(panel->getNextButton());
-  seconds(1);
+  ASSERT_NE(panel->getNextButton(), nullptr);
+  tapNode(*panel->getNextButton());
+  screenProbe().wait(1);
   EXPECT_EQ(panel->getIdInput()->getText(), "4");
   const excel::HintRow* fourth = panel->getTable().find(4);
   ASSERT_NE(fourth, nullptr);
@@ -158,7 +161,9 @@ TEST_F(GameToastPanelsTest, TheStoredCountersAreListedAndTheResetLeavesOnlyTheZe
   EXPECT_EQ(dataLines(*panel), expected);
   EXPECT_EQ(panel->lineTexts(), expected);
 
-  pressButton(panel->getResetButton());
+  ASSERT_NE(panel->getResetButton(), nullptr);
+
+  tapNode(*panel->getResetButton());
   frames(2);
   EXPECT_TRUE(toasted("重置成功"));
   EXPECT_EQ(getValue(kToastIdLimitTimes), Value::map());

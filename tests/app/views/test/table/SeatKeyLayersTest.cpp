@@ -171,10 +171,12 @@ TEST_F(SeatKeyLayersTest, EachKindOfLineStoresWhatItsControlGivesAndDefaultsStor
     auto button = named<RZButton>(lineOf(*panel, key), "keySwitch");
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(hasText(button, "否"));
-    pressButton(button);
+    ASSERT_NE(button, nullptr);
+    tapNode(*button);
     EXPECT_EQ(getValue(key), Value(true));
     EXPECT_TRUE(hasText(button, "是"));
-    pressButton(button);
+    ASSERT_NE(button, nullptr);
+    tapNode(*button);
     EXPECT_EQ(getValue(key), Value(false));
   }
 }

@@ -388,25 +388,26 @@ TEST_F(HandPanels, OneSecondAfterOpeningTheDrawnTileShowsTheWinEffectAndTheDrawB
   auto panel = openHand<TestBottomHandCardsNode>();
   ASSERT_NE(panel, nullptr);
   const auto& drawn = panel->getHandCardsNode()->getDrawCardNode();
-  seconds(1.2);
+  screenProbe().wait(1.2);
   EXPECT_EQ(named(drawn, "SeatHuPaiAnim"), nullptr) << "half a second after the event";
-  seconds(0.5);
+  screenProbe().wait(0.5);
   EXPECT_NE(named(drawn, "SeatHuPaiAnim"), nullptr);
-  seconds(3);
+  screenProbe().wait(3);
   // The draw animation: the tile in the draw slot drops in again.
   const auto& picture = drawn->getRootNode();
   ASSERT_EQ(picture->getPosition(), (eng::Vec2{0, 0}));
-  pressButton(panel->getDrawButton());
+  ASSERT_NE(panel->getDrawButton(), nullptr);
+  tapNode(*panel->getDrawButton());
   frames(2);
   EXPECT_GT(picture->getPositionY(), 0.0f) << "the tile is on its way";
-  seconds(1);
+  screenProbe().wait(1);
   EXPECT_EQ(picture->getPosition(), (eng::Vec2{0, 0}));
 
   // Without a drawn tile no effect is laid.
   auto left = openHand<TestLeftHandCardsNode>();
   ASSERT_NE(left, nullptr);
   typeInto(left->getCardsInput(), "1,2,3");
-  seconds(2);
+  screenProbe().wait(2);
   EXPECT_EQ(named(left->getHandCardsNode()->getDrawCardNode(), "SeatHuPaiAnim"), nullptr);
 }
 
@@ -415,16 +416,16 @@ TEST_F(HandPanels, TurningTouchOffLowersTheRaisedTileOfTheOwnHand) {
   ASSERT_NE(panel, nullptr);
   auto* hand = dynamic_cast<BottomHandCardsNode*>(panel->getHandCardsNode().get());
   ASSERT_NE(hand, nullptr);
-  seconds(1);
+  screenProbe().wait(1);
   const auto& tile = hand->getCardNodeArr()[10];
   tapNode(*tile);
-  seconds(0.5);
+  screenProbe().wait(0.5);
   ASSERT_TRUE(tile->isBounce()) << "a tap raises the tile";
   toggle(panel->getTouchSwitch());
   EXPECT_FALSE(hand->getEnableTouch());
   EXPECT_FALSE(tile->isBounce());
   tapNode(*tile);
-  seconds(0.5);
+  screenProbe().wait(0.5);
   EXPECT_FALSE(tile->isBounce()) << "an untouchable hand ignores taps";
   toggle(panel->getTouchSwitch());
   EXPECT_TRUE(hand->getEnableTouch());
@@ -433,7 +434,7 @@ TEST_F(HandPanels, TurningTouchOffLowersTheRaisedTileOfTheOwnHand) {
 TEST_F(HandPanels, TheHandLiesOnTheTableClothInFrontOfItsMelds) {
   auto panel = openHand<TestBottomHandCardsNode>();
   ASSERT_NE(panel, nullptr);
-  seconds(1);
+  screenProbe().wait(1);
   std::unique_ptr<dialogtest::Screenshot> shot = screenshot("bottom_hand");
   ASSERT_TRUE(shot->ok());
   // The cloth of the previews (a blue table) lies over the panel's backdrop.
@@ -581,7 +582,8 @@ TEST_F(SeatPreviewsTest, TheChooserShowsEveryMeldHighestFirstAndHidesOnAChoiceUn
   typeInto(panel->getPairsInput(), "7,3;6,9;8,28;9,32;10,34;7,11");
   frames(3);
   EXPECT_EQ(order(), (std::vector<int>{34, 32, 28, 11, 8, 3}));
-  pressButton(std::dynamic_pointer_cast<RZButton>(chooser->getBackButton()));
+  ASSERT_NE(std::dynamic_pointer_cast<RZButton>(chooser->getBackButton()), nullptr);
+  tapNode(*std::dynamic_pointer_cast<RZButton>(chooser->getBackButton()));
   frames(2);
   EXPECT_FALSE(chooser->isShown());
   typeInto(panel->getPairsInput(), "7,6;7,-4");

@@ -175,7 +175,6 @@ TEST(TestNewSettleRecords, EveryBuildDrawsAgainWithinTheRanges) {
 
 class SettlePreviewTest : public DebugPanelTest {
  protected:
-  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
   std::shared_ptr<AlertLayerBase> topAlert() const {
     const auto& alerts = controller_->getAlertRootLayer()->getAlertArr();
     return alerts.empty() ? nullptr : alerts.back();
@@ -220,7 +219,8 @@ TEST_F(SettlePreviewTest, EachVariantButtonOpensItsScreenOverANewRecordWithThePa
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    pressButton(buttonTitled(panel, c.button));
+    ASSERT_NE(buttonTitled(panel, c.button), nullptr);
+    tapNode(*buttonTitled(panel, c.button));
     frames(2);
     auto view = std::dynamic_pointer_cast<SettleLayer>(topAlert());
     ASSERT_NE(view, nullptr);
@@ -232,22 +232,23 @@ TEST_F(SettlePreviewTest, EachVariantButtonOpensItsScreenOverANewRecordWithThePa
     EXPECT_EQ(view->getCellGroups().size(), c.rows);
     const auto first = view->getSettleData();
     // Sharing leaves the screen open; continuing hides it and the panel stays.
-    seconds(2.5);
+    screenProbe().wait(2.5);
     view->shareOnClicked();
     frames(2);
     EXPECT_EQ(topAlert(), view);
     view->continueOnClicked();
-    seconds(1);
+    screenProbe().wait(1);
     EXPECT_EQ(topAlert(), panel);
     // A second tap builds a new record.
-    pressButton(buttonTitled(panel, c.button));
+    ASSERT_NE(buttonTitled(panel, c.button), nullptr);
+    tapNode(*buttonTitled(panel, c.button));
     frames(2);
     auto again = std::dynamic_pointer_cast<SettleLayer>(topAlert());
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, view);
     EXPECT_NE(again->getSettleData(), first);
     again->continueOnClicked();
-    seconds(1);
+    screenProbe().wait(1);
     EXPECT_EQ(topAlert(), panel);
   }
 }
@@ -266,14 +267,15 @@ TEST_F(SettlePreviewTest, AResultAnimationIsHiddenByThePanelWhenItHasPlayed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    pressButton(buttonTitled(panel, c.button));
+    ASSERT_NE(buttonTitled(panel, c.button), nullptr);
+    tapNode(*buttonTitled(panel, c.button));
     frames(1);
     auto alert = std::dynamic_pointer_cast<SeatEndAlertLayerBase>(topAlert());
     ASSERT_NE(alert, nullptr);
     EXPECT_TRUE(c.isKind(*alert));
     EXPECT_EQ(alert->getSelfSettleData(), nullptr) << "no record of its own";
     EXPECT_EQ(alert->getTarget(), panel);
-    seconds(2.5);
+    screenProbe().wait(2.5);
     EXPECT_TRUE(alert->getIsFinished());
     EXPECT_EQ(topAlert(), panel) << "hidden at once when it has played";
   }
@@ -312,8 +314,9 @@ TEST_F(SettlePreviewTest, ThePanelLaysItsButtonsOnTheTableCloth) {
   EXPECT_LT(shot->count(l, yellow), shot->count(l, orange));
 
   // The four-player screen over its record: every card has flown home and is drawn there.
-  pressButton(daZhong);
-  seconds(2.5);
+  ASSERT_NE(daZhong, nullptr);
+  tapNode(*daZhong);
+  screenProbe().wait(2.5);
   auto view = std::dynamic_pointer_cast<SettleLayer>(topAlert());
   ASSERT_NE(view, nullptr);
   auto settle = screenshot("settle_dazhong");

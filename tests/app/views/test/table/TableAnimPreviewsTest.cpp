@@ -26,12 +26,7 @@
 namespace mj::debugtest::table_anim_previews_test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class TableAnimPreviewsTest : public DebugPanelTest {
- protected:
-  void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
-};
+using TableAnimPreviewsTest = DebugPanelTest;
 
 std::vector<std::shared_ptr<eng::Node>> childrenNamed(const eng::Node& parent, const std::string& name) {
   std::vector<std::shared_ptr<eng::Node>> out;
@@ -59,7 +54,9 @@ TEST_F(TableAnimPreviewsTest, PlayingHidesTheButtonShowsTheTablesAnimationAndLay
   EXPECT_NEAR(box.getMidY(), screenSize().height / 2 - 150, 1);
   EXPECT_EQ(panel->getAnimNode(), nullptr);
 
-  pressButton(panel->getPlayButton());
+  ASSERT_NE(panel->getPlayButton(), nullptr);
+
+  tapNode(*panel->getPlayButton());
   EXPECT_FALSE(panel->getPlayButton()->isVisible());
   ASSERT_NE(panel->getAnimNode(), nullptr);
   EXPECT_EQ(panel->getAnimNode()->getParent(), panel.get());
@@ -70,9 +67,9 @@ TEST_F(TableAnimPreviewsTest, PlayingHidesTheButtonShowsTheTablesAnimationAndLay
   EXPECT_EQ(frameOf(*face), "majiang_2_25.png");
   EXPECT_FLOAT_EQ(face->getScale(), 1.2f);
   EXPECT_NEAR(face->getPositionX(), holder->getContentSize().width / 2, 0.01);
-  seconds(2.3);
+  screenProbe().wait(2.3);
   EXPECT_EQ(panel->getTilesNode(), nullptr) << "not yet";
-  seconds(0.4);
+  screenProbe().wait(0.4);
   ASSERT_NE(panel->getTilesNode(), nullptr);
   const int t = panel->getShownTile();
   EXPECT_GE(t, 1);
@@ -84,7 +81,8 @@ TEST_F(TableAnimPreviewsTest, PlayingHidesTheButtonShowsTheTablesAnimationAndLay
   EXPECT_EQ(panel->getAnimNode(), anim);
 
   // Reopened: another play.
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+  tapNode(*panel->getCloseButton());
   frames(10);
   auto again = openFromMenu<TestGYZJAnimsLayer>("捉鸡动画");
   ASSERT_NE(again, nullptr);
@@ -261,13 +259,15 @@ TEST_F(TableAnimPreviewsTest, TheFanCursorWalksTheFanTableAcrossOpeningsAndWraps
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     if (step.reopen) {
-      pressButton(panel->getCloseButton());
+      ASSERT_NE(panel->getCloseButton(), nullptr);
+      tapNode(*panel->getCloseButton());
       frames(10);
       panel = openFromMenu<TestPointHelperLayer>("番型动画");
       ASSERT_NE(panel, nullptr);
     }
     if (step.cursorBefore >= 0) TestPointHelperLayer::setCursorForTests(step.cursorBefore);
-    pressButton(panel->getShowButton());
+    ASSERT_NE(panel->getShowButton(), nullptr);
+    tapNode(*panel->getShowButton());
     EXPECT_EQ(TestPointHelperLayer::getCursor(), step.row);
     const MjPointConfigRow& row = rows[static_cast<std::size_t>(step.row - 1)];
     ASSERT_NE(panel->getCaptionLabel(), nullptr);
@@ -311,7 +311,8 @@ TEST_F(TableAnimPreviewsTest, ARowWithoutHelpOrExampleShowsNoTextAndNoTilesInThe
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].hasDemo) continue;
     TestPointHelperLayer::setCursorForTests(static_cast<int>(i));
-    pressButton(panel->getShowButton());
+    ASSERT_NE(panel->getShowButton(), nullptr);
+    tapNode(*panel->getShowButton());
     EXPECT_EQ(TestPointHelperLayer::getCursor(), static_cast<int>(i + 1));
     EXPECT_TRUE(panel->getHandView()->getCardNodes().empty());
     break;

@@ -197,7 +197,8 @@ TEST_F(TtfShowPanelTest, SwitchesShowTheirOptionsAndChangeThePreview) {
   flip(panel, "boxShadow");
   retype(*boxOf(panel, "txtKerning"), "6");
   retype(*boxOf(panel, "txtSize"), "40");
-  pressButton(named<RZButton>(panel, "imgAlign"));
+  ASSERT_NE(named<RZButton>(panel, "imgAlign"), nullptr);
+  tapNode(*named<RZButton>(panel, "imgAlign"));
   flip(panel, "boxRichText");
   auto rich = std::dynamic_pointer_cast<UiRichLabel>(panel->getPreview());
   ASSERT_NE(rich, nullptr);
@@ -222,7 +223,8 @@ TEST_F(TtfShowPanelTest, TheAlignmentStepsRoundAndThePaletteSetsTheChosenColour)
   const eng::TextHAlignment aligns[] = {eng::TextHAlignment::Center, eng::TextHAlignment::Right,
                                         eng::TextHAlignment::Left, eng::TextHAlignment::Center};
   for (int i = 0; i < 4; ++i) {
-    pressButton(named<RZButton>(panel, "imgAlign"));
+    ASSERT_NE(named<RZButton>(panel, "imgAlign"), nullptr);
+    tapNode(*named<RZButton>(panel, "imgAlign"));
     EXPECT_EQ(named<eng::Label>(panel, "txtAlign")->getString(), names[i]);
     EXPECT_EQ(label(panel)->getHorizontalAlignment(), aligns[i]);
   }
@@ -237,9 +239,11 @@ TEST_F(TtfShowPanelTest, TheAlignmentStepsRoundAndThePaletteSetsTheChosenColour)
                         {"btnSDColor", "蓝色", "txtSDColor", "#0000FFFF"},
                         {"btnMBColor", "绿色", "txtMBColor", "#008000FF"}};
   for (const Case& c : cases) {
-    pressButton(named<RZButton>(panel, c.button));
+    ASSERT_NE(named<RZButton>(panel, c.button), nullptr);
+    tapNode(*named<RZButton>(panel, c.button));
     EXPECT_TRUE(panel->getPalette()->isVisible()) << c.button;
-    pressButton(buttonTitled(panel->getPalette(), c.palette));
+    ASSERT_NE(buttonTitled(panel->getPalette(), c.palette), nullptr);
+    tapNode(*buttonTitled(panel->getPalette(), c.palette));
     EXPECT_FALSE(panel->getPalette()->isVisible()) << c.button;
     EXPECT_EQ(named<TestInputNode>(panel, c.field)->getText(), c.text) << c.button;
   }
@@ -251,8 +255,10 @@ TEST_F(TtfShowPanelTest, TheDialogShowsTheSampleTextAndTheStyleOutlivesThePanel)
   auto panel = openShow();
   ASSERT_NE(panel, nullptr);
   retype(*boxOf(panel, "txtInput"), "第一行\\第二行");
-  pressButton(named<RZButton>(panel, "imgAlign"));
-  pressButton(named<RZButton>(panel, "btnAlert"));
+  ASSERT_NE(named<RZButton>(panel, "imgAlign"), nullptr);
+  tapNode(*named<RZButton>(panel, "imgAlign"));
+  ASSERT_NE(named<RZButton>(panel, "btnAlert"), nullptr);
+  tapNode(*named<RZButton>(panel, "btnAlert"));
   ASSERT_NE(panel->getAlert(), nullptr);
   const AlertData& data = panel->getAlert()->getData();
   EXPECT_EQ(data.title, "通用弹窗");
@@ -267,7 +273,8 @@ TEST_F(TtfShowPanelTest, TheDialogShowsTheSampleTextAndTheStyleOutlivesThePanel)
 
   retype(*boxOf(panel, "txtSize"), "36");
   flip(panel, "boxShadow");
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+  tapNode(*panel->getCloseButton());
   frames(20);
   auto again = openShow();
   ASSERT_NE(again, nullptr);
@@ -482,9 +489,11 @@ TEST_F(TtfShowPanelTest, TheStyleSwitchesReachTheRealLabel) {
   flip(panel, "boxGlow");
   retype(*boxOf(panel, "txtGLColor"), "#00FF0080");
   EXPECT_EQ(label(panel)->getGlowColor(), (eng::Color4B{0, 255, 0, 128}));
-  pressButton(named<RZButton>(panel, "btnGLColor"));
+  ASSERT_NE(named<RZButton>(panel, "btnGLColor"), nullptr);
+  tapNode(*named<RZButton>(panel, "btnGLColor"));
   EXPECT_EQ(panel->getColorTarget(), TestTTFShowLayer::kGlowTarget);
-  pressButton(buttonTitled(panel->getPalette(), "蓝色"));
+  ASSERT_NE(buttonTitled(panel->getPalette(), "蓝色"), nullptr);
+  tapNode(*buttonTitled(panel->getPalette(), "蓝色"));
   EXPECT_EQ(named<TestInputNode>(panel, "txtGLColor")->getText(), "#0000FFFF");
   EXPECT_EQ(label(panel)->getGlowColor(), (eng::Color4B{0, 0, 255, 255}));
   EXPECT_EQ(ttfShowStyle().glow4B, (eng::Color4B{0, 0, 255, 255}));
@@ -515,7 +524,8 @@ TEST_F(TtfShowPanelTest, UnderlineAndStrikethroughAreNeverBothOn) {
   // The choice outlives the panel, with its switch.
   flip(panel, "boxStrikethrough");
   flip(panel, "boxItalics");
-  pressButton(panel->getCloseButton());
+  ASSERT_NE(panel->getCloseButton(), nullptr);
+  tapNode(*panel->getCloseButton());
   frames(20);
   auto again = openShow();
   ASSERT_NE(again, nullptr);

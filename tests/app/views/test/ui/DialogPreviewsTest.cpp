@@ -57,11 +57,14 @@ TEST_F(DialogPreviewsTest, TheBrowserStartsAtTheFirstRowAndWrapsBothWays) {
   ASSERT_GE(count, 3u);
   EXPECT_EQ(panel->getRows().size(), count);
   expectShows(panel, 0);
-  pressButton(buttonTitled(panel, "上一个"));
+  ASSERT_NE(buttonTitled(panel, "上一个"), nullptr);
+  tapNode(*buttonTitled(panel, "上一个"));
   expectShows(panel, count - 1);
-  pressButton(buttonTitled(panel, "下一个"));
+  ASSERT_NE(buttonTitled(panel, "下一个"), nullptr);
+  tapNode(*buttonTitled(panel, "下一个"));
   expectShows(panel, 0);
-  pressButton(buttonTitled(panel, "下一个"));
+  ASSERT_NE(buttonTitled(panel, "下一个"), nullptr);
+  tapNode(*buttonTitled(panel, "下一个"));
   expectShows(panel, 1);
   // A pick goes to that row's place in the table.
   const std::string third = tableIds()[2];
@@ -109,11 +112,11 @@ TEST_F(DialogPreviewsTest, ThePreviewIsShownAtOnceUnfilledAndStaysWhateverIsTapp
   EXPECT_EQ(preview->getTarget(), panel);
   // Below the toolbar.
   EXPECT_LT(preview->getLocalZOrder(), panel->getToolbar()->getLocalZOrder());
-  seconds(0.3);
+  screenProbe().wait(0.3);
   for (const auto& button : {preview->getLeftButton(), preview->getRightButton()}) {
     ASSERT_NE(button, nullptr);
-    pressButton(button);
-    seconds(0.3);
+    tapNode(*button);
+    screenProbe().wait(0.3);
     EXPECT_EQ(panel->getPreview(), preview);
     EXPECT_NE(preview->getParent(), nullptr) << "the preview stays";
     EXPECT_FALSE(preview->getHiding());
@@ -123,26 +126,29 @@ TEST_F(DialogPreviewsTest, ThePreviewIsShownAtOnceUnfilledAndStaysWhateverIsTapp
 TEST_F(DialogPreviewsTest, AutomaticStepsComeEveryHalfSecondWithOnePendingStepAtMost) {
   auto panel = openPanel<TestAlertLayer>();
   ASSERT_NE(panel, nullptr);
-  pressButton(buttonTitled(panel, "自动"));
+  ASSERT_NE(buttonTitled(panel, "自动"), nullptr);
+  tapNode(*buttonTitled(panel, "自动"));
   EXPECT_TRUE(panel->getAuto());
   EXPECT_EQ(panel->getIndex(), 2) << "a step at once";
-  seconds(0.3);
+  screenProbe().wait(0.3);
   EXPECT_EQ(panel->getIndex(), 2);
-  seconds(0.3);
+  screenProbe().wait(0.3);
   EXPECT_EQ(panel->getIndex(), 3);
   // Tapped again while running: one step at once and the wait starts again.
-  seconds(0.3);
-  pressButton(buttonTitled(panel, "自动"));
+  screenProbe().wait(0.3);
+  ASSERT_NE(buttonTitled(panel, "自动"), nullptr);
+  tapNode(*buttonTitled(panel, "自动"));
   EXPECT_EQ(panel->getIndex(), 4);
-  seconds(0.35);
+  screenProbe().wait(0.35);
   EXPECT_EQ(panel->getIndex(), 4) << "the earlier wait was cancelled";
-  seconds(0.25);
+  screenProbe().wait(0.25);
   EXPECT_EQ(panel->getIndex(), 5);
-  seconds(1.0);
+  screenProbe().wait(1.0);
   EXPECT_EQ(panel->getIndex(), 7) << "never two pending steps";
-  pressButton(buttonTitled(panel, "停止"));
+  ASSERT_NE(buttonTitled(panel, "停止"), nullptr);
+  tapNode(*buttonTitled(panel, "停止"));
   EXPECT_FALSE(panel->getAuto());
-  seconds(1.5);
+  screenProbe().wait(1.5);
   EXPECT_EQ(panel->getIndex(), 7);
   expectShows(panel, 6);
 }
@@ -156,8 +162,9 @@ TEST_F(DialogPreviewsTest, TheAddressPickerSitsAtTheBottomAndItsCancelClosesTheP
   EXPECT_NEAR(box.origin.y, 0.0f, 1.0f);
   EXPECT_NEAR(box.origin.x + box.size.width / 2.0f, screenSize().width / 2.0f, 1.0f);
   EXPECT_EQ(picker->getTarget(), panel);
-  pressButton(buttonTitled(picker, "取 消"));
-  seconds(0.3);
+  ASSERT_NE(buttonTitled(picker, "取 消"), nullptr);
+  tapNode(*buttonTitled(picker, "取 消"));
+  screenProbe().wait(0.3);
   const auto& alerts = controller_->getAlertRootLayer()->getAlertArr();
   EXPECT_TRUE(std::find(alerts.begin(), alerts.end(), panel) == alerts.end()) << "the panel closed";
   EXPECT_EQ(panel->getParent(), nullptr);
@@ -168,13 +175,15 @@ TEST_F(DialogPreviewsTest, ToastsAreNumberedFromOneAtEachOpening) {
     SCOPED_TRACE(opening);
     auto panel = openPanel<TestToastLayer>();
     ASSERT_NE(panel, nullptr);
-    pressButton(buttonTitled(panel, "显示Toast"));
+    ASSERT_NE(buttonTitled(panel, "显示Toast"), nullptr);
+    tapNode(*buttonTitled(panel, "显示Toast"));
     EXPECT_EQ(lastToast(), std::string(TestToastLayer::kToastText) + "1");
-    pressButton(buttonTitled(panel, "显示Toast"));
+    ASSERT_NE(buttonTitled(panel, "显示Toast"), nullptr);
+    tapNode(*buttonTitled(panel, "显示Toast"));
     EXPECT_EQ(lastToast(), std::string(TestToastLayer::kToastText) + "2");
     EXPECT_TRUE(toasted(std::string(TestToastLayer::kToastText) + "1")) << "quick toasts stack";
     controller_->getAlertRootLayer()->popAllAlertLayer(true);
-    seconds(2.5);
+    screenProbe().wait(2.5);
   }
 }
 
@@ -185,7 +194,8 @@ TEST_F(DialogPreviewsTest, TheDebugToastSwitchIsStoredAndOutlivesThePanel) {
   EXPECT_EQ(panel->getDebugToastLabel()->getString(), "否");
   const bool states[] = {true, false, true};
   for (const bool on : states) {
-    pressButton(buttonTitled(panel, "显示调试包Toast"));
+    ASSERT_NE(buttonTitled(panel, "显示调试包Toast"), nullptr);
+    tapNode(*buttonTitled(panel, "显示调试包Toast"));
     EXPECT_EQ(getValue(PackageManager::kIsShowDebugToast), Value(on));
     EXPECT_EQ(panel->getDebugToastLabel()->getString(), on ? "是" : "否");
   }
@@ -203,7 +213,8 @@ TEST_F(DialogPreviewsTest, TheMarqueeRequestFillsTheServerLines) {
   });
   auto panel = openPanel<TestToastLayer>();
   ASSERT_NE(panel, nullptr);
-  pressButton(buttonTitled(panel, "请求跑马灯"));
+  ASSERT_NE(buttonTitled(panel, "请求跑马灯"), nullptr);
+  tapNode(*buttonTitled(panel, "请求跑马灯"));
   ASSERT_TRUE(received(std::string(REQUEST_MERQUEE_INFO)));
   EXPECT_EQ(lastReceived(std::string(REQUEST_MERQUEE_INFO))["uid"], Value(kUidValue));
   ASSERT_TRUE(nettest::pumpUntil(headless(), [] { return gMgr().getMarqueeManager().getContentArr().size() >= 2; }));

@@ -74,7 +74,8 @@ TEST_F(QuanzhongPanelTest, BatchesCountWhatTheWeightedDrawGives) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.weights[0] + "," + c.weights[1] + "," + c.weights[2] + "," + c.weights[3] + "," + c.weights[4]);
     type(panel, c.weights);
-    pressButton(buttonTitled(panel, c.button));
+    ASSERT_NE(buttonTitled(panel, c.button), nullptr);
+    tapNode(*buttonTitled(panel, c.button));
     const std::vector<int> got = counts(panel);
     int sum = 0;
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -89,9 +90,11 @@ TEST_F(QuanzhongPanelTest, BatchesCountWhatTheWeightedDrawGives) {
 TEST_F(QuanzhongPanelTest, OneDrawCountsOneInExactlyOneRow) {
   auto panel = openPanel<TestQuanzhongLayer>();
   ASSERT_NE(panel, nullptr);
-  pressButton(buttonTitled(panel, "选择1000次"));
+  ASSERT_NE(buttonTitled(panel, "选择1000次"), nullptr);
+  tapNode(*buttonTitled(panel, "选择1000次"));
   for (int round = 0; round < 10; ++round) {
-    pressButton(buttonTitled(panel, "选择一次"));
+    ASSERT_NE(buttonTitled(panel, "选择一次"), nullptr);
+    tapNode(*buttonTitled(panel, "选择一次"));
     const std::vector<int> got = counts(panel);
     int ones = 0;
     int zeros = 0;

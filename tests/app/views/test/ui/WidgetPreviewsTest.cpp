@@ -110,10 +110,10 @@ TEST_F(WidgetPreviewsTest, ASquareIsDraggedByTheTouchInItsOrderAndTheRunnersRest
 
   // Runner i waits i x 0.1 s at the start, then runs the curve for 2 s.
   const auto& runners = panel->getRunners();
-  seconds(0.15);
+  screenProbe().wait(0.15);
   EXPECT_NE(runners[0]->getPosition(), s) << "the first runner is on its way";
   EXPECT_EQ(runners[19]->getPosition(), s) << "the last one still waits";
-  seconds(2.0);
+  screenProbe().wait(2.0);
   EXPECT_NE(runners[19]->getPosition(), s);
 }
 
@@ -183,8 +183,10 @@ TEST_F(WidgetPreviewsTest, EveryPlayStartsAnotherRainThatRemovesItself) {
   const char* start[] = {"50", "1.5", "2.5", "0.2"};
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(panel->getInput(i)->getText(), start[i]);
   auto count = [&] { return findAll<GoldDropAnimateNode>(panel).size(); };
-  pressButton(buttonTitled(panel, "播  放"));
-  pressButton(buttonTitled(panel, "播  放"));
+  ASSERT_NE(buttonTitled(panel, "播  放"), nullptr);
+  tapNode(*buttonTitled(panel, "播  放"));
+  ASSERT_NE(buttonTitled(panel, "播  放"), nullptr);
+  tapNode(*buttonTitled(panel, "播  放"));
   EXPECT_EQ(count(), 2u) << "several rains at once";
   auto rain = findAll<GoldDropAnimateNode>(panel).front();
   EXPECT_GT(rain->coinCount(), 0u);
@@ -197,7 +199,7 @@ TEST_F(WidgetPreviewsTest, EveryPlayStartsAnotherRainThatRemovesItself) {
   EXPECT_EQ(count(), 3u);
   panel->getInput(1)->setText("soon");
   EXPECT_EQ(panel->playOnClicked(), nullptr) << "a time that is no number plays nothing";
-  seconds(5.0);
+  screenProbe().wait(5.0);
   EXPECT_EQ(count(), 0u);
 }
 
