@@ -110,22 +110,40 @@ inline void closeAll(DriverSession& client) {
   }
 }
 
-// The control named `control` in the key editor's line of `key`, its grid dragged until the line
-// stands in view.
+// The control named `control` in the key editor's line of `key`, the editor's grid dragged until
+// the line stands whole inside the grid's window.
 inline std::optional<DriveNode> lineControl(DriverSession& client, const std::string& key, std::string_view control) {
-  // The grid stands between the screen's foot and the panel's title band (its top 67 points
-  // below the screen's 640).
-  constexpr float kGridBottom = 40.0f, kGridTop = 573.0f;
   for (int i = 0; i < 12; ++i) {
-    const auto node = namedIn(client.tree(), "key_" + key, control);
-    if (node && node->y > kGridBottom && node->y + node->height <= kGridTop) return node;
-    // Rows below the screen come up, rows above it go down.
-    const bool below = !node || node->y <= kGridBottom;
-    if (below) client.drag(560, 150, 560, 400, 0.4);
-    else client.drag(560, 400, 560, 150, 0.4);
+    const DriveTree tree = client.tree();
+    const auto grid = newestNamed(tree, "testKeyGrid");
+    if (!grid) return std::nullopt;
+    const auto node = namedIn(tree, "key_" + key, control);
+    if (node && node->y >= grid->y && node->y + node->height <= grid->y + grid->height) return node;
+    // Rows below the window come up, rows above it go down: a drag of 250 points through the
+    // window's middle.
+    const bool below = !node || node->y < grid->y;
+    const float low = grid->centreY() - 125, high = grid->centreY() + 125;
+    if (below) client.drag(grid->centreX(), low, grid->centreX(), high, 0.4);
+    else client.drag(grid->centreX(), high, grid->centreX(), low, 0.4);
     client.wait(0.6);
   }
   return std::nullopt;
+}
+
+// A finger held still on the first node named `name` for that long (what opens the table's step
+// debugger; a tap does not).
+inline bool holdNamed(DriverSession& client, std::string_view name, double seconds) {
+  const auto node = client.findByName(name);
+  return node && client.drag(node->centreX(), node->centreY(), node->centreX(), node->centreY(), seconds);
+}
+
+// The head of the seat highest on the screen: an opponent at every table.
+inline std::optional<DriveNode> opponentHead(const DriveTree& tree) {
+  std::optional<DriveNode> best;
+  for (const auto& node : tree.allOfType("GameHeadNode")) {
+    if (!best || node.y > best->y) best = node;
+  }
+  return best;
 }
 
 }  // namespace mj::testing::debugdrive

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
@@ -18,6 +19,7 @@ namespace {
 
 using testing::DriverSession;
 using testing::DriveTree;
+using testing::debugdrive::holdNamed;
 
 // What moves on the table: the wall's count and the tiles lying in the four discard areas.
 struct TableMoves {
@@ -48,12 +50,6 @@ TableMoves movesOf(const DriveTree& tree) {
     }
   }
   return m;
-}
-
-// A finger held still on the node for that long.
-bool holdNamed(DriverSession& client, std::string_view name, double seconds) {
-  const auto node = client.findByName(name);
-  return node && client.drag(node->centreX(), node->centreY(), node->centreX(), node->centreY(), seconds);
 }
 
 int panelCount(const DriveTree& tree) { return static_cast<int>(tree.allOfKind("TestZnGameDebugNode").size()); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
@@ -18,21 +19,8 @@ namespace {
 using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
-
-// A finger held still on the node for that long.
-bool holdNamed(DriverSession& client, std::string_view name, double seconds) {
-  const auto node = client.findByName(name);
-  return node && client.drag(node->centreX(), node->centreY(), node->centreX(), node->centreY(), seconds);
-}
-
-// The head of the seat highest on the screen: an opponent at every table.
-std::optional<DriveNode> opponentHead(const DriveTree& tree) {
-  std::optional<DriveNode> best;
-  for (const auto& node : tree.allOfType("GameHeadNode")) {
-    if (!best || node.y > best->y) best = node;
-  }
-  return best;
-}
+using testing::debugdrive::holdNamed;
+using testing::debugdrive::opponentHead;
 
 class DebugToolsMidHand : public ::testing::TestWithParam<int> {};
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../DebugDriveSteps.h"
 #include "app/configs/BuildConfig.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
@@ -23,6 +24,7 @@ using testing::DriveTree;
 using testing::newestNamed;
 using testing::newestWithText;
 using testing::PngImage;
+using testing::debugdrive::opponentHead;
 
 // The topmost panel's title.
 std::string topTitle(const DriveTree& tree) {
@@ -37,15 +39,6 @@ int discards(const DriveTree& tree) {
     if (DriveTree::isKind(node.type, "CardNode") && tree.ancestorOfKind(node, "OutCardsNode")) ++n;
   }
   return n;
-}
-
-// The head of the seat at the top of the screen (the two-player table's opponent).
-std::optional<DriveNode> opponentHead(const DriveTree& tree) {
-  std::optional<DriveNode> best;
-  for (const auto& node : tree.allOfType("GameHeadNode")) {
-    if (!best || node.y > best->y) best = node;
-  }
-  return best;
 }
 
 TEST(ZnPlayerDebugDrive, AHeadTapOpensThePlayerDebuggerWhosePanelsShowTheEngineAndLeaveTheHandGoing) {
