@@ -53,7 +53,10 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
   ASSERT_TRUE(reachHome(client)) << client.stderrText();
   ASSERT_TRUE(openFromMenu(client, {"界面预览", "字体样式"}));
   DriveTree tree = client.tree();
-  ASSERT_TRUE(newestNamed(tree, "Panel_Output")) << "the preview panel is open";
+  const auto output = newestNamed(tree, "Panel_Output");
+  ASSERT_TRUE(output) << "the preview panel is open";
+  // A point of the preview area off the centred sample text: near its bottom right corner.
+  const float groundX = output->x + output->width - 20.0f, groundY = output->y + 10.0f;
   const auto preview = newestNamed(tree, "labPreview");
   ASSERT_TRUE(preview);
 
@@ -63,7 +66,7 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
   ASSERT_TRUE(client.screenshot(client.folder() / "ttf.png"));
   auto shot = PngImage::load(client.folder() / "ttf.png");
   ASSERT_TRUE(shot);
-  EXPECT_TRUE(near(shot->at(1100, 20), 234, 228, 211)) << "the preview's background";
+  EXPECT_TRUE(near(shot->at(groundX, groundY), 234, 228, 211)) << "the preview's background";
   int yellow = 0, outline = 0;
   for (float y = preview->y; y < preview->y + preview->height; y += 1.0f) {
     for (float x = preview->x; x < preview->x + preview->width; x += 1.0f) {
@@ -116,7 +119,7 @@ TEST(TtfShowDrive, ThePreviewOpensFromTheMenuAndFollowsItsControls) {
   ASSERT_TRUE(client.screenshot(client.folder() / "ttf_blue.png"));
   auto blue = PngImage::load(client.folder() / "ttf_blue.png");
   ASSERT_TRUE(blue);
-  EXPECT_TRUE(near(blue->at(1100, 20), 0, 0, 255)) << "the background follows the typed colour";
+  EXPECT_TRUE(near(blue->at(groundX, groundY), 0, 0, 255)) << "the background follows the typed colour";
 
   // The shadow switch hides the shadow's options; the alignment steps on.
   tree = client.tree();
