@@ -83,7 +83,11 @@ TEST(TestMenuDrive, TheButtonIsFoundByItsTextDragsAndItsTapOpensTheRootMenu) {
   auto shot = PngImage::load(client.folder() / "debug_menu.png");
   ASSERT_TRUE(shot);
   // The first column of entries on the left, submenus white, over the darkened home screen.
-  const SDL_Color firstCell = shot->at(160, 480);
+  const auto cell = tree.byName("testMenuCell");
+  ASSERT_TRUE(cell);
+  EXPECT_LT(cell->x, 300.0f) << "the first entry stands in the left column";
+  // Its face beside the caption, a few points in from its left edge.
+  const SDL_Color firstCell = shot->at(cell->x + 6.0f, cell->centreY());
   EXPECT_GT(firstCell.r, 230);
   EXPECT_GT(firstCell.g, 230);
   const SDL_Color backdrop = shot->mean(1000, 150, 100, 40);
