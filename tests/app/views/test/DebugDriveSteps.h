@@ -16,7 +16,6 @@
 #include "app/network/MessageSchemas.h"
 #include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
-#include "support/PeerWait.h"
 #include "support/Probe.h"
 
 namespace mj::testing::debugdrive {
@@ -48,17 +47,9 @@ inline std::unique_ptr<fakes::LoopbackGame> shippedService() {
 // account's own record unless the drive waits for something else the login asks for).
 inline bool reachHome(DriverSession& client, fakes::LoopbackGame* service = nullptr,
                       const std::string& asked = "user_self_info") {
-  if (!service) {
-    if (!client.untilScene("HomeScene", 40)) return false;
-  } else {
-    // The login's answers come on the service's own time.
-    if (!untilPaced(
-            client, [&] { return client.scene() == "HomeScene"; }, 30))
-      return false;
-    if (!untilPaced(
-            client, [&] { return service->game().count(asked) >= 1; }, 20))
-      return false;
-  }
+  if (!client.untilScene("HomeScene", 40)) return false;
+  // The service answers at once, so its login is in within the client's own frames.
+  if (service && !client.until([&] { return service->game().count(asked) >= 1; }, 20)) return false;
   clearHomeDialogs(client);
   return true;
 }

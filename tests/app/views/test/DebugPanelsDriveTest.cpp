@@ -65,8 +65,7 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
   ASSERT_TRUE(openFromMenu(client, {"服务器与账号", "修改时间"}));
   ASSERT_TRUE(client.tapNamed("timeConfirm0"));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return server.game().count("package_test_system_time") >= 1; }, 5));
+  ASSERT_TRUE(client.until([&] { return server.game().count("package_test_system_time") >= 1; }, 5));
   const Value sent = lastOf(server.game(), "package_test_system_time");
   EXPECT_EQ(sent["reset"], Value(1));
   EXPECT_EQ(sent["uid"], Value(server.lastUid()));
@@ -102,8 +101,7 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
   ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "itemCount", "input"), "777"));
   ASSERT_TRUE(client.tapTextOnceShown("确 定", 3));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return server.game().count("backpack_add_items") >= 1; }, 5));
+  ASSERT_TRUE(client.until([&] { return server.game().count("backpack_add_items") >= 1; }, 5));
   const Value grant = lastOf(server.game(), "backpack_add_items");
   ASSERT_TRUE(grant["items"].isList());
   ASSERT_EQ(grant["items"].size(), 1u);
@@ -132,8 +130,7 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
   ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "robotRank", "input"), "3"));
   ASSERT_TRUE(client.tapTextOnceShown("确认绑定", 3));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return server.game().count("rankmatch_bind_robot") >= 1; }, 5));
+  ASSERT_TRUE(client.until([&] { return server.game().count("rankmatch_bind_robot") >= 1; }, 5));
   const Value bind = lastOf(server.game(), "rankmatch_bind_robot");
   EXPECT_EQ(bind["roundId"], Value("305"));
   EXPECT_EQ(bind["city"], Value("成都"));
@@ -142,8 +139,7 @@ TEST(DebugPanelsDrive, TimeItemsAndRobotPanelsSendTheirDebugMessagesAndFollowThe
   // The binding list above the panel: twelve rows, the last reached by scrolling.
   ASSERT_TRUE(client.tapTextOnceShown("获取绑定", 3));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return newestNamed(client.tree(), "bindList").has_value(); }, 5));
+  ASSERT_TRUE(client.until([&] { return newestNamed(client.tree(), "bindList").has_value(); }, 5));
   const DriveTree listed = client.tree();
   std::size_t rows = 0;
   for (const auto& node : listed.nodes()) rows += node.name == "bindRow" ? 1 : 0;
@@ -181,28 +177,24 @@ TEST(DebugPanelsDrive, ASwitchToACustomServerRegistersOnTheNewLoginServer) {
   // fresh account there. Its login and log servers typed, it is applied by pressing it again.
   ASSERT_TRUE(client.tapNamed("preset5"));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return posts(first.http(), "usr_register") >= 2; }, 10));
+  ASSERT_TRUE(client.until([&] { return posts(first.http(), "usr_register") >= 2; }, 10));
   const std::size_t firstRegisters = posts(first.http(), "usr_register");
   ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "slot1", "input"), second.address()));
   ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "slot2", "input"), second.address()));
   ASSERT_TRUE(client.tapNamed("preset5"));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return posts(second.http(), "usr_register") >= 1; }, 15))
+  ASSERT_TRUE(client.until([&] { return posts(second.http(), "usr_register") >= 1; }, 15))
       << "the stored account is gone and a registration goes to the new login server";
   EXPECT_EQ(posts(first.http(), "usr_register"), firstRegisters);
   EXPECT_TRUE(newestWithText(client.tree(), "正在切入127.0.0.1:" + std::to_string(second.httpPort())) ||
-              testing::untilPaced(
-                  client,
+              client.until(
                   [&] {
                     const auto info = newestNamed(client.tree(), "serverInfo");
                     return info && info->text && info->text->find(second.address()) != std::string::npos;
                   },
                   10));
   // The new account logs in on the second service's game server.
-  EXPECT_TRUE(testing::untilPaced(
-      client, [&] { return second.game().count("user_self_info") >= 1; }, 20));
+  EXPECT_TRUE(client.until([&] { return second.game().count("user_self_info") >= 1; }, 20));
 }
 
 // Before any login the store holds no socket address: the server switch shows it as absent.
@@ -229,14 +221,12 @@ TEST(DebugPanelsDrive, TheChallengeSimulatorSendsTheTypedDayCountAndNoneForANonN
   ASSERT_TRUE(typeInto(client, newestNamed(client.tree(), "txtNewSevenPlayCnt"), "12"));
   ASSERT_TRUE(client.tapNamed("btnSetDayInfo"));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return server.game().count("surpass_set_activie_day") >= 1; }, 5));
+  ASSERT_TRUE(client.until([&] { return server.game().count("surpass_set_activie_day") >= 1; }, 5));
   EXPECT_EQ(lastOf(server.game(), "surpass_set_activie_day")["count"], Value(12));
   ASSERT_TRUE(typeInto(client, newestNamed(client.tree(), "txtNewSevenPlayCnt"), "abc"));
   ASSERT_TRUE(client.tapNamed("btnSetDayInfo"));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return server.game().count("surpass_set_activie_day") >= 2; }, 5));
+  ASSERT_TRUE(client.until([&] { return server.game().count("surpass_set_activie_day") >= 2; }, 5));
   EXPECT_FALSE(lastOf(server.game(), "surpass_set_activie_day").has("count"));
 }
 

@@ -268,8 +268,7 @@ TEST(DebugSteeringDrive, TheNetworkDelayHoldsEveryAnswerOfTheGameServerBack) {
   const std::size_t asked = server.game().count("backpack_get_info");
   ASSERT_TRUE(client.tapTextOnceShown("backpack_get_info", 3));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return server.game().count("backpack_get_info") > asked; }, 5));
+  ASSERT_TRUE(client.until([&] { return server.game().count("backpack_get_info") > asked; }, 5));
   // The server answered at once; the client handles the answer three seconds of its clock later.
   client.wait(1.5);
   EXPECT_FALSE(client.tree().byType("NormalAlertLayer")) << "the answer is held back";

@@ -55,8 +55,7 @@ TEST(PackageDebugDrive, ThePackagePanelsTriggerClearAndShowThroughTheMenu) {
   const std::size_t before = server.game().count("package_trigger");
   ASSERT_TRUE(client.tapTextOnceShown("金币特卖", 3));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return server.game().count("package_trigger") > before; }, 5));
+  ASSERT_TRUE(client.until([&] { return server.game().count("package_trigger") > before; }, 5));
   const Value sale = lastOf(server.game(), "package_trigger");
   EXPECT_EQ(sale["pid"], Value(36));
   EXPECT_EQ(sale["uid"], Value(server.lastUid()));
@@ -64,8 +63,7 @@ TEST(PackageDebugDrive, ThePackagePanelsTriggerClearAndShowThroughTheMenu) {
   EXPECT_TRUE(client.untilTextShown("向服务器触发充值金币特卖，请在收纳中查看", 3));
   ASSERT_TRUE(client.tapTextOnceShown("清除特价金币", 3));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return server.game().count("package_clear") >= 1; }, 5));
+  ASSERT_TRUE(client.until([&] { return server.game().count("package_clear") >= 1; }, 5));
   EXPECT_EQ(lastOf(server.game(), "package_clear")["pid"], Value(33));
   EXPECT_TRUE(client.untilTextShown("清除成功", 3));
   // The activity figures open over it, titled as the button.
@@ -104,8 +102,7 @@ TEST(PackageDebugDrive, ThePackagePanelsTriggerClearAndShowThroughTheMenu) {
   const std::size_t triggers = server.game().count("package_trigger");
   ASSERT_TRUE(client.tapTextOnceShown("触发", 3));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return server.game().count("package_trigger") > triggers; }, 5));
+  ASSERT_TRUE(client.until([&] { return server.game().count("package_trigger") > triggers; }, 5));
   EXPECT_TRUE(lastOf(server.game(), "package_trigger")["gids"].isList());
   closeAll(client);
 
@@ -128,8 +125,7 @@ TEST(PackageDebugDrive, TheSocketMessagePanelShowsTheServiceAnswer) {
   const std::size_t asked = server.game().count("backpack_get_info");
   ASSERT_TRUE(client.tapTextOnceShown("backpack_get_info", 3));
   client.wait(kTapLands);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return server.game().count("backpack_get_info") > asked; }, 5));
+  ASSERT_TRUE(client.until([&] { return server.game().count("backpack_get_info") > asked; }, 5));
   // The answer's dialog: the message name as its title, the dump below.
   EXPECT_TRUE(client.until([&] { return client.tree().byType("NormalAlertLayer").has_value(); }, 5));
   EXPECT_TRUE(client.untilTextShown("确    定", 3));

@@ -82,8 +82,7 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
   ASSERT_TRUE(client.untilShows("确认支付", 5)) << testing::shownTexts(client.tree());
   ASSERT_TRUE(client.tapText("确认支付")) << testing::shownTexts(client.tree());
   ASSERT_TRUE(client.untilShows("支付成功", 10)) << testing::shownTexts(client.tree());
-  EXPECT_TRUE(testing::untilPaced(
-      client, [&] { return server.testPaymentsSettled() == 1; }, 5));
+  EXPECT_TRUE(client.until([&] { return server.testPaymentsSettled() == 1; }, 5));
   for (int i = 0; i < 3 && client.shows("支付成功"); ++i) {
     if (auto ok = newestWithText(client.tree(), "确   定")) client.tap(*ok);
     client.wait(0.5);
@@ -91,8 +90,7 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
   // The payment's noble points raise the noble level: its celebration comes a second after
   // their push and takes the touches until it has played.
   client.wait(1.5);
-  EXPECT_TRUE(testing::untilPaced(
-      client, [&] { return !client.findByType("VipUpLevelEffectLayer"); }, 5));
+  EXPECT_TRUE(client.until([&] { return !client.findByType("VipUpLevelEffectLayer"); }, 5));
 
   // ---- diamonds granted and taken away on the service
   const std::int64_t before = server.itemCount(uid, 201);
@@ -101,16 +99,12 @@ TEST(DebugUiDrive, TheGoodsPanelPaysThroughTheGamesOwnPurchaseAndGrantsDiamondsO
   ASSERT_TRUE(client.tapTextOnceShown("补充钻石", 3));
   client.wait(kTapLands);
   EXPECT_TRUE(client.untilShows("增减物品 Code=200", 5)) << testing::shownTexts(client.tree());
-  EXPECT_TRUE(testing::untilPaced(
-      client, [&] { return server.itemCount(uid, 201) == before + 750; }, 5));
-  EXPECT_TRUE(testing::untilPaced(
-      client, [&] { return server.game().count("backpack_get_info") >= 1; }, 5));
+  EXPECT_TRUE(client.until([&] { return server.itemCount(uid, 201) == before + 750; }, 5));
+  EXPECT_TRUE(client.until([&] { return server.game().count("backpack_get_info") >= 1; }, 5));
   client.wait(2.0);  // the toast goes and the profile catches up with the push
   ASSERT_TRUE(client.tapTextOnceShown("清空钻石", 3));
   client.wait(kTapLands);
-  EXPECT_TRUE(testing::untilPaced(
-      client, [&] { return server.itemCount(uid, 201) == 0; }, 5))
-      << server.itemCount(uid, 201);
+  EXPECT_TRUE(client.until([&] { return server.itemCount(uid, 201) == 0; }, 5)) << server.itemCount(uid, 201);
   closeAll(client);
   ASSERT_EQ(client.quit(), 0);
 }
