@@ -16,6 +16,8 @@
 namespace mj::debugtest {
 namespace {
 
+using testing::DriveTree;
+
 class TestMenuTest : public DebugPanelTest {
  protected:
   std::shared_ptr<TestMenuLayer> button() const {
@@ -165,6 +167,41 @@ TEST_F(TestMenuTest, TheGridShowsEveryEntryAndASubmenuOpensAsAFurtherMenuTitledW
   tapNode(*sub->getCloseButton());
   frames(10);
   EXPECT_EQ(topMenu(), root);
+}
+
+// Menus stacked one over the other each show a "关闭" of the same name: a tester's probe finds a
+// row once the grid has built it, and the top menu's own close by drawing order or by its panel.
+TEST_F(TestMenuTest, AProbeTapsARowOnceBuiltAndTheTopMenusOwnCloseAmongStackedMenus) {
+  TestMenuLayer::openRootMenu();
+  frames(1);
+  const auto root = topMenu();
+  ASSERT_NE(root, nullptr);
+  // The root's last submenu, whose cell the grid builds after the others, a cell a frame.
+  std::string lastSubmenu;
+  for (const Value& row : testConfig().items()) {
+    if (TestHomeLayer::isSubmenu(row)) lastSubmenu = row["name"].str() + " 》";
+  }
+  ASSERT_FALSE(lastSubmenu.empty());
+  EXPECT_FALSE(screenProbe().tapText(lastSubmenu)) << "not built yet";
+  ASSERT_TRUE(screenProbe().tapTextOnceShown(lastSubmenu, 2));
+  frames(2);
+  ASSERT_EQ(openPanels(), 2u);
+  ASSERT_NE(topMenu(), root);
+
+  const DriveTree tree = screenProbe().tree();
+  const auto lower = tree.byName("testClose");
+  const auto upper = testing::newestNamed(tree, "testClose");
+  ASSERT_TRUE(lower && upper);
+  EXPECT_NE(lower->id, upper->id) << "each menu has its own";
+  ASSERT_TRUE(screenProbe().tap(*upper));
+  frames(10);
+  EXPECT_EQ(openPanels(), 1u);
+  EXPECT_EQ(topMenu(), root) << "the submenu closed, the root menu stays";
+
+  ASSERT_TRUE(screenProbe().tapNamedInside("TestHomeLayer", "testClose"));
+  frames(10);
+  EXPECT_EQ(openPanels(), 0u);
+  EXPECT_FALSE(screenProbe().tapNamedInside("TestHomeLayer", "testClose")) << "no menu is left to close";
 }
 
 TEST_F(TestMenuTest, ASelectionEntersAScenePushesAPanelOrDoesNothing) {

@@ -49,7 +49,6 @@ TEST_F(PanelBaseTest, APanelBlocksTouchesOverADarkBackdropWithItsTitleAndCloses)
   EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 3 * 60);
 
   ASSERT_NE(panel->getCloseButton(), nullptr);
-
   tapNode(*panel->getCloseButton());
   EXPECT_TRUE(controller_->getAlertRootLayer()->getAlertArr().empty());
   frames(10);

@@ -477,7 +477,6 @@ TEST_F(FanCalculatorPanelTest, ThePanelIsDrawnWithItsGreyBoxesRedHandAndTheDialo
   EXPECT_GT(shot->count(legendBox, white), 400);
 
   ASSERT_NE(panel->getConfirmButton(), nullptr);
-
   tapNode(*panel->getConfirmButton());
   frames(30);
   auto withDialog = screenshot("fan_calculator_result");

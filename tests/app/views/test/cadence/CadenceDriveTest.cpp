@@ -36,7 +36,6 @@ TEST(CadenceDrive, ASettlementFillsTheLogAndKEditedFromItIsWhatTheStateViewShows
   EXPECT_FALSE(newestNamed(tree, "logRow")) << "the log starts empty";
 
   ASSERT_TRUE(client.tapTextOnceShown("结算", 3));
-
   client.wait(kTapLands);
   client.wait(0.5);
   tree = client.tree();
@@ -59,7 +58,6 @@ TEST(CadenceDrive, ASettlementFillsTheLogAndKEditedFromItIsWhatTheStateViewShows
   EXPECT_LT(dark.r + dark.g + dark.b, 60) << "the panel hides the menu below it";
 
   ASSERT_TRUE(client.tapTextOnceShown("编辑参数", 3));
-
   client.wait(kTapLands);
   client.wait(0.5);
   tree = client.tree();
@@ -152,7 +150,6 @@ TEST(CadenceDrive, TheKPanelStepsTheUsersKAndTheDumpPanelShowsTheEnginesState) {
   client.wait(0.5);
 
   ASSERT_TRUE(client.tapTextOnceShown("AI参数", 3));
-
   client.wait(kTapLands);
   client.wait(0.4);
   tree = client.tree();
@@ -197,7 +194,6 @@ TEST(CadenceDrive, AShotFiredOnTheMiniGamePanelLogsItsRoundAndTheDebugSwitchFlip
   client.wait(0.5);
 
   ASSERT_TRUE(client.tapTextOnceShown("小游戏调试开关", 3));
-
   client.wait(kTapLands);
   EXPECT_TRUE(newestWithText(client.tree(), "小游戏控制面板"));
   const auto flag = newestNamed(client.tree(), "debugFlagButton");

@@ -145,7 +145,6 @@ TEST(HandEditorsDrive, TheCardAndAdornmentEditorsDrawTheirPicturesOverTheHand) {
   client.wait(kTapLands);
 
   ASSERT_TRUE(client.tapTextOnceShown("饰品表", 3));
-
   client.wait(kTapLands);
   client.wait(0.5);
   tree = client.tree();

@@ -319,7 +319,6 @@ TEST_F(HandEditorsTest, TheCardEditorMarksReleaseAndLandingAndTheSeatPlacesTheHa
 
   for (int i = 0; i < 4; ++i) {
     ASSERT_NE(panel->button("下一帧"), nullptr) << "下一帧";
-
     tapNode(*panel->button("下一帧"));
   }
   type(*panel, TestFrameEditorLayerBase::kXBox, "-55");

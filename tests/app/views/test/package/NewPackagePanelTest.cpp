@@ -270,7 +270,6 @@ TEST_F(NewPackagePanelTest, TheReturnButtonShowsTheSampleDialogAndTheActivityBut
   frames(30);
 
   ASSERT_NE(panel->buttonTitled("活跃详情"), nullptr) << "活跃详情";
-
   tapNode(*panel->buttonTitled("活跃详情"));
   frames(5);
   auto figures = std::dynamic_pointer_cast<TestActivityLayer>(topAlert());

@@ -57,7 +57,6 @@ TEST_F(PackageTriggerPanelsTest, TheCheckPanelStepsThroughTheTableAndListsEachRe
   EXPECT_EQ(reportTexts(panel), (std::vector<std::string>{"基类返回", "结果: false"}));
 
   ASSERT_NE(named<RZButton>(panel, "上一个"), nullptr);
-
   tapNode(*named<RZButton>(panel, "上一个"));
   EXPECT_EQ(panel->currentPackageId(), last) << "before the first comes the last";
   EXPECT_EQ(panel->getPicker()->getText(), std::to_string(last));

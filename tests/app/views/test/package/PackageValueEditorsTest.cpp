@@ -48,7 +48,6 @@ TEST_F(PackageValueEditorsTest, TheServerParameterLinesAreTheConditionsRecordsFi
   EXPECT_EQ(packageConditionHelper().getTotalPay(), 500);
 
   ASSERT_NE(panel->getCloseButton(), nullptr);
-
   tapNode(*panel->getCloseButton());
   frames(20);
   auto again = openFromMenu<TestPackageEditServerParamsLayer>("礼包服务器参数");

@@ -162,7 +162,6 @@ TEST_F(GameToastPanelsTest, TheStoredCountersAreListedAndTheResetLeavesOnlyTheZe
   EXPECT_EQ(panel->lineTexts(), expected);
 
   ASSERT_NE(panel->getResetButton(), nullptr);
-
   tapNode(*panel->getResetButton());
   frames(2);
   EXPECT_TRUE(toasted("重置成功"));

@@ -129,7 +129,6 @@ TEST(SeatPreviewsDrive, TheOwnHandFollowsItsTextsAndSwitchesAndTheChooserShowsTh
   client.wait(kTapLands);
 
   ASSERT_TRUE(client.tapTextOnceShown("吃碰杠选择", 3));
-
   client.wait(kTapLands);
   ASSERT_TRUE(typeInto(client, namedIn(client.tree(), "pairsInput", "input"), "7,3;6,9;8,28;9,32;10,34"));
   tree = client.tree();
@@ -166,7 +165,6 @@ TEST(SeatPreviewsDrive, TheSettlementPreviewOpensAScreenThatContinuesAwayAndPlay
   EXPECT_TRUE(cloth(shot->mean(40, 200, 100, 100))) << "the default cloth";
 
   ASSERT_TRUE(client.tapTextOnceShown("大众麻将", 3));
-
   client.wait(kTapLands);
   ASSERT_TRUE(client.until([&] { return client.tree().allOfKind("SettleCellGroup").size() == 4; }, 5))
       << "the four cards of the made-up record";
@@ -178,7 +176,6 @@ TEST(SeatPreviewsDrive, TheSettlementPreviewOpensAScreenThatContinuesAwayAndPlay
   EXPECT_TRUE(newestNamed(client.tree(), "胜利动画")) << "the panel stays";
 
   ASSERT_TRUE(client.tapTextOnceShown("平局动画", 3));
-
   client.wait(kTapLands);
   EXPECT_TRUE(client.until([&] { return client.tree().byType("SeatEndTieAlertLayer").has_value(); }, 2));
   EXPECT_TRUE(client.until([&] { return !client.tree().byType("SeatEndTieAlertLayer"); }, 4))

@@ -55,7 +55,6 @@ TEST_F(TableAnimPreviewsTest, PlayingHidesTheButtonShowsTheTablesAnimationAndLay
   EXPECT_EQ(panel->getAnimNode(), nullptr);
 
   ASSERT_NE(panel->getPlayButton(), nullptr);
-
   tapNode(*panel->getPlayButton());
   EXPECT_FALSE(panel->getPlayButton()->isVisible());
   ASSERT_NE(panel->getAnimNode(), nullptr);
