@@ -290,7 +290,7 @@ TEST_F(AdvertisementTest, AnInterstitialStillShownAfterItsClickGetsItsAwardAtIts
   advance(1.0 / 60.0);
   EXPECT_EQ(events.count("e_mgr_didAdClear"), 1u);
   EXPECT_TRUE(ads().getAdClosedByPositionId(16));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("handle_get_ad_award") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("handle_get_ad_award") == 1; }));
   EXPECT_EQ(server_->count("advertisement_get_award_229"), 1u);
   EXPECT_EQ(lastRequest("advertisement_get_award_229")["id"].asInt(), 9016);
   const Value got = events.events.back().msg;
@@ -344,7 +344,7 @@ TEST_F(AdvertisementTest, TheAdInformationIsAskedForOnlyWhileAdsAreOnAndEachRequ
   switches[std::string(kConfigAdOpen)] = true;
   ASSERT_TRUE(ads().requestAdvertisementGetInfo());
   ASSERT_TRUE(exchanged("advertisement_get_info_229"));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("responseAdGetInfo") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("responseAdGetInfo") == 1; }));
   EXPECT_TRUE(ads().isAdGroupUser());
   EXPECT_EQ(ads().getReliefTimes(), std::optional<std::int64_t>(1));
   EXPECT_TRUE(ads().getAdInfoByPositionId(7));
@@ -354,7 +354,7 @@ TEST_F(AdvertisementTest, TheAdInformationIsAskedForOnlyWhileAdsAreOnAndEachRequ
   EXPECT_FALSE(ads().isAdGroupUser());
   EXPECT_FALSE(ads().getReliefTimes());
   ASSERT_TRUE(exchanged("advertisement_get_info_229", 2));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("responseAdGetInfo") == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("responseAdGetInfo") == 2; }));
   EXPECT_EQ(events.events[1].msg["code"].asInt(), 500);
   EXPECT_FALSE(ads().isAdGroupUser());
 }

@@ -25,7 +25,7 @@ TEST_F(MarqueeTest, SystemLinesComeFirstThenClientLinesThenServerLines) {
   push(std::string(ON_SYS_MARQUEE_INFO),
        Value::map({{"infos", Value::list({Value::map({{"content", "系统"}, {"times", 3}}),
                                           Value::map({{"content", "无次数"}})})}}));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("kDidGetSysMarqueeInfo") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("kDidGetSysMarqueeInfo") == 1; }));
   EXPECT_EQ(marquee().getMessageCount(), 5u);
   const std::vector<std::string> expected{"系统", "系统", "系统", "客户端", "服务器<div1>一</div1>"};
   EXPECT_EQ(drain(), expected);
@@ -156,7 +156,7 @@ TEST_F(MarqueeTest, EmptyQueuesPollTheServerEvery180Seconds) {
   EXPECT_EQ(server_->count(std::string(REQUEST_MERQUEE_INFO)), 0u);
   advance(1);
   ASSERT_TRUE(exchanged(std::string(REQUEST_MERQUEE_INFO)));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("responseMarqueeInfo") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("responseMarqueeInfo") == 1; }));
   EXPECT_EQ(lastRequest(std::string(REQUEST_MERQUEE_INFO))["uid"].asInt(), kPlayerUid);
   EXPECT_EQ(events.events[0].msg["code"].asInt(), 200);
   // A line waits: the next tick stops the poll instead of asking.
@@ -174,7 +174,7 @@ TEST_F(MarqueeTest, FailedOrMalformedAnswersAddNothingAndNoUidSendsNothing) {
   answer(std::string(REQUEST_MERQUEE_INFO), Value::map({{"code", 500}, {"contents", Value::list({"x"})}}));
   ASSERT_TRUE(marquee().requestMarqueeInfo(Value(kPlayerUid)));
   ASSERT_TRUE(exchanged(std::string(REQUEST_MERQUEE_INFO)));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("responseMarqueeInfo") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("responseMarqueeInfo") == 1; }));
   EXPECT_EQ(events.events[0].msg["code"].asInt(), 500);
   EXPECT_EQ(marquee().getMessageCount(), 0u);
 

@@ -122,7 +122,7 @@ TEST_F(ReliefTest, AClaimGoesOutOnceAndItsAnswerFetchesTheNextOfferAndTellsTheDe
   EXPECT_EQ(second.reason, "救济领取中...");
 
   ASSERT_TRUE(
-      pumpUntil([&] { return events.count("responseRelief") == 1 && events.count("responseReliefInfo") == 2; }));
+      peer_.until([&] { return events.count("responseRelief") == 1 && events.count("responseReliefInfo") == 2; }));
   EXPECT_EQ(server_->count(std::string(REQUEST_USER_RELIEF_AWARD)), 1u);
   EXPECT_EQ(lastRequest(std::string(REQUEST_USER_RELIEF_AWARD)), Value::map({{"uid", kPlayerUid}, {"index", 2}}));
   EXPECT_FALSE(relief().getRequestingReliefAward());

@@ -45,6 +45,10 @@ class EventRecorder : public MsgListener {
     for (const Event& e : events) n += e.name == name ? 1 : 0;
     return n;
   }
+  // Whether `count` events of `name` were heard, as a wait's condition.
+  std::function<bool()> heard(std::string_view name, std::size_t count) const {
+    return [this, name = std::string(name), count] { return this->count(name) >= count; };
+  }
   std::vector<Event> events;
 };
 

@@ -61,7 +61,7 @@ class TableRoadTest : public RealClientTest {
     // server, a refusal) puts it back; on a loaded machine that answer can come after the hand's
     // last frame, and the checks read the queue. Under the sanitizers on a busy machine the
     // refusal was seen to take over 8 seconds: the wait is long, and a batch still out fails here.
-    const bool recordsBack = pump([] { return gRZSTMgr().pendingBatches() == 0; }, std::chrono::seconds(60));
+    const bool recordsBack = peer_.until([] { return gRZSTMgr().pendingBatches() == 0; }, std::chrono::seconds(60));
     return recordsBack && seat->getStatus() == kSeatEnd;
   }
 
@@ -168,7 +168,7 @@ TEST_F(TableRoadTest, APurchaseTiltsTheTableAddsTheMarqueeLineWritesTheRecordsAn
   // The host reports the submitted payment of 85000 gold (30 yuan, a marquee-worthy amount); the
   // pay server, asked 5 s later, says it is paid.
   ASSERT_TRUE(fakes::ScriptedHost::sendPay({"200", "msg", "1000007", "204", "3000", "2", orderId, "", "", ""}));
-  ASSERT_TRUE(pump(
+  ASSERT_TRUE(peer_.until(
       [&] {
         auto order = gMgr().getPayManager().getProperOrderData(orderId);
         return order && order->getStatus() == OrderStatus::kPaySucceeded;
