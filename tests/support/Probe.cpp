@@ -50,6 +50,18 @@ bool Probe::tapImage(std::string_view image) {
   return button && tap(*button);
 }
 
+bool Probe::tapWithin(std::string_view type, const std::function<bool(const DriveNode&)>& wanted) {
+  const DriveTree whole = tree();
+  const auto all = whole.allOfType(type);
+  if (all.empty()) return false;
+  const auto inside = whole.subtree(all.back().id);
+  for (auto it = inside.rbegin(); it != inside.rend(); ++it) {
+    if (!wanted(*it)) continue;
+    if (auto button = touchableAround(whole, *it)) return tap(*button);
+  }
+  return false;
+}
+
 bool Probe::until(const std::function<bool()>& done, double seconds, double step) {
   for (double waited = 0; waited < seconds; waited += step) {
     if (done()) return true;

@@ -64,6 +64,10 @@ class Probe {
   bool tapImage(std::string_view image);
   // The first visible node of that name (the driver names its buttons).
   bool tapNamed(std::string_view name);
+  // Inside the newest visible node of class `type` (a counter of the profile bar, a dialog): the
+  // nearest node that takes touches at or around its newest node `wanted` takes (its button, the
+  // picture of its cross).
+  bool tapWithin(std::string_view type, const std::function<bool(const DriveNode&)>& wanted);
 
   // ---- the client's clock
   // Frames of `step` seconds of the client's clock until `done` holds, for `seconds` of it at
