@@ -107,6 +107,18 @@ bool untilTogether(Probe& a, Probe& b, const std::function<bool()>& done, double
   return done();
 }
 
+bool FrameLoop::until(const std::function<bool()>& done, int frames) const {
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    frame_();
+  }
+  return done();
+}
+
+void FrameLoop::run(int frames) const {
+  for (int i = 0; i < frames; ++i) frame_();
+}
+
 std::optional<DriveNode> touchableAround(const DriveTree& tree, const DriveNode& node) {
   for (const DriveNode* up = &node; up; up = tree.nodeWithId(up->parent)) {
     if (up->touchable) return *up;

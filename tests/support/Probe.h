@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "support/DriveTree.h"
 
@@ -90,6 +91,21 @@ class Probe {
 // Runs two clients' clocks together (each reads a shared service only in its own frames), in
 // steps of `step` seconds, until `done` holds or `seconds` passed; whether `done` held.
 bool untilTogether(Probe& a, Probe& b, const std::function<bool()>& done, double seconds, double step = 0.25);
+
+// A clock a test moves by itself, with no probe on it and no peer in its process (a table's
+// step timer, a scheduler of the test's own): `frame` moves it by one frame, bound once and held
+// by the fixture. Its waits count frames and never pause the machine.
+class FrameLoop {
+ public:
+  explicit FrameLoop(std::function<void()> frame) : frame_(std::move(frame)) {}
+  // Frames until `done` holds, `frames` at most; whether `done` held.
+  bool until(const std::function<bool()>& done, int frames) const;
+  // `frames` frames.
+  void run(int frames) const;
+
+ private:
+  std::function<void()> frame_{};
+};
 
 // The node that takes touches at `node`: it, or its nearest ancestor that does.
 std::optional<DriveNode> touchableAround(const DriveTree& tree, const DriveNode& node);
