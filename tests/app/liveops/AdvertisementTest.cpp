@@ -287,7 +287,7 @@ TEST_F(AdvertisementTest, AnInterstitialStillShownAfterItsClickGetsItsAwardAtIts
 
   sendMsg(kMiddleAdClosed, sdk(200, 16, 2, Value()));
   EXPECT_EQ(events.count("e_mgr_didAdClear"), 0u);  // one frame later
-  advance(1.0 / 60.0);
+  stores_.scheduler->advance(1.0 / 60.0);
   EXPECT_EQ(events.count("e_mgr_didAdClear"), 1u);
   EXPECT_TRUE(ads().getAdClosedByPositionId(16));
   ASSERT_TRUE(peer_.until([&] { return events.count("handle_get_ad_award") == 1; }));
@@ -305,10 +305,10 @@ TEST_F(AdvertisementTest, ClosingTheBrokePlayersAdRefusesItAndACloseWithoutMessa
   load(Value::list({position(2, Value::list({candidate(1, 1)}))}));
   EventRecorder events{"abandonAdChance", "e_mgr_didAdClear"};
   sendMsg(kMiddleAdClosed, Value::map({{"code", 200}, {"adType", 1}, {"positionId", 2}}));
-  advance(0.1);
+  stores_.scheduler->advance(0.1);
   EXPECT_TRUE(events.events.empty());
   sendMsg(kMiddleAdClosed, sdk(200, 2, 1));
-  advance(0.1);
+  stores_.scheduler->advance(0.1);
   EXPECT_EQ(events.count("abandonAdChance"), 1u);
   EXPECT_EQ(events.count("e_mgr_didAdClear"), 1u);
   ASSERT_EQ(records(kLEAdClicked).size(), 1u);

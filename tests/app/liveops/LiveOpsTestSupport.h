@@ -278,7 +278,6 @@ class LiveOpsTest : public engtest::EngineTest {
 
   // ---- time
   void at(std::int64_t seconds) { stores_.deviceNow = seconds; }
-  void advance(double seconds) { stores_.scheduler->advance(seconds); }
   static void changeDay() { sendMsg("kDidChangeDay"); }
 
   testing::StoreEnvironment stores_;

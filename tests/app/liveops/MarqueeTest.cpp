@@ -128,13 +128,13 @@ TEST_F(MarqueeTest, TemplatesQueueALineOnlyWhenTheirConditionsHold) {
 TEST_F(MarqueeTest, ClientLinesAgeOutOneAMinuteAndTheExpiryTimerStopsOnItsOwn) {
   marquee().addClientInfo(Value::list({"a", "b", "c"}));
   EXPECT_TRUE(marquee().isClientExpiryRunning());
-  advance(60);
+  stores_.scheduler->advance(60);
   EXPECT_EQ(marquee().getClientContentArr().size(), 2u);
   EXPECT_EQ(marquee().getClientContentArr().front(), "b");
-  advance(120);
+  stores_.scheduler->advance(120);
   EXPECT_TRUE(marquee().getClientContentArr().empty());
   EXPECT_TRUE(marquee().isClientExpiryRunning());
-  advance(60);
+  stores_.scheduler->advance(60);
   EXPECT_FALSE(marquee().isClientExpiryRunning());
 
   // Handing out a client line stops the timer; only the next addition starts it again.
@@ -142,7 +142,7 @@ TEST_F(MarqueeTest, ClientLinesAgeOutOneAMinuteAndTheExpiryTimerStopsOnItsOwn) {
   marquee().addClientInfo(Value("e"));
   EXPECT_EQ(marquee().getMessage(), std::optional<std::string>("d"));
   EXPECT_FALSE(marquee().isClientExpiryRunning());
-  advance(600);
+  stores_.scheduler->advance(600);
   EXPECT_EQ(marquee().getClientContentArr().size(), 1u);
 }
 
@@ -151,16 +151,16 @@ TEST_F(MarqueeTest, EmptyQueuesPollTheServerEvery180Seconds) {
          Value::map({{"code", 200}, {"contents", Value::list({"新<div>行</div>"})}}));
   EventRecorder events{"responseMarqueeInfo"};
   EXPECT_TRUE(marquee().isPollRunning());
-  advance(179);
+  stores_.scheduler->advance(179);
   frames(2);
   EXPECT_EQ(server_->count(std::string(REQUEST_MERQUEE_INFO)), 0u);
-  advance(1);
+  stores_.scheduler->advance(1);
   ASSERT_TRUE(exchanged(std::string(REQUEST_MERQUEE_INFO)));
   ASSERT_TRUE(peer_.until([&] { return events.count("responseMarqueeInfo") == 1; }));
   EXPECT_EQ(lastRequest(std::string(REQUEST_MERQUEE_INFO))["uid"].asInt(), kPlayerUid);
   EXPECT_EQ(events.events[0].msg["code"].asInt(), 200);
   // A line waits: the next tick stops the poll instead of asking.
-  advance(180);
+  stores_.scheduler->advance(180);
   frames(2);
   EXPECT_FALSE(marquee().isPollRunning());
   EXPECT_EQ(server_->count(std::string(REQUEST_MERQUEE_INFO)), 1u);

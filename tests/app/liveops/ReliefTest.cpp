@@ -220,7 +220,7 @@ TEST_F(ReliefTest, TwoBeanReliefsADayPaidAtTheTableAndIntoTheBeansAndKeptInTheRe
   EXPECT_EQ(seatGold, beans[0].first + beans[1].first);
   EXPECT_EQ(reliefsTold, 2);
   EXPECT_FALSE(relief().checkSingleRelief());
-  advance(0.2);
+  stores_.scheduler->advance(0.2);
   EXPECT_EQ(storedBean()["didAwardTimes"].asInt(), 2);
 
   // The next day the counters start again.
@@ -259,14 +259,14 @@ TEST_F(ReliefTest, BeanAmountsFollowTheTableWeights) {
 
 TEST_F(ReliefTest, AMissingReliefFileIsWrittenWithFreshStateAndAFileFromAnEarlierRunIsRead) {
   (void)relief();
-  advance(0.2);
+  stores_.scheduler->advance(0.2);
   const Value first = storedBean();
   EXPECT_EQ(first["maxAwardTimes"].asInt(), 2);
   EXPECT_EQ(first["didAwardTimes"].asInt(), 0);
   EXPECT_EQ(first["lastReliefTime"].asInt(), kNow);
 
   relief().doGetSingleRelief();
-  advance(0.2);
+  stores_.scheduler->advance(0.2);
   clearManagers();
   ASSERT_TRUE(relief().checkSingleRelief());
   EXPECT_EQ((*relief().reliefTable())[ReliefManager::kBeanKey]["didAwardTimes"].asInt(), 1);
