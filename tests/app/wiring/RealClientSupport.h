@@ -125,6 +125,9 @@ class RealClientTest : public engtest::EngineTest {
   std::unique_ptr<fakes::FakeGameServer> gameServer_;
   // Frames of 1/60 s: the HTTP and socket polls run on them.
   testing::PeerLoop peer_{[this] { frames(1); }, std::chrono::milliseconds(8000)};
+  // The same frames with no pause between them, for what the client does alone (an offline
+  // hand of computer players).
+  testing::FrameLoop clock_{[this] { frames(1); }};
 };
 
 }  // namespace mj::wiringtest

@@ -55,8 +55,8 @@ class TableRoadTest : public RealClientTest {
     return seat;
   }
 
-  bool playToTheEnd(const SeatData::Ptr& seat, long maxFrames = 60L * 60 * 20) {
-    for (long f = 0; f < maxFrames && seat->getStatus() != kSeatEnd; ++f) frames(1);
+  bool playToTheEnd(const SeatData::Ptr& seat, int maxFrames = 60 * 60 * 20) {
+    clock_.until([&] { return seat->getStatus() == kSeatEnd; }, maxFrames);
     // A batch of records sent meanwhile is out of the queue until its answer (with no log
     // server, a refusal) puts it back; on a loaded machine that answer can come after the hand's
     // last frame, and the checks read the queue. Under the sanitizers on a busy machine the

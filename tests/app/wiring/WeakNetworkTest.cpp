@@ -63,7 +63,7 @@ class WeakNetworkTest : public RealClientTest {
     // The void suits are chosen by the computer players (the player's seat on trusteeship).
     seats.requestHost(kPlayer);
     sendMsg(EVENT_START_GAMEAI);
-    peer_.untilSteps([&] { return seat->getStatus() == kSeatPlaying; }, 60 * 30);
+    clock_.until([&] { return seat->getStatus() == kSeatPlaying; }, 60 * 30);
     sendMsg(EVENT_STOP_GAMEAI);
     return seat->getStatus() == kSeatPlaying ? seat : nullptr;
   }
