@@ -87,6 +87,8 @@ class SocketClientTest : public engtest::EngineTest {
   std::shared_ptr<SocketClient> client_;
   // Frames of no time: the socket is polled, no timer moves.
   testing::PeerLoop peer_{[this] { headless().advance(0.0); }};
+  // Frames of 1/60 s of the client's clock.
+  testing::PeerLoop framesPeer_{[this] { headless().advance(engtest::kFrame); }};
   bool loggedIn_ = true;
 };
 
@@ -148,14 +150,10 @@ TEST_F(SocketClientTest, ABurstOfPushesIsHandledWellWithinASecond) {
   for (int i = 1; i <= 40; ++i)
     server_->push("on_seat_last_action", Value::map({{"uid", 5}, {"action", 4}, {"number", i}}));
   deliver();
-  int frames = 0;
-  while (numbers.size() < 40 && frames < 50) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    headless().advance(1.0 / 60.0);
-    ++frames;
-  }
+  const double from = headless().now();
+  framesPeer_.untilSteps([&] { return numbers.size() >= 40; }, 50);
   // Polling the socket once a second would need at least 60 frames of 1/60 s.
-  ASSERT_EQ(numbers.size(), 40u) << "after " << frames << " frames";
+  ASSERT_EQ(numbers.size(), 40u) << "after " << (headless().now() - from) * 60 << " frames";
   for (int i = 0; i < 40; ++i) EXPECT_EQ(numbers[static_cast<std::size_t>(i)], i + 1);
 }
 
@@ -163,12 +161,13 @@ TEST_F(SocketClientTest, KeepaliveGoesOutEveryFiveSeconds) {
   connect(*client_);
   const auto keepalives = [&] { return server_->count("keepalive"); };
   advanceSeconds(headless(), 4.8);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  // Time for a keepalive sent too early to reach the server.
+  testing::untilPeer([&] { return keepalives() > 0; }, {}, std::chrono::milliseconds(30));
   EXPECT_EQ(keepalives(), 0u);
   advanceSeconds(headless(), 0.4);
   ASSERT_TRUE(testing::untilPeer([&] { return keepalives() == 1; }, {}));
   advanceSeconds(headless(), 4.6);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  testing::untilPeer([&] { return keepalives() > 1; }, {}, std::chrono::milliseconds(30));
   EXPECT_EQ(keepalives(), 1u);
   advanceSeconds(headless(), 0.4);
   ASSERT_TRUE(testing::untilPeer([&] { return keepalives() == 2; }, {}));
