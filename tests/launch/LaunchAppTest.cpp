@@ -28,6 +28,7 @@
 #include "launch/views/LaunchNodeExtensions.h"
 #include "launch/views/LaunchViews.h"
 #include "launch/views/Mediator.h"
+#include "support/PeerWait.h"
 #include "support/ScreenProbe.h"
 
 namespace mj::launchtest {
@@ -73,22 +74,11 @@ class LaunchAppTest : public engtest::EngineTest {
     launch_ = LaunchApp::create(std::move(o));
     launch_->run();
   }
-  // Frames with real time between them, so loopback answers arrive; true when `done` came.
-  bool framesUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-    for (int i = 0; i < maxFrames && !done(); ++i) {
-      HttpService::shared().waitAndPoll(std::chrono::milliseconds(2));
-      frames(1);
-    }
-    return done();
-  }
-  double secondsUntilAppStarts(int maxFrames = 2000) {
-    int n = 0;
-    while (appStarts_ == 0 && n < maxFrames) {
-      HttpService::shared().waitAndPoll(std::chrono::milliseconds(1));
-      frames(1);
-      ++n;
-    }
-    return n * kFrame;
+  // The client's clock from now until the app stage starts (2000 frames at most).
+  double secondsUntilAppStarts() {
+    const double from = headless().now();
+    peer_.untilSteps([&] { return appStarts_ > 0; }, 2000);
+    return headless().now() - from;
   }
   std::shared_ptr<eng::Node> find(const std::string& name) {
     eng::Scene* running = director().getRunningScene();
@@ -101,17 +91,19 @@ class LaunchAppTest : public engtest::EngineTest {
     }
     return nullptr;
   }
-  // Taps a node where it is drawn, then lets the screen answer (a third of a second).
-  void tapNode(const std::shared_ptr<eng::Node>& node) {
-    testing::ScreenProbe(headless(), tempDir_).tap(*node);
-    frames(20);
-  }
+  // The launch stage's screens as a player sees and touches them.
+  testing::ScreenProbe screen() { return {headless(), tempDir_}; }
 
   LaunchEndpoints savedEndpoints_;
   LaunchTimings savedTimings_;
   std::shared_ptr<LaunchApp> launch_;
   int appStarts_ = 0;
   std::vector<std::string> installs_;
+  // A frame with the shared HTTP service polled before it, so that loopback answers arrive.
+  testing::PeerLoop peer_{[this] {
+    HttpService::shared().waitAndPoll(std::chrono::milliseconds(2));
+    frames(1);
+  }};
 };
 
 TEST_F(LaunchAppTest, NoServerReachableTheAppStageStartsWithinAFewSeconds) {
@@ -132,7 +124,7 @@ TEST_F(LaunchAppTest, ASilentServerGetsTheTransitionScreenThenTheAppStartsWithou
   server.holdAnswers();
   launchEndpoints().LaunchVersionHttpUrl = server.host();
   start();
-  ASSERT_TRUE(framesUntil([&] { return launch_->phase() == LaunchApp::Phase::kTransition; }, 200));
+  ASSERT_TRUE(peer_.untilSteps([&] { return launch_->phase() == LaunchApp::Phase::kTransition; }, 200));
   auto tip = std::dynamic_pointer_cast<eng::Label>(find("tipLabel"));
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->getString(), kLaunchCheckingText);
@@ -147,7 +139,7 @@ TEST_F(LaunchAppTest, AnAnswerWithoutUpdatesStartsTheAppWhenTheLogoIsOver) {
   server.setVersionAnswer(R"({"code":200,"params":{"appVersion":"2.0.0","resVersion":5}})");
   launchEndpoints().LaunchVersionHttpUrl = server.host();
   start();
-  ASSERT_TRUE(framesUntil([&] { return gLaunchMgr().getUpdateManager().lastAnswer().has_value(); }, 50));
+  ASSERT_TRUE(peer_.untilSteps([&] { return gLaunchMgr().getUpdateManager().lastAnswer().has_value(); }, 50));
   EXPECT_EQ(appStarts_, 0);  // the logo still shows
   const double seconds = secondsUntilAppStarts();
   EXPECT_EQ(appStarts_, 1);
@@ -164,19 +156,21 @@ TEST_F(LaunchAppTest, AnAppUpdateShowsItsScreenAndLaterGoesOnUnlessForced) {
       R"({"code":200,"params":{"appVersion":"2.1.0","appUrl":"https://dl.example/m.apk","appDesc":"更好玩"}})");
   launchEndpoints().LaunchVersionHttpUrl = server.host();
   start();
-  ASSERT_TRUE(framesUntil([&] { return launch_->phase() == LaunchApp::Phase::kAppUpdate; }, 400));
+  ASSERT_TRUE(peer_.untilSteps([&] { return launch_->phase() == LaunchApp::Phase::kAppUpdate; }, 400));
   auto update = find("updateButton");
   auto later = find("laterButton");
   ASSERT_NE(update, nullptr);
   ASSERT_NE(later, nullptr);
-  tapNode(update);
+  ASSERT_TRUE(screen().tap(*update));
+  screen().wait(1.0 / 3.0);  // the screen answers the touch
   ASSERT_EQ(installs_, std::vector<std::string>{"https://dl.example/m.apk"});
   // The desktop cannot install: the screen says so and stays.
   auto status = std::dynamic_pointer_cast<eng::Label>(find("statusLabel"));
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(status->getString(), kLaunchInstallFailedText);
   EXPECT_EQ(appStarts_, 0);
-  tapNode(later);
+  ASSERT_TRUE(screen().tap(*later));
+  screen().wait(1.0 / 3.0);  // the screen answers the touch
   EXPECT_EQ(appStarts_, 1);
   EXPECT_TRUE(gLaunchMgr().getUpdateManager().hasPendingAppAlert());
 }
@@ -187,7 +181,7 @@ TEST_F(LaunchAppTest, AForcedAppUpdateOffersNoWayPast) {
       R"({"code":200,"params":{"appVersion":"2.1.0","appUrl":"https://dl.example/m.apk","appForce":true}})");
   launchEndpoints().LaunchVersionHttpUrl = server.host();
   start();
-  ASSERT_TRUE(framesUntil([&] { return launch_->phase() == LaunchApp::Phase::kAppUpdate; }, 400));
+  ASSERT_TRUE(peer_.untilSteps([&] { return launch_->phase() == LaunchApp::Phase::kAppUpdate; }, 400));
   EXPECT_NE(find("updateButton"), nullptr);
   EXPECT_EQ(find("laterButton"), nullptr);
   launch_->onAppUpdateLater();
@@ -245,9 +239,9 @@ class LaunchHotUpdateTest : public LaunchAppTest {
 TEST_F(LaunchHotUpdateTest, AForcedResourceUpdateInstallsBeforeTheAppStageAndGoesInFront) {
   serve(R"({"code":200,"params":{"resVersion":6,"resForce":true}})");
   start();
-  ASSERT_TRUE(framesUntil([&] { return launch_->phase() == LaunchApp::Phase::kHotUpdate; }, 400));
+  ASSERT_TRUE(peer_.untilSteps([&] { return launch_->phase() == LaunchApp::Phase::kHotUpdate; }, 400));
   EXPECT_NE(find("progressBar"), nullptr);
-  ASSERT_TRUE(framesUntil([&] { return appStarts_ > 0; }, 2000));
+  ASSERT_TRUE(peer_.untilSteps([&] { return appStarts_ > 0; }, 2000));
   EXPECT_EQ(kResVersion(), 6);
   EXPECT_TRUE(gLaunchMgr().getRegengManager().isInstalled());
   const std::string regeng = tempDir_.string() + "/regeng/";
@@ -260,7 +254,7 @@ TEST_F(LaunchHotUpdateTest, AFailedForcedUpdateStartsTheAppWithTheResourcesAsThe
   serve(R"({"code":200,"params":{"resVersion":6,"resForce":true}})");
   resources_.setFile("b.txt", "XX");  // same size, wrong digest
   start();
-  ASSERT_TRUE(framesUntil([&] { return appStarts_ > 0; }, 2000));
+  ASSERT_TRUE(peer_.untilSteps([&] { return appStarts_ > 0; }, 2000));
   EXPECT_EQ(kResVersion(), 5);
   EXPECT_FALSE(gLaunchMgr().getRegengManager().isInstalled());
   EXPECT_NE(eng::FileUtils::instance().getSearchPaths().front(), tempDir_.string() + "/regeng/res/");
@@ -269,10 +263,10 @@ TEST_F(LaunchHotUpdateTest, AFailedForcedUpdateStartsTheAppWithTheResourcesAsThe
 TEST_F(LaunchHotUpdateTest, AnUpdateThatIsNotForcedDownloadsInTheBackgroundForTheNextStart) {
   serve(R"({"code":200,"params":{"resVersion":6}})");
   start();
-  ASSERT_TRUE(framesUntil([&] { return appStarts_ > 0; }, 400));
+  ASSERT_TRUE(peer_.untilSteps([&] { return appStarts_ > 0; }, 400));
   auto updater = gLaunchMgr().getRegengUpdater();
   ASSERT_NE(updater, nullptr);
-  ASSERT_TRUE(framesUntil([&] { return !updater->isRunning(); }, 2000));
+  ASSERT_TRUE(peer_.untilSteps([&] { return !updater->isRunning(); }, 2000));
   EXPECT_EQ(updater->state(), LaunchRegengUpdater::State::kDone);
   // Not in use during this run.
   EXPECT_EQ(kResVersion(), 5);
@@ -432,7 +426,7 @@ TEST_F(LaunchAppTest, VersionLayerSaysWhenNothingIsNewAndHoldsItsDialogWhileAHan
   server.setVersionAnswer(R"({"code":200,"params":{"appVersion":"2.1.0","appUrl":"https://dl.example/m.apk"}})");
   launchEndpoints().LaunchVersionHttpUrl = server.host();
   AppToLaunch::checkUpdate(true);
-  ASSERT_TRUE(framesUntil([&] { return controller->toasts.size() == 3; }, 400));
+  ASSERT_TRUE(peer_.untilSteps([&] { return controller->toasts.size() == 3; }, 400));
   EXPECT_EQ(controller->toasts.back(), kVersionUpdateLaterText);
   EXPECT_FALSE(layer->isShowingAlert());
   AppToLaunch::autoShowUpdateAlert();  // still in play: nothing
@@ -442,7 +436,8 @@ TEST_F(LaunchAppTest, VersionLayerSaysWhenNothingIsNewAndHoldsItsDialogWhileAHan
   ASSERT_TRUE(layer->isShowingAlert());
   auto later = findIn(*layer->alert(), "laterButton");
   ASSERT_NE(later, nullptr);
-  tapNode(later);
+  ASSERT_TRUE(screen().tap(*later));
+  screen().wait(1.0 / 3.0);  // the screen answers the touch
   frames(2);
   EXPECT_FALSE(layer->isShowingAlert());
   EXPECT_FALSE(gLaunchMgr().getUpdateManager().hasPendingAppAlert());

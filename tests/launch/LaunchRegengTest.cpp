@@ -209,11 +209,14 @@ class RegengUpdaterTest : public ::testing::Test {
     updater_ = LaunchRegengUpdater::create(regeng_, HttpService::shared(),
                                            {server_.url("/file/regeng/"), "2.0.0", resVersion}, debug, scheduler);
     updater_->start();
-    EXPECT_TRUE(pumpUntil([this] { return !updater_->isRunning(); },
-                          [&scheduler] {
-                            if (auto* manual = dynamic_cast<testing::ManualScheduler*>(scheduler.get()))
-                              manual->advance(0.5);
-                          }));
+    // The polls, and half a second of a test's own scheduler between them.
+    const testing::PeerLoop polls{[&scheduler] {
+                                    pollSharedHttp();
+                                    if (auto* manual = dynamic_cast<testing::ManualScheduler*>(scheduler.get()))
+                                      manual->advance(0.5);
+                                  },
+                                  std::chrono::milliseconds(10000)};
+    EXPECT_TRUE(polls.until([this] { return !updater_->isRunning(); }));
     return updater_->state() == LaunchRegengUpdater::State::kDone;
   }
   fs::path installed() const { return dir_.path() / "regeng"; }
@@ -357,7 +360,7 @@ TEST_F(RegengUpdaterTest, DebugFailurePointsAndWaitsApplyOnlyWhenEnabled) {
   updater_ = LaunchRegengUpdater::create(regeng_, HttpService::shared(), {server_.url("/file/regeng/"), "2.0.0", 6},
                                          debug, manual);
   updater_->start();
-  ASSERT_TRUE(pumpUntil([this] { return updater_->progress().filesDone == 1; }));
+  ASSERT_TRUE(kSharedHttpPolls.until([this] { return updater_->progress().filesDone == 1; }));
   // The second file waits two seconds of the scheduler's time.
   for (int i = 0; i < 20; ++i) HttpService::shared().waitAndPoll(std::chrono::milliseconds(2));
   EXPECT_EQ(updater_->progress().filesDone, 1u);
@@ -365,7 +368,7 @@ TEST_F(RegengUpdaterTest, DebugFailurePointsAndWaitsApplyOnlyWhenEnabled) {
   for (int i = 0; i < 20; ++i) HttpService::shared().waitAndPoll(std::chrono::milliseconds(2));
   EXPECT_EQ(updater_->progress().filesDone, 1u);
   manual->advance(0.2);
-  ASSERT_TRUE(pumpUntil([this] { return updater_->progress().filesDone == 2; }));
+  ASSERT_TRUE(kSharedHttpPolls.until([this] { return updater_->progress().filesDone == 2; }));
 }
 
 }  // namespace

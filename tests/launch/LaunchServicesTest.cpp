@@ -119,7 +119,7 @@ TEST(LaunchOnlineParams, AsksWithTheStoredTimeAndHandsTheSetToTheAppThroughTheSe
   LaunchOnlineParamManager params(store);
   bool done = false;
   ASSERT_TRUE(params.requestParams(HttpService::shared(), server.host(), "2", [&done] { done = true; }));
-  ASSERT_TRUE(pumpUntil([&done] { return done; }));
+  ASSERT_TRUE(kSharedHttpPolls.until([&done] { return done; }));
   ASSERT_EQ(server.seen().size(), 1u);
   EXPECT_EQ(server.seen()[0].params.find("time")->second, "55");
   EXPECT_EQ(server.seen()[0].params.find("type")->second, "2");
@@ -210,7 +210,7 @@ TEST(LaunchVersionCheck, AsksTheServiceWithPlatformChannelAndVersionAndPostsTheA
   BusRecorder bus;
   update.requestVersion(false);
   update.requestVersion(true);  // in flight: only the mark changes
-  ASSERT_TRUE(pumpUntil([&bus] { return !bus.answers.empty(); }));
+  ASSERT_TRUE(kSharedHttpPolls.until([&bus] { return !bus.answers.empty(); }));
   const auto seen = server.seen();
   ASSERT_EQ(seen.size(), 1u);
   const auto& q = seen[0].params;
@@ -235,7 +235,7 @@ TEST(LaunchVersionCheck, NoServiceGivesAFailedAnswerAndTheDebugHoldBackDelaysIt)
   LaunchUpdateManager update(h);
   BusRecorder bus;
   update.requestVersion(true);
-  ASSERT_TRUE(pumpUntil([&server] { return !server.seen().empty(); }));
+  ASSERT_TRUE(kSharedHttpPolls.until([&server] { return !server.seen().empty(); }));
   for (int i = 0; i < 50 && manual->pending() == 0; ++i)
     HttpService::shared().waitAndPoll(std::chrono::milliseconds(5));
   EXPECT_TRUE(bus.answers.empty());
@@ -251,7 +251,7 @@ TEST(LaunchVersionCheck, NoServiceGivesAFailedAnswerAndTheDebugHoldBackDelaysIt)
   closed.host = [] { return std::string("127.0.0.1:1"); };
   LaunchUpdateManager none(closed);
   none.requestVersion(false);
-  ASSERT_TRUE(pumpUntil([&bus] { return bus.answers.size() == 2; }));
+  ASSERT_TRUE(kSharedHttpPolls.until([&bus] { return bus.answers.size() == 2; }));
   EXPECT_EQ(bus.answers[1]["code"], Value(0));
   EXPECT_EQ(bus.answers[1]["isAuto"], Value(false));
 }
@@ -276,11 +276,11 @@ TEST_F(LaunchStoreTest, StatisticsCarryTheActivationTimeAndARisingSequenceNumber
   LaunchSTManager st(store, HttpService::shared(), h);
   ASSERT_TRUE(st.stClientActivate());
   // One post at a time: two posts in flight may reach the server in either order.
-  ASSERT_TRUE(pumpUntil([&server] { return server.hits() == 1; }));
+  ASSERT_TRUE(kSharedHttpPolls.until([&server] { return server.hits() == 1; }));
   now += 50;
   ASSERT_TRUE(st.stLaunchEvent(LaunchEventId::kEnterApp, "5"));
-  ASSERT_TRUE(pumpUntil([&server] { return server.hits() == 2; }));
-  ASSERT_TRUE(pumpUntil([&st] { return st.inFlight() == 0; }));
+  ASSERT_TRUE(kSharedHttpPolls.until([&server] { return server.hits() == 2; }));
+  ASSERT_TRUE(kSharedHttpPolls.until([&st] { return st.inFlight() == 0; }));
   // Posts are told apart by their event id: the transport may deliver them in either order.
   const auto seen = server.seen();
   auto postOf = [&seen](std::int64_t eventId) -> const fakes::FakeHttpServer::Seen* {

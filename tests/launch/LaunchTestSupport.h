@@ -97,18 +97,10 @@ class LaunchServiceServer {
   std::vector<Seen> seen_;
 };
 
-// Polls the shared HTTP service (and runs `step` between polls) until `done` or the real-time
-// limit; true when done.
-inline bool pumpUntil(const std::function<bool()>& done, const std::function<void()>& step = {},
-                      std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
-  return testing::untilPeer(
-      done,
-      [&] {
-        HttpService::shared().waitAndPoll(std::chrono::milliseconds(5));
-        if (step) step();
-      },
-      limit);
-}
+// A poll of the shared HTTP service, which waits up to 5 ms for an answer: the launch stage's
+// requests go through it.
+inline void pollSharedHttp() { HttpService::shared().waitAndPoll(std::chrono::milliseconds(5)); }
+inline const testing::PeerLoop kSharedHttpPolls{pollSharedHttp, std::chrono::milliseconds(10000)};
 
 inline std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

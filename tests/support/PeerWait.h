@@ -28,6 +28,44 @@ inline bool untilPeer(const std::function<bool()>& done, const std::function<voi
   return true;
 }
 
+// A fixture's frame step bound once, for the waits of a test whose process runs the peer: each
+// fixture says once what one step of its client is (an engine frame, a poll of its socket or
+// HTTP service, its managers' timers) and every wait of its tests goes through untilPeer with
+// that step. Held by the fixture as a member.
+//
+//   testing::PeerLoop peer_{[this] { headless().advance(0.0); }, std::chrono::milliseconds(8000)};
+//   ASSERT_TRUE(peer_.until([&] { return connected; }));
+class PeerLoop {
+ public:
+  explicit PeerLoop(std::function<void()> step, std::chrono::milliseconds limit = std::chrono::milliseconds(5000))
+      : step_(std::move(step)), limit_(limit) {}
+
+  // Steps until `done` holds, for the loop's limit of real time (or `limit`) at most.
+  bool until(const std::function<bool()>& done) const { return untilPeer(done, step_, limit_); }
+  bool until(const std::function<bool()>& done, std::chrono::milliseconds limit) const {
+    return untilPeer(done, step_, limit);
+  }
+  // Steps until `done` holds, `steps` at most: a limit on the client's clock when each step
+  // moves it by a frame. Every step is bounded, so the wait is bounded without a real-time
+  // limit, and a loaded machine gets the whole of it; the peer gets its millisecond between.
+  bool untilSteps(const std::function<bool()>& done, int steps) const {
+    for (int i = 0; i < steps; ++i) {
+      if (done()) return true;
+      step_();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  // `steps` steps whatever happens (what must not happen in that time, what is due later).
+  void run(int steps) const {
+    untilSteps([] { return false; }, steps);
+  }
+
+ private:
+  std::function<void()> step_{};
+  std::chrono::milliseconds limit_{5000};
+};
+
 // A drive against a loopback service of this process whose own timers run in real time (a table
 // found after a while, a push sent later, a start held back): the client's clock in steps of
 // 0.1 s with 15 ms of real time between them, so the service's delays pass within the client's

@@ -67,6 +67,18 @@ bool Probe::tapNamedInside(std::string_view type, std::string_view name) {
   return node && tap(*node);
 }
 
+bool Probe::tapWithin(std::string_view type, const std::function<bool(const DriveNode&)>& wanted) {
+  const DriveTree whole = tree();
+  const auto all = whole.allOfType(type);
+  if (all.empty()) return false;
+  const auto inside = whole.subtree(all.back().id);
+  for (auto it = inside.rbegin(); it != inside.rend(); ++it) {
+    if (!wanted(*it)) continue;
+    if (auto button = touchableAround(whole, *it)) return tap(*button);
+  }
+  return false;
+}
+
 bool Probe::until(const std::function<bool()>& done, double seconds, double step) {
   for (double waited = 0; waited < seconds; waited += step) {
     if (done()) return true;
@@ -110,6 +122,18 @@ bool untilTogether(Probe& a, Probe& b, const std::function<bool()>& done, double
     if (!a.wait(step) || !b.wait(step)) return done();
   }
   return done();
+}
+
+bool FrameLoop::until(const std::function<bool()>& done, int frames) const {
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    frame_();
+  }
+  return done();
+}
+
+void FrameLoop::run(int frames) const {
+  for (int i = 0; i < frames; ++i) frame_();
 }
 
 std::optional<DriveNode> touchableAround(const DriveTree& tree, const DriveNode& node) {

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "support/DriveTree.h"
 
@@ -72,6 +73,10 @@ class Probe {
   // The node named `name` inside the first visible node of class `type`: a panel's own button
   // where another panel or the screen below has one of the same name.
   bool tapNamedInside(std::string_view type, std::string_view name);
+  // Inside the newest visible node of class `type` (a counter of the profile bar, a dialog): the
+  // nearest node that takes touches at or around its newest node `wanted` takes (its button, the
+  // picture of its cross).
+  bool tapWithin(std::string_view type, const std::function<bool(const DriveNode&)>& wanted);
 
   // ---- the client's clock
   // Frames of `step` seconds of the client's clock until `done` holds, for `seconds` of it at
@@ -94,6 +99,21 @@ class Probe {
 // Runs two clients' clocks together (each reads a shared service only in its own frames), in
 // steps of `step` seconds, until `done` holds or `seconds` passed; whether `done` held.
 bool untilTogether(Probe& a, Probe& b, const std::function<bool()>& done, double seconds, double step = 0.25);
+
+// A clock a test moves by itself, with no probe on it and no peer in its process (a table's
+// step timer, a scheduler of the test's own): `frame` moves it by one frame, bound once and held
+// by the fixture. Its waits count frames and never pause the machine.
+class FrameLoop {
+ public:
+  explicit FrameLoop(std::function<void()> frame) : frame_(std::move(frame)) {}
+  // Frames until `done` holds, `frames` at most; whether `done` held.
+  bool until(const std::function<bool()>& done, int frames) const;
+  // `frames` frames.
+  void run(int frames) const;
+
+ private:
+  std::function<void()> frame_{};
+};
 
 // The node that takes touches at `node`: it, or its nearest ancestor that does.
 std::optional<DriveNode> touchableAround(const DriveTree& tree, const DriveNode& node);

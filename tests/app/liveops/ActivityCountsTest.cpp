@@ -31,7 +31,7 @@ TEST_F(ActivityCountsTest, PushedCountsAreAddedNeverBelowZeroAndOnlyForOfferedAc
   push(std::string(ON_ACTIVITY_ADD), Value::map({{"list", Value::list({Value::map({{"id", 801}, {"count", -5}}),
                                                                        Value::map({{"id", 802}, {"count", 2}}),
                                                                        Value::map({{"id", 999}, {"count", 2}})})}}));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("kDidOnActivityAddCount") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("kDidOnActivityAddCount") == 1; }));
   EXPECT_EQ(server(801)->getCount(), 0);
   EXPECT_FALSE(server(801)->getHasRedPoint());
   EXPECT_EQ(server(802)->getCount(), 5);

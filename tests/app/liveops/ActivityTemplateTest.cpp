@@ -88,16 +88,6 @@ class ActivityTemplateTest : public LiveOpsTest {
     ASSERT_TRUE(activity().requestActivityList(Value(kPlayerUid)));
     ASSERT_TRUE(exchanged(std::string(REQUEST_ACTIVITY_LIST), before + 1));
   }
-  // Runs the HTTP service and the frames until `done`.
-  bool downloadUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      HttpService::shared().waitAndPoll(std::chrono::milliseconds(2));
-      frames(1, 0);
-    }
-    return true;
-  }
   std::size_t gets(const std::string& path) const {
     std::size_t n = 0;
     for (const auto& s : http_->seen()) n += s.path == path ? 1 : 0;
@@ -106,6 +96,12 @@ class ActivityTemplateTest : public LiveOpsTest {
   static bool folderExists(std::int64_t tplId) { return fs::exists(ActivityManager::templateFolder(tplId)); }
 
   std::unique_ptr<fakes::FakeHttpServer> http_;
+  // The downloads' HTTP service polled, then a frame of no time.
+  testing::PeerLoop downloads_{[this] {
+                                 HttpService::shared().waitAndPoll(std::chrono::milliseconds(2));
+                                 frames(1, 0);
+                               },
+                               std::chrono::seconds(10)};
   fs::path shipped_;
 };
 
@@ -124,7 +120,7 @@ TEST_F(ActivityTemplateTest, QueuedTemplatesDownloadOneAtATimeInListOrderAndAreV
   EXPECT_FALSE(busy);
   EXPECT_EQ(busy.reason, "活动更新中");
 
-  ASSERT_TRUE(downloadUntil([&] { return events.count("onActivityUpdateFinished") == 2; }));
+  ASSERT_TRUE(downloads_.until([&] { return events.count("onActivityUpdateFinished") == 2; }));
   EXPECT_EQ(events.events[0].msg, Value::map({{"tplId", 7}, {"aid", 701}, {"ver", 3}}));
   EXPECT_EQ(events.events[1].msg["tplId"].asInt(), 8);
   EXPECT_EQ(gets("/file/tpl7/flist.zip"), 1u);  // two activities, one download
@@ -155,7 +151,7 @@ TEST_F(ActivityTemplateTest, AFileThatDoesNotMatchItsDigestFailsTheTemplateAndAR
   publish(7, 2, files(2), {{"src/ActivityTemplateLayer.json", "tampered"}});
   EventRecorder events{"onActivityUpdateFinished", "ActivityTplUpdateFialed"};
   listAnswer(Value::list({activityRow(701, 7, 2)}));
-  ASSERT_TRUE(downloadUntil([&] { return events.count("ActivityTplUpdateFialed") == 1; }));
+  ASSERT_TRUE(downloads_.until([&] { return events.count("ActivityTplUpdateFialed") == 1; }));
   EXPECT_EQ(events.events[0].msg["data"], Value::map({{"tplId", 7}, {"aid", 701}, {"ver", 2}}));
   EXPECT_FALSE(folderExists(7));
   EXPECT_EQ(activity().getUpdateFialedTplId(7), std::optional<std::int64_t>(7));
@@ -167,7 +163,7 @@ TEST_F(ActivityTemplateTest, AFileThatDoesNotMatchItsDigestFailsTheTemplateAndAR
   publish(7, 2, files(2));
   activity().resetUpdateActivityTpl(7, 701, 2, std::nullopt);
   EXPECT_FALSE(activity().getUpdateFialedTplId(7));
-  ASSERT_TRUE(downloadUntil([&] { return events.count("onActivityUpdateFinished") == 1; }));
+  ASSERT_TRUE(downloads_.until([&] { return events.count("onActivityUpdateFinished") == 1; }));
   EXPECT_EQ(activity().getActivityTplVer("activity_tpl_7"), std::optional<std::int64_t>(2));
 }
 
@@ -183,7 +179,7 @@ TEST_F(ActivityTemplateTest, TemplatesWithoutALocalManifestOrWithABadManifestFai
   serveSigned(9, zlibDeflate(regengManifestJson(evil)));
   EventRecorder events{"onActivityUpdateFinished", "ActivityTplUpdateFialed"};
   listAnswer(Value::list({activityRow(700, 6, 1), activityRow(709, 9, 1), activityRow(708, 8, 1)}));
-  ASSERT_TRUE(downloadUntil([&] { return events.events.size() == 3; }));
+  ASSERT_TRUE(downloads_.until([&] { return events.events.size() == 3; }));
   EXPECT_EQ(events.events[0].name, "ActivityTplUpdateFialed");
   EXPECT_EQ(events.events[0].msg["data"]["tplId"].asInt(), 6);
   EXPECT_EQ(events.events[1].msg["data"]["tplId"].asInt(), 9);
@@ -236,7 +232,7 @@ TEST_F(ActivityTemplateTest, UnsignedWronglySignedAndAlteredManifestsAreRefusedW
     EventRecorder events{"onActivityUpdateFinished", "ActivityTplUpdateFialed"};
     activity().removeUpdateFialedTplId(7);
     activity().updateActivityTpl(7, 701, 3, std::nullopt);
-    ASSERT_TRUE(downloadUntil([&] { return events.count("ActivityTplUpdateFialed") == 1; }));
+    ASSERT_TRUE(downloads_.until([&] { return events.count("ActivityTplUpdateFialed") == 1; }));
     EXPECT_EQ(events.count("onActivityUpdateFinished"), 0u);
     EXPECT_EQ(gets("/file/tpl7/src/ActivityTemplateLayer.json") + gets("/file/tpl7/config/StyleConfig.json"), 0u)
         << "no file of a refused manifest is fetched";
@@ -259,7 +255,7 @@ TEST_F(ActivityTemplateTest, AnInstalledTemplateWhoseKeptManifestNoLongerVerifie
   publish(7, 3, files(3));
   EventRecorder events{"onActivityUpdateFinished"};
   activity().updateActivityTpl(7, 701, 3, std::nullopt);
-  ASSERT_TRUE(downloadUntil([&] { return events.count("onActivityUpdateFinished") == 1; }));
+  ASSERT_TRUE(downloads_.until([&] { return events.count("onActivityUpdateFinished") == 1; }));
   const std::string folder = ActivityManager::templateFolder(7);
   EXPECT_EQ(ActivityTplUpdater::installedVersion(folder, "activity_tpl_7"), std::optional<std::int64_t>(3));
   // Another key: the same folder is no installed template any more.
@@ -276,9 +272,9 @@ TEST_F(ActivityTemplateTest, AnUpToDateTemplateEndsAsSucceededWithoutAStatistic)
   publish(7, 3, files(3));
   EventRecorder events{"onActivityUpdateFinished"};
   activity().updateActivityTpl(7, 701, 3, std::nullopt);
-  ASSERT_TRUE(downloadUntil([&] { return events.count("onActivityUpdateFinished") == 1; }));
+  ASSERT_TRUE(downloads_.until([&] { return events.count("onActivityUpdateFinished") == 1; }));
   activity().updateActivityTpl(7, 701, 3, 3);
-  ASSERT_TRUE(downloadUntil([&] { return events.count("onActivityUpdateFinished") == 2; }));
+  ASSERT_TRUE(downloads_.until([&] { return events.count("onActivityUpdateFinished") == 2; }));
   EXPECT_EQ(records(kLEActivityUpdateSucc).size(), 1u);
   EXPECT_EQ(gets("/file/tpl7/src/ActivityTemplateLayer.json"), 1u);
 }
@@ -288,7 +284,7 @@ TEST_F(ActivityTemplateTest, InstalledTemplatesAreReusedUnlessOutdatedOrFailedAn
   publish(7, 3, files(3));
   EventRecorder events{"onActivityUpdateFinished"};
   listAnswer(Value::list({activityRow(701, 7, 3)}));
-  ASSERT_TRUE(downloadUntil([&] { return events.count("onActivityUpdateFinished") == 1; }));
+  ASSERT_TRUE(downloads_.until([&] { return events.count("onActivityUpdateFinished") == 1; }));
   EXPECT_EQ(activity().getActivityTplVer("activity_tpl_7"), std::optional<std::int64_t>(3));
 
   // Version 3 is enough for an activity that needs 2: nothing is fetched.
@@ -300,13 +296,13 @@ TEST_F(ActivityTemplateTest, InstalledTemplatesAreReusedUnlessOutdatedOrFailedAn
   // A template marked failed is fetched again although its version would do.
   activity().addUpdateFialedTplId(7);
   listAnswer(Value::list({activityRow(701, 7, 2)}));
-  ASSERT_TRUE(downloadUntil([&] { return events.count("onActivityUpdateFinished") == 2; }));
+  ASSERT_TRUE(downloads_.until([&] { return events.count("onActivityUpdateFinished") == 2; }));
   EXPECT_EQ(gets("/file/tpl7/flist.zip"), 2u);
 
   // A newer version replaces the installed one and reads as new in the same run.
   publish(7, 4, files(4));
   listAnswer(Value::list({activityRow(701, 7, 4)}));
-  ASSERT_TRUE(downloadUntil([&] { return events.count("onActivityUpdateFinished") == 3; }));
+  ASSERT_TRUE(downloads_.until([&] { return events.count("onActivityUpdateFinished") == 3; }));
   EXPECT_EQ(activity().getActivityTplVer("activity_tpl_7"), std::optional<std::int64_t>(4));
   EXPECT_EQ(activity().readActivityTplFile(7, "src/ActivityTemplateLayer.json"),
             std::optional<std::string>("layer v4"));

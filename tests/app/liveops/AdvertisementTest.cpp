@@ -287,10 +287,10 @@ TEST_F(AdvertisementTest, AnInterstitialStillShownAfterItsClickGetsItsAwardAtIts
 
   sendMsg(kMiddleAdClosed, sdk(200, 16, 2, Value()));
   EXPECT_EQ(events.count("e_mgr_didAdClear"), 0u);  // one frame later
-  advance(1.0 / 60.0);
+  stores_.scheduler->advance(1.0 / 60.0);
   EXPECT_EQ(events.count("e_mgr_didAdClear"), 1u);
   EXPECT_TRUE(ads().getAdClosedByPositionId(16));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("handle_get_ad_award") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("handle_get_ad_award") == 1; }));
   EXPECT_EQ(server_->count("advertisement_get_award_229"), 1u);
   EXPECT_EQ(lastRequest("advertisement_get_award_229")["id"].asInt(), 9016);
   const Value got = events.events.back().msg;
@@ -305,10 +305,10 @@ TEST_F(AdvertisementTest, ClosingTheBrokePlayersAdRefusesItAndACloseWithoutMessa
   load(Value::list({position(2, Value::list({candidate(1, 1)}))}));
   EventRecorder events{"abandonAdChance", "e_mgr_didAdClear"};
   sendMsg(kMiddleAdClosed, Value::map({{"code", 200}, {"adType", 1}, {"positionId", 2}}));
-  advance(0.1);
+  stores_.scheduler->advance(0.1);
   EXPECT_TRUE(events.events.empty());
   sendMsg(kMiddleAdClosed, sdk(200, 2, 1));
-  advance(0.1);
+  stores_.scheduler->advance(0.1);
   EXPECT_EQ(events.count("abandonAdChance"), 1u);
   EXPECT_EQ(events.count("e_mgr_didAdClear"), 1u);
   ASSERT_EQ(records(kLEAdClicked).size(), 1u);
@@ -344,7 +344,7 @@ TEST_F(AdvertisementTest, TheAdInformationIsAskedForOnlyWhileAdsAreOnAndEachRequ
   switches[std::string(kConfigAdOpen)] = true;
   ASSERT_TRUE(ads().requestAdvertisementGetInfo());
   ASSERT_TRUE(exchanged("advertisement_get_info_229"));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("responseAdGetInfo") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("responseAdGetInfo") == 1; }));
   EXPECT_TRUE(ads().isAdGroupUser());
   EXPECT_EQ(ads().getReliefTimes(), std::optional<std::int64_t>(1));
   EXPECT_TRUE(ads().getAdInfoByPositionId(7));
@@ -354,7 +354,7 @@ TEST_F(AdvertisementTest, TheAdInformationIsAskedForOnlyWhileAdsAreOnAndEachRequ
   EXPECT_FALSE(ads().isAdGroupUser());
   EXPECT_FALSE(ads().getReliefTimes());
   ASSERT_TRUE(exchanged("advertisement_get_info_229", 2));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("responseAdGetInfo") == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("responseAdGetInfo") == 2; }));
   EXPECT_EQ(events.events[1].msg["code"].asInt(), 500);
   EXPECT_FALSE(ads().isAdGroupUser());
 }

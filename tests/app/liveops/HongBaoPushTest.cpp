@@ -110,7 +110,7 @@ TEST_F(HongBaoTest, TakingTodaysRedPacketSetsItsBitOnlyOnSuccess) {
     const std::size_t before = server_->count(std::string(REQUEST_USER_SIGN_AWARD));
     ASSERT_TRUE(hongbao().requestSignAward(Value(kPlayerUid)));
     ASSERT_TRUE(exchanged(std::string(REQUEST_USER_SIGN_AWARD), before + 1));
-    ASSERT_TRUE(pumpUntil([&] { return events.count("responseRedSignAward") == 1; }));
+    ASSERT_TRUE(peer_.until([&] { return events.count("responseRedSignAward") == 1; }));
     EXPECT_EQ(lastRequest(std::string(REQUEST_USER_SIGN_AWARD)), Value::map({{"uid", kPlayerUid}, {"ver", 0}}));
     EXPECT_EQ(hongbao().getRedSignStatus(), c.maskAfter);
     EXPECT_TRUE(hongbao().getTodayHongBaoAwardGot());
@@ -144,7 +144,7 @@ TEST_F(HongBaoTest, AChangeOfDayAsksForTheSignStateAndClearsTodaysFlags) {
   EXPECT_FALSE(hongbao().getTodayHongBaoAwardGot());
   EXPECT_FALSE(hongbao().getGuestLingQuHongBaoDidRefuseLogin());
   ASSERT_TRUE(exchanged(std::string(REQUEST_USER_SIGN_INFO)));
-  ASSERT_TRUE(pumpUntil([&] { return hongbao().getRedSignNowDay() == 4; }));
+  ASSERT_TRUE(peer_.until([&] { return hongbao().getRedSignNowDay() == 4; }));
   EXPECT_TRUE(hongbao().isOpen());
 }
 

@@ -34,6 +34,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/base/Scheduler.h"
 #include "fakes/FakeGameServer.h"
+#include "support/PeerWait.h"
 
 namespace mj::liveopstest {
 
@@ -246,17 +247,15 @@ class LiveOpsTest : public engtest::EngineTest {
     ASSERT_TRUE(server_->ok());
     ASSERT_TRUE(
         gSocketClient().connect("127.0.0.1", server_->port(), [&](bool ok, const std::string&) { connected = ok; }));
-    ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return connected && server_->connections() >= 1; }));
+    ASSERT_TRUE(peer_.until([&] { return connected && server_->connections() >= 1; }));
   }
-  // Frames until `done` holds (the socket is polled every frame).
-  bool pumpUntil(const std::function<bool()>& done) { return nettest::pumpUntil(headless(), done); }
   // Answers every request named `name` with `answer`.
   void answer(const std::string& name, Value answer) {
     server_->respond(name, [answer](const Value&) -> std::optional<Value> { return answer; });
   }
   // Waits until `n` requests named `name` reached the server and their answers came back.
   bool exchanged(const std::string& name, std::size_t n = 1) {
-    return pumpUntil([&] { return server_->count(name) >= n && gSocketClient().pendingRequests() == 0; });
+    return peer_.until([&] { return server_->count(name) >= n && gSocketClient().pendingRequests() == 0; });
   }
   // The fields of the last request named `name` the server received.
   Value lastRequest(const std::string& name) const {
@@ -279,7 +278,6 @@ class LiveOpsTest : public engtest::EngineTest {
 
   // ---- time
   void at(std::int64_t seconds) { stores_.deviceNow = seconds; }
-  void advance(double seconds) { stores_.scheduler->advance(seconds); }
   static void changeDay() { sendMsg("kDidChangeDay"); }
 
   testing::StoreEnvironment stores_;
@@ -290,6 +288,8 @@ class LiveOpsTest : public engtest::EngineTest {
   std::unique_ptr<AppMiddleMgr> previousBridge_;
   std::unique_ptr<fakes::FakeGameServer> server_;
   eng::Scheduler stScheduler_;
+  // Frames of no time: the socket is polled, no timer moves.
+  testing::PeerLoop peer_{[this] { headless().advance(0.0); }};
   std::map<std::string, bool> switches;
   std::map<std::string, Value> texts;
   bool loggedIn = true;

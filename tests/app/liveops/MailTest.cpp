@@ -118,7 +118,7 @@ TEST_F(MailTest, RequestsAskOnlyForMailNewerThanWhatIsKnown) {
   mail().deleteAllMessage();
   EXPECT_TRUE(mail().getSysDataArr().empty());
   EXPECT_EQ(mail().getSysLastTime(), kNow - 49);
-  advance(0.2);
+  stores_.scheduler->advance(0.2);
   EXPECT_TRUE(storedFile(kPlayerUid)["sysListJson"].isAbsent());
   EXPECT_EQ(storedFile(kPlayerUid)["lastDeleteMessageTime"].asInt(), kNow - 49);
 
@@ -145,7 +145,7 @@ TEST_F(MailTest, AListAnswerReplacesKnownMailInPlaceAndPutsNewMailInFront) {
   EXPECT_TRUE(last["data"][1].asBool());
   EXPECT_EQ(mail().getUnreadNum(), 2);  // mails 1 and 3 are new without award
 
-  advance(0.2);
+  stores_.scheduler->advance(0.2);
   auto stored = Value::parseJson(storedFile(kPlayerUid)["sysListJson"].str());
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->size(), 3u);

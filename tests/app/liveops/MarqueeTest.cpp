@@ -25,7 +25,7 @@ TEST_F(MarqueeTest, SystemLinesComeFirstThenClientLinesThenServerLines) {
   push(std::string(ON_SYS_MARQUEE_INFO),
        Value::map({{"infos", Value::list({Value::map({{"content", "系统"}, {"times", 3}}),
                                           Value::map({{"content", "无次数"}})})}}));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("kDidGetSysMarqueeInfo") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("kDidGetSysMarqueeInfo") == 1; }));
   EXPECT_EQ(marquee().getMessageCount(), 5u);
   const std::vector<std::string> expected{"系统", "系统", "系统", "客户端", "服务器<div1>一</div1>"};
   EXPECT_EQ(drain(), expected);
@@ -128,13 +128,13 @@ TEST_F(MarqueeTest, TemplatesQueueALineOnlyWhenTheirConditionsHold) {
 TEST_F(MarqueeTest, ClientLinesAgeOutOneAMinuteAndTheExpiryTimerStopsOnItsOwn) {
   marquee().addClientInfo(Value::list({"a", "b", "c"}));
   EXPECT_TRUE(marquee().isClientExpiryRunning());
-  advance(60);
+  stores_.scheduler->advance(60);
   EXPECT_EQ(marquee().getClientContentArr().size(), 2u);
   EXPECT_EQ(marquee().getClientContentArr().front(), "b");
-  advance(120);
+  stores_.scheduler->advance(120);
   EXPECT_TRUE(marquee().getClientContentArr().empty());
   EXPECT_TRUE(marquee().isClientExpiryRunning());
-  advance(60);
+  stores_.scheduler->advance(60);
   EXPECT_FALSE(marquee().isClientExpiryRunning());
 
   // Handing out a client line stops the timer; only the next addition starts it again.
@@ -142,7 +142,7 @@ TEST_F(MarqueeTest, ClientLinesAgeOutOneAMinuteAndTheExpiryTimerStopsOnItsOwn) {
   marquee().addClientInfo(Value("e"));
   EXPECT_EQ(marquee().getMessage(), std::optional<std::string>("d"));
   EXPECT_FALSE(marquee().isClientExpiryRunning());
-  advance(600);
+  stores_.scheduler->advance(600);
   EXPECT_EQ(marquee().getClientContentArr().size(), 1u);
 }
 
@@ -151,16 +151,16 @@ TEST_F(MarqueeTest, EmptyQueuesPollTheServerEvery180Seconds) {
          Value::map({{"code", 200}, {"contents", Value::list({"新<div>行</div>"})}}));
   EventRecorder events{"responseMarqueeInfo"};
   EXPECT_TRUE(marquee().isPollRunning());
-  advance(179);
+  stores_.scheduler->advance(179);
   frames(2);
   EXPECT_EQ(server_->count(std::string(REQUEST_MERQUEE_INFO)), 0u);
-  advance(1);
+  stores_.scheduler->advance(1);
   ASSERT_TRUE(exchanged(std::string(REQUEST_MERQUEE_INFO)));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("responseMarqueeInfo") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("responseMarqueeInfo") == 1; }));
   EXPECT_EQ(lastRequest(std::string(REQUEST_MERQUEE_INFO))["uid"].asInt(), kPlayerUid);
   EXPECT_EQ(events.events[0].msg["code"].asInt(), 200);
   // A line waits: the next tick stops the poll instead of asking.
-  advance(180);
+  stores_.scheduler->advance(180);
   frames(2);
   EXPECT_FALSE(marquee().isPollRunning());
   EXPECT_EQ(server_->count(std::string(REQUEST_MERQUEE_INFO)), 1u);
@@ -174,7 +174,7 @@ TEST_F(MarqueeTest, FailedOrMalformedAnswersAddNothingAndNoUidSendsNothing) {
   answer(std::string(REQUEST_MERQUEE_INFO), Value::map({{"code", 500}, {"contents", Value::list({"x"})}}));
   ASSERT_TRUE(marquee().requestMarqueeInfo(Value(kPlayerUid)));
   ASSERT_TRUE(exchanged(std::string(REQUEST_MERQUEE_INFO)));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("responseMarqueeInfo") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("responseMarqueeInfo") == 1; }));
   EXPECT_EQ(events.events[0].msg["code"].asInt(), 500);
   EXPECT_EQ(marquee().getMessageCount(), 0u);
 

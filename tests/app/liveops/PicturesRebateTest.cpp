@@ -331,7 +331,7 @@ TEST_F(PicturesRebateTest, ADrawEndsOnACellWithTheWonRebateAndHandsItToTheStore)
   // The server's push brings a new record and the rebate to the store as well.
   activity().initPublishListener();
   push("on_activity_rebate_update", Value::map({{"activityInfo", rebateActivity(Value::map({{"buffTimes", 50}}))}}));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("onPublishActivityRebateUpdate") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("onPublishActivityRebateUpdate") == 1; }));
   EXPECT_EQ(activity().getActivityRebateAlertInfo()["buffTimes"].asInt(), 50);
   EXPECT_EQ(rebatesGiven.back().asInt(), 50);
   EXPECT_EQ(rebatesGiven.size(), 402u);

@@ -122,7 +122,7 @@ TEST_F(ReliefTest, AClaimGoesOutOnceAndItsAnswerFetchesTheNextOfferAndTellsTheDe
   EXPECT_EQ(second.reason, "救济领取中...");
 
   ASSERT_TRUE(
-      pumpUntil([&] { return events.count("responseRelief") == 1 && events.count("responseReliefInfo") == 2; }));
+      peer_.until([&] { return events.count("responseRelief") == 1 && events.count("responseReliefInfo") == 2; }));
   EXPECT_EQ(server_->count(std::string(REQUEST_USER_RELIEF_AWARD)), 1u);
   EXPECT_EQ(lastRequest(std::string(REQUEST_USER_RELIEF_AWARD)), Value::map({{"uid", kPlayerUid}, {"index", 2}}));
   EXPECT_FALSE(relief().getRequestingReliefAward());
@@ -220,7 +220,7 @@ TEST_F(ReliefTest, TwoBeanReliefsADayPaidAtTheTableAndIntoTheBeansAndKeptInTheRe
   EXPECT_EQ(seatGold, beans[0].first + beans[1].first);
   EXPECT_EQ(reliefsTold, 2);
   EXPECT_FALSE(relief().checkSingleRelief());
-  advance(0.2);
+  stores_.scheduler->advance(0.2);
   EXPECT_EQ(storedBean()["didAwardTimes"].asInt(), 2);
 
   // The next day the counters start again.
@@ -259,14 +259,14 @@ TEST_F(ReliefTest, BeanAmountsFollowTheTableWeights) {
 
 TEST_F(ReliefTest, AMissingReliefFileIsWrittenWithFreshStateAndAFileFromAnEarlierRunIsRead) {
   (void)relief();
-  advance(0.2);
+  stores_.scheduler->advance(0.2);
   const Value first = storedBean();
   EXPECT_EQ(first["maxAwardTimes"].asInt(), 2);
   EXPECT_EQ(first["didAwardTimes"].asInt(), 0);
   EXPECT_EQ(first["lastReliefTime"].asInt(), kNow);
 
   relief().doGetSingleRelief();
-  advance(0.2);
+  stores_.scheduler->advance(0.2);
   clearManagers();
   ASSERT_TRUE(relief().checkSingleRelief());
   EXPECT_EQ((*relief().reliefTable())[ReliefManager::kBeanKey]["didAwardTimes"].asInt(), 1);

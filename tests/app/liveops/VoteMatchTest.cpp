@@ -233,7 +233,7 @@ TEST_F(VoteMatchTest, AVoteIsFollowedByAFreshRankingAndAskingAgainForgetsEveryth
        Value::map(
            {{"playerRank", ownEntry(2, 35, 20)},
             {"itemRanks", Value::list({Value::map({{"id", 2}, {"rank", 1}, {"point", 9500}, {"isWin", true}})})}}));
-  ASSERT_TRUE(pumpUntil([&] { return events.count("onPublishVoteMatchProfileUpdate") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("onPublishVoteMatchProfileUpdate") == 1; }));
   EXPECT_EQ(activity().getSelfVoteRankInfo()["point"].asInt(), 35);
   EXPECT_FALSE(activity().getVoteRankDataById(1));
   EXPECT_EQ((*activity().getVoteRankDataById(2))["rank"].asInt(), 1);

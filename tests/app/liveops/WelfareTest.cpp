@@ -255,7 +255,7 @@ TEST_F(WelfareTest, CarnivalAwardsAndPushesUpdateTheStates) {
   EXPECT_EQ(events.events[1].msg["awardData"]["items"][0]["count"].asInt(), 3000);
 
   push(std::string(ON_RECHARGE_CARNIVAL_STATUS), Value::map({{"awardId", 3}, {"status", 1}, {"backupCount", 2}}));
-  ASSERT_TRUE(pumpUntil([&] { return events.count(std::string(EVENT_ON_RECHARGE_CARNIVAL_STATUS)) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count(std::string(EVENT_ON_RECHARGE_CARNIVAL_STATUS)) == 1; }));
   EXPECT_EQ(activity().getRechargeCarnivalInfo()["status"], Value::list({0, 2, 1, 0}));
   EXPECT_EQ(activity().getRechargeCarnivalInfo()["backupCount"].asInt(), 2);
   // Neither an award id nor a fill-in count: the fill-in count is cleared.

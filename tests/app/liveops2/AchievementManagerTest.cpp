@@ -138,13 +138,13 @@ TEST_F(AchievementManagerTest, TheInfoAndClaimAnswersAreWrittenOntoTheRecords) {
   answer("user_get_achievement_info",
          Value::map({{"code", 200}, {"achievements", Value::list({entry(103, 20, false), entry(201, 5, false)})}}));
   ASSERT_TRUE(achievements().requestAchievementInfo(kUidOfPlayer));
-  ASSERT_TRUE(waitEvent(events_, AchievementManager::kEventResponseAchievementInfo, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(AchievementManager::kEventResponseAchievementInfo, 1)));
   EXPECT_EQ(requests("user_get_achievement_info").at(0)["uid"].asInt(), kUidOfPlayer);
   EXPECT_EQ(achievements().getUnreadNum(), 1);
 
   answer("user_get_achievement_award", Value::map({{"code", 200}, {"items", items(201, 10)}}));
   ASSERT_TRUE(achievements().requestAchievementAward(kUidOfPlayer, 103));
-  ASSERT_TRUE(waitEvent(events_, AchievementManager::kEventResponseAchievementAward, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(AchievementManager::kEventResponseAchievementAward, 1)));
   EXPECT_EQ(requests("user_get_achievement_award").at(0)["id"].asInt(), 103);
   EXPECT_TRUE(achievements().getAchievementDataWithId(103)->getDone());
   EXPECT_EQ(lastEvent(events_, AchievementManager::kEventResponseAchievementAward)["data"]["items"], items(201, 10));
@@ -152,19 +152,19 @@ TEST_F(AchievementManagerTest, TheInfoAndClaimAnswersAreWrittenOntoTheRecords) {
 
   answer("user_get_achievement_award", Value::map({{"code", 500}}));
   ASSERT_TRUE(achievements().requestAchievementAward(kUidOfPlayer, 201));
-  ASSERT_TRUE(waitEvent(events_, AchievementManager::kEventResponseAchievementAward, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(AchievementManager::kEventResponseAchievementAward, 2)));
   EXPECT_FALSE(achievements().getAchievementDataWithId(201)->getDone());
   EXPECT_TRUE(lastEvent(events_, AchievementManager::kEventResponseAchievementAward)["data"].isAbsent());
 
   answer("user_get_achievement_award", Value::map({{"code", 200}}));
   ASSERT_TRUE(achievements().requestAchievementAward(kUidOfPlayer, 201));
-  ASSERT_TRUE(waitEvent(events_, AchievementManager::kEventResponseAchievementAward, 3));
+  ASSERT_TRUE(peer_.until(events_.heard(AchievementManager::kEventResponseAchievementAward, 3)));
   EXPECT_EQ(achievements().getUnreadNum(), 0);
 
   // A failed info answer changes nothing.
   answer("user_get_achievement_info", Value::map({{"code", 500}}));
   ASSERT_TRUE(achievements().requestAchievementInfo(kUidOfPlayer));
-  ASSERT_TRUE(waitEvent(events_, AchievementManager::kEventResponseAchievementInfo, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(AchievementManager::kEventResponseAchievementInfo, 2)));
   EXPECT_EQ(achievements().getAchievementDataWithId(103)->getProgress(), 20);
 }
 
@@ -172,7 +172,7 @@ TEST_F(AchievementManagerTest, PushesFillTheRecordAndListNewAchievementsOnceInId
   connect();
   achievements().initPublishListener();
   for (std::int64_t id : {201, 102, 201}) server_->push("on_usr_achievement", Value::map({{"id", id}}));
-  ASSERT_TRUE(waitEvent(events_, AchievementManager::kEventOnPublishAchievement, 3));
+  ASSERT_TRUE(peer_.until(events_.heard(AchievementManager::kEventOnPublishAchievement, 3)));
   EXPECT_EQ(idsOf(achievements().getNewAchievementList()), (std::vector<std::int64_t>{102, 201}));
   auto gold = achievements().getAchievementDataWithId(201);
   EXPECT_EQ(gold->getProgress(), 5);
@@ -190,7 +190,7 @@ TEST_F(AchievementManagerTest, PushesFillTheRecordAndListNewAchievementsOnceInId
   achievements().updateAchievementInfo(Value::list());
   ASSERT_FALSE(achievements().getIsHasUnread());
   server_->push("on_usr_achievement", Value::map({{"id", 9999}}));
-  ASSERT_TRUE(waitEvent(events_, AchievementManager::kEventOnPublishAchievement, 4));
+  ASSERT_TRUE(peer_.until(events_.heard(AchievementManager::kEventOnPublishAchievement, 4)));
   EXPECT_TRUE(achievements().getIsHasUnread());
   EXPECT_FALSE(lastEvent(events_, AchievementManager::kEventOnPublishAchievement).has("data"));
   EXPECT_TRUE(achievements().getNewAchievementList().empty());
@@ -202,7 +202,7 @@ TEST_F(AchievementManagerTest, AnotherAccountStartsWithoutThePreviousAccountsAch
   connect();
   achievements().initPublishListener();
   for (std::int64_t id : {102, 201}) server_->push("on_usr_achievement", Value::map({{"id", id}}));
-  ASSERT_TRUE(waitEvent(events_, AchievementManager::kEventOnPublishAchievement, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(AchievementManager::kEventOnPublishAchievement, 2)));
   ASSERT_EQ(idsOf(achievements().getNewAchievementList()), (std::vector<std::int64_t>{102, 201}));
   ASSERT_TRUE(achievements().getIsHasUnread());
 
@@ -218,7 +218,7 @@ TEST_F(AchievementManagerTest, AnotherAccountStartsWithoutThePreviousAccountsAch
 
   // The new account's own pushes are listed as before.
   server_->push("on_usr_achievement", Value::map({{"id", 301}}));
-  ASSERT_TRUE(waitEvent(events_, AchievementManager::kEventOnPublishAchievement, 3));
+  ASSERT_TRUE(peer_.until(events_.heard(AchievementManager::kEventOnPublishAchievement, 3)));
   EXPECT_EQ(idsOf(achievements().getNewAchievementList()), (std::vector<std::int64_t>{301}));
 }
 

@@ -52,7 +52,7 @@ TEST_F(DailyStartupTest, ThePushListenerStepMakesEveryDailyManagerWithItsOnePush
   server_->push("on_seat_treasure_update_status", Value::map({{"boxInfoList", Value::list()}}));
   server_->push("on_usr_task", Value::map({{"id", 1}}));
   server_->push("on_usr_achievement", Value::map({{"id", 102}}));
-  ASSERT_TRUE(pump([&] { return events.events.size() == 5; }));
+  ASSERT_TRUE(peer_.until([&] { return events.events.size() == 5; }));
   EXPECT_EQ(gMgr().getSurpassManager().getSurpassGameInfo()["myWinCnt"].asInt(), 1);
   EXPECT_EQ(gMgr().getSignManager().getSign02022Info()["totalTimes"].asInt(), 2);
   EXPECT_EQ(gMgr().getAchievementManager().getNewAchievementList().size(), 1u);

@@ -29,6 +29,7 @@
 #include "app/utils/UtilsTestSupport.h"
 #include "engine/EngineFixture.h"
 #include "fakes/FakeGameServer.h"
+#include "support/PeerWait.h"
 
 namespace mj::dailytest {
 
@@ -109,22 +110,12 @@ class DailyTest : public engtest::EngineTest {
   void connect() {
     bool connected = false;
     ASSERT_TRUE(socket_->connect("127.0.0.1", server_->port(), [&](bool ok, const std::string&) { connected = ok; }));
-    ASSERT_TRUE(pump([&] { return connected; }));
-  }
-
-  // Runs frames of no time until `done` holds (bounded in real time).
-  bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000)) {
-    return nettest::pumpUntil(headless(), done, limit);
+    ASSERT_TRUE(peer_.until([&] { return connected; }));
   }
 
   // Answers every request of `name` with `answer`.
   void answer(const std::string& name, Value answer) {
     server_->respond(name, [answer](const Value&) -> std::optional<Value> { return answer; });
-  }
-
-  // Waits for the next event of `name` (counting from the recorder's current number).
-  bool waitEvent(const EventRecorder& events, std::string_view name, std::size_t count) {
-    return pump([&] { return events.count(name) >= count; });
   }
 
   // The last recorded event of `name`; absent when none.
@@ -157,6 +148,8 @@ class DailyTest : public engtest::EngineTest {
   std::shared_ptr<MessageSchemas> schemas_;
   std::unique_ptr<fakes::FakeGameServer> server_;
   std::shared_ptr<SocketClient> socket_;
+  // Frames of no time: the socket is polled, no timer moves.
+  testing::PeerLoop peer_{[this] { headless().advance(0.0); }, std::chrono::milliseconds(8000)};
 
   bool loggedIn_ = true;
   bool hasGameRoom_ = false;

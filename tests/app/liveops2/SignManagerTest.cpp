@@ -39,7 +39,7 @@ class SignManagerTest : public DailyTest {
     answer("user_sign02022_get_info", std::move(answerBody));
     const std::size_t before = events_.count(SignManager::kEventResponseInfo);
     ASSERT_TRUE(sign().requestSign02022Info());
-    ASSERT_TRUE(waitEvent(events_, SignManager::kEventResponseInfo, before + 1));
+    ASSERT_TRUE(peer_.until(events_.heard(SignManager::kEventResponseInfo, before + 1)));
   }
   EventRecorder events_{SignManager::kEventResponseInfo, SignManager::kEventResponseDrawAward,
                         SignManager::kEventResponseAward, EVENT_ON_USER_SIGN02022_STATUS};
@@ -114,7 +114,7 @@ TEST_F(SignManagerTest, ASpinAnsweredWithSuccessOrAlreadyDrawnMarksTheDayDrawn) 
     loadWheel(wheel(false, Value::list()));
     answer("user_sign02022_draw_award", Value::map({{"code", c.code}, {"pos", 2}, {"items", Value::list()}}));
     ASSERT_TRUE(sign().requestGetSign02022DrawAward());
-    ASSERT_TRUE(waitEvent(events_, SignManager::kEventResponseDrawAward, ++n));
+    ASSERT_TRUE(peer_.until(events_.heard(SignManager::kEventResponseDrawAward, ++n)));
     EXPECT_EQ(sign().getTodayDrawed(), c.drawn);
     EXPECT_EQ(sign().getSign02022Info()["isDrawToday"].truthy(), c.drawn);
     EXPECT_EQ(sign().getSign02022UnreadNum(), c.drawn ? 0 : 1);
@@ -127,7 +127,7 @@ TEST_F(SignManagerTest, ASpinAnsweredWithSuccessOrAlreadyDrawnMarksTheDayDrawn) 
   sendMsg(EVENT_CHANGE_DAY, Value());
   answer("user_sign02022_draw_award", Value::map({{"code", 200}}));
   ASSERT_TRUE(sign().requestGetSign02022DrawAward());
-  ASSERT_TRUE(waitEvent(events_, SignManager::kEventResponseDrawAward, ++n));
+  ASSERT_TRUE(peer_.until(events_.heard(SignManager::kEventResponseDrawAward, ++n)));
   EXPECT_TRUE(sign().getTodayDrawed());
   EXPECT_TRUE(sign().getSign02022Info().isAbsent());
 }
@@ -153,7 +153,7 @@ TEST_F(SignManagerTest, AMilestoneClaimNeedsADayAndMarksItClaimedOnSuccessOrAlre
     answer("user_sign02022_award",
            Value::map({{"code", c.code}, {"items", Value::list({Value::map({{"id", 201}, {"count", 3}})})}}));
     ASSERT_TRUE(sign().requestGetSign02022Award(c.day));
-    ASSERT_TRUE(waitEvent(events_, SignManager::kEventResponseAward, ++n));
+    ASSERT_TRUE(peer_.until(events_.heard(SignManager::kEventResponseAward, ++n)));
     const Value event = lastEvent(events_, SignManager::kEventResponseAward);
     EXPECT_EQ(event["day"].asInt(), c.day);
     EXPECT_EQ(event["code"].asInt(), c.code);
@@ -171,13 +171,13 @@ TEST_F(SignManagerTest, TheStatusPushMovesItsMilestoneAndTheSpinCount) {
   sign().initPublishListener();
   // Without a record the push leaves one with an empty milestone list.
   server_->push("on_user_sign02022_status", Value::map({{"totalTimes", 1}, {"activeDay", 3}, {"status", 1}}));
-  ASSERT_TRUE(waitEvent(events_, EVENT_ON_USER_SIGN02022_STATUS, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_ON_USER_SIGN02022_STATUS, 1)));
   EXPECT_EQ(sign().getSign02022Info(), Value::map({{"dayInfoList", Value::list()}, {"totalTimes", 1}}));
   EXPECT_FALSE(sign().getIsDidGetSignInfo());
 
   loadWheel(wheel(true, Value::list({milestone(3, 0), milestone(7, 0)})));
   server_->push("on_user_sign02022_status", Value::map({{"totalTimes", 5}, {"activeDay", 7}, {"status", 1}}));
-  ASSERT_TRUE(waitEvent(events_, EVENT_ON_USER_SIGN02022_STATUS, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_ON_USER_SIGN02022_STATUS, 2)));
   const Value& days = sign().getSign02022Info()["dayInfoList"];
   EXPECT_EQ(days[0]["status"].asInt(), 0);
   EXPECT_EQ(days[1]["status"].asInt(), 1);
@@ -186,7 +186,7 @@ TEST_F(SignManagerTest, TheStatusPushMovesItsMilestoneAndTheSpinCount) {
 
   // A milestone the record does not list: only the count moves.
   server_->push("on_user_sign02022_status", Value::map({{"totalTimes", 6}, {"activeDay", 30}, {"status", 1}}));
-  ASSERT_TRUE(waitEvent(events_, EVENT_ON_USER_SIGN02022_STATUS, 3));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_ON_USER_SIGN02022_STATUS, 3)));
   EXPECT_EQ(sign().getSign02022Info()["totalTimes"].asInt(), 6);
   EXPECT_EQ(sign().getSign02022Info()["dayInfoList"].size(), 2u);
   EXPECT_EQ(sign().getSign02022UnreadNum(), 1);
@@ -221,7 +221,7 @@ TEST_F(SignManagerTest, TheDayChangeDropsTheRecordWhileLossesAndAccountChangesKe
   EXPECT_TRUE(sign().getSign02022Info().isAbsent());
   EXPECT_FALSE(sign().getIsDidGetSignInfo());
   EXPECT_FALSE(sign().getTodayDrawed());
-  ASSERT_TRUE(pump([&] { return server_->count("user_sign02022_get_info") == asked + 1; }));
+  ASSERT_TRUE(peer_.until([&] { return server_->count("user_sign02022_get_info") == asked + 1; }));
 }
 
 TEST_F(SignManagerTest, TheLoginAnswerOpensTheWheelAndAsksForItOnlyWhenOffered) {
@@ -237,7 +237,7 @@ TEST_F(SignManagerTest, TheLoginAnswerOpensTheWheelAndAsksForItOnlyWhenOffered) 
 
   accountLinks().updateSign02022(true, false);
   EXPECT_TRUE(sign().getSign02022Open());
-  ASSERT_TRUE(waitEvent(events_, SignManager::kEventResponseInfo, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(SignManager::kEventResponseInfo, 1)));
   EXPECT_TRUE(sign().getIsDidGetSignInfo());
 }
 

@@ -133,21 +133,21 @@ TEST_F(SurpassManagerTest, TheInfoAnswerReplacesOrClearsTheRecordAndAFailureKeep
   connect();
   answer("surpass_get_info", Value::map({{"code", 200}, {"info", runningRecord()}}));
   ASSERT_TRUE(surpass().requestSurpassGetInfo());
-  ASSERT_TRUE(waitEvent(events_, EVENT_RESPONSE_SURPASS_GET_INFO, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_RESPONSE_SURPASS_GET_INFO, 1)));
   EXPECT_EQ(surpass().getSurpassGameInfo()["robotNickname"].asString(), "小龙");
   EXPECT_EQ(lastEvent(events_, EVENT_RESPONSE_SURPASS_GET_INFO)["code"].asInt(), 200);
   EXPECT_EQ(lastEvent(events_, EVENT_RESPONSE_SURPASS_GET_INFO)["data"]["info"]["hallId"].asInt(), kHall);
 
   answer("surpass_get_info", Value::map({{"code", 500}}));
   ASSERT_TRUE(surpass().requestSurpassGetInfo());
-  ASSERT_TRUE(waitEvent(events_, EVENT_RESPONSE_SURPASS_GET_INFO, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_RESPONSE_SURPASS_GET_INFO, 2)));
   EXPECT_EQ(lastEvent(events_, EVENT_RESPONSE_SURPASS_GET_INFO)["code"].asInt(), 500);
   EXPECT_EQ(surpass().getSurpassGameInfo()["surpassStatus"].asInt(), 2);
 
   // Success without a record: the duel is gone and every check says so.
   answer("surpass_get_info", Value::map({{"code", 200}}));
   ASSERT_TRUE(surpass().requestSurpassGetInfo());
-  ASSERT_TRUE(waitEvent(events_, EVENT_RESPONSE_SURPASS_GET_INFO, 3));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_RESPONSE_SURPASS_GET_INFO, 3)));
   EXPECT_TRUE(surpass().getSurpassGameInfo().isAbsent());
   sitIn(kHall, 2031, 2);
   EXPECT_FALSE(surpass().isInSurpassGame());
@@ -180,10 +180,10 @@ TEST_F(SurpassManagerTest, ALapsedInvitationIsStoredRefusedAndRefusedOnceOnTheSe
     const std::size_t before = events_.count(c.event);
     ASSERT_TRUE(std::string(c.message) == "surpass_get_info" ? surpass().requestSurpassGetInfo().sent
                                                              : surpass().requestSurpassCheck().sent);
-    ASSERT_TRUE(waitEvent(events_, c.event, before + 1));
+    ASSERT_TRUE(peer_.until(events_.heard(c.event, before + 1)));
     EXPECT_EQ(surpass().getSurpassGameInfo()["surpassStatus"].asInt(), -1);
     ++refusals;
-    ASSERT_TRUE(waitEvent(events_, EVENT_RESPONSE_SURPASS_REFUSE, refusals));
+    ASSERT_TRUE(peer_.until(events_.heard(EVENT_RESPONSE_SURPASS_REFUSE, refusals)));
     const auto signUps = requests("surpass_sign_up");
     ASSERT_EQ(signUps.size(), refusals);
     EXPECT_FALSE(signUps.back()["agree"].asBool(true));
@@ -192,7 +192,7 @@ TEST_F(SurpassManagerTest, ALapsedInvitationIsStoredRefusedAndRefusedOnceOnTheSe
     answer(c.message, Value::map({{"code", 200}, {c.field, open}}));
     ASSERT_TRUE(std::string(c.message) == "surpass_get_info" ? surpass().requestSurpassGetInfo().sent
                                                              : surpass().requestSurpassCheck().sent);
-    ASSERT_TRUE(waitEvent(events_, c.event, before + 2));
+    ASSERT_TRUE(peer_.until(events_.heard(c.event, before + 2)));
     EXPECT_EQ(surpass().getSurpassGameInfo()["surpassStatus"].asInt(), 1);
   }
   frames(3);
@@ -215,7 +215,7 @@ TEST_F(SurpassManagerTest, TheCheckNeedsTheRoomAndKeepsTheRecordWhenTheAnswerHas
   surpass().setSurpassGameInfo(runningRecord());
   answer("surpass_check", Value::map({{"code", 200}}));
   ASSERT_TRUE(surpass().requestSurpassCheck());
-  ASSERT_TRUE(waitEvent(events_, EVENT_RESPONSE_SURPASS_CHECK, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_RESPONSE_SURPASS_CHECK, 1)));
   const auto sent = requests("surpass_check");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]["hallId"].asInt(), kHall);
@@ -231,7 +231,7 @@ TEST_F(SurpassManagerTest, SigningUpRunsTheDuelAndRefusingMarksItRefused) {
     return Value::map({{"code", 200}});
   });
   ASSERT_TRUE(surpass().requestSurpassSignUp());
-  ASSERT_TRUE(waitEvent(events_, EVENT_RESPONSE_SURPASS_SIGN_UP, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_RESPONSE_SURPASS_SIGN_UP, 1)));
   EXPECT_EQ(requests("surpass_sign_up").at(0)["agree"].asBool(false), true);
   EXPECT_TRUE(surpass().isInSurpassGame());
   EXPECT_EQ(lastEvent(events_, EVENT_RESPONSE_SURPASS_SIGN_UP)["code"].asInt(), 200);
@@ -239,7 +239,7 @@ TEST_F(SurpassManagerTest, SigningUpRunsTheDuelAndRefusingMarksItRefused) {
   // A refusal with nothing stored leaves a record that only says "refused".
   surpass().setSurpassGameInfo(Value());
   ASSERT_TRUE(surpass().requestSurpassRefuse());
-  ASSERT_TRUE(waitEvent(events_, EVENT_RESPONSE_SURPASS_REFUSE, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_RESPONSE_SURPASS_REFUSE, 1)));
   EXPECT_EQ(surpass().getSurpassGameInfo(), Value::map({{"surpassStatus", -1}}));
 
   // A failed refusal leaves the status as it was.
@@ -248,7 +248,7 @@ TEST_F(SurpassManagerTest, SigningUpRunsTheDuelAndRefusingMarksItRefused) {
   surpass().setSurpassGameInfo(invited);
   answer("surpass_sign_up", Value::map({{"code", 500}}));
   ASSERT_TRUE(surpass().requestSurpassRefuse());
-  ASSERT_TRUE(waitEvent(events_, EVENT_RESPONSE_SURPASS_REFUSE, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_RESPONSE_SURPASS_REFUSE, 2)));
   EXPECT_EQ(lastEvent(events_, EVENT_RESPONSE_SURPASS_REFUSE)["code"].asInt(), 500);
   EXPECT_EQ(surpass().getSurpassGameInfo()["surpassStatus"].asInt(), 1);
 }
@@ -269,7 +269,7 @@ TEST_F(SurpassManagerTest, AnEndPushClosesTheDuelAndAnnouncesTheWinnerWithThePri
     const std::size_t before = events_.count(EVENT_ON_SURPASS_INFO);
     server_->push("on_surpass_info",
                   Value::map({{"myWinCnt", 4}, {"robotWinCnt", 1}, {"winFlg", c.winFlg}, {"endFlg", true}}));
-    ASSERT_TRUE(waitEvent(events_, EVENT_ON_SURPASS_INFO, before + 1));
+    ASSERT_TRUE(peer_.until(events_.heard(EVENT_ON_SURPASS_INFO, before + 1)));
     const Value& record = surpass().getSurpassGameInfo();
     EXPECT_EQ(record["surpassStatus"].asInt(), 3);
     EXPECT_EQ(record["myWinCnt"].asInt(), 4);
@@ -291,7 +291,7 @@ TEST_F(SurpassManagerTest, AProgressPushWithoutARecordMakesOneOfTheCountsOnly) {
   surpass().initPublishListener();
   server_->push("on_surpass_info",
                 Value::map({{"myWinCnt", 2}, {"robotWinCnt", 3}, {"winFlg", 0}, {"robotStatus", -1}}));
-  ASSERT_TRUE(waitEvent(events_, EVENT_ON_SURPASS_INFO, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_ON_SURPASS_INFO, 1)));
   EXPECT_EQ(surpass().getSurpassGameInfo(), Value::map({{"myWinCnt", 2}, {"robotWinCnt", 3}, {"winFlg", 0}}));
   EXPECT_EQ(lastEvent(events_, EVENT_ON_SURPASS_INFO)["data"]["robotStatus"].asInt(), -1);
   EXPECT_TRUE(marquee_.empty());
@@ -309,9 +309,9 @@ TEST_F(SurpassManagerTest, TheDebugRequestsAskForTheRecordAgainWhateverTheirAnsw
   answer("surpass_set_activie_day", Value::map({{"code", 200}}));
   answer("surpass_get_info", Value::map({{"code", 200}, {"info", runningRecord()}}));
   ASSERT_TRUE(surpass().requestClearSurpassInfo());
-  ASSERT_TRUE(waitEvent(events_, EVENT_RESPONSE_SURPASS_GET_INFO, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_RESPONSE_SURPASS_GET_INFO, 1)));
   ASSERT_TRUE(surpass().requestSetActivieDay(7));
-  ASSERT_TRUE(waitEvent(events_, EVENT_RESPONSE_SURPASS_GET_INFO, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(EVENT_RESPONSE_SURPASS_GET_INFO, 2)));
   EXPECT_EQ(requests("surpass_set_activie_day").at(0)["count"].asInt(), 7);
   EXPECT_EQ(server_->count("surpass_get_info"), 2u);
 }

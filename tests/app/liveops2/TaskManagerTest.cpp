@@ -150,20 +150,20 @@ TEST_F(TaskManagerTest, TheInfoRequestNeedsAUidAndItsAnswerReplacesTheTasks) {
   answer("user_get_task_info",
          Value::map({{"code", 200}, {"tasks", Value::list({serverTask(2, 10, false), serverTask(9, 1, false)})}}));
   ASSERT_TRUE(tasks().requestTaskInfo(kUidOfPlayer));
-  ASSERT_TRUE(waitEvent(events_, TaskManager::kEventResponseTaskInfo, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(TaskManager::kEventResponseTaskInfo, 1)));
   EXPECT_EQ(requests("user_get_task_info").at(0)["uid"].asInt(), kUidOfPlayer);
   EXPECT_EQ(idsOf(tasks().getAllTaskData()), (std::vector<std::int64_t>{2}));
   EXPECT_EQ(tasks().getUnreadNum(), 1);
 
   answer("user_get_task_info", Value::map({{"code", 500}}));
   ASSERT_TRUE(tasks().requestTaskInfo(kUidOfPlayer));
-  ASSERT_TRUE(waitEvent(events_, TaskManager::kEventResponseTaskInfo, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(TaskManager::kEventResponseTaskInfo, 2)));
   EXPECT_EQ(lastEvent(events_, TaskManager::kEventResponseTaskInfo)["code"].asInt(), 500);
   EXPECT_EQ(idsOf(tasks().getAllTaskData()), (std::vector<std::int64_t>{2}));
 
   // The change of day asks again with the stored uid.
   sendMsg(EVENT_CHANGE_DAY, Value());
-  ASSERT_TRUE(pump([&] { return server_->count("user_get_task_info") == 3; }));
+  ASSERT_TRUE(peer_.until([&] { return server_->count("user_get_task_info") == 3; }));
 }
 
 TEST_F(TaskManagerTest, AClaimIsMarkedOnSuccessOrWheneverTheAnswerHandsOutTheAward) {
@@ -187,7 +187,7 @@ TEST_F(TaskManagerTest, AClaimIsMarkedOnSuccessOrWheneverTheAnswerHandsOutTheAwa
     if (c.withItems) body.set("items", Value::list({gold(700)}));
     answer("user_get_task_award", body);
     ASSERT_TRUE(tasks().requestTaskAward(kUidOfPlayer, c.id));
-    ASSERT_TRUE(waitEvent(events_, TaskManager::kEventResponseTaskAward, ++n));
+    ASSERT_TRUE(peer_.until(events_.heard(TaskManager::kEventResponseTaskAward, ++n)));
     EXPECT_EQ(requests("user_get_task_award").back()["id"].asInt(), c.id);
     const Value event = lastEvent(events_, TaskManager::kEventResponseTaskAward);
     EXPECT_EQ(event["code"].asInt(), c.code);
@@ -210,14 +210,14 @@ TEST_F(TaskManagerTest, ClaimingEverythingMarksEachIdTheAnswerNames) {
   answer("user_get_all_task_award",
          Value::map({{"code", 200}, {"ids", Value::list({1, 4, 55})}, {"items", Value::list({gold(1500)})}}));
   ASSERT_TRUE(tasks().requestAllTaskAward(kUidOfPlayer));
-  ASSERT_TRUE(waitEvent(events_, TaskManager::kEventResponseAllTaskAward, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(TaskManager::kEventResponseAllTaskAward, 1)));
   EXPECT_EQ(tasks().getUnreadNum(), 1);
   EXPECT_EQ(getTodayValue(doneKey()), Value::list({1, 4}));
   EXPECT_EQ(lastEvent(events_, TaskManager::kEventResponseAllTaskAward)["data"]["items"], Value::list({gold(1500)}));
 
   answer("user_get_all_task_award", Value::map({{"code", 500}, {"ids", Value::list({2})}}));
   ASSERT_TRUE(tasks().requestAllTaskAward(kUidOfPlayer));
-  ASSERT_TRUE(waitEvent(events_, TaskManager::kEventResponseAllTaskAward, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(TaskManager::kEventResponseAllTaskAward, 2)));
   EXPECT_EQ(tasks().getUnreadNum(), 1);
   EXPECT_TRUE(lastEvent(events_, TaskManager::kEventResponseAllTaskAward)["data"].isAbsent());
 }
@@ -230,7 +230,7 @@ TEST_F(TaskManagerTest, ACompletionPushFillsTheTaskAndAnUnknownOneCarriesNoTask)
   const std::size_t recounts = events_.count(TaskManager::kEventDidUpdateTaskIsHasUnread);
 
   server_->push("on_usr_task", Value::map({{"id", 1}}));
-  ASSERT_TRUE(waitEvent(events_, TaskManager::kEventOnPublishTask, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(TaskManager::kEventOnPublishTask, 1)));
   EXPECT_EQ(lastEvent(events_, TaskManager::kEventOnPublishTask)["data"],
             Value::map({{"id", 1}, {"progress", 3}, {"done", false}}));
   EXPECT_EQ(tasks().getUnreadNum(), 1);
@@ -238,11 +238,11 @@ TEST_F(TaskManagerTest, ACompletionPushFillsTheTaskAndAnUnknownOneCarriesNoTask)
 
   // Reached without award: no red point.
   server_->push("on_usr_task", Value::map({{"id", 3}}));
-  ASSERT_TRUE(waitEvent(events_, TaskManager::kEventOnPublishTask, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(TaskManager::kEventOnPublishTask, 2)));
   EXPECT_EQ(tasks().getUnreadNum(), 1);
 
   server_->push("on_usr_task", Value::map({{"id", 2}}));
-  ASSERT_TRUE(waitEvent(events_, TaskManager::kEventOnPublishTask, 3));
+  ASSERT_TRUE(peer_.until(events_.heard(TaskManager::kEventOnPublishTask, 3)));
   EXPECT_TRUE(lastEvent(events_, TaskManager::kEventOnPublishTask).has("data") == false);
   EXPECT_EQ(events_.count(TaskManager::kEventDidUpdateTaskIsHasUnread), recounts + 3);
 }

@@ -42,7 +42,7 @@ class TreasureManagerTest : public DailyTest {
     answer("seat_treasure_get_info", Value::map({{"code", 200}, {"boxList", std::move(list)}}));
     const std::size_t before = events_.count(TreasureManager::kEventResponseTreasureInfo);
     ASSERT_TRUE(treasure().requestTreasureInfo());
-    ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventResponseTreasureInfo, before + 1));
+    ASSERT_TRUE(peer_.until(events_.heard(TreasureManager::kEventResponseTreasureInfo, before + 1)));
   }
   // Leaves every request of `name` unanswered.
   void hold(const std::string& name) {
@@ -77,7 +77,7 @@ TEST_F(TreasureManagerTest, AFailedOrMalformedInfoAnswerChangesNothing) {
   today_->testClear();
   answer("seat_treasure_get_info", Value::map({{"code", 500}, {"boxList", Value::list()}}));
   ASSERT_TRUE(treasure().requestTreasureInfo());
-  ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventResponseTreasureInfo, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(TreasureManager::kEventResponseTreasureInfo, 2)));
   EXPECT_EQ(lastEvent(events_, TreasureManager::kEventResponseTreasureInfo)["code"].asInt(), 500);
   EXPECT_FALSE(treasure().getTreasureInfoById(1).isAbsent());
   EXPECT_FALSE(getTodayValue(TreasureManager::kTodayGotTreasureInfo).truthy());
@@ -88,7 +88,7 @@ TEST_F(TreasureManagerTest, AFailedOrMalformedInfoAnswerChangesNothing) {
   bad.mutableItems()[0].set("progress", 4);
   answer("seat_treasure_get_info", Value::map({{"code", 200}, {"boxList", bad}}));
   ASSERT_TRUE(treasure().requestTreasureInfo());
-  ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventResponseTreasureInfo, 3));
+  ASSERT_TRUE(peer_.until(events_.heard(TreasureManager::kEventResponseTreasureInfo, 3)));
   EXPECT_EQ(treasure().getTreasureInfoById(1)["progress"].asInt(), 2);
   EXPECT_FALSE(getTodayValue(TreasureManager::kTodayGotTreasureInfo).truthy());
 }
@@ -165,10 +165,10 @@ TEST_F(TreasureManagerTest, ARequestWaitsForItsAnswerUntilASocketLossOrADisconne
   EXPECT_EQ(treasure().requestRefreshTreasureInfo(2).reason, kReasonPending);
   // The info request has a mark of its own.
   ASSERT_TRUE(treasure().requestTreasureInfo());
-  ASSERT_TRUE(pump([&] { return server_->count("seat_treasure_get_info") == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return server_->count("seat_treasure_get_info") == 2; }));
 
   server_->closeClient();
-  ASSERT_TRUE(pump([&] { return !treasure().isInfoPending() && !treasure().isActionPending(); }));
+  ASSERT_TRUE(peer_.until([&] { return !treasure().isInfoPending() && !treasure().isActionPending(); }));
   // Refused by the socket (no connection now): the mark stays until the next loss.
   const SendAnswer refused = treasure().requestTreasureInfo();
   EXPECT_FALSE(refused.sent);
@@ -184,7 +184,7 @@ TEST_F(TreasureManagerTest, ARefreshDealsNewCardsAndKeepsTheProgress) {
                      {"drawItems", Value::list({card(2, 0, 201, 5), card(1, 0, 101, 900), card(3, 0, 101, 100)})},
                      {"refreshItem", Value::map({{"id", 201}, {"count", 10}})}}));
   ASSERT_TRUE(treasure().requestRefreshTreasureInfo(1));
-  ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventResponseRefreshTreasureInfo, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(TreasureManager::kEventResponseRefreshTreasureInfo, 1)));
   EXPECT_EQ(lastEvent(events_, TreasureManager::kEventResponseRefreshTreasureInfo),
             Value::map({{"code", 200}, {"boxLevel", 1}}));
   const auto sent = requests("seat_treasure_refresh");
@@ -199,7 +199,7 @@ TEST_F(TreasureManagerTest, ARefreshDealsNewCardsAndKeepsTheProgress) {
 
   answer("seat_treasure_refresh", Value::map({{"code", 2040}, {"drawItems", Value::list({card(1, 1)})}}));
   ASSERT_TRUE(treasure().requestRefreshTreasureInfo(1));
-  ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventResponseRefreshTreasureInfo, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(TreasureManager::kEventResponseRefreshTreasureInfo, 2)));
   EXPECT_EQ(lastEvent(events_, TreasureManager::kEventResponseRefreshTreasureInfo)["code"].asInt(), 2040);
   EXPECT_EQ(treasure().getTreasureInfoById(1)["drawItems"][0]["count"].asInt(), 900);
 }
@@ -214,7 +214,7 @@ TEST_F(TreasureManagerTest, ADrawTurnsTheCardCountsTheDrawAndAFailureCountsNothi
                                             {"maxProgress", 6},
                                             {"items", won}}));
   ASSERT_TRUE(treasure().requestGetTreasureAward(2, 2));
-  ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventResponseGetTreasureAward, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(TreasureManager::kEventResponseGetTreasureAward, 1)));
   const Value event = lastEvent(events_, TreasureManager::kEventResponseGetTreasureAward);
   EXPECT_EQ(event["code"].asInt(), 200);
   EXPECT_EQ(event["boxLevel"].asInt(), 2);
@@ -231,7 +231,7 @@ TEST_F(TreasureManagerTest, ADrawTurnsTheCardCountsTheDrawAndAFailureCountsNothi
 
   answer("seat_treasure_award", Value::map({{"code", 1008}}));
   ASSERT_TRUE(treasure().requestGetTreasureAward(4, 3));
-  ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventResponseGetTreasureAward, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(TreasureManager::kEventResponseGetTreasureAward, 2)));
   EXPECT_EQ(lastEvent(events_, TreasureManager::kEventResponseGetTreasureAward)["code"].asInt(), 1008);
   EXPECT_EQ(treasure().getTreasureInfoById(4)["progress"].asInt(), 8);
   EXPECT_EQ(getValue(TreasureManager::kTreasureDrawCount).asInt(), 1);
@@ -245,7 +245,7 @@ TEST_F(TreasureManagerTest, TheProgressPushMovesKnownBoxesAndIsAlwaysPassedOn) {
       Value::map({{"boxInfoList", Value::list({Value::map({{"level", 1}, {"progress", 5}, {"maxProgress", 5}}),
                                                Value::map({{"level", 9}, {"progress", 1}, {"maxProgress", 3}})})}});
   server_->push("on_seat_treasure_update_status", push);
-  ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventOnTreasureChestInfo, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(TreasureManager::kEventOnTreasureChestInfo, 1)));
   EXPECT_TRUE(treasure().isCanGetAward(1));
   EXPECT_TRUE(treasure().getTreasureInfoById(9).isAbsent());
   EXPECT_EQ(lastEvent(events_, TreasureManager::kEventOnTreasureChestInfo)["data"], push);
@@ -255,7 +255,7 @@ TEST_F(TreasureManagerTest, TheProgressPushMovesKnownBoxesAndIsAlwaysPassedOn) {
       Value::map({{"boxInfoList", Value::list({Value::map({{"level", 3}, {"progress", 1}, {"maxProgress", 2}})})}});
   loadBoxes(Value::list({box(1, Value::list({1}), 0, 5, Value::list())}));
   server_->push("on_seat_treasure_update_status", other);
-  ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventOnTreasureChestInfo, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(TreasureManager::kEventOnTreasureChestInfo, 2)));
   EXPECT_TRUE(treasure().getTreasureInfoById(3).isAbsent());
   EXPECT_EQ(treasure().getTreasureInfoById(1)["progress"].asInt(), 0);
 }
@@ -264,7 +264,7 @@ TEST_F(TreasureManagerTest, TheBoxesAreAskedForOncePerDayAndAgainAfterMidnight) 
   connect();
   answer("seat_treasure_get_info", Value::map({{"code", 200}, {"boxList", fourBoxes()}}));
   EXPECT_TRUE(treasure().checkForChangeDay());
-  ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventResponseTreasureInfo, 1));
+  ASSERT_TRUE(peer_.until(events_.heard(TreasureManager::kEventResponseTreasureInfo, 1)));
   EXPECT_FALSE(treasure().checkForChangeDay());
   frames(2);
   EXPECT_EQ(server_->count("seat_treasure_get_info"), 1u);
@@ -272,12 +272,12 @@ TEST_F(TreasureManagerTest, TheBoxesAreAskedForOncePerDayAndAgainAfterMidnight) 
   // 06:13 in UTC+8 now; 18 hours on it is past midnight and the day store no longer holds it.
   setDeviceNow(kNow + 18 * 3600);
   EXPECT_TRUE(treasure().checkForChangeDay());
-  ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventResponseTreasureInfo, 2));
+  ASSERT_TRUE(peer_.until(events_.heard(TreasureManager::kEventResponseTreasureInfo, 2)));
   EXPECT_EQ(server_->count("seat_treasure_get_info"), 2u);
 
   // The change of day asks by itself.
   sendMsg(EVENT_CHANGE_DAY, Value());
-  ASSERT_TRUE(waitEvent(events_, TreasureManager::kEventResponseTreasureInfo, 3));
+  ASSERT_TRUE(peer_.until(events_.heard(TreasureManager::kEventResponseTreasureInfo, 3)));
 }
 
 }  // namespace

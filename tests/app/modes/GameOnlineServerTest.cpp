@@ -27,7 +27,7 @@ class GameOnlineServerTest : public ModesTest {
     client_ = SocketClient::create(schemas_, netScheduler_);
     bool connected = false;
     ASSERT_TRUE(client_->connect("127.0.0.1", server_->port(), [&](bool ok, const std::string&) { connected = ok; }));
-    ASSERT_TRUE(pump([&] { return connected && server_->connections() == 1; }));
+    ASSERT_TRUE(peer_.until([&] { return connected && server_->connections() == 1; }));
     GameModeLinks l;
     l.sendGameServer = [this](const std::shared_ptr<RequestBase>& r) {
       RequestSent sent{client_->sendGameServer(r), {}};
@@ -41,17 +41,15 @@ class GameOnlineServerTest : public ModesTest {
     server_.reset();
     ModesTest::TearDown();
   }
-  bool pump(const std::function<bool()>& done) {
-    return testing::untilPeer(done, [&] {
-      client_->pollFrame();
-      tick();
-    });
-  }
-
   std::shared_ptr<MessageSchemas> schemas_;
   std::unique_ptr<fakes::FakeGameServer> server_;
   eng::Scheduler netScheduler_;
   std::shared_ptr<SocketClient> client_;
+  // A poll of the socket and a step of the table.
+  testing::PeerLoop peer_{[this] {
+    client_->pollFrame();
+    tick();
+  }};
 };
 
 TEST_F(GameOnlineServerTest, AnEnterReachesTheServerAndItsAnswerUpdatesTheRoom) {
@@ -62,7 +60,7 @@ TEST_F(GameOnlineServerTest, AnEnterReachesTheServerAndItsAnswerUpdatesTheRoom) 
   auto room = rooms().getRoomWithRoomId(20301);
   ASSERT_TRUE(online().enterRoomWithData(room, true));
   ASSERT_TRUE(online().startGame());
-  ASSERT_TRUE(pump([&] { return !events.of(EVENT_RESPONSE_ENTER).empty(); }));
+  ASSERT_TRUE(peer_.until([&] { return !events.of(EVENT_RESPONSE_ENTER).empty(); }));
   const auto received = server_->received();
   ASSERT_FALSE(received.empty());
   const auto& enter = received.back();
@@ -84,7 +82,7 @@ TEST_F(GameOnlineServerTest, PushesFromTheServer) {
                 Value::map({{"uid", 12}, {"content", R"({"type":1,"tagId":4,"content":0})"}}));
   server_->push(std::string(ON_SEAT_SETTLE),
                 json(R"({"gameId":0,"roomId":20301,"settles":[{"uid":1000007,"gold":9000}]})"));
-  ASSERT_TRUE(pump([&] { return events.of(EVENT_PUBLISH_SETTLE).size() == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.of(EVENT_PUBLISH_SETTLE).size() == 1; }));
   EXPECT_TRUE(online().getPlayerDataArr()[0]->getReady());
   ASSERT_EQ(events.of(EVENT_PUBLISH_CHAT).size(), 1u);
   EXPECT_EQ(events.of(EVENT_PUBLISH_CHAT)[0]["chatData"]["tagId"], Value(4));
@@ -92,7 +90,7 @@ TEST_F(GameOnlineServerTest, PushesFromTheServer) {
   EXPECT_EQ(miniGameSettles_[0], nullptr) << "told with no table";
 
   server_->push(std::string(ON_SEAT_LEAVE), Value::map({{"uid", 12}}));
-  ASSERT_TRUE(pump([&] { return !events.of(EVENT_PUBLISH_LEAVE).empty(); }));
+  ASSERT_TRUE(peer_.until([&] { return !events.of(EVENT_PUBLISH_LEAVE).empty(); }));
   EXPECT_EQ(events.of(EVENT_PUBLISH_LEAVE)[0]["uid"], Value(12));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game-mode fixture with the real socket client connected to the loopback game server
 // through the shipped schemas: the managers' requests are encoded, sent, answered and decoded as
-// in the client. `pump` runs the client's frames until a condition holds (5 s at most).
+// in the client. `peer_` runs the client's frames until a condition holds (5 s at most).
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ class ModesSocketTest : public ModesTest {
     bool connected = false;
     ASSERT_TRUE(
         client_->connect("127.0.0.1", loopback_->gamePort(), [&](bool ok, const std::string&) { connected = ok; }));
-    ASSERT_TRUE(pump([&] { return connected && server().connections() == 1; }));
+    ASSERT_TRUE(peer_.until([&] { return connected && server().connections() == 1; }));
     GameModeLinks l = gameModeLinks();
     l.sendGameServer = [this](const std::shared_ptr<RequestBase>& r) {
       RequestSent sent{client_->sendGameServer(r), {}};
@@ -46,17 +46,16 @@ class ModesSocketTest : public ModesTest {
     ModesTest::TearDown();
   }
   fakes::FakeGameServer& server() { return loopback_->game(); }
-  bool pump(const std::function<bool()>& done) {
-    return testing::untilPeer(done, [&] {
-      client_->pollFrame();
-      tick();
-    });
-  }
 
   std::shared_ptr<MessageSchemas> schemas_;
   std::unique_ptr<fakes::LoopbackGame> loopback_;
   eng::Scheduler netScheduler_;
   std::shared_ptr<SocketClient> client_;
+  // A poll of the socket and a step of the table.
+  testing::PeerLoop peer_{[this] {
+    client_->pollFrame();
+    tick();
+  }};
 };
 
 }  // namespace mj::modestest

@@ -37,6 +37,7 @@
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/UtilsTestSupport.h"
 #include "engine/base/Scheduler.h"
+#include "support/Probe.h"
 
 namespace mj::modestest {
 
@@ -180,9 +181,9 @@ class ModesTest : public ::testing::Test {
   // Runs the delayed saves of the stores.
   void flushSaves() { env_->scheduler->advance(1.0); }
 
-  // Runs the step timer until the table manager has no action in hand.
-  void settle(int maxTicks = 200) {
-    for (int i = 0; i < maxTicks && (seats().getIsActioning() || !seats().getTmpActionDataArr().empty()); ++i) tick();
+  // Runs the step timer until the table manager has no action in hand (200 ticks at most).
+  void settle() {
+    steps_.until([this] { return !seats().getIsActioning() && seats().getTmpActionDataArr().empty(); }, 200);
   }
 
   // Plays the current table with the plain computer player for everybody the last action
@@ -228,6 +229,8 @@ class ModesTest : public ::testing::Test {
   std::shared_ptr<UserDefaultManager> store_;
   std::shared_ptr<TodayManager> today_;
   eng::Scheduler scheduler_;
+  // Ticks of the step timer: the table's clock.
+  mj::testing::FrameLoop steps_{[this] { tick(); }};
   excel::Random rng_{20240601};
   SeatPlainPlayerOptions plain_{};
   std::vector<std::shared_ptr<RequestBase>> sent_;

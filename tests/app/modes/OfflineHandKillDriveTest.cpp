@@ -14,6 +14,7 @@
 #include "app/stores/StoreDriveSteps.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
+#include "support/PeerWait.h"
 #include "support/PlayerStoreFile.h"
 
 namespace mj {
@@ -51,7 +52,9 @@ struct Start {
 
 Start startAsAPlayer(DriverSession& client) {
   Start start;
-  EXPECT_TRUE(testing::pacedScene(client, "HomeScene", 60)) << client.stderrText();
+  EXPECT_TRUE(testing::untilPaced(
+      client, [&] { return client.scene() == "HomeScene"; }, 60))
+      << client.stderrText();
   EXPECT_EQ(client.scene(), "HomeScene") << "no table is taken up";
   // The loading curtain lifts, and the entry toast of a player not logged in has gone.
   client.wait(4);
@@ -61,7 +64,7 @@ Start startAsAPlayer(DriverSession& client) {
     for (const auto& n : tree.subtree(dialog->id)) {
       if (n.text) start.notice += *n.text + " | ";
     }
-    EXPECT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "确   定"));
+    EXPECT_TRUE(client.tapText("确   定")) << testing::shownTexts(client.tree());
     client.wait(1);
     EXPECT_FALSE(client.tree().byType("NormalAlertLayer")) << "its button closes the notice";
   }
@@ -97,7 +100,7 @@ TEST_P(OfflineHandKillDriveTest, TheNextStartChargesWhatLeavingWouldHaveTakenOnc
   if (k.leaveFirst) {
     ASSERT_TRUE(first.key("back"));
     first.wait(1.0);
-    ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(first, "确定退出"));
+    ASSERT_TRUE(first.tapText("确定退出")) << testing::shownTexts(first.tree());
     ASSERT_TRUE(first.untilScene("RoomScene", 5)) << testing::shownTexts(first);
     first.wait(1.0);
     const auto left = testing::counterText(first, "BeanButtonNode");

@@ -30,7 +30,7 @@ TEST_F(RankServerTest, ThePlayerDetailTravelsThroughTheSchema) {
   BusRecorder events({EVENT_RESPONSE_RANK_GET_PLAYER_DETAIL});
   auto row = RankmatchRankData::create(json(R"({"rank":3,"uid":5151})"));
   ASSERT_TRUE(gMgr().getRankManager().requestGetPlayerDetail(row).sent);
-  ASSERT_TRUE(pump([&] { return !events.of(EVENT_RESPONSE_RANK_GET_PLAYER_DETAIL).empty(); }));
+  ASSERT_TRUE(peer_.until([&] { return !events.of(EVENT_RESPONSE_RANK_GET_PLAYER_DETAIL).empty(); }));
   const auto received = server().received();
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back().name, REQUEST_RANK_GET_PLAYER_DETAIL);

@@ -139,9 +139,10 @@ TEST_F(RankmatchManagerTest, TheRoundEndTimerAsksTheProfileAgain) {
   const std::size_t before = sentCount(REQUEST_RANKMATCH_GET_PROFILE);
   rm().updateProfileData(RankmatchProfileData::create(json(R"({"id":5,"modelId":3,"roundId":70})")));
   EXPECT_TRUE(rm().isRoundEndTimerRunning());
-  for (int i = 0; i < 7 * 20; ++i) tick();
+  const int ticksPerSecond = static_cast<int>(1 / SeatData::kStepInterval + 0.5);
+  steps_.run(7 * ticksPerSecond);
   EXPECT_EQ(sentCount(REQUEST_RANKMATCH_GET_PROFILE), before);
-  for (int i = 0; i < 2 * 20; ++i) tick();
+  steps_.run(2 * ticksPerSecond);
   EXPECT_EQ(sentCount(REQUEST_RANKMATCH_GET_PROFILE), before + 1) << "8 s after: 3 s to the end and 5 more";
   EXPECT_FALSE(rm().isRoundEndTimerRunning());
 

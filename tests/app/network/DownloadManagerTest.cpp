@@ -11,6 +11,7 @@
 #include "engine/files/FileUtils.h"
 #include "fakes/FakeHttpServer.h"
 #include "platform/crypto/Md5.h"
+#include "support/PeerWait.h"
 
 namespace mj {
 namespace {
@@ -77,18 +78,10 @@ class DownloadManagerTest : public engtest::EngineTest {
     cache_ = DownloadManager::create(folder_, service_);
   }
 
-  bool pollUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      service_.waitAndPoll(10ms);
-    }
-    return true;
-  }
-  void settle() { service_.waitAndPoll(30ms); }
-
   std::unique_ptr<fakes::FakeHttpServer> server_;
   HttpService service_;
+  // A poll of the HTTP service, which waits up to 10 ms for an answer.
+  testing::PeerLoop peer_{[this] { service_.waitAndPoll(10ms); }, 10s};
   std::string folder_;
   std::shared_ptr<DownloadManager> cache_;
 };
@@ -105,8 +98,8 @@ TEST_F(DownloadManagerTest, ADownloadIsStoredUnderItsDigestAndAnnouncedOnce) {
   EXPECT_TRUE(cache_->downloadImage(url));
   EXPECT_TRUE(cache_->downloadImage(url));  // already running: no second request
   EXPECT_TRUE(cache_->isDownloading(url));
-  ASSERT_TRUE(pollUntil([&] { return recorder.count(url) == 1; }));
-  settle();
+  ASSERT_TRUE(peer_.until([&] { return recorder.count(url) == 1; }));
+  peer_.run(3);  // a moment for a late answer or a second post
   EXPECT_EQ(recorder.count(url), 1u);
   EXPECT_TRUE(recorder.events[0].msg.isAbsent());
   EXPECT_EQ(server_->hits(), 1u);
@@ -122,7 +115,7 @@ TEST_F(DownloadManagerTest, ADownloadIsStoredUnderItsDigestAndAnnouncedOnce) {
   const ino_t before = inodeOf(target);
   server_->setFile("pic.png", "PNG-BYTES-2-LONGER");
   EXPECT_TRUE(cache_->downloadImage(url));
-  ASSERT_TRUE(pollUntil([&] { return recorder.count(url) == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return recorder.count(url) == 2; }));
   EXPECT_EQ(readAll(target), "PNG-BYTES-2-LONGER");
   EXPECT_NE(inodeOf(target), before);
   EXPECT_EQ(filesIn(folder_).size(), 1u);
@@ -133,14 +126,14 @@ TEST_F(DownloadManagerTest, AFailedDownloadStoresAndPostsNothingAndMayBeTriedAga
   const std::string url = server_->url("/file/broken.png");
   nettest::EventRecorder recorder{url};
   ASSERT_TRUE(cache_->downloadImage(url));
-  ASSERT_TRUE(pollUntil([&] { return !cache_->isDownloading(url); }));
-  settle();
+  ASSERT_TRUE(peer_.until([&] { return !cache_->isDownloading(url); }));
+  peer_.run(3);  // a moment for a late answer or a second post
   EXPECT_TRUE(recorder.events.empty());
   EXPECT_TRUE(filesIn(folder_).empty());
 
   server_->setFile("broken.png", "GOOD");
   ASSERT_TRUE(cache_->downloadImage(url));
-  ASSERT_TRUE(pollUntil([&] { return recorder.count(url) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return recorder.count(url) == 1; }));
   EXPECT_EQ(server_->hits(), 2u);
   EXPECT_EQ(readAll(*cache_->getImageFullPathWithUrl(url)), "GOOD");
 }
@@ -149,7 +142,7 @@ TEST_F(DownloadManagerTest, UrlsWithoutAFileNameAreRefused) {
   EXPECT_FALSE(cache_->downloadImage(""));
   EXPECT_FALSE(cache_->downloadImage("file:///etc/hosts"));
   EXPECT_FALSE(cache_->getImageFullPathWithUrl(""));
-  settle();
+  peer_.run(3);  // a moment for a late answer or a second post
   EXPECT_EQ(server_->hits(), 0u);
 }
 

@@ -55,11 +55,6 @@ class HttpClientTest : public ::testing::Test {
     return HttpClient::create(schemas_, service_, hooks, options);
   }
 
-  bool waitFor(const std::function<bool()>& done, std::chrono::seconds limit = 20s) {
-    return testing::untilPeer(
-        done, [&] { service_.waitAndPoll(10ms); }, limit);
-  }
-
   std::shared_ptr<RequestBase> login(Outcome& out, std::int64_t uid = 5) {
     return std::make_shared<RequestUserLogin>(Value::map({{"uid", uid}, {"password", "pw"}}), recordInto(out));
   }
@@ -67,6 +62,8 @@ class HttpClientTest : public ::testing::Test {
   std::shared_ptr<MessageSchemas> schemas_;
   std::unique_ptr<fakes::FakeHttpServer> server_;
   HttpService service_;
+  // A poll of the HTTP service, which waits up to 10 ms for an answer.
+  testing::PeerLoop peer_{[this] { service_.waitAndPoll(10ms); }, 20s};
   ServerEndpoints endpoints_;
   std::vector<std::string> remembered_;
   std::shared_ptr<HttpClient> client_;
@@ -78,7 +75,7 @@ TEST_F(HttpClientTest, APostCarriesTheEncodedMessageSignedWithTheSalt) {
   });
   Outcome out;
   ASSERT_TRUE(client_->send_proto_request(login(out), "127.0.0.1", server_->port()));
-  ASSERT_TRUE(waitFor([&] { return out.calls == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return out.calls == 1; }));
 
   const auto seen = server_->seen();
   ASSERT_EQ(seen.size(), 1u);
@@ -111,12 +108,12 @@ TEST_F(HttpClientTest, EachServerIsReachedAtItsOwnEndpoint) {
   endpoints_.GameHttpPort = server_->port();
   Outcome a, b, c;
   ASSERT_TRUE(client_->sendLogServer(std::make_shared<RequestEvent>(Value::map({{"uid", 1}}), recordInto(a))));
-  ASSERT_TRUE(waitFor([&] { return a.calls == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return a.calls == 1; }));
   ASSERT_TRUE(client_->sendUploadServer(std::make_shared<RequestBase>(Value::map({{"uid", 1}, {"image", "png"}}),
                                                                       recordInto(b), "resource_upload_review_image")));
-  ASSERT_TRUE(waitFor([&] { return b.calls == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return b.calls == 1; }));
   ASSERT_TRUE(client_->sendGameServer(std::make_shared<RequestUserInfo>(Value::map({{"uid", 1}}), recordInto(c))));
-  ASSERT_TRUE(waitFor([&] { return c.calls == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return c.calls == 1; }));
   const auto seen = server_->seen();
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].path, "/log");
@@ -188,7 +185,7 @@ TEST_F(HttpClientTest, TheLoginServerFallsBackToTheOtherBuildHost) {
     endpoints_.LoginHttpPort = server_->port();
     Outcome out;
     ASSERT_TRUE(client_->sendLoginServer(login(out)));
-    ASSERT_TRUE(waitFor([&] { return out.calls > 0; }));
+    ASSERT_TRUE(peer_.until([&] { return out.calls > 0; }));
     service_.waitAndPoll(20ms);
     EXPECT_EQ(out.calls, 1);
     EXPECT_EQ(out.code, c.code);
@@ -220,7 +217,7 @@ TEST_F(HttpClientTest, AnExchangeWithoutAnAnswerCompletesWithCodeZero) {
     c.arrange(*server_);
     Outcome out;
     ASSERT_TRUE(client->send_proto_request(login(out), "127.0.0.1", server_->port()));
-    ASSERT_TRUE(waitFor([&] { return out.calls > 0; }));
+    ASSERT_TRUE(peer_.until([&] { return out.calls > 0; }));
     server_->release();
     EXPECT_EQ(out.calls, 1);
     EXPECT_EQ(out.code, 0);
@@ -253,7 +250,7 @@ TEST_F(HttpClientTest, TheUploadedImageAndTheSaltNeverReachTheLog) {
                                                                       recordInto(a), "resource_upload_review_image")));
   ASSERT_TRUE(client_->sendLogServer(
       std::make_shared<RequestEvent>(Value::map({{"uid", 77}, {"ver", "VISIBLE-VERSION"}}), recordInto(b))));
-  ASSERT_TRUE(waitFor([&] { return a.calls == 1 && b.calls == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return a.calls == 1 && b.calls == 1; }));
   const auto seen = server_->seen();
   ASSERT_EQ(seen.size(), 2u);
   const auto& upload = seen[0].name == "resource_upload_review_image" ? seen[0] : seen[1];

@@ -5,11 +5,16 @@
 #include "app/network/NetworkTestSupport.h"
 #include "engine/EngineFixture.h"
 #include "fakes/FakeHttpServer.h"
+#include "support/PeerWait.h"
 
 namespace mj {
 namespace {
 
-class NetworkTest : public engtest::EngineTest {};
+class NetworkTest : public engtest::EngineTest {
+ protected:
+  // Frames of no time: the socket is polled, no timer moves.
+  testing::PeerLoop peer_{[this] { headless().advance(0.0); }};
+};
 
 TEST_F(NetworkTest, InitMakesBothClientsOnTheShippedSchemasAndPollsHttpEveryFrame) {
   network::init();
@@ -27,7 +32,7 @@ TEST_F(NetworkTest, InitMakesBothClientsOnTheShippedSchemasAndPollsHttpEveryFram
       network::createHTTPRequest([&](HttpRequest& done) { status = done.status(); }, server.url("/file/x"), "get");
   ASSERT_TRUE(request);
   ASSERT_TRUE(request->send());
-  ASSERT_TRUE(nettest::pumpUntil(headless(), [&] { return status != -1; }));
+  ASSERT_TRUE(peer_.until([&] { return status != -1; }));
   EXPECT_EQ(status, 200);
   EXPECT_EQ(request->responseText(), "hello");
 }

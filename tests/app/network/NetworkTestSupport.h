@@ -45,6 +45,10 @@ class EventRecorder : public MsgListener {
     for (const Event& e : events) n += e.name == name ? 1 : 0;
     return n;
   }
+  // Whether `count` events of `name` were heard, as a wait's condition.
+  std::function<bool()> heard(std::string_view name, std::size_t count) const {
+    return [this, name = std::string(name), count] { return this->count(name) >= count; };
+  }
   std::vector<Event> events;
 };
 
@@ -58,8 +62,7 @@ inline bool pumpUntil(eng::HeadlessBackend& engine, const std::function<bool()>&
 
 // Advances the manual clock by `seconds` in frames of 1/60 s.
 inline void advanceSeconds(eng::HeadlessBackend& engine, double seconds) {
-  const int frames = static_cast<int>(seconds * 60.0 + 0.5);
-  for (int i = 0; i < frames; ++i) engine.advance(1.0 / 60.0);
+  engine.advanceFrames(static_cast<int>(seconds * 60.0 + 0.5), 1.0 / 60.0);
 }
 
 }  // namespace mj::nettest

@@ -17,13 +17,13 @@
 #include "fakes/FakeGameServer.h"
 #include "platform/socket/LoopbackLedger.h"
 #include "platform/sproto/SprotoPack.h"
+#include "support/PeerWait.h"
 
 namespace mj::socket_client_test {
 namespace {
 
 using nettest::advanceSeconds;
 using nettest::EventRecorder;
-using nettest::pumpUntil;
 
 // What a request's callback saw.
 struct Outcome {
@@ -74,7 +74,7 @@ class SocketClientTest : public engtest::EngineTest {
   void connect(SocketClient& client, int expectedConnections = 1) {
     bool connected = false;
     ASSERT_TRUE(client.connect("127.0.0.1", server_->port(), [&](bool ok, const std::string&) { connected = ok; }));
-    ASSERT_TRUE(pumpUntil(headless(), [&] { return connected && server_->connections() == expectedConnections; }));
+    ASSERT_TRUE(peer_.until([&] { return connected && server_->connections() == expectedConnections; }));
   }
 
   // Sends what the fake has queued and gives the bytes a moment to cross the loopback.
@@ -85,6 +85,10 @@ class SocketClientTest : public engtest::EngineTest {
   std::shared_ptr<MessageSchemas> schemas_;
   std::unique_ptr<fakes::FakeGameServer> server_;
   std::shared_ptr<SocketClient> client_;
+  // Frames of no time: the socket is polled, no timer moves.
+  testing::PeerLoop peer_{[this] { headless().advance(0.0); }};
+  // Frames of 1/60 s of the client's clock.
+  testing::PeerLoop framesPeer_{[this] { headless().advance(engtest::kFrame); }};
   bool loggedIn_ = true;
 };
 
@@ -105,14 +109,14 @@ TEST_F(SocketClientTest, AnswersReachTheirRequestsBySessionWhateverTheirOrder) {
   r1.reset();  // the client keeps the request alive until its answer
   EXPECT_EQ(client_->pendingRequests(), 2u);
 
-  ASSERT_TRUE(pumpUntil(headless(), [&] { return second.calls == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return second.calls == 1; }));
   EXPECT_EQ(first.calls, 0);
   const auto seen = server_->received();
   ASSERT_EQ(seen.size(), 2u);
   ASSERT_TRUE(seen[0].session && seen[1].session);
   EXPECT_NE(*seen[0].session, *seen[1].session);
   server_->reply("user_info", *seen[0].session, Value::map({{"code", 200}, {"user", Value::map({{"uid", 1}})}}));
-  ASSERT_TRUE(pumpUntil(headless(), [&] { return first.calls == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return first.calls == 1; }));
 
   EXPECT_EQ(first.code, 200);
   EXPECT_EQ(first.answer["user"]["uid"].asInt(), 1);
@@ -131,7 +135,7 @@ TEST_F(SocketClientTest, PushesArePostedOnTheBusUnderTheirNamesWithTheMessageAsD
   auto lack = std::make_shared<PublishBase>([](PublishBase&) {}, std::string(ON_SEAT_LACK));
   server_->push("on_seat_lack", Value::map({{"uid", 7}, {"lack", 2}}));
   server_->push("on_seat_host", Value::map({{"uid", 9}}));
-  ASSERT_TRUE(pumpUntil(headless(), [&] { return lack->getPushCount() == 1 && recorder.count("on_seat_host") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return lack->getPushCount() == 1 && recorder.count("on_seat_host") == 1; }));
   EXPECT_EQ(lack->getResponseModel()["uid"].asInt(), 7);
   EXPECT_EQ(lack->getResponseModel()["lack"].asInt(), 2);
   EXPECT_EQ(recorder.events[0].msg["data"]["uid"].asInt(), 9);
@@ -146,14 +150,10 @@ TEST_F(SocketClientTest, ABurstOfPushesIsHandledWellWithinASecond) {
   for (int i = 1; i <= 40; ++i)
     server_->push("on_seat_last_action", Value::map({{"uid", 5}, {"action", 4}, {"number", i}}));
   deliver();
-  int frames = 0;
-  while (numbers.size() < 40 && frames < 50) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    headless().advance(1.0 / 60.0);
-    ++frames;
-  }
+  const double from = headless().now();
+  framesPeer_.untilSteps([&] { return numbers.size() >= 40; }, 50);
   // Polling the socket once a second would need at least 60 frames of 1/60 s.
-  ASSERT_EQ(numbers.size(), 40u) << "after " << frames << " frames";
+  ASSERT_EQ(numbers.size(), 40u) << "after " << (headless().now() - from) * 60 << " frames";
   for (int i = 0; i < 40; ++i) EXPECT_EQ(numbers[static_cast<std::size_t>(i)], i + 1);
 }
 
@@ -161,12 +161,13 @@ TEST_F(SocketClientTest, KeepaliveGoesOutEveryFiveSeconds) {
   connect(*client_);
   const auto keepalives = [&] { return server_->count("keepalive"); };
   advanceSeconds(headless(), 4.8);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  // Time for a keepalive sent too early to reach the server.
+  testing::untilPeer([&] { return keepalives() > 0; }, {}, std::chrono::milliseconds(30));
   EXPECT_EQ(keepalives(), 0u);
   advanceSeconds(headless(), 0.4);
   ASSERT_TRUE(testing::untilPeer([&] { return keepalives() == 1; }, {}));
   advanceSeconds(headless(), 4.6);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  testing::untilPeer([&] { return keepalives() > 1; }, {}, std::chrono::milliseconds(30));
   EXPECT_EQ(keepalives(), 1u);
   advanceSeconds(headless(), 0.4);
   ASSERT_TRUE(testing::untilPeer([&] { return keepalives() == 2; }, {}));
@@ -181,7 +182,7 @@ TEST_F(SocketClientTest, TwoMissedHeartbeatsCloseTheSocket) {
   connect(*client_);
   EXPECT_FALSE(client_->getNetDelayStatus().has_value());
   server_->push("heartbeat", Value::map());
-  ASSERT_TRUE(pumpUntil(headless(), [&] { return client_->getNetDelayStatus().has_value(); }));
+  ASSERT_TRUE(peer_.until([&] { return client_->getNetDelayStatus().has_value(); }));
   EXPECT_EQ(client_->getNetDelayStatus(), std::optional<bool>(true));
 
   advanceSeconds(headless(), 12.5);  // one miss: slow, still open
@@ -247,7 +248,7 @@ TEST_F(SocketClientTest, AnOversizedOrUndecodableFrameClosesTheConnection) {
     server_->sendRaw(c.bytes);
     server_->push("on_seat_host", Value::map({{"uid", 1}}));  // behind the bad frame: never read
     deliver();
-    ASSERT_TRUE(pumpUntil(headless(), [&] { return !client->isConnected(); }));
+    ASSERT_TRUE(peer_.until([&] { return !client->isConnected(); }));
     EXPECT_EQ(recorder.count(EVENT_SOCKET_CLOSE), 1u);
     EXPECT_EQ(outcome.calls, 0) << "the waiting request never completes";
     EXPECT_EQ(client->pendingRequests(), 0u);
@@ -262,7 +263,7 @@ TEST_F(SocketClientTest, APushOfAnUnknownTypeIsSkippedAndTheConnectionStays) {
   connect(*client_);
   server_->push("on_future_feature", Value::map({{"x", 1}}));
   server_->push("on_seat_host", Value::map({{"uid", 4}}));
-  ASSERT_TRUE(pumpUntil(headless(), [&] { return recorder.count(ON_SEAT_HOST) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return recorder.count(ON_SEAT_HOST) == 1; }));
   EXPECT_TRUE(client_->isConnected());
   EXPECT_EQ(recorder.count(EVENT_SOCKET_CLOSE), 0u);
 }
@@ -276,7 +277,7 @@ TEST_F(SocketClientTest, AServerClosingMidFrameIsALostConnectionAndTheClientCanR
   ASSERT_TRUE(testing::untilPeer([&] { return server_->count("seat_host") == 1; }, {}));
   server_->sendRaw(std::string("\x00\x64", 2) + std::string(10, '\x11'));  // 100 bytes announced, 10 sent
   server_->closeClient();
-  ASSERT_TRUE(pumpUntil(headless(), [&] { return recorder.count(EVENT_SOCKET_CLOSE) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return recorder.count(EVENT_SOCKET_CLOSE) == 1; }));
   EXPECT_FALSE(recorder.events[0].msg["isLogin"].asBool());
   EXPECT_FALSE(client_->isConnected());
   EXPECT_EQ(held.calls, 0);
@@ -285,7 +286,7 @@ TEST_F(SocketClientTest, AServerClosingMidFrameIsALostConnectionAndTheClientCanR
   connect(*client_, 2);
   Outcome answered;
   ASSERT_TRUE(client_->sendGameServer(std::make_shared<RequestHost>(Value::map({{"uid", 1}}), recordInto(answered))));
-  ASSERT_TRUE(pumpUntil(headless(), [&] { return answered.calls == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return answered.calls == 1; }));
   EXPECT_EQ(answered.code, 200);
   EXPECT_EQ(held.calls, 0);
   EXPECT_EQ(recorder.count(EVENT_SOCKET_CLOSE), 1u);
@@ -325,7 +326,7 @@ TEST_F(SocketClientTest, SendGameServerRefusesWithItsThreeReasons) {
   Outcome ok;
   ASSERT_TRUE(client_->sendGameServer(std::make_shared<RequestHost>(Value::map({{"uid", 1}}), recordInto(ok))));
   EXPECT_TRUE(client_->lastRefusal().empty());
-  ASSERT_TRUE(pumpUntil(headless(), [&] { return ok.calls == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return ok.calls == 1; }));
   EXPECT_EQ(outcome.calls, 0);
   EXPECT_EQ(server_->received().size(), 1u);
 }
@@ -342,7 +343,7 @@ TEST_F(SocketClientTest, DeliberateCloseIsSilentAndAFailedConnectIsReported) {
   loggedIn_ = false;
   std::optional<bool> outcome;
   ASSERT_TRUE(client_->connect("127.0.0.1", closedPort(), [&](bool ok, const std::string&) { outcome = ok; }));
-  ASSERT_TRUE(pumpUntil(headless(), [&] { return outcome.has_value(); }));
+  ASSERT_TRUE(peer_.until([&] { return outcome.has_value(); }));
   EXPECT_FALSE(*outcome);
   ASSERT_EQ(recorder.events.size(), 1u);
   EXPECT_EQ(recorder.events[0].name, EVENT_SOCKET_CONNECT_FAIL);
@@ -376,7 +377,7 @@ TEST_F(SocketClientTest, AddedMessageSchemasAreUsedByTheNextRequest) {
 
   ASSERT_TRUE(client_->sendGameServer(
       std::make_shared<RequestBase>(Value::map({{"n", 21}}), recordInto(outcome), "test_echo")));
-  ASSERT_TRUE(pumpUntil(headless(), [&] { return outcome.calls == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return outcome.calls == 1; }));
   EXPECT_EQ(outcome.answer["n"].asInt(), 42);
 }
 

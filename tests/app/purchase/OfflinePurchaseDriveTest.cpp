@@ -11,6 +11,7 @@
 #include "../fakeserver/ServiceDrive.h"
 #include "../road/RoadSteps.h"
 #include "support/DriverSession.h"
+#include "support/PeerWait.h"
 #include "support/PlayerStoreFile.h"
 
 namespace mj::offline_purchase_drive_test {
@@ -55,41 +56,50 @@ TEST_P(OfflinePurchaseDrive, ABrokePlayerBuysBeansAndTheStandInAnswersAsOnline) 
   ASSERT_TRUE(offline) << testing::touchables(client.tree());
   client.tap(*offline);
   ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.stderrText();
-  settle(client, 1.0);
+  testing::untilPaced(
+      client, [] { return false; }, 1.0);
   ASSERT_EQ(beansShown(client), "0");
 
   // The bean packages' gift button.
   std::optional<testing::DriveNode> gift;
-  ASSERT_TRUE(within(client, 3, [&] {
-    const DriveTree tree = client.tree();
-    const auto icon = tree.byType("BeanPackageNode");
-    if (!icon) return false;
-    for (const auto& n : tree.subtree(icon->id)) {
-      if (n.type == "RZButton") gift = n;
-    }
-    return gift.has_value();
-  })) << testing::touchables(client.tree());
+  ASSERT_TRUE(testing::untilPaced(
+      client,
+      [&] {
+        const DriveTree tree = client.tree();
+        const auto icon = tree.byType("BeanPackageNode");
+        if (!icon) return false;
+        for (const auto& n : tree.subtree(icon->id)) {
+          if (n.type == "RZButton") gift = n;
+        }
+        return gift.has_value();
+      },
+      3))
+      << testing::touchables(client.tree());
   client.tap(*gift);
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByType("BeanPackageAlertLayer").has_value(); }))
+  ASSERT_TRUE(testing::untilPaced(
+      client, [&] { return client.findByType("BeanPackageAlertLayer").has_value(); }, 3))
       << texts(client);
-  settle(client, 0.5);
+  testing::untilPaced(
+      client, [] { return false; }, 0.5);
   // The newest row's button: 12 yuan for 120000 beans and 120000 more.
-  ASSERT_TRUE(tapButton(client, "购   买")) << texts(client);
+  ASSERT_TRUE(client.tapText("购   买")) << texts(client);
   const bool answered = payUntil(client, [&] {
     return client.findByType("PaySuccessAlertLayer").has_value() || client.findByType("PayFailAlertLayer").has_value();
   });
   ASSERT_TRUE(answered) << texts(client);
-  EXPECT_FALSE(shows(client, "不可支付")) << texts(client);
-  EXPECT_FALSE(shows(client, "当前无可用的支付方式")) << texts(client);
-  EXPECT_TRUE(shows(client, k.told)) << texts(client);
+  EXPECT_FALSE(client.shows("不可支付")) << texts(client);
+  EXPECT_FALSE(client.shows("当前无可用的支付方式")) << texts(client);
+  EXPECT_TRUE(client.shows(k.told)) << texts(client);
   EXPECT_FALSE(keepShot(client, std::string("offline_purchase_") + k.answer + ".png").empty());
   if (k.paid) {
     EXPECT_TRUE(client.findByType("PaySuccessAlertLayer"));
-    EXPECT_TRUE(within(client, 3, [&] { return beansShown(client) == "240000"; })) << beansShown(client);
+    EXPECT_TRUE(testing::untilPaced(
+        client, [&] { return beansShown(client) == "240000"; }, 3))
+        << beansShown(client);
   } else {
     EXPECT_TRUE(client.findByType("PayFailAlertLayer"));
     // The way on is open: buy again, or another pay type.
-    EXPECT_TRUE(shows(client, "重新购买")) << texts(client);
+    EXPECT_TRUE(client.shows("重新购买")) << texts(client);
     EXPECT_EQ(beansShown(client), "0");
   }
   client.quit();

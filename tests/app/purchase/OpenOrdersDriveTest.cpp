@@ -14,6 +14,7 @@
 #include "../fakeserver/ServiceDrive.h"
 #include "fakes/LoopbackGame.h"
 #include "fakes/LoopbackValues.h"
+#include "support/PeerWait.h"
 #include "support/ShippedSchema.h"
 
 namespace mj::open_orders_drive_test {
@@ -40,12 +41,14 @@ bool failedDialogShows(DriverSession& client) { return client.findByType("PayFai
 // channel's acceptance ("订单已提交成功").
 void payUpToTheSubmission(DriverSession& client) {
   ASSERT_NO_FATAL_FAILURE(tapGoldPlus(client));
-  ASSERT_TRUE(payUntil(client, [&] { return shows(client, "订单已提交成功"); })) << texts(client);
+  ASSERT_TRUE(payUntil(client, [&] { return client.shows("订单已提交成功"); })) << texts(client);
 }
 
 void closeSuccessDialog(DriverSession& client) {
-  ASSERT_TRUE(tapButton(client, "确   定") || tapButton(client, "确  定")) << texts(client);
-  ASSERT_TRUE(within(client, 3, [&] { return !successDialogShows(client); })) << texts(client);
+  ASSERT_TRUE(client.tapText("确   定") || client.tapText("确  定")) << texts(client);
+  ASSERT_TRUE(testing::untilPaced(
+      client, [&] { return !successDialogShows(client); }, 3))
+      << texts(client);
 }
 
 class OpenOrdersDrive : public ::testing::Test {
@@ -67,26 +70,34 @@ TEST_P(ClientKilledAfterThePayment, IsDeliveredAtTheNextStartOnceAndThePlayerIsT
   clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(payUpToTheSubmission(client));
   // Paid on the pay screen; before the pay server is asked, the app dies.
-  settle(client, GetParam());
+  testing::untilPaced(
+      client, [] { return false; }, GetParam());
   client.kill();
   ASSERT_EQ(orderQueries(service), 0u) << "the pay server was asked before the kill";
   ASSERT_EQ(service.itemCount(uid, kGold), kStartGold) << "delivered before the kill";
 
   DriverSession again(argsFor(service), client.writableFolder());
   ASSERT_TRUE(untilHome(again)) << again.stderrText();
-  ASSERT_TRUE(within(again, 30, [&] { return successDialogShows(again); })) << texts(again);
-  EXPECT_TRUE(shows(again, "您已成功支付6.00元")) << texts(again);
+  ASSERT_TRUE(testing::untilPaced(
+      again, [&] { return successDialogShows(again); }, 30))
+      << texts(again);
+  EXPECT_TRUE(again.shows("您已成功支付6.00元")) << texts(again);
   const std::int64_t delivered = service.itemCount(uid, kGold);
   EXPECT_GT(delivered, kStartGold) << "the dialog came without the goods";
-  EXPECT_TRUE(within(again, 5, [&] { return profileBarShows(again, delivered); })) << texts(again);
+  EXPECT_TRUE(testing::untilPaced(
+      again, [&] { return profileBarShows(again, delivered); }, 5))
+      << texts(again);
   ASSERT_NO_FATAL_FAILURE(closeSuccessDialog(again));
   // Settled: the order is asked about no more, and nothing is told or granted twice.
   const std::size_t asked = orderQueries(service);
   bool toldAgain = false;
-  within(again, 40, [&] {
-    toldAgain = toldAgain || successDialogShows(again);
-    return false;
-  });
+  testing::untilPaced(
+      again,
+      [&] {
+        toldAgain = toldAgain || successDialogShows(again);
+        return false;
+      },
+      40);
   EXPECT_FALSE(toldAgain);
   EXPECT_EQ(orderQueries(service), asked);
   EXPECT_EQ(service.itemCount(uid, kGold), delivered);
@@ -96,10 +107,13 @@ TEST_P(ClientKilledAfterThePayment, IsDeliveredAtTheNextStartOnceAndThePlayerIsT
   DriverSession third(argsFor(service), again.writableFolder());
   ASSERT_TRUE(untilHome(third)) << third.stderrText();
   bool told = false;
-  within(third, 20, [&] {
-    told = told || successDialogShows(third);
-    return false;
-  });
+  testing::untilPaced(
+      third,
+      [&] {
+        told = told || successDialogShows(third);
+        return false;
+      },
+      20);
   EXPECT_FALSE(told) << texts(third);
   EXPECT_EQ(orderQueries(service), asked);
   EXPECT_EQ(service.itemCount(uid, kGold), delivered);
@@ -119,25 +133,33 @@ TEST_F(OpenOrdersDrive, WhileThePayServerIsDownThePaymentIsBeingConfirmedNeverFa
   ASSERT_NO_FATAL_FAILURE(payUpToTheSubmission(client));
   // The first query (5 s after the submission) is not answered: the player reads that the
   // payment is being confirmed.
-  ASSERT_TRUE(untilShows(client, "支付结果确认中", 10)) << texts(client);
+  ASSERT_TRUE(testing::untilPaced(
+      client, [&] { return client.shows("支付结果确认中"); }, 10))
+      << texts(client);
   // A minute without the pay server: queried again and again, never failed.
   bool failed = false;
-  within(client, 60, [&] {
-    failed = failed || failedDialogShows(client) || shows(client, "查询不到结果");
-    return false;
-  });
+  testing::untilPaced(
+      client,
+      [&] {
+        failed = failed || failedDialogShows(client) || client.shows("查询不到结果");
+        return false;
+      },
+      60);
   EXPECT_FALSE(failed) << texts(client);
   EXPECT_GE(orderQueries(service), 5u);
   EXPECT_EQ(service.itemCount(uid, kGold), kStartGold);
 
   service.setPayServerAnswering(true);
-  ASSERT_TRUE(within(client, 15, [&] { return successDialogShows(client); })) << texts(client);
+  ASSERT_TRUE(testing::untilPaced(
+      client, [&] { return successDialogShows(client); }, 15))
+      << texts(client);
   EXPECT_FALSE(failedDialogShows(client));
   const std::int64_t delivered = service.itemCount(uid, kGold);
   EXPECT_GT(delivered, kStartGold);
   ASSERT_NO_FATAL_FAILURE(closeSuccessDialog(client));
   const std::size_t asked = orderQueries(service);
-  settle(client, 25);
+  testing::untilPaced(
+      client, [] { return false; }, 25);
   EXPECT_EQ(orderQueries(service), asked) << "the settled order is still asked about";
   EXPECT_EQ(service.itemCount(uid, kGold), delivered);
   client.quit();
@@ -174,26 +196,34 @@ TEST(OpenOrdersServiceRestart, APaymentMadeJustBeforeTheServiceStoppedIsDelivere
   service.reset();
 
   // The first query finds nobody: being confirmed.
-  ASSERT_TRUE(untilShows(client, "支付结果确认中", 10)) << texts(client);
+  ASSERT_TRUE(testing::untilPaced(
+      client, [&] { return client.shows("支付结果确认中"); }, 10))
+      << texts(client);
   bool failed = false;
-  within(client, 40, [&] {
-    failed = failed || failedDialogShows(client) || shows(client, "查询不到结果") || shows(client, "支付失败");
-    return false;
-  });
+  testing::untilPaced(
+      client,
+      [&] {
+        failed = failed || failedDialogShows(client) || client.shows("查询不到结果") || client.shows("支付失败");
+        return false;
+      },
+      40);
   EXPECT_FALSE(failed) << texts(client);
   EXPECT_FALSE(successDialogShows(client));
 
   service = std::make_unique<fakes::LoopbackGame>(mj::testing::shippedSchema(), options);
   ASSERT_TRUE(service->ok());
   ASSERT_EQ(service->itemCount(uid, kGold), kStartGold);
-  ASSERT_TRUE(within(client, 20, [&] { return successDialogShows(client); })) << texts(client);
+  ASSERT_TRUE(testing::untilPaced(
+      client, [&] { return successDialogShows(client); }, 20))
+      << texts(client);
   EXPECT_FALSE(failedDialogShows(client));
-  EXPECT_TRUE(shows(client, "您已成功支付6.00元")) << texts(client);
+  EXPECT_TRUE(client.shows("您已成功支付6.00元")) << texts(client);
   const std::int64_t delivered = service->itemCount(uid, kGold);
   EXPECT_GT(delivered, kStartGold);
   // Delivered once: the settled order is asked about no more.
   const std::size_t asked = orderQueries(*service);
-  settle(client, 25);
+  testing::untilPaced(
+      client, [] { return false; }, 25);
   EXPECT_EQ(orderQueries(*service), asked);
   EXPECT_EQ(service->itemCount(uid, kGold), delivered);
   client.quit();

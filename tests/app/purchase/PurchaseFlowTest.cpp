@@ -13,6 +13,7 @@
 #include "app/configs/OrderStatusConfig.h"
 #include "app/configs/PayTypeIdConfig.h"
 #include "app/configs/ProtoConfig.h"
+#include "app/models/pay/PayManager.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/models/seat/SeatServices.h"
 #include "app/models/seat/ai/AiServices.h"
@@ -28,9 +29,13 @@
 #include "fakes/FakeGameServer.h"
 #include "fakes/FakeHttpServer.h"
 #include "platform/http/HttpService.h"
+#include "support/PeerWait.h"
 
 namespace mj::purchasetest {
 namespace {
+
+// The frames of `seconds` of the client's clock.
+constexpr int framesIn(double seconds) { return static_cast<int>(seconds / engtest::kFrame + 0.5); }
 
 // The desktop bridge as shipped; only its statistics calls are recorded.
 class DesktopBridge : public AppMiddleManager {
@@ -81,27 +86,6 @@ class PurchaseFlowTest : public PurchaseTest {
     game_.reset();
     payServer_.reset();
     PurchaseTest::TearDown();
-  }
-
-  // Engine frames, the managers' timers and the HTTP client's answers until `done` holds.
-  bool until(const std::function<bool()>& done, double maxSeconds = 5.0) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    double passed = 0;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end || passed > maxSeconds) return false;
-      step(1.0 / 60.0);
-      passed += 1.0 / 60.0;
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-  }
-  void step(double seconds) {
-    frames(1, seconds);
-    passSeconds(seconds);
-    HttpService::shared().poll();
-  }
-  void waitSeconds(double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) step(0.25);
   }
 
   // Confirms the payment on the confirmation, which names the pay type.
@@ -157,12 +141,21 @@ class PurchaseFlowTest : public PurchaseTest {
   std::unique_ptr<fakes::FakeGameServer> game_;
   std::unique_ptr<fakes::FakeHttpServer> payServer_;
   std::shared_ptr<SocketClient> socket_;
+  // A frame of the client's clock, the managers' timers for as long and the HTTP client's
+  // answers. Its waits count frames: a wait of some seconds is that many seconds of the client's
+  // clock, however slow the machine.
+  testing::PeerLoop peer_{[this] {
+    frames(1);
+    passSeconds(engtest::kFrame);
+    HttpService::shared().poll();
+  }};
 };
 
 TEST_F(PurchaseFlowTest, APaymentPolledOnThePayServerDeliversTheGoldAndShowsTheSuccess) {
   setenv(kDesktopPayEnv, "success", 1);
   buyFromTheGoldOffer();
-  ASSERT_TRUE(until([&] { return theOrder() && theOrder()->getStatus() == OrderStatus::kSubmitOrderSucceeded; }));
+  ASSERT_TRUE(peer_.untilSteps(
+      [&] { return theOrder() && theOrder()->getStatus() == OrderStatus::kSubmitOrderSucceeded; }, framesIn(5)));
   const OrderDataPtr order = theOrder();
   EXPECT_EQ(order->getGoodsData()->getId(), 201);
   EXPECT_EQ(order->getPayType(), PayType::kAlipay);
@@ -175,15 +168,15 @@ TEST_F(PurchaseFlowTest, APaymentPolledOnThePayServerDeliversTheGoldAndShowsTheS
       Value::map({{"code", 200},
                   {"order", Value::map({{"orderId", order->getOrderId()}, {"status", 1}, {"payname", "alipay"}})}})
           .toJson());
-  waitSeconds(4.5);
+  peer_.run(framesIn(PayManager::kFirstPollDelay - 0.5));
   EXPECT_TRUE(payServer_->seen().empty());
-  ASSERT_TRUE(until([&] { return order->getStatus() == OrderStatus::kPaySucceeded; }, 3.0));
+  ASSERT_TRUE(peer_.untilSteps([&] { return order->getStatus() == OrderStatus::kPaySucceeded; }, framesIn(3.0)));
   ASSERT_EQ(payServer_->seen().size(), 1u);
   EXPECT_EQ(payServer_->seen()[0].path, "/user/order");
   EXPECT_NE(payServer_->seen()[0].target.find("uid=" + std::to_string(uid)), std::string::npos);
 
   // The success dialog, and the device's payment statistics under Alipay's channel code.
-  ASSERT_TRUE(until([&] { return top<PaySuccessAlertLayer>(*c) != nullptr; }));
+  ASSERT_TRUE(peer_.untilSteps([&] { return top<PaySuccessAlertLayer>(*c) != nullptr; }, framesIn(5)));
   EXPECT_TRUE(showsText(*top<PaySuccessAlertLayer>(*c), "您已成功支付6.00元，获得10000金币"));
   ASSERT_EQ(desktop_->stPays.size(), 1u);
   EXPECT_DOUBLE_EQ(desktop_->stPays[0].cash, 600.0);  // fen
@@ -193,13 +186,14 @@ TEST_F(PurchaseFlowTest, APaymentPolledOnThePayServerDeliversTheGoldAndShowsTheS
 
   // The game server delivers the gold.
   serverDeliversGold(10500);
-  ASSERT_TRUE(until([&] { return gold() == 10500; }));
+  ASSERT_TRUE(peer_.untilSteps([&] { return gold() == 10500; }, framesIn(5)));
 }
 
 TEST_F(PurchaseFlowTest, APaymentClosedByTheGameServersPushShowsTheSuccessWithoutPolling) {
   setenv(kDesktopPayEnv, "success", 1);
   buyWithAlipayFromThePayTypeDialog();
-  ASSERT_TRUE(until([&] { return theOrder() && theOrder()->getStatus() == OrderStatus::kSubmitOrderSucceeded; }));
+  ASSERT_TRUE(peer_.untilSteps(
+      [&] { return theOrder() && theOrder()->getStatus() == OrderStatus::kSubmitOrderSucceeded; }, framesIn(5)));
   const OrderDataPtr order = theOrder();
   EXPECT_EQ(order->getPayType(), PayType::kAlipay);
   EXPECT_EQ(order->getReason(), "商城_换");  // the pay-type dialog marks its reason
@@ -210,10 +204,11 @@ TEST_F(PurchaseFlowTest, APaymentClosedByTheGameServersPushShowsTheSuccessWithou
                                         {"payname", "alipay"},
                                         {"items", Value::list({Value::map({{"id", 101}, {"count", 10000}})})}})}}));
   serverDeliversGold(10500);
-  ASSERT_TRUE(until([&] { return order->getStatus() == OrderStatus::kPaySucceeded && gold() == 10500; }));
-  ASSERT_TRUE(until([&] { return top<PaySuccessAlertLayer>(*c) != nullptr; }));
+  ASSERT_TRUE(peer_.untilSteps([&] { return order->getStatus() == OrderStatus::kPaySucceeded && gold() == 10500; },
+                               framesIn(5)));
+  ASSERT_TRUE(peer_.untilSteps([&] { return top<PaySuccessAlertLayer>(*c) != nullptr; }, framesIn(5)));
   // Nothing is left to poll.
-  waitSeconds(12);
+  peer_.run(framesIn(12));
   EXPECT_TRUE(payServer_->seen().empty());
   EXPECT_EQ(gMgr().getPayManager().getPayCount(201), 1);
 }
@@ -236,11 +231,12 @@ TEST_F(PurchaseFlowTest, CancelledAndFailedPaymentsEndOnThePayFailedDialogWithNo
     const std::size_t orders = gMgr().getPayManager().getOrderList().size();
     const std::size_t queries = payServer_->seen().size();
     buyFromTheGoldOffer();
-    ASSERT_TRUE(until([&] { return gMgr().getPayManager().getOrderList().size() == orders + 1; }));
+    ASSERT_TRUE(
+        peer_.untilSteps([&] { return gMgr().getPayManager().getOrderList().size() == orders + 1; }, framesIn(5)));
     const OrderDataPtr order = theOrder();
     // The channel's own word ends the order: the pay server is never asked.
-    ASSERT_TRUE(until([&] { return order->getStatus() == OrderStatus::kSubmitOrderFailed; }, 2.0));
-    ASSERT_TRUE(until([&] { return top<PayFailAlertLayer>(*c) != nullptr; }));
+    ASSERT_TRUE(peer_.untilSteps([&] { return order->getStatus() == OrderStatus::kSubmitOrderFailed; }, framesIn(2.0)));
+    ASSERT_TRUE(peer_.untilSteps([&] { return top<PayFailAlertLayer>(*c) != nullptr; }, framesIn(5)));
     auto failed = top<PayFailAlertLayer>(*c);
     EXPECT_TRUE(showsText(*failed, "10000金币购买失败")) << ::testing::PrintToString(textsIn(*failed));
     EXPECT_TRUE(showsText(*failed, k.reason)) << ::testing::PrintToString(textsIn(*failed));
@@ -260,11 +256,13 @@ TEST_F(PurchaseFlowTest, UnreadableAnswersLeaveThePaymentBeingConfirmedUntilTheP
   payServer_->setRawAnswer("<html>502</html>");
   const std::size_t queries = payServer_->seen().size();
   buyFromTheGoldOffer();
-  ASSERT_TRUE(until([&] { return theOrder() && theOrder()->getStatus() == OrderStatus::kSubmitOrderSucceeded; }));
+  ASSERT_TRUE(peer_.untilSteps(
+      [&] { return theOrder() && theOrder()->getStatus() == OrderStatus::kSubmitOrderSucceeded; }, framesIn(5)));
   const OrderDataPtr order = theOrder();
-  ASSERT_TRUE(until([&] { return showsText(*c->getToastRootLayer(), "支付结果确认中，请勿重复支付"); }, 10.0));
-  // Forty seconds more: four queries and more, not one failure.
-  until([] { return false; }, 40.0);
+  ASSERT_TRUE(peer_.untilSteps([&] { return showsText(*c->getToastRootLayer(), "支付结果确认中，请勿重复支付"); },
+                               framesIn(10.0)));
+  // Four poll periods more: four queries and more, not one failure.
+  peer_.run(framesIn(4 * PayManager::kPollPeriod));
   EXPECT_GE(payServer_->seen().size() - queries, 4u);
   EXPECT_EQ(order->getStatus(), OrderStatus::kSubmitOrderSucceeded);
   EXPECT_EQ(top<PayFailAlertLayer>(*c), nullptr);
@@ -273,7 +271,7 @@ TEST_F(PurchaseFlowTest, UnreadableAnswersLeaveThePaymentBeingConfirmedUntilTheP
 
   payServer_->setRawAnswer(
       Value::map({{"code", 200}, {"order", Value::map({{"orderId", order->getOrderId()}, {"status", 1}})}}).toJson());
-  ASSERT_TRUE(until([&] { return top<PaySuccessAlertLayer>(*c) != nullptr; }, 15.0));
+  ASSERT_TRUE(peer_.untilSteps([&] { return top<PaySuccessAlertLayer>(*c) != nullptr; }, framesIn(15.0)));
   EXPECT_EQ(order->getStatus(), OrderStatus::kPaySucceeded);
   EXPECT_EQ(gMgr().getPayManager().getPayCount(201), 1);
   EXPECT_EQ(top<PayFailAlertLayer>(*c), nullptr);
@@ -315,14 +313,15 @@ TEST_F(PurchaseFlowTest, APaymentAtATableProtectsTheHandAndAFailedOneLeavesItAlo
     setenv(kDesktopPayEnv, k.desktopAnswer, 1);
     buyFromTheGoldOffer();
     if (k.protectedAfter) {
-      ASSERT_TRUE(until([&] { return theOrder() && theOrder()->getStatus() == OrderStatus::kSubmitOrderSucceeded; }));
+      ASSERT_TRUE(peer_.untilSteps(
+          [&] { return theOrder() && theOrder()->getStatus() == OrderStatus::kSubmitOrderSucceeded; }, framesIn(5)));
       const OrderDataPtr order = theOrder();
       game_->push(std::string(ON_SHOP_ORDER),
                   Value::map({{"order",
                                Value::map({{"orderId", order->getOrderId()}, {"status", 1}, {"payname", "alipay"}})}}));
-      ASSERT_TRUE(until([&] { return order->getStatus() == OrderStatus::kPaySucceeded; }));
+      ASSERT_TRUE(peer_.untilSteps([&] { return order->getStatus() == OrderStatus::kPaySucceeded; }, framesIn(5)));
     } else {
-      ASSERT_TRUE(until([&] { return top<PayFailAlertLayer>(*c) != nullptr; }));
+      ASSERT_TRUE(peer_.untilSteps([&] { return top<PayFailAlertLayer>(*c) != nullptr; }, framesIn(5)));
     }
     EXPECT_EQ(table->getIsChargeProtect(), k.protectedAfter);
     const auto robot = table->getPlayerCardsDataWithUid(-1001);
@@ -336,7 +335,7 @@ TEST_F(PurchaseFlowTest, WithoutAChosenAnswerTheDesktopStartsNoPayment) {
   unsetenv(kDesktopPayEnv);
   buyFromTheGoldOffer();
   frames(30);
-  waitSeconds(6);
+  peer_.run(framesIn(6));
   EXPECT_TRUE(gMgr().getPayManager().getOrderList().empty());
   EXPECT_TRUE(payServer_->seen().empty());
   EXPECT_EQ(gold(), 500);

@@ -17,6 +17,7 @@
 #include "app/configs/RZEventKeyConfig.h"
 #include "fakes/LoopbackGame.h"
 #include "platform/log/PlatformLog.h"
+#include "support/PeerWait.h"
 #include "support/ShippedSchema.h"
 
 namespace mj::purchase_service_drive_test {
@@ -97,7 +98,8 @@ TEST_F(PurchaseServiceDrive, TheServiceReadsEveryMessageOfAPurchase) {
   ASSERT_NO_FATAL_FAILURE(startAtHome());
   ASSERT_NO_FATAL_FAILURE(buyGold());
   // The success dialog comes on the pay server's word; the messages after it too.
-  settle(*client, 3.0);
+  testing::untilPaced(
+      *client, [] { return false; }, 3.0);
   EXPECT_EQ(log.lines(), std::vector<std::string>{});
   bool asked = false;
   for (const auto& seen : service.http().seen()) asked = asked || seen.path == "/user/order";
@@ -122,8 +124,16 @@ TEST_P(PurchaseVipBar, EndsAtThePointsAfterThePurchase) {
   ASSERT_NO_FATAL_FAILURE(startAtHome());
   // A first purchase: the points move from 0.
   ASSERT_NO_FATAL_FAILURE(buyGold());
-  ASSERT_TRUE(within(*client, 10, [&] { return vipBarLabel(*client).starts_with("60/"); })) << vipBarLabel(*client);
-  ASSERT_TRUE(tapButton(*client, "确   定")) << texts(*client);
+  ASSERT_TRUE(testing::untilPaced(
+      *client, [&] { return vipBarLabel(*client).starts_with("60/"); }, 10))
+      << vipBarLabel(*client);
+  // The noble level's rise shows over the success dialog a moment later and takes the touches
+  // while it plays; the dialog's button is tapped once it has gone.
+  testing::untilPaced(
+      *client, [] { return false; }, 3.0);
+  ASSERT_TRUE(testing::untilPaced(
+      *client, [&] { return !client->findByType("VipUpLevelEffectLayer").has_value(); }, 10));
+  ASSERT_TRUE(client->tapText("确   定")) << texts(*client);
   clearDialogs(*client);
 
   // The second: the bar starts at the 60 points before it and ends at the 120 after it.
@@ -131,9 +141,12 @@ TEST_P(PurchaseVipBar, EndsAtThePointsAfterThePurchase) {
   ASSERT_NO_FATAL_FAILURE(buyGold());
   const std::string first = vipBarLabel(*client);
   EXPECT_TRUE(first.starts_with("60/") || first.starts_with("120/")) << first;
-  EXPECT_TRUE(within(*client, 20, [&] { return vipBarLabel(*client).starts_with("120/"); })) << vipBarLabel(*client);
+  EXPECT_TRUE(testing::untilPaced(
+      *client, [&] { return vipBarLabel(*client).starts_with("120/"); }, 20))
+      << vipBarLabel(*client);
   // And stays there.
-  settle(*client, 3.0);
+  testing::untilPaced(
+      *client, [] { return false; }, 3.0);
   EXPECT_TRUE(vipBarLabel(*client).starts_with("120/")) << vipBarLabel(*client);
   EXPECT_EQ(service.account(uid)->vipPoint, 120);
   EXPECT_FALSE(keepShot(*client, std::string("pay_success_vip_") + GetParam().name + ".png").empty());
@@ -178,18 +191,20 @@ TEST_F(ConfirmedPurchaseDrive, TheConfirmationAndTheSuccessDialogReportWhichButt
   ASSERT_NO_FATAL_FAILURE(startAtHome());
   // Cancelled at the confirmation.
   ASSERT_NO_FATAL_FAILURE(tapGoldPlus(*client));
-  ASSERT_TRUE(payUntil(*client, [&] { return shows(*client, "是否确认"); })) << texts(*client);
-  ASSERT_TRUE(tapButton(*client, "取   消")) << texts(*client);
+  ASSERT_TRUE(payUntil(*client, [&] { return client->shows("是否确认"); })) << texts(*client);
+  ASSERT_TRUE(client->tapText("取   消")) << texts(*client);
   clearDialogs(*client);
   // Paid, the success dialog closed by its button.
   ASSERT_NO_FATAL_FAILURE(buyGold());
-  ASSERT_TRUE(tapButton(*client, "确   定")) << texts(*client);
+  ASSERT_TRUE(client->tapText("确   定")) << texts(*client);
   clearDialogs(*client);
   // Paid, the success dialog closed by its cross (once the noble level's rise has been shown over
   // it).
   ASSERT_NO_FATAL_FAILURE(buyGold());
-  settle(*client, 3.0);
-  ASSERT_TRUE(within(*client, 10, [&] { return !client->findByType("VipUpLevelEffectLayer").has_value(); }));
+  testing::untilPaced(
+      *client, [] { return false; }, 3.0);
+  ASSERT_TRUE(testing::untilPaced(
+      *client, [&] { return !client->findByType("VipUpLevelEffectLayer").has_value(); }, 10));
   const DriveTree tree = client->tree();
   const auto dialog = tree.byType("PaySuccessAlertLayer");
   ASSERT_TRUE(dialog);
@@ -199,15 +214,19 @@ TEST_F(ConfirmedPurchaseDrive, TheConfirmationAndTheSuccessDialogReportWhichButt
   }
   ASSERT_TRUE(cross) << texts(*client);
   ASSERT_TRUE(client->tap(*cross));
-  ASSERT_TRUE(within(*client, 3, [&] { return !successDialogShows(*client); }));
+  ASSERT_TRUE(testing::untilPaced(
+      *client, [&] { return !successDialogShows(*client); }, 3));
 
   // The statistics go out in batches, the last one within half a minute.
   std::vector<std::vector<std::string>> confirmations, successes;
-  within(*client, 40, [&] {
-    confirmations = reportedFields(service, kLESecondaryConfirmClosed);
-    successes = reportedFields(service, kLEBuyAlertClosed);
-    return confirmations.size() >= 3 && successes.size() >= 2;
-  });
+  testing::untilPaced(
+      *client,
+      [&] {
+        confirmations = reportedFields(service, kLESecondaryConfirmClosed);
+        successes = reportedFields(service, kLEBuyAlertClosed);
+        return confirmations.size() >= 3 && successes.size() >= 2;
+      },
+      40);
   // Confirmation: gold, diamonds, scene, reason, goods, button, pay type.
   ASSERT_EQ(confirmations.size(), 3u);
   const char* confirmationButtons[] = {"取消", "确定", "确定"};

@@ -12,12 +12,14 @@
 #include <string>
 
 #include "app/configs/SettingKeyConfig.h"
+#include "app/fakeserver/ServiceDrive.h"
 #include "app/network/MessageSchemas.h"
 #include "app/stores/StoreDriveSteps.h"
 #include "app/utils/Stores.h"
 #include "app/utils/UmengConfig.h"
 #include "app/utils/UserDataPath.h"
 #include "fakes/LoopbackGame.h"
+#include "support/PeerWait.h"
 #include "support/PlayerStoreFile.h"
 
 namespace mj {
@@ -61,12 +63,12 @@ DriverSession::Prepare lastPaidWith(std::int64_t payType) {
 // The offer open on the screen: its buy button, the real-name form passed by, the confirmation
 // naming the pay type, its pay button, then the dialog the purchase ends on.
 void buyAndConfirm(DriverSession& client, const PayCase& k, const std::string& goodsName) {
-  ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "立即购买"));
+  ASSERT_TRUE(client.tapText("立即购买")) << testing::shownTexts(client.tree());
   ASSERT_NO_FATAL_FAILURE(testing::passTheRealNameForm(client));
   const std::string confirmation = std::string("您将使用") + k.payTypeName + "支付6元购买" + goodsName;
-  ASSERT_TRUE(testing::pacedUntilShows(client, confirmation, 5)) << testing::shownTexts(client);
-  ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "确认支付"));
-  ASSERT_TRUE(testing::pacedUntilShows(client, k.result, 10)) << testing::shownTexts(client);
+  ASSERT_TRUE(client.untilShows(confirmation, 5)) << testing::shownTexts(client);
+  ASSERT_TRUE(client.tapText("确认支付")) << testing::shownTexts(client.tree());
+  ASSERT_TRUE(client.untilShows(k.result, 10)) << testing::shownTexts(client);
   if (!k.granted) { EXPECT_FALSE(testing::showsText(client, kPaid)) << testing::shownTexts(client); }
 }
 
@@ -105,16 +107,16 @@ TEST_F(TestPayDriveTest, OfflineBeansAreGrantedOnceByASuccessAndNeverByAFailureO
     chooseDesktopAnswer(k);
     DriverSession client({"--skip-launch"}, lastPaidWith(k.payType));
     ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(client));
-    ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "领   取"));  // the new player's 3000 beans
-    ASSERT_TRUE(testing::paced(
+    ASSERT_TRUE(client.tapText("领   取")) << testing::shownTexts(client.tree());  // the new player's 3000 beans
+    ASSERT_TRUE(testing::untilPaced(
         client, [&] { return testing::counterText(client, "BeanButtonNode") == "3000"; }, 5));
     client.wait(2);  // the gift's dialog closes
-    ASSERT_NO_FATAL_FAILURE(testing::tapPlusOf(client, "BeanButtonNode"));
-    ASSERT_TRUE(testing::pacedUntilShows(client, "快速充值", 5)) << testing::shownTexts(client);
+    ASSERT_TRUE(testing::tapPlusOf(client, "BeanButtonNode")) << testing::shownTexts(client.tree());
+    ASSERT_TRUE(client.untilShows("快速充值", 5)) << testing::shownTexts(client);
     ASSERT_NO_FATAL_FAILURE(buyAndConfirm(client, k, "金豆礼包6元"));
     // The bean package holds 60000 and 30000 beans; whatever comes later adds nothing more.
     const std::string after = k.granted ? "93000" : "3000";
-    EXPECT_TRUE(testing::paced(
+    EXPECT_TRUE(testing::untilPaced(
         client, [&] { return testing::counterText(client, "BeanButtonNode") == after; }, 5))
         << testing::counterText(client, "BeanButtonNode").value_or("-");
     client.wait(30);
@@ -143,20 +145,22 @@ TEST_F(TestPayDriveTest, OnlineGoldIsGrantedOnceByASuccessAndNeverByAFailureOrAC
     fakes::LoopbackGame server(schemas->schema());
     ASSERT_TRUE(server.ok());
     DriverSession client({"--skip-launch", "--server", server.address()}, lastPaidWith(k.payType));
-    ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+    ASSERT_TRUE(testing::untilPaced(
+        client, [&] { return client.scene() == "HomeScene"; }, 30))
+        << client.stderrText();
     testing::clearHomeDialogs(client);
-    ASSERT_TRUE(testing::paced(
+    ASSERT_TRUE(testing::untilPaced(
         client, [&] { return testing::counterText(client, "GoldButtonNode") == "200000"; }, 10));
-    ASSERT_NO_FATAL_FAILURE(testing::tapPlusOf(client, "GoldButtonNode"));
-    ASSERT_TRUE(testing::pacedUntilShows(client, "快速充值", 5)) << testing::shownTexts(client);
+    ASSERT_NO_FATAL_FAILURE(testing::service::tapTheGoldBarsPlus(client));
+    ASSERT_TRUE(client.untilShows("快速充值", 5)) << testing::shownTexts(client);
     ASSERT_NO_FATAL_FAILURE(buyAndConfirm(client, k, "财神降临"));
     // The service delivers the goods' own items for a paid test payment: 财神降临 holds 10000
     // gold and its first purchase adds 90000.
     const std::string after = k.granted ? "300000" : "200000";
-    EXPECT_TRUE(testing::paced(
+    EXPECT_TRUE(testing::untilPaced(
         client, [&] { return testing::counterText(client, "GoldButtonNode") == after; }, 5))
         << testing::counterText(client, "GoldButtonNode").value_or("-");
-    testing::paced(
+    testing::untilPaced(
         client, [] { return false; }, 12);
     EXPECT_EQ(testing::counterText(client, "GoldButtonNode"), after);
     EXPECT_EQ(testing::showsText(client, "购买失败"), !k.granted) << "a paid order is not reported failed later";

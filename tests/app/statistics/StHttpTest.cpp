@@ -51,13 +51,11 @@ class StHttp : public sttest::StatisticsTest {
     return h;
   }
 
-  bool waitUntilAnswered(STManager& st) {
-    return testing::untilPeer([&] { return st.pendingBatches() == 0; }, [&] { service_.waitAndPoll(10ms); }, 20s);
-  }
-
   std::shared_ptr<MessageSchemas> schemas_;
   std::unique_ptr<fakes::FakeHttpServer> server_;
   HttpService service_;
+  // A poll of the HTTP service, which waits up to 10 ms for an answer.
+  testing::PeerLoop peer_{[this] { service_.waitAndPoll(10ms); }, 20s};
   ServerEndpoints endpoints_;
   std::shared_ptr<HttpClient> client_;
 };
@@ -69,7 +67,7 @@ TEST_F(StHttp, TheLogServerReceivesTheRecordMessageSigned) {
   at(1700000004);
   st.addEvent(156, "HomeScene;boom");
   st.sendEvent(1);
-  ASSERT_TRUE(waitUntilAnswered(st));
+  ASSERT_TRUE(peer_.until([&] { return st.pendingBatches() == 0; }));
 
   const auto seen = server_->seen();
   ASSERT_EQ(seen.size(), 1u);
@@ -96,13 +94,13 @@ TEST_F(StHttp, AFailedPostKeepsTheBatchAndTheNextPostCarriesItOnce) {
   st.addEvent(100, "a");
   st.addEvent(101, "b");
   st.sendEvent(1);
-  ASSERT_TRUE(waitUntilAnswered(st));
+  ASSERT_TRUE(peer_.until([&] { return st.pendingBatches() == 0; }));
   ASSERT_EQ(st.getAllEvent().size(), 2u);
 
   server_->setStatus(200);
   st.addEvent(102, "c");
   st.sendEvent(1);
-  ASSERT_TRUE(waitUntilAnswered(st));
+  ASSERT_TRUE(peer_.until([&] { return st.pendingBatches() == 0; }));
   EXPECT_TRUE(st.getAllEvent().empty());
   st.sendEvent(1);  // nothing left to send
   EXPECT_EQ(st.pendingBatches(), 0u);
@@ -121,7 +119,7 @@ TEST_F(StHttp, TheCountMessageDecodesOnTheServer) {
   at(200);
   for (int i = 0; i < 41; ++i) st.addEvent(111, "b");
   st.checkAndSendEvent();
-  ASSERT_TRUE(waitUntilAnswered(st));
+  ASSERT_TRUE(peer_.until([&] { return st.pendingBatches() == 0; }));
 
   const auto seen = server_->seen();
   ASSERT_EQ(seen.size(), 1u);

@@ -16,6 +16,7 @@
 #include "app/utils/StoreLossNotice.h"
 #include "app/utils/StoreSettings.h"
 #include "support/DriverSession.h"
+#include "support/Probe.h"
 
 namespace mj::testing {
 
@@ -38,12 +39,11 @@ inline bool showsText(const DriveTree& tree, std::string_view text) {
 }
 inline bool showsText(DriverSession& client, std::string_view text) { return showsText(client.tree(), text); }
 
-// Left for the drives not moved to the probe yet: the probe's wait for a text.
+// Left for the drives of other folders not moved to the probe yet (the probe's untilShows and
+// tapText do the same).
 inline bool pacedUntilShows(DriverSession& client, std::string_view text, double seconds) {
   return client.until([&] { return showsText(client, text); }, seconds, 0.1);
 }
-
-// Taps the button whose title is `title` (not a heading of the same words).
 inline void tapTitledButton(DriverSession& client, std::string_view title) {
   const auto tree = client.tree();
   for (const auto& n : tree.nodes()) {
@@ -67,17 +67,15 @@ inline std::optional<std::string> counterText(DriverSession& client, std::string
   return std::nullopt;
 }
 
-// The "+" of a counter of the profile bar.
-inline void tapPlusOf(DriverSession& client, std::string_view counter) {
-  const auto tree = client.tree();
-  const auto bar = tree.byType(counter);
-  ASSERT_TRUE(bar) << counter << ": " << shownTexts(client);
-  std::optional<DriveNode> plus;
-  for (const auto& n : tree.subtree(bar->id)) {
-    if (n.type == "RZButton") plus = n;
-  }
-  ASSERT_TRUE(plus) << counter;
-  ASSERT_TRUE(client.tap(*plus));
+// The "+" of a counter of the profile bar ("DiamondButtonNode", "BeanButtonNode", ...).
+inline bool tapPlusOf(Probe& client, std::string_view counter) {
+  return client.tapWithin(counter, [](const DriveNode& n) { return n.type == "RZButton"; });
+}
+
+// The close button (the frame's cross) of the newest dialog of that class.
+inline bool tapCloseOf(Probe& client, std::string_view dialog) {
+  return client.tapWithin(
+      dialog, [](const DriveNode& n) { return n.image && n.image->find("btn_close") != std::string::npos; });
 }
 
 // Home, then the offline halls by the profile bar's "单" (a new player first gets the gift
@@ -95,7 +93,7 @@ inline void openOfflineHalls(DriverSession& client) {
 // The real-name form a player without a registered name gets before a payment: "取  消" goes on.
 inline void passTheRealNameForm(DriverSession& client) {
   if (!client.untilShows("实名认证", 3)) return;
-  ASSERT_NO_FATAL_FAILURE(tapTitledButton(client, "取  消"));
+  ASSERT_TRUE(client.tapText("取  消")) << shownTexts(client.tree());
   client.wait(0.5);
 }
 

@@ -47,7 +47,7 @@ TEST(StoreResetDriveTest, ABeansOrSettingsStoreGoneWithItsCopyIsToldAndTheGiftSt
   });
   ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(first));
   ASSERT_TRUE(first.untilShows("新手礼包", 5)) << testing::shownTexts(first);
-  ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(first, "领   取"));
+  ASSERT_TRUE(first.tapText("领   取")) << testing::shownTexts(first.tree());
   ASSERT_TRUE(first.until([&] { return testing::counterText(first, "BeanButtonNode") == "3000"; }, 5));
   ASSERT_EQ(first.quit(), 0);
 

@@ -95,7 +95,7 @@ TEST(StoreWriteFaultDriveTest, ADirectoryInAStoresPlaceIsMovedAsideAndAFolderTha
 
     ASSERT_TRUE(fault.make(disk, writable)) << disk.whyNot();
     if (!fault.mended) { ASSERT_FALSE(testing::canWriteIn(writable)) << "the fault refuses writes"; }
-    ASSERT_NO_FATAL_FAILURE(testing::tapTitledButton(client, "领   取"));
+    ASSERT_TRUE(client.tapText("领   取")) << testing::shownTexts(client.tree());
     ASSERT_TRUE(client.until([&] { return testing::counterText(client, "BeanButtonNode") == "3000"; }, 5));
     EXPECT_EQ(client.untilShows(StoreLossNotice::kUnsavedText, 4), !fault.mended) << testing::shownTexts(client);
 

@@ -47,18 +47,13 @@ class OnlineParamHttp : public ::testing::Test {
     mgr->init();
     return *mgr;
   }
-  // Polls the HTTP service until the manager's request is answered.
-  void waitForAnswer(OnlineParamManager& m) {
-    testing::untilPeer([&] { return m.pendingRequests() == 0; },
-                       [&] { http.waitAndPoll(std::chrono::milliseconds(10)); }, std::chrono::seconds(10));
-    ASSERT_EQ(m.pendingRequests(), 0);
-  }
-
   testing::StoreEnvironment env;
   FakeLaunchStage launch;  // holds no parameters: the manager asks the service
   FakeParamServer service;
   ParamsDevice device;
   HttpService http;
+  // A poll of the HTTP service, which waits up to 10 ms for an answer.
+  testing::PeerLoop peer_{[this] { http.waitAndPoll(std::chrono::milliseconds(10)); }, std::chrono::seconds(10)};
   EventCounter events;
   std::unique_ptr<OnlineParamManager> mgr;
   std::string savedEndpoint_;
@@ -68,7 +63,7 @@ TEST_F(OnlineParamHttp, ANewSetFromTheServiceIsTakenAndKept) {
   service.answer(200, R"({"code": 200, "time": 12, "params": {"payOpen": {"0": "0"}, "payTypeList": {"1": "4,6"}}})");
   OnlineParamManager& m = start();
   EXPECT_FALSE(m.getBoolValueWithVersionCode(kConfigPayOpen));  // the stored set until the answer
-  waitForAnswer(m);
+  ASSERT_TRUE(peer_.until([&] { return m.pendingRequests() == 0; }));
 
   const auto seen = service.seen();
   ASSERT_EQ(seen.size(), 1u);
@@ -109,7 +104,7 @@ TEST_F(OnlineParamHttp, AnswersThatChangeNothing) {
     SCOPED_TRACE(c.name);
     service.answer(c.status, c.body);
     OnlineParamManager& m = start();
-    waitForAnswer(m);
+    ASSERT_TRUE(peer_.until([&] { return m.pendingRequests() == 0; }));
     EXPECT_EQ(m.getStoredTime(), 10);
     EXPECT_EQ(m.getParamMap(), kStoredParams);
     EXPECT_FALSE(m.getBoolValueWithVersionCode(kConfigPayOpen));
@@ -133,7 +128,8 @@ TEST_F(OnlineParamHttp, AServiceThatDoesNotKnowTheRouteOrIsGone) {
     HttpService local;
     OnlineParamManager m(device.inputs(false, &local));
     m.init();
-    for (int i = 0; i < 1000 && m.pendingRequests() > 0; ++i) local.waitAndPoll(std::chrono::milliseconds(10));
+    testing::untilPeer([&] { return m.pendingRequests() == 0; },
+                       [&] { local.waitAndPoll(std::chrono::milliseconds(10)); }, std::chrono::seconds(10));
     ASSERT_EQ(m.pendingRequests(), 0);
     EXPECT_EQ(m.getStoredTime(), 10);
     EXPECT_EQ(m.getParamMap(), kStoredParams);
@@ -145,7 +141,7 @@ TEST_F(OnlineParamHttp, AnAnswerAfterTheManagerWentAwayIsDropped) {
   service.answer(200, R"({"code": 200, "time": 12, "params": {}})");
   start();
   mgr.reset();
-  for (int i = 0; i < 100 && http.pending() > 0; ++i) http.waitAndPoll(std::chrono::milliseconds(10));
+  peer_.until([&] { return http.pending() == 0; }, std::chrono::seconds(1));
   EXPECT_EQ(http.pending(), 0u);
   EXPECT_EQ(events.count, 0);
   EXPECT_TRUE(launch.store.empty());
@@ -158,7 +154,7 @@ TEST_F(OnlineParamHttp, AndroidAsksAsPlatformType1WithTimeZeroOnAFirstRun) {
   device.platform = "android";
   service.answer(200, R"({"code": 201})");
   OnlineParamManager& m = start();
-  waitForAnswer(m);
+  ASSERT_TRUE(peer_.until([&] { return m.pendingRequests() == 0; }));
   const auto seen = service.seen();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].params.find("type")->second, "1");

@@ -23,6 +23,7 @@
 #include "app/utils/Stores.h"
 #include "app/utils/UserDataPath.h"
 #include "engine/Director.h"
+#include "support/Probe.h"
 
 namespace mj {
 namespace {
@@ -72,18 +73,17 @@ class StartupRun : public ::testing::Test {
       gMgr().clearManager(path);
     }
   }
-  void runFrames(int frames) {
-    eng::Scheduler& scheduler = eng::Director::instance().scheduler();
-    for (int i = 0; i < frames; ++i) {
-      scheduler.beginFrame();
-      scheduler.update(0.05);
-    }
-  }
 
   testing::TempDir dir;
   testing::FakeLaunchStage launch;
   CoreServiceOptions options;
   Heard heard;
+  // Frames of 0.05 s of the director's scheduler, which the stores' delayed saves run on.
+  testing::FrameLoop directorFrames_{[] {
+    eng::Scheduler& scheduler = eng::Director::instance().scheduler();
+    scheduler.beginFrame();
+    scheduler.update(0.05);
+  }};
 };
 
 TEST_F(StartupRun, EveryServiceIsBoundAndTheStoresSaveOnTheFrameLoop) {
@@ -121,7 +121,7 @@ TEST_F(StartupRun, EveryServiceIsBoundAndTheStoresSaveOnTheFrameLoop) {
   const std::string playerFile = dir.file(std::string(store::kUserDefaultFileName));
   const std::string paramFile = dir.file(std::string(store::kOnlineConfigFileName));
   EXPECT_FALSE(std::filesystem::exists(playerFile));
-  runFrames(4);
+  directorFrames_.run(4);
   EXPECT_TRUE(std::filesystem::exists(playerFile));
   EXPECT_TRUE(std::filesystem::exists(paramFile));
 

@@ -22,7 +22,6 @@ class StoreLossNoticeTest : public ::testing::Test {
     };
     notice().bind(std::move(hooks));
   }
-  void advance(double seconds) { env.scheduler->advance(seconds); }
 
   testing::StoreEnvironment env;
   const void* screen = nullptr;
@@ -38,26 +37,26 @@ TEST_F(StoreLossNoticeTest, LossesWaitForTheScreensThenAreToldOnceOnAScreenThatS
   EXPECT_EQ(env.scheduler->pending(), 0u) << "nothing is scheduled before the screens are bound";
 
   bindScreens();
-  advance(StoreLossNotice::kCheckPeriod);  // no screen yet
+  env.scheduler->advance(StoreLossNotice::kCheckPeriod);  // no screen yet
   screen = &login;
-  advance(StoreLossNotice::kCheckPeriod);  // the login screen, seen once
-  screen = &home;                          // ... and passed on at once
-  advance(StoreLossNotice::kCheckPeriod);
+  env.scheduler->advance(StoreLossNotice::kCheckPeriod);  // the login screen, seen once
+  screen = &home;                                         // ... and passed on at once
+  env.scheduler->advance(StoreLossNotice::kCheckPeriod);
   EXPECT_TRUE(toasts.empty());
   EXPECT_TRUE(notice().isPending());
-  advance(StoreLossNotice::kCheckPeriod);  // the home screen stayed
+  env.scheduler->advance(StoreLossNotice::kCheckPeriod);  // the home screen stayed
   EXPECT_EQ(toasts, std::vector<std::string>{std::string(StoreLossNotice::kText)});
   EXPECT_FALSE(notice().isPending());
   EXPECT_EQ(env.scheduler->pending(), 0u) << "the checks stop once told";
-  advance(10);
+  env.scheduler->advance(10);
   EXPECT_EQ(toasts.size(), 1u);
 
   // A loss found later is told again; a file already told is not.
   notice().noteLoss("/data/robot.data");
-  advance(10);
+  env.scheduler->advance(10);
   EXPECT_EQ(toasts.size(), 1u);
   notice().noteLoss("/data/bag.data");
-  advance(StoreLossNotice::kCheckPeriod * 2);
+  env.scheduler->advance(StoreLossNotice::kCheckPeriod * 2);
   EXPECT_EQ(toasts.size(), 2u);
 }
 
@@ -69,7 +68,7 @@ TEST_F(StoreLossNoticeTest, AFirstRunAndARestoredFileAreNoLoss) {
   ASSERT_TRUE(state->save(Value::map({{"beans", 3000}})));
   testing::writeFile(state->getGameStatePath(), "garbled");
   EXPECT_EQ(state->load(), Value::map({{"beans", 3000}}));
-  advance(5);
+  env.scheduler->advance(5);
   EXPECT_TRUE(toasts.empty());
   EXPECT_TRUE(notice().lostFiles().empty());
 
@@ -79,7 +78,7 @@ TEST_F(StoreLossNoticeTest, AFirstRunAndARestoredFileAreNoLoss) {
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(state->load());
   ::testing::internal::GetCapturedStderr();
-  advance(StoreLossNotice::kCheckPeriod * 2);
+  env.scheduler->advance(StoreLossNotice::kCheckPeriod * 2);
   EXPECT_EQ(toasts.size(), 1u);
 }
 
@@ -90,12 +89,12 @@ TEST_F(StoreLossNoticeTest, AFailedWriteIsToldOnceARunAndTwoNoticesOneAfterTheOt
   EXPECT_EQ(notice().unsavedFiles(), (std::vector<std::string>{"/data/robot.data", "/data/userdefault.data"}));
   bindScreens();
   screen = &home;
-  advance(StoreLossNotice::kCheckPeriod * 2);
+  env.scheduler->advance(StoreLossNotice::kCheckPeriod * 2);
   EXPECT_EQ(toasts, std::vector<std::string>{std::string(StoreLossNotice::kUnsavedText)});
   // The second waits for the first toast to go, on the screen still showing.
-  advance(StoreLossNotice::kToastSeconds - 0.1);
+  env.scheduler->advance(StoreLossNotice::kToastSeconds - 0.1);
   EXPECT_EQ(toasts.size(), 1u);
-  advance(0.2);
+  env.scheduler->advance(0.2);
   EXPECT_EQ(toasts, (std::vector<std::string>{std::string(StoreLossNotice::kUnsavedText),
                                               std::string(StoreLossNotice::kText)}));
   EXPECT_FALSE(notice().isPending());
@@ -104,7 +103,7 @@ TEST_F(StoreLossNoticeTest, AFailedWriteIsToldOnceARunAndTwoNoticesOneAfterTheOt
   notice().noteUnsaved("/data/robot.data");
   notice().noteUnsaved("/data/package.data");
   EXPECT_FALSE(notice().isPending());
-  advance(10);
+  env.scheduler->advance(10);
   EXPECT_EQ(toasts.size(), 2u);
   EXPECT_EQ(notice().unsavedFiles().size(), 3u);
 }

@@ -45,7 +45,8 @@ class LoginRoadTest : public RealClientTest {
   void logIn(std::int64_t uid) {
     serveLogin(uid);
     ASSERT_TRUE(gMgr().getLoginManager().quickLoginRegister());
-    ASSERT_TRUE(pump([] { return gMgr().getLoginManager().getIsLogin() && gMgr().getUserManager().getUserData(); }));
+    ASSERT_TRUE(
+        peer_.until([] { return gMgr().getLoginManager().getIsLogin() && gMgr().getUserManager().getUserData(); }));
   }
 
   bool sent(std::string_view name) { return gameServer_->count(std::string(name)) > 0; }
@@ -54,10 +55,10 @@ class LoginRoadTest : public RealClientTest {
 TEST_F(LoginRoadTest, ThePlayersOwnInformationStartsTheFeaturesRequests) {
   logIn(4242);
   // The gift packages ask 0.1 s after the profile, the others at once.
-  ASSERT_TRUE(pump([this] { return sent(REQUEST_GET_PACKAGE_CONDITIONS); }));
+  ASSERT_TRUE(peer_.until([this] { return sent(REQUEST_GET_PACKAGE_CONDITIONS); }));
   for (std::string_view name :
        {REQUEST_RECHARGE_CARNIVAL_INFO, REQUEST_SURPASS_GET_INFO, TreasureManager::kMsgGetInfo}) {
-    ASSERT_TRUE(pump([this, name] { return sent(name); })) << name;
+    ASSERT_TRUE(peer_.until([this, name] { return sent(name); })) << name;
   }
   // Statistics now know the player: the gold and the login of every record.
   STManager::Hooks& st = gRZSTMgr().hooks();
@@ -101,7 +102,7 @@ TEST_F(LoginRoadTest, TheLoginPushFillsTheLiveOperationsManagers) {
                                 {"isDrawToday", false},
                                 {"sysMessageNum", 4},
                                 {"usrMessageNum", 2}}));
-  ASSERT_TRUE(pump([&heard] { return heard.count(EVENT_ON_USER_SYSTEM_INFO) > 0; }));
+  ASSERT_TRUE(peer_.until([&heard] { return heard.count(EVENT_ON_USER_SYSTEM_INFO) > 0; }));
 
   EXPECT_TRUE(gMgr().getReliefManager().checkNetRelief()) << "the pushed relief offer is in";
   EXPECT_GT(gMgr().getMarqueeManager().getMessageCount(), 0u);
@@ -109,7 +110,7 @@ TEST_F(LoginRoadTest, TheLoginPushFillsTheLiveOperationsManagers) {
   EXPECT_TRUE(gMgr().getHongBaoManager().isOpen());
   EXPECT_TRUE(gMgr().getSignManager().getSign02022Open());
   EXPECT_EQ(gMgr().getMessageManager().getSysNum(), Value(4));
-  ASSERT_TRUE(pump([this] { return sent(REQUEST_ACTIVITY_LIST); })) << "the activity list is asked for";
+  ASSERT_TRUE(peer_.until([this] { return sent(REQUEST_ACTIVITY_LIST); })) << "the activity list is asked for";
 }
 
 TEST_F(LoginRoadTest, AnotherAccountFindsNothingOfThePreviousOne) {
@@ -132,7 +133,7 @@ TEST_F(LoginRoadTest, AnotherAccountFindsNothingOfThePreviousOne) {
                        {"registerTime", 1700000000}});
   });
   ASSERT_TRUE(gMgr().getLoginManager().requestLogin(5151, "pw-5151", false));
-  ASSERT_TRUE(pump([] { return getValue(kUid).asInt() == 5151 && gMgr().getLoginManager().getIsLogin(); }));
+  ASSERT_TRUE(peer_.until([] { return getValue(kUid).asInt() == 5151 && gMgr().getLoginManager().getIsLogin(); }));
 
   EXPECT_FALSE(packageStorageHelper().getRedPoint(20, PackageStorageHelper::Award));
   EXPECT_TRUE(gMgr().getMiniGamesManager().getValueForKey("202_myRecord").isAbsent());
@@ -146,9 +147,9 @@ TEST_F(LoginRoadTest, ARebateWonInTheActivityCentreReachesTheShop) {
   });
   ASSERT_EQ(gMgr().getStoreManager().getRebateValue(), 0.0);
   gameServer_->push("on_activity_rebate_update", Value::map({{"activityInfo", Value::map({{"buffTimes", 3}})}}));
-  ASSERT_TRUE(pump([] { return gMgr().getStoreManager().getRebateValue() == 3.0; }))
+  ASSERT_TRUE(peer_.until([] { return gMgr().getStoreManager().getRebateValue() == 3.0; }))
       << "the shop's prices know the rebate";
-  ASSERT_TRUE(pump([this] { return sent("shopping_rebate_get_info"); })) << "the shop asks for its rebate";
+  ASSERT_TRUE(peer_.until([this] { return sent("shopping_rebate_get_info"); })) << "the shop asks for its rebate";
   const auto asked = gameServer_->received();
   const auto it =
       std::find_if(asked.begin(), asked.end(), [](const auto& r) { return r.name == "shopping_rebate_get_info"; });
@@ -166,14 +167,14 @@ TEST_F(LoginRoadTest, ATablesGoldErrorAsksForThePlayersInformationAgain) {
     SCOPED_TRACE(code);
     const std::size_t before = gameServer_->count(std::string(REQUEST_USER_INFO));
     gMgr().getSeatManager().handleError(code);
-    ASSERT_TRUE(pump([&] { return gameServer_->count(std::string(REQUEST_USER_INFO)) == before + 1; }));
+    ASSERT_TRUE(peer_.until([&] { return gameServer_->count(std::string(REQUEST_USER_INFO)) == before + 1; }));
     const auto asked = gameServer_->received();
     const auto it =
         std::find_if(asked.rbegin(), asked.rend(), [](const auto& r) { return r.name == REQUEST_USER_INFO; });
     ASSERT_NE(it, asked.rend());
     EXPECT_EQ(it->body["uid"].asInt(), 4242) << "the player's own uid, read at the time of the error";
   }
-  ASSERT_TRUE(pump([] { return gMgr().getUserManager().getGold() == std::optional<std::int64_t>(7000); }));
+  ASSERT_TRUE(peer_.until([] { return gMgr().getUserManager().getGold() == std::optional<std::int64_t>(7000); }));
 }
 
 }  // namespace

@@ -119,17 +119,15 @@ class RealClientTest : public engtest::EngineTest {
     });
   }
 
-  // Frames of 1/60 s (the HTTP and socket polls run on them) until `done` holds, bounded in
-  // real time.
-  bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000)) {
-    return testing::untilPeer(
-        done, [&] { frames(1); }, limit);
-  }
-
   std::unique_ptr<AppStartup> startup_;
   std::shared_ptr<MessageSchemas> schemas_;
   std::unique_ptr<fakes::FakeHttpServer> loginServer_;
   std::unique_ptr<fakes::FakeGameServer> gameServer_;
+  // Frames of 1/60 s: the HTTP and socket polls run on them.
+  testing::PeerLoop peer_{[this] { frames(1); }, std::chrono::milliseconds(8000)};
+  // The same frames with no pause between them, for what the client does alone (an offline
+  // hand of computer players).
+  testing::FrameLoop clock_{[this] { frames(1); }};
 };
 
 }  // namespace mj::wiringtest

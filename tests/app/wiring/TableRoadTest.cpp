@@ -55,13 +55,13 @@ class TableRoadTest : public RealClientTest {
     return seat;
   }
 
-  bool playToTheEnd(const SeatData::Ptr& seat, long maxFrames = 60L * 60 * 20) {
-    for (long f = 0; f < maxFrames && seat->getStatus() != kSeatEnd; ++f) frames(1);
+  bool playToTheEnd(const SeatData::Ptr& seat, int maxFrames = 60 * 60 * 20) {
+    clock_.until([&] { return seat->getStatus() == kSeatEnd; }, maxFrames);
     // A batch of records sent meanwhile is out of the queue until its answer (with no log
     // server, a refusal) puts it back; on a loaded machine that answer can come after the hand's
     // last frame, and the checks read the queue. Under the sanitizers on a busy machine the
     // refusal was seen to take over 8 seconds: the wait is long, and a batch still out fails here.
-    const bool recordsBack = pump([] { return gRZSTMgr().pendingBatches() == 0; }, std::chrono::seconds(60));
+    const bool recordsBack = peer_.until([] { return gRZSTMgr().pendingBatches() == 0; }, std::chrono::seconds(60));
     return recordsBack && seat->getStatus() == kSeatEnd;
   }
 
@@ -168,7 +168,7 @@ TEST_F(TableRoadTest, APurchaseTiltsTheTableAddsTheMarqueeLineWritesTheRecordsAn
   // The host reports the submitted payment of 85000 gold (30 yuan, a marquee-worthy amount); the
   // pay server, asked 5 s later, says it is paid.
   ASSERT_TRUE(fakes::ScriptedHost::sendPay({"200", "msg", "1000007", "204", "3000", "2", orderId, "", "", ""}));
-  ASSERT_TRUE(pump(
+  ASSERT_TRUE(peer_.until(
       [&] {
         auto order = gMgr().getPayManager().getProperOrderData(orderId);
         return order && order->getStatus() == OrderStatus::kPaySucceeded;

@@ -33,7 +33,8 @@ class WeakNetworkTest : public RealClientTest {
       return Value::map({{"code", 200}});
     });
     ASSERT_TRUE(gMgr().getLoginManager().quickLoginRegister());
-    ASSERT_TRUE(pump([] { return gMgr().getLoginManager().getIsLogin() && gMgr().getUserManager().getUserData(); }));
+    ASSERT_TRUE(
+        peer_.until([] { return gMgr().getLoginManager().getIsLogin() && gMgr().getUserManager().getUserData(); }));
   }
 
   // The server's start of a hand against three of its robots, in the hall's lowest room.
@@ -62,7 +63,7 @@ class WeakNetworkTest : public RealClientTest {
     // The void suits are chosen by the computer players (the player's seat on trusteeship).
     seats.requestHost(kPlayer);
     sendMsg(EVENT_START_GAMEAI);
-    for (int f = 0; f < 60 * 30 && seat->getStatus() != kSeatPlaying; ++f) frames(1);
+    clock_.until([&] { return seat->getStatus() == kSeatPlaying; }, 60 * 30);
     sendMsg(EVENT_STOP_GAMEAI);
     return seat->getStatus() == kSeatPlaying ? seat : nullptr;
   }
@@ -72,7 +73,7 @@ TEST_F(WeakNetworkTest, APlayerWhoGivesUpWhileTheOthersPlayOnIsSettledAlone) {
   auto seat = startWeakHand();
   ASSERT_TRUE(seat);
   seat->confirmLose(kPlayer, true, std::nullopt);
-  ASSERT_TRUE(pump([this] { return gameServer_->count("seat_weak_user_settle") > 0; }));
+  ASSERT_TRUE(peer_.until([this] { return gameServer_->count("seat_weak_user_settle") > 0; }));
   const auto sent = gameServer_->received();
   const auto settle =
       std::find_if(sent.begin(), sent.end(), [](const auto& r) { return r.name == "seat_weak_user_settle"; });
@@ -96,7 +97,7 @@ TEST_F(WeakNetworkTest, ARestoredHandIsCaughtUpBehindItsGuardAndTheRestoreOverla
   // The overlay went up on the screen being left; the flag stays until the catch-up ends.
   EXPECT_TRUE(kRestoreLoading()) << "the restore overlay was shown";
 
-  ASSERT_TRUE(pump([&heard] { return heard.count(EVENT_RESPONSE_RESTORE) > 0; }));
+  ASSERT_TRUE(peer_.until([&heard] { return heard.count(EVENT_RESPONSE_RESTORE) > 0; }));
   EXPECT_EQ(heard.events.back().msg["code"].asInt(), 200);
   EXPECT_FALSE(seats.getIsRestoringForWeakGame());
   EXPECT_FALSE(variantServices().isRestoringForWeakGame());
@@ -122,7 +123,7 @@ TEST_F(WeakNetworkTest, LeavingTheAppDuringAnOnlineHandAsksForTheTableOnReturnOr
   director.enterForeground();
   frames(10);  // the return step runs 0.1 s later
   EXPECT_EQ(heard.count(EVENT_SOCKET_CONNECT_FAIL), 0u);
-  ASSERT_TRUE(pump([&heard] { return heard.count(EVENT_RESPONSE_RESTORE) > 0; })) << "the hand was restored";
+  ASSERT_TRUE(peer_.until([&heard] { return heard.count(EVENT_RESPONSE_RESTORE) > 0; })) << "the hand was restored";
   ASSERT_EQ(seats.getSeatData() ? seats.getSeatData()->getStatus() : -1, kSeatPlaying);
 
   // Back after 31 s: the hand is treated as a lost connection.

@@ -106,19 +106,6 @@ class AccountTest : public engtest::EngineTest {
     EngineTest::TearDown();
   }
 
-  // Runs frames of `step` seconds of the client's clock (none by default) and the HTTP
-  // completions until `done` holds (bounded in real time).
-  bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(8000),
-            double step = 0.0) {
-    return testing::untilPeer(
-        done,
-        [&] {
-          headless().advance(step);
-          service_.poll();
-        },
-        limit);
-  }
-
   // A good answer of the login server for `uid`, pointing at the fake game server.
   Value loginAnswer(std::int64_t uid, int code = 200) {
     return Value::map({{"code", code},
@@ -155,6 +142,19 @@ class AccountTest : public engtest::EngineTest {
   ServerEndpoints endpoints_;
   std::shared_ptr<HttpClient> http_;
   std::shared_ptr<SocketClient> socket_;
+  // A frame of no time and the HTTP completions: the answers come in, no timer moves.
+  testing::PeerLoop peer_{[this] {
+                            headless().advance(0.0);
+                            service_.poll();
+                          },
+                          std::chrono::milliseconds(8000)};
+  // The same with 0.05 s of the client's clock a step, for what the client does later by its
+  // timers (a retry, a time-out).
+  testing::PeerLoop timedPeer_{[this] {
+                                 headless().advance(0.05);
+                                 service_.poll();
+                               },
+                               std::chrono::milliseconds(8000)};
   std::string udid_ = kDeviceUdid;
   std::int64_t channel_ = 999;
   std::map<std::string, bool> switches_;

@@ -178,7 +178,7 @@ class CustomizedManagerTest : public AccountTest {
     bool connected = false;
     ASSERT_TRUE(
         socket_->connect("127.0.0.1", gameServer_->port(), [&](bool ok, const std::string&) { connected = ok; }));
-    ASSERT_TRUE(pump([&] { return connected; }));
+    ASSERT_TRUE(peer_.until([&] { return connected; }));
   }
   static Value signConfig() {
     return Value::map({{"infoProtoName", "activity_tcp_oppo_sign_info"},
@@ -204,7 +204,7 @@ class CustomizedManagerTest : public AccountTest {
     });
     const std::size_t before = events_.count(kEventResponseQianyiInfo);
     ASSERT_TRUE(m.requestQianyiInfo(5001));
-    ASSERT_TRUE(pump([&] { return events_.count(kEventResponseQianyiInfo) == before + 1; }));
+    ASSERT_TRUE(peer_.until([&] { return events_.count(kEventResponseQianyiInfo) == before + 1; }));
   }
   std::vector<std::pair<int, std::string>> stats_;
   std::string toast_;
@@ -254,7 +254,7 @@ TEST_F(CustomizedManagerTest, TheMigrationFileBelongsToOneAccount) {
     });
     ASSERT_TRUE(m->requestQianyiGetAward(5001));
     EXPECT_TRUE(m->getIsRequestingQianyiAward());
-    ASSERT_TRUE(pump([&] { return events_.count(kEventResponseQianyiGetAward) == 1; }));
+    ASSERT_TRUE(peer_.until([&] { return events_.count(kEventResponseQianyiGetAward) == 1; }));
     EXPECT_FALSE(m->getIsRequestingQianyiAward());
     EXPECT_TRUE(m->getDidGetQianyi());
   }
@@ -309,7 +309,7 @@ TEST_F(CustomizedManagerTest, TheGameCentreSignInAskedOnceAndTakenOnce) {
   });
   ASSERT_TRUE(m->requestCustomizedSignInfo(5001));
   EXPECT_FALSE(m->requestCustomizedSignInfo(5001));  // one in flight
-  ASSERT_TRUE(pump([&] { return events_.count(kEventResponseCustomizedSignInfo) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventResponseCustomizedSignInfo) == 1; }));
   EXPECT_FALSE(m->requestCustomizedSignInfo(5001));  // data exists
   ASSERT_TRUE(m->getCustomizedSignData());
   EXPECT_TRUE(m->getCustomizedSignData()->getEnableAward());
@@ -318,7 +318,7 @@ TEST_F(CustomizedManagerTest, TheGameCentreSignInAskedOnceAndTakenOnce) {
   EXPECT_FALSE(m->checkUpdate());
 
   ASSERT_TRUE(m->requestCustomizedSignAward(5001));
-  ASSERT_TRUE(pump([&] { return events_.count(kEventResponseCustomizedSignAward) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventResponseCustomizedSignAward) == 1; }));
   EXPECT_FALSE(m->getCustomizedSignData()->getEnableAward());
   EXPECT_EQ(stats_.back(), std::make_pair(162, std::string("6001")));
 
@@ -326,7 +326,7 @@ TEST_F(CustomizedManagerTest, TheGameCentreSignInAskedOnceAndTakenOnce) {
   auto outdated = make();
   resVer = "1.1";
   ASSERT_TRUE(outdated->requestCustomizedSignInfo(5001));
-  ASSERT_TRUE(pump([&] { return events_.count(kEventResponseCustomizedSignInfo) == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventResponseCustomizedSignInfo) == 2; }));
   std::function<void()> finish;
   outdated->setResourceUpdater([&finish](std::function<void()> done) { finish = std::move(done); });
   EventRecorder updated{kEventDidUpdateCustomizedResource};

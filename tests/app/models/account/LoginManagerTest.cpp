@@ -49,7 +49,7 @@ TEST_F(LoginManagerTest, ANewDeviceRegistersConnectsEntersWithTheTokenAndLoadsTh
 
   ASSERT_TRUE(login().quickLoginRegister());
   EXPECT_TRUE(login().getIsLogining());
-  ASSERT_TRUE(pump([&] { return events_.count(kEventDidResponseSelfInfo) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventDidResponseSelfInfo) == 1; }));
 
   // What went to the login server: the device's data, no account.
   const auto posts = loginServer_->seen();
@@ -99,7 +99,7 @@ TEST_F(LoginManagerTest, ANewDeviceRegistersConnectsEntersWithTheTokenAndLoadsTh
 
   // The socket client reads the logged-in flag when the connection ends.
   gameServer_->closeClient();
-  ASSERT_TRUE(pump([&] { return events_.count(EVENT_SOCKET_CLOSE) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(EVENT_SOCKET_CLOSE) == 1; }));
   EXPECT_TRUE(last(EVENT_SOCKET_CLOSE)->msg["isLogin"].asBool());
   EXPECT_FALSE(login().getIsLogin());
 }
@@ -130,7 +130,7 @@ TEST_F(LoginManagerTest, TheStoredAccountOfThisDeviceLogsInWithItsTokenOrOnceWit
     loginServer_->respond("usr_login", [this](const Value&) { return loginAnswer(7002); });
     serveGame(7002);
     ASSERT_TRUE(login().quickLoginRegister());
-    ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+    ASSERT_TRUE(peer_.until([&] { return login().getIsLogin(); }));
     const auto posts = loginServer_->seen();
     ASSERT_EQ(posts.size(), before + 1);
     const auto& post = posts.back();
@@ -153,7 +153,7 @@ TEST_F(LoginManagerTest, AChangedDeviceIdBindsTheStoredAccountInsteadOfRegisteri
                         [this](const Value&) { return loginAnswer(7003, NetCode::USR::ALREADY_REGISTER); });
   serveGame(7003);
   ASSERT_TRUE(login().quickLoginRegister());
-  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  ASSERT_TRUE(peer_.until([&] { return login().getIsLogin(); }));
   const auto posts = loginServer_->seen();
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].name, "usr_uuid_banding");
@@ -180,14 +180,14 @@ TEST_P(LoginFallbackTest, ARefusedOrUnknownAccountFallsBackToRegistrationOnlyWhe
 
   // The login road falls back to a registration.
   ASSERT_TRUE(login().requestLogin(8000, "wrong", true));
-  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  ASSERT_TRUE(peer_.until([&] { return login().getIsLogin(); }));
   EXPECT_EQ(getValue(kUid).asInt(), 8001);
   EXPECT_EQ(events_.count(EVENT_HTTP_REQUEST_FAIL), 0u);
 
   // The account switch does not; the current account stays logged in.
   const std::size_t postsBefore = loginServer_->hits();
   ASSERT_TRUE(login().switchAccount("8000", "wrong"));
-  ASSERT_TRUE(pump([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }));
   EXPECT_EQ(loginServer_->hits(), postsBefore + 1);
   EXPECT_EQ(last(EVENT_HTTP_REQUEST_FAIL)->msg["code"].asInt(), refusal);
   EXPECT_FALSE(last(EVENT_HTTP_REQUEST_FAIL)->msg["needDisconnect"].asBool(true));
@@ -242,12 +242,11 @@ TEST_F(LoginManagerTest, FailedLoginAnswersKeepThePlayerLoggedOutAndSayWhy) {
     ASSERT_TRUE(login().quickLoginRegister());
     // Nothing fails before the last send went unanswered.
     if (c.sends > 1) {
-      ASSERT_TRUE(
-          pump([&] { return loginServer_->hits() == hitsBefore + c.sends - 1; }, std::chrono::seconds(8), 0.05));
+      ASSERT_TRUE(timedPeer_.until([&] { return loginServer_->hits() == hitsBefore + c.sends - 1; }));
       EXPECT_EQ(events_.count(EVENT_HTTP_REQUEST_FAIL), 0u);
       EXPECT_TRUE(login().getIsLogining());
     }
-    ASSERT_TRUE(pump([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }, std::chrono::seconds(8), 0.05));
+    ASSERT_TRUE(timedPeer_.until([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }));
     EXPECT_EQ(loginServer_->hits(), hitsBefore + c.sends);
     const auto* fail = last(EVENT_HTTP_REQUEST_FAIL);
     EXPECT_EQ(fail->msg["code"].asInt(-1), c.code);
@@ -269,11 +268,11 @@ TEST_F(LoginManagerTest, ALoginServerThatIsNotThereFailsTheLoginAtOnce) {
   endpoints_.LoginHttpPort = closedPort();
   ASSERT_TRUE(login().quickLoginRegister());
   // No time passes on the client's clock.
-  ASSERT_TRUE(pump([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(EVENT_HTTP_REQUEST_FAIL) == 1; }));
   EXPECT_EQ(last(EVENT_HTTP_REQUEST_FAIL)->msg["code"].asInt(-1), 0);
   EXPECT_FALSE(login().getIsLogining());
   nettest::advanceSeconds(headless(), 10.0);
-  pump([] { return false; }, std::chrono::milliseconds(200));
+  peer_.until([] { return false; }, std::chrono::milliseconds(200));
   EXPECT_EQ(events_.count(EVENT_HTTP_REQUEST_FAIL), 1u);
   EXPECT_EQ(loginServer_->hits(), 0u);
 }
@@ -284,7 +283,7 @@ TEST_F(LoginManagerTest, ARefusedSocketEntryEndsTheLoginAndSpendsTheToken) {
     return Value::map({{"code", NetCode::USR::TOKEN_ERROR}});
   });
   ASSERT_TRUE(login().quickLoginRegister());
-  ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSocketEntry) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventResponseSocketEntry) == 1; }));
   EXPECT_EQ(last(kEventResponseSocketEntry)->msg["code"].asInt(), NetCode::USR::TOKEN_ERROR);
   EXPECT_FALSE(login().getIsLogin());
   EXPECT_FALSE(login().getIsLogining());
@@ -294,7 +293,7 @@ TEST_F(LoginManagerTest, ARefusedSocketEntryEndsTheLoginAndSpendsTheToken) {
   // Logging in again goes back to the login server for a new token.
   loginServer_->respond("usr_login", [this](const Value&) { return loginAnswer(5005); });
   ASSERT_TRUE(login().loginAgain(false));
-  ASSERT_TRUE(pump([&] { return loginServer_->hits() == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return loginServer_->hits() == 2; }));
   EXPECT_EQ(loginServer_->seen()[1].name, "usr_login");
 }
 
@@ -337,7 +336,7 @@ TEST_F(LoginManagerTest, UnansweredEntryAndSelfInformationAreAskedAgainUntilAnsw
           {{"code", 200}, {"user", Value::map({{"uid", 5300}, {"gold", 10}})}, {"gameId", 0}, {"roomId", 0}});
     });
     ASSERT_TRUE(login().quickLoginRegister());
-    ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSocketEntry) == 1; }, std::chrono::seconds(8), 0.05));
+    ASSERT_TRUE(timedPeer_.until([&] { return events_.count(kEventResponseSocketEntry) == 1; }));
     if (!c.loggedIn) {
       EXPECT_EQ(last(kEventResponseSocketEntry)->msg["code"].asInt(-1), 0);
       EXPECT_EQ(sent("usr_auth_token"), 3u);
@@ -348,13 +347,13 @@ TEST_F(LoginManagerTest, UnansweredEntryAndSelfInformationAreAskedAgainUntilAnsw
     }
     EXPECT_EQ(last(kEventResponseSocketEntry)->msg["code"].asInt(), 200);
     EXPECT_EQ(sent("usr_auth_token"), static_cast<std::size_t>(c.entriesLost + 1));
-    ASSERT_TRUE(pump([&] { return events_.count(kEventDidResponseSelfInfo) == 1; }, std::chrono::seconds(8), 0.05));
+    ASSERT_TRUE(timedPeer_.until([&] { return events_.count(kEventDidResponseSelfInfo) == 1; }));
     EXPECT_EQ(last(kEventDidResponseSelfInfo)->msg["code"].asInt(), 200);
     EXPECT_EQ(sent("user_self_info"), static_cast<std::size_t>(c.selfInfosLost + 1));
     EXPECT_TRUE(login().getIsLogin());
     // Nothing more is sent once answered.
     nettest::advanceSeconds(headless(), 10.0);
-    pump([] { return false; }, std::chrono::milliseconds(100));
+    peer_.until([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(sent("usr_auth_token"), static_cast<std::size_t>(c.entriesLost + 1));
     EXPECT_EQ(sent("user_self_info"), static_cast<std::size_t>(c.selfInfosLost + 1));
     EXPECT_EQ(events_.count(kEventResponseSocketEntry), 1u);
@@ -365,17 +364,17 @@ TEST_F(LoginManagerTest, ARefusedConnectIsTriedOnceMore1Point1SecondsLater) {
   const int port = closedPort();
   ASSERT_TRUE(login().connectGateServer_("127.0.0.1", port));
   EXPECT_TRUE(login().getIsLogining());
-  ASSERT_TRUE(pump([&] { return events_.count(EVENT_SOCKET_CONNECT_FAIL) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(EVENT_SOCKET_CONNECT_FAIL) == 1; }));
   // The retry is still to come: the login keeps running.
   EXPECT_TRUE(login().getIsLogining());
   nettest::advanceSeconds(headless(), 1.0);
-  pump([] { return false; }, std::chrono::milliseconds(100));
+  peer_.until([] { return false; }, std::chrono::milliseconds(100));
   EXPECT_EQ(events_.count(EVENT_SOCKET_CONNECT_FAIL), 1u);
   nettest::advanceSeconds(headless(), 0.2);
-  ASSERT_TRUE(pump([&] { return events_.count(EVENT_SOCKET_CONNECT_FAIL) == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(EVENT_SOCKET_CONNECT_FAIL) == 2; }));
   EXPECT_FALSE(login().getIsLogining());
   nettest::advanceSeconds(headless(), 3.0);
-  pump([] { return false; }, std::chrono::milliseconds(100));
+  peer_.until([] { return false; }, std::chrono::milliseconds(100));
   EXPECT_EQ(events_.count(EVENT_SOCKET_CONNECT_FAIL), 2u);
 }
 
@@ -389,7 +388,7 @@ TEST_F(LoginManagerTest, AutomaticReconnectsCountAgainstTheMaximumAndTimeOut) {
   loginServer_->respond("usr_register", [this](const Value&) { return loginAnswer(6001); });
   serveGame(6001);
   ASSERT_TRUE(login().quickLoginRegister());
-  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  ASSERT_TRUE(peer_.until([&] { return login().getIsLogin(); }));
   gameServer_->respond("usr_auth_token", [](const Value&) -> std::optional<Value> { return std::nullopt; });
   ASSERT_TRUE(login().loginAgain(true));
   EXPECT_EQ(login().getMaxReconnectCount(), LoginManager::kLoginAgainMaxReconnect);
@@ -398,7 +397,7 @@ TEST_F(LoginManagerTest, AutomaticReconnectsCountAgainstTheMaximumAndTimeOut) {
   EXPECT_FALSE(answer.started);
   EXPECT_TRUE(answer.reason.empty());
 
-  ASSERT_TRUE(pump([&] { return gameServer_->count("usr_auth_token") == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return gameServer_->count("usr_auth_token") == 2; }));
   login().closeConnect();
   answer = login().autoLoginAgain();
   EXPECT_TRUE(answer.started);
@@ -431,12 +430,12 @@ TEST_F(LoginManagerTest, AConnectCancelsTheReconnectTimerAndInitReconnectResetsT
   loginServer_->respond("usr_register", [this](const Value&) { return loginAnswer(6101); });
   serveGame(6101);
   ASSERT_TRUE(login().quickLoginRegister());
-  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  ASSERT_TRUE(peer_.until([&] { return login().getIsLogin(); }));
   login().closeConnect();
   login().setMaxReconnectCount(2);
   ASSERT_TRUE(login().autoLoginAgain().started);
   EXPECT_TRUE(login().isReconnectTimerRunning());
-  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  ASSERT_TRUE(peer_.until([&] { return login().getIsLogin(); }));
   EXPECT_FALSE(login().isReconnectTimerRunning());
   nettest::advanceSeconds(headless(), 16.0);
   EXPECT_EQ(events_.count(EVENT_RECONNECT_TIMEOUT), 0u);
@@ -462,7 +461,7 @@ TEST_F(LoginManagerTest, SwitchingToAnotherAccountClearsTheOldAccountsCaches) {
   loginServer_->respond("usr_login", [this](const Value& req) { return loginAnswer(req["uid"].asInt()); });
   serveGame(200);
   ASSERT_TRUE(login().switchAccount("200", "new-pw"));
-  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  ASSERT_TRUE(peer_.until([&] { return login().getIsLogin(); }));
   EXPECT_EQ(loginServer_->seen()[0].fields["uid"].asInt(), 200);
   EXPECT_EQ(last(kEventDidResponseLogin)->msg["code"].asInt(), 200);
   EXPECT_EQ(getValue(kUid).asInt(), 200);
@@ -472,7 +471,7 @@ TEST_F(LoginManagerTest, SwitchingToAnotherAccountClearsTheOldAccountsCaches) {
 
   // The same account again clears nothing.
   ASSERT_TRUE(login().switchAccount("200", "new-pw"));
-  ASSERT_TRUE(pump([&] { return events_.count(kEventDidResponseLogin) == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventDidResponseLogin) == 2; }));
   EXPECT_EQ(othersCleared, 1);
 }
 
@@ -531,7 +530,7 @@ TEST_F(LoginManagerTest, TheRecommendedDiscardHintFollowsTheRegisterDayAtLogin) 
     setValue(kRecommendDiscardState, c.before);
     setValue(kFirstSetRecommendDiscardState, c.neverSet);
     ASSERT_TRUE(login().requestRegister());
-    ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+    ASSERT_TRUE(peer_.until([&] { return login().getIsLogin(); }));
     EXPECT_EQ(getValue(kRecommendDiscardState).asBool(), c.after);
   }
 }
@@ -540,13 +539,13 @@ TEST_F(LoginManagerTest, NeitherPasswordNorTokenReachesTheLog) {
   loginServer_->respond("usr_register", [this](const Value&) { return loginAnswer(5151); });
   serveGame(5151);
   ASSERT_TRUE(login().quickLoginRegister());
-  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  ASSERT_TRUE(peer_.until([&] { return login().getIsLogin(); }));
   // A login sends the stored password itself.
   login().closeConnect();
   setValue(kPassword, "stored-pw-secret");
   loginServer_->respond("usr_login", [this](const Value&) { return loginAnswer(5151); });
   ASSERT_TRUE(login().quickLoginRegister());
-  ASSERT_TRUE(pump([&] { return login().getIsLogin(); }));
+  ASSERT_TRUE(peer_.until([&] { return login().getIsLogin(); }));
   ASSERT_EQ(loginServer_->seen().back().fields["password"].str(), "stored-pw-secret");
   log::logger().close();
 

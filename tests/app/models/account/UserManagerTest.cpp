@@ -37,7 +37,7 @@ class UserManagerTest : public AccountTest {
     bool connected = false;
     ASSERT_TRUE(
         socket_->connect("127.0.0.1", gameServer_->port(), [&](bool ok, const std::string&) { connected = ok; }));
-    ASSERT_TRUE(pump([&] { return connected && gameServer_->connections() == 1; }));
+    ASSERT_TRUE(peer_.until([&] { return connected && gameServer_->connections() == 1; }));
   }
 
   // The own profile from a self-information answer.
@@ -50,7 +50,7 @@ class UserManagerTest : public AccountTest {
     });
     const std::size_t before = events_.count(kEventDidResponseSelfInfo);
     ASSERT_TRUE(user_ref().requestSelfInfo());
-    ASSERT_TRUE(pump([&] { return events_.count(kEventDidResponseSelfInfo) == before + 1; }));
+    ASSERT_TRUE(peer_.until([&] { return events_.count(kEventDidResponseSelfInfo) == before + 1; }));
   }
   UserManager& user_ref() { return gMgr().getUserManager(); }
 
@@ -58,7 +58,7 @@ class UserManagerTest : public AccountTest {
   void push(const std::string& name, const Value& body, std::string_view event) {
     const std::size_t before = events_.count(event);
     gameServer_->push(name, body);
-    ASSERT_TRUE(pump([&] { return events_.count(event) == before + 1; }));
+    ASSERT_TRUE(peer_.until([&] { return events_.count(event) == before + 1; }));
   }
 
   EventRecorder events_{kEventDidResponseSelfInfo, kEventDidResponseUserInfo, kEventResponseSetUserInfo,
@@ -205,7 +205,7 @@ TEST_F(UserManagerTest, ProfileSettingsApplyOnlyWhenTheServerAccepts) {
     return Value::map({{"code", code}});
   });
   ASSERT_TRUE(user().requestSetUserInfo(kOwnUid, Value::map({{"nickname", "新名"}, {"newtitle", 3}})));
-  ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSetUserInfo) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventResponseSetUserInfo) == 1; }));
   EXPECT_EQ(user().getUserData()->getNickname(), "新名");
   EXPECT_EQ(user().getUserData()->getNewtitle(), 3);
   EXPECT_EQ(getValue(kTitleId).asInt(), 3);
@@ -214,7 +214,7 @@ TEST_F(UserManagerTest, ProfileSettingsApplyOnlyWhenTheServerAccepts) {
 
   code = 500;
   ASSERT_TRUE(user().requestSetUserInfo(kOwnUid, Value::map({{"sex", 1}})));
-  ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSetUserInfo) == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventResponseSetUserInfo) == 2; }));
   EXPECT_EQ(user().getUserData()->getSex(), 0);
   EXPECT_EQ(last(kEventResponseSetUserInfo)->msg["code"].asInt(), 500);
 }
@@ -232,14 +232,14 @@ TEST_F(UserManagerTest, ANewPasswordIsKeptByNoStoreAndMakesAFullAccountOnSuccess
     return Value::map({{"code", code}});
   });
   ASSERT_TRUE(user().requestSetPassword(kOwnUid, "brand-new", "wrong-old"));
-  ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSetPassword) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventResponseSetPassword) == 1; }));
   EXPECT_EQ(getValue(kPassword).str(), "older-version-pw") << "a refusal changes nothing";
   EXPECT_TRUE(getValue(kIsGuest).asBool());
   EXPECT_EQ(last(kEventResponseSetPassword)->msg["code"].asInt(), NetCode::USR::LOGIN_PASSWORD_ERROR);
 
   code = 200;
   ASSERT_TRUE(user().requestSetPassword(kOwnUid, "brand-new", "tok-kept"));
-  ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSetPassword) == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventResponseSetPassword) == 2; }));
   EXPECT_EQ(getValue(kPassword).asString(), "");
   EXPECT_EQ(getValue(kToken).str(), "tok-kept");
   EXPECT_TRUE(getValue(kOriginalPwd).asBool());
@@ -440,14 +440,14 @@ TEST_F(UserManagerTest, TheBoundPhoneIsMaskedOnlyWhenItIsAMobileNumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phone);
     ASSERT_TRUE(user().requestSubmitSmsVerificationCode(kOwnUid, c.phone, "1234", kSmsCodeTypeBindPhone));
-    ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSubmitSmsVerificationCode) == answers + 1; }));
+    ASSERT_TRUE(peer_.until([&] { return events_.count(kEventResponseSubmitSmsVerificationCode) == answers + 1; }));
     ++answers;
     EXPECT_EQ(user().getBindingPhoneNumber(), c.phone);
     EXPECT_EQ(user().getPhoneNumberMask(), c.mask);
   }
   // A verification of the bound phone (type 2) does not rebind it.
   ASSERT_TRUE(user().requestSubmitSmsVerificationCode(kOwnUid, "13900000000", "1", kSmsCodeTypeVerifyPhone));
-  ASSERT_TRUE(pump([&] { return events_.count(kEventResponseSubmitSmsVerificationCode) == answers + 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventResponseSubmitSmsVerificationCode) == answers + 1; }));
   EXPECT_EQ(user().getBindingPhoneNumber(), "");
   EXPECT_EQ(last(kEventResponseSubmitSmsVerificationCode)->msg["data"]["verifyCode"].str(), "1");
 }
@@ -477,7 +477,7 @@ TEST_F(UserManagerTest, AHeadPictureIsUploadedWholeAndBecomesTheLocalHead) {
     return Value::map({{"code", 200}, {"user", Value::map({{"uid", req["uid"]}, {"icon", "head/new.png"}})}});
   });
   ASSERT_TRUE(user().requestUploadImage(kOwnUid, big, small).sent);
-  ASSERT_TRUE(pump(
+  ASSERT_TRUE(peer_.until(
       [&] { return events_.count(kEventResponseUploadImage) == 1 && events_.count(kEventDidResponseUserInfo) == 1; }));
   const auto posts = loginServer_->seen();
   ASSERT_EQ(posts.size(), 1u);

@@ -66,7 +66,7 @@ class VipManagerTest : public AccountTest {
     bool connected = false;
     ASSERT_TRUE(
         socket_->connect("127.0.0.1", gameServer_->port(), [&](bool ok, const std::string&) { connected = ok; }));
-    ASSERT_TRUE(pump([&] { return connected; }));
+    ASSERT_TRUE(peer_.until([&] { return connected; }));
   }
   EventRecorder events_{kEventOnPublishVipPointChange, kEventDidResponseVipAddLevel,
                         kEventDidResponseGetVipLevelPackage, kEventDidResponseVipLevelPackageInfo};
@@ -143,7 +143,7 @@ TEST_F(VipManagerTest, APointsPushThatGainsLevelsMarksPackagesAndAsksForProfileA
   vip().updateVipInfo(1, 40);
 
   gameServer_->push("on_usr_vip", Value::map({{"uid", 5001}, {"vipLevel", 3}, {"vipPoint", 450}}));
-  ASSERT_TRUE(pump([&] { return events_.count(kEventOnPublishVipPointChange) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventOnPublishVipPointChange) == 1; }));
   ASSERT_EQ(events_.count(kEventDidResponseVipAddLevel), 1u);
   EXPECT_EQ(events_.events.back().msg["addlevel"].asInt(), 2);
   EXPECT_EQ(vip().getCurrentVipLevel(), 3);
@@ -159,12 +159,12 @@ TEST_F(VipManagerTest, APointsPushThatGainsLevelsMarksPackagesAndAsksForProfileA
   // Not logged in: no red point whatever the count.
   EXPECT_FALSE(vip().getIsHasUnread());
   EXPECT_EQ(reliefAsked, 1);
-  ASSERT_TRUE(pump([&] { return gameServer_->count("user_self_info") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return gameServer_->count("user_self_info") == 1; }));
 
   // A level above the top is ignored altogether.
   gameServer_->push("on_usr_vip", Value::map({{"uid", 5001}, {"vipLevel", 11}, {"vipPoint", 999999}}));
   gameServer_->push("on_usr_vip", Value::map({{"uid", 5001}, {"vipLevel", 3}, {"vipPoint", 460}}));
-  ASSERT_TRUE(pump([&] { return events_.count(kEventOnPublishVipPointChange) == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventOnPublishVipPointChange) == 2; }));
   EXPECT_EQ(vip().getCurrentVipLevel(), 3);
   EXPECT_EQ(events_.count(kEventDidResponseVipAddLevel), 1u);
   EXPECT_EQ(reliefAsked, 1);
@@ -185,15 +185,15 @@ TEST_F(VipManagerTest, ClaimingALevelPackageMarksItClaimedAndLowersTheCount) {
     return Value::map({{"code", 200}, {"items", Value::list({Value::map({{"id", 101}, {"count", 5000}})})}});
   });
   ASSERT_TRUE(vip().requestVipLevelPackageInfo());
-  ASSERT_TRUE(pump([&] { return events_.count(kEventDidResponseVipLevelPackageInfo) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventDidResponseVipLevelPackageInfo) == 1; }));
   EXPECT_EQ(vip().getUnreadNum(), 2);
   ASSERT_TRUE(vip().requestGetVipLevelPackage(5001, 2));
-  ASSERT_TRUE(pump([&] { return events_.count(kEventDidResponseGetVipLevelPackage) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventDidResponseGetVipLevelPackage) == 1; }));
   EXPECT_EQ(vip().getVipLevelPackageInfo(2)["status"].asInt(), 2);
   EXPECT_EQ(vip().getUnreadNum(), 1);
   EXPECT_EQ(events_.events.back().msg["data"]["items"][0]["count"].asInt(), 5000);
   ASSERT_TRUE(vip().requestGetVipLevelPackage(5001, 9));
-  ASSERT_TRUE(pump([&] { return events_.count(kEventDidResponseGetVipLevelPackage) == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return events_.count(kEventDidResponseGetVipLevelPackage) == 2; }));
   EXPECT_EQ(events_.events.back().msg["code"].asInt(), 500);
   EXPECT_TRUE(events_.events.back().msg["data"].isAbsent());
   EXPECT_EQ(vip().getUnreadNum(), 1);

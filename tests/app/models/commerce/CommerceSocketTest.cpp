@@ -64,12 +64,12 @@ TEST_F(CommerceSocketTest, TheBagIsLoadedUsedAndUpdatedByPushes) {
   });
   BusRecorder events({"responseBagInfo", "onPublishUserItems", "responseUseItem", "responseMergeFragment"});
   ASSERT_TRUE(bag().requestBagInfo(uid));
-  ASSERT_TRUE(until([&] { return events.count("responseBagInfo") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("responseBagInfo") == 1; }));
   EXPECT_EQ(bag().getItemCount(3001, 5), 1);
   EXPECT_EQ(gold, 100);
 
   ASSERT_TRUE(bag().requestUseItem(uid, 7001));
-  ASSERT_TRUE(until([&] { return events.count("responseUseItem") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("responseUseItem") == 1; }));
   ASSERT_TRUE(bag().getNewPlayerAward());
   EXPECT_EQ(bag().getNewPlayerAward()->getItems().size(), 2u);
   EXPECT_EQ(lastReceived(std::string(REQUEST_BAG_USE_ITEM)), Value::map({{"uid", uid}, {"id", 7001}, {"count", 1}}));
@@ -80,7 +80,7 @@ TEST_F(CommerceSocketTest, TheBagIsLoadedUsedAndUpdatedByPushes) {
               Value::map({{"uid", uid},
                           {"items", Value::list({Value::map({{"id", 101}, {"count", 3100}, {"add", 3000}}),
                                                  Value::map({{"id", 7001}, {"count", 0}, {"add", -1}})})}}));
-  ASSERT_TRUE(until([&] { return events.count("onPublishUserItems") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("onPublishUserItems") == 1; }));
   EXPECT_TRUE(events.lastOf("onPublishUserItems")["didAddGold"].asBool());
   EXPECT_EQ(gold, 3100);
   EXPECT_FALSE(bag().getItem(7001));
@@ -90,7 +90,7 @@ TEST_F(CommerceSocketTest, TheBagIsLoadedUsedAndUpdatedByPushes) {
   const std::int64_t times = bag().getItemCount(5001) / rule->getCount();
   ASSERT_TRUE(bag().requestMergeFragment(uid, 5001, times * rule->getCount(), rule->getMergeId(),
                                          times * rule->getMergeCount()));
-  ASSERT_TRUE(until([&] { return game_->count(std::string(REQUEST_BAG_MERGE_FRAGMENT)) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return game_->count(std::string(REQUEST_BAG_MERGE_FRAGMENT)) == 1; }));
   const Value merge = lastReceived(std::string(REQUEST_BAG_MERGE_FRAGMENT));
   EXPECT_EQ(merge["fragment"]["count"].asInt(), 40);
   EXPECT_EQ(merge["merge"], Value::map({{"id", 3001}, {"count", 60}}));
@@ -118,7 +118,7 @@ TEST_F(CommerceSocketTest, RequestsEncodeUnderTheirSchemas) {
        gMgr().getSeatPropsManager().requestBuySeatPropsAndUse(20001, 1006)},
   };
   for (const Sent& s : sent) EXPECT_TRUE(s.result) << s.name << ": " << s.result.reason;
-  ASSERT_TRUE(until([&] { return game_->received().size() >= std::size(sent); }));
+  ASSERT_TRUE(peer_.until([&] { return game_->received().size() >= std::size(sent); }));
   for (const Sent& s : sent) EXPECT_EQ(game_->count(s.name), 1u) << s.name;
   EXPECT_EQ(lastReceived(std::string(REQUEST_BAG_EXCHANGE_REAL)), Value::map({{"uid", uid},
                                                                               {"id", 10107},
@@ -143,7 +143,7 @@ TEST_F(CommerceSocketTest, ADebugPaymentIsReportedAndFinishedByTheServersPush) {
   const auto started = pay.payGoods(gMgr().getGoodsManager().getGoodsWithId(201), PayManager::kTestPaySuccess, "debug",
                                     std::string("DEBUG-ORDER-0001"));
   ASSERT_TRUE(started.started);
-  ASSERT_TRUE(until([&] { return game_->count("shopping_test_pay_goods") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return game_->count("shopping_test_pay_goods") == 1; }));
   EXPECT_EQ(lastReceived("shopping_test_pay_goods"), Value::map({{"orderId", "DEBUG-ORDER-0001"},
                                                                  {"payname", "testPay32"},
                                                                  {"status", true},
@@ -154,7 +154,7 @@ TEST_F(CommerceSocketTest, ADebugPaymentIsReportedAndFinishedByTheServersPush) {
                                                 {"status", 1},
                                                 {"payname", "testPay32"},
                                                 {"items", Value::list({entry(101, 10000)})}})}}));
-  ASSERT_TRUE(until([&] { return started.order->getStatus() == OrderStatus::kPaySucceeded; }));
+  ASSERT_TRUE(peer_.until([&] { return started.order->getStatus() == OrderStatus::kPaySucceeded; }));
   EXPECT_EQ(started.order->getPayname(), "testPay32");
   ASSERT_TRUE(started.order->getAwardData());
   EXPECT_EQ(started.order->getAwardData()->getItems().at(0)["count"].asInt(), 10000);

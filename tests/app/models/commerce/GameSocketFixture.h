@@ -32,7 +32,7 @@ class GameSocketFixture : public Base {
     client_ = SocketClient::create(schemas_, this->director().scheduler());
     bool connected = false;
     ASSERT_TRUE(client_->connect("127.0.0.1", game_->port(), [&](bool ok, const std::string&) { connected = ok; }));
-    ASSERT_TRUE(nettest::pumpUntil(this->headless(), [&] { return connected; }));
+    ASSERT_TRUE(peer_.until([&] { return connected; }));
     commerceServices().sendGameServer = [this](const std::shared_ptr<RequestBase>& r) {
       return client_->sendGameServer(r);
     };
@@ -42,14 +42,6 @@ class GameSocketFixture : public Base {
     client_.reset();
     game_.reset();
     Base::TearDown();
-  }
-  // Runs frames and the managers' timers until `done` holds; the server answers on its own
-  // thread, so the time is bounded in real time (a broken peer fails the test, never hangs it).
-  bool until(const std::function<bool()>& done) {
-    return testing::untilPeer(done, [this] {
-      this->headless().advance(engtest::kFrame);
-      this->env->scheduler->advance(0.02);
-    });
   }
   Value lastReceived(const std::string& name) const {
     Value body;
@@ -62,6 +54,11 @@ class GameSocketFixture : public Base {
   std::shared_ptr<MessageSchemas> schemas_;
   std::unique_ptr<fakes::FakeGameServer> game_;
   std::shared_ptr<SocketClient> client_;
+  // A frame and the managers' timers.
+  testing::PeerLoop peer_{[this] {
+    this->headless().advance(engtest::kFrame);
+    this->env->scheduler->advance(0.02);
+  }};
 };
 
 }  // namespace mj::commercetest

@@ -13,6 +13,7 @@
 #include "fakes/FakeHttpServer.h"
 #include "fakes/ScriptedHost.h"
 #include "platform/http/HttpService.h"
+#include "support/PeerWait.h"
 #include "support/ShippedSchema.h"
 
 namespace mj {
@@ -70,12 +71,10 @@ class PayTest : public CommerceTest {
       }
       return false;
     };
-    for (int i = 0; i < 5000 && out(); ++i) {
-      HttpService::shared().poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_FALSE(out()) << "a pay-server query never came back";
+    ASSERT_TRUE(sharedHttp_.until([&] { return !out(); })) << "a pay-server query never came back";
   }
+  // A poll of the shared HTTP service, which the pay manager's queries go through.
+  testing::PeerLoop sharedHttp_{[] { HttpService::shared().poll(); }};
   std::size_t queriesOf(const std::string& orderId) const {
     std::size_t n = 0;
     for (const auto& r : httpRequests) n += r->url().find("orderId=" + orderId + "&") != std::string::npos ? 1 : 0;
@@ -227,10 +226,7 @@ TEST_F(PayTest, AnOrderIsPlacedSubmittedPolledOnThePayServerAndPaid) {
           .toJson());
   passSeconds(5);
   ASSERT_EQ(httpRequests.size(), 1u);
-  for (int i = 0; i < 5000 && status(orderId) != OrderStatus::kPaySucceeded; ++i) {
-    HttpService::shared().poll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  sharedHttp_.until([&] { return status(orderId) == OrderStatus::kPaySucceeded; });
   ASSERT_EQ(status(orderId), OrderStatus::kPaySucceeded);
   ASSERT_EQ(payServer.seen().size(), 1u);
   EXPECT_EQ(payServer.seen()[0].method, "POST");
@@ -426,10 +422,7 @@ TEST_F(PayTest, AnUnknownOutcomeIsQueriedAtOnceAndAnUnknownOrderFails) {
   hostPays("202", 201, 600, 2, orderId);
   EXPECT_EQ(status(orderId), OrderStatus::kSubmitOrderUnkown);
   ASSERT_EQ(httpRequests.size(), 1u);
-  for (int i = 0; i < 5000 && status(orderId) != OrderStatus::kPayFailed; ++i) {
-    HttpService::shared().poll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  sharedHttp_.until([&] { return status(orderId) == OrderStatus::kPayFailed; });
   EXPECT_EQ(status(orderId), OrderStatus::kPayFailed);
   EXPECT_EQ(pay().getProperOrderData(orderId)->getErrorMsg(), "支付失败");
 }
@@ -439,19 +432,13 @@ TEST_F(PayTest, AnswersThatAreNoJsonChangeNothing) {
   payServer.setRawAnswer("<html>not json</html>");
   hostPays("200", 201, 600, 2, "GARBLED-000001");
   passSeconds(5);
-  for (int i = 0; i < 200 && payServer.hits() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  for (int i = 0; i < 50; ++i) {
-    HttpService::shared().poll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  testing::untilPeer([&] { return payServer.hits() > 0; }, {}, std::chrono::milliseconds(400));
+  sharedHttp_.run(50);  // the answer read, if it were to change anything
   EXPECT_EQ(status("GARBLED-000001"), OrderStatus::kSubmitOrderSucceeded);
   // Not an answer about the order: it counts towards nothing and the order is asked about again.
   EXPECT_EQ(pay().getProperOrderData("GARBLED-000001")->getPollingCount(), 0);
   passSeconds(5);
-  for (int i = 0; i < 2000 && payServer.hits() < 2; ++i) {
-    HttpService::shared().poll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  sharedHttp_.until([&] { return payServer.hits() >= 2; }, std::chrono::milliseconds(2000));
   EXPECT_EQ(payServer.hits(), 2u);
 }
 

@@ -61,7 +61,7 @@ TEST_F(PackageSocketTest, ConditionsAndInfosArriveOverTheSocket) {
   BusRecorder events({std::string(EVENT_RESPONSE_GET_PACKAGE_CONDITIONS), "responsePackageGetAllInfo"});
   ASSERT_TRUE(manager().requestGetPackageConditions());
   ASSERT_TRUE(manager().requestPackageGetAllInfo(uid));
-  ASSERT_TRUE(until([&] { return events.count("responsePackageGetAllInfo") == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count("responsePackageGetAllInfo") == 1; }));
   EXPECT_EQ(conditions().getTotalPay(), 2000);
   EXPECT_DOUBLE_EQ(conditions().getLastPay(), 20.5);
   EXPECT_EQ(conditions().getPackageTriggeTimes(23), 1);
@@ -85,7 +85,7 @@ TEST_F(PackageSocketTest, PushesReachTheirHelpers) {
   game_->push(std::string(PackageManager::kOnPackageGoldness),
               Value::map({{"pid", 18}, {"plan", 1}, {"showEndTimestamp", now() + 60}}));
   game_->push(std::string(ON_PACKAGE_ZHUAN_YUN_ACHIEVE), Value::map({{"pid", 7}, {"gid", 528}, {"gold", 78000}}));
-  ASSERT_TRUE(until([&] { return events.count(EVENT_ON_PACKAGE_ZHUAN_YUN_ACHIEVE) == 1; }));
+  ASSERT_TRUE(peer_.until([&] { return events.count(EVENT_ON_PACKAGE_ZHUAN_YUN_ACHIEVE) == 1; }));
   EXPECT_EQ(manager().getPackageLaunchTriggerTimes(24), 1);
   EXPECT_TRUE(box().isExistStorageInfo(24));
   EXPECT_EQ(box().getShowPackageStorageTipPid(), std::nullopt) << "a pushed trigger sets no tip";
@@ -102,7 +102,7 @@ TEST_F(PackageSocketTest, RequestsEncodeTheirFields) {
   ASSERT_TRUE(manager().requestCommonTriggerEx(22, {569, 558}, 2));
   ASSERT_TRUE(
       manager().requestPackageUpdate(uid, Value::map({{"pid", 33}, {"price", 12}, {"gids", Value::list({436, 437})}})));
-  ASSERT_TRUE(until([&] { return game_->received().size() >= 3; }));
+  ASSERT_TRUE(peer_.until([&] { return game_->received().size() >= 3; }));
   EXPECT_EQ(lastReceived(std::string(PackageManager::kTrigger)),
             Value::map({{"uid", uid}, {"pid", 23}, {"gids", Value::list({604})}, {"price", 30}, {"level", 5}}));
   EXPECT_EQ(lastReceived(std::string(REQUEST_PACKAGE_COMMON_TRIGGER_EX)),

@@ -83,7 +83,7 @@ TEST_F(RankmatchMessagesTest, EveryRequestReachesTheServerWithItsFields) {
     const std::size_t before = server().count(std::string(c.name));
     const RequestSent sent = c.send(rm());
     ASSERT_TRUE(sent.sent) << sent.reason;
-    ASSERT_TRUE(pump([&] { return server().count(std::string(c.name)) > before; }));
+    ASSERT_TRUE(peer_.until([&] { return server().count(std::string(c.name)) > before; }));
     const auto received = server().received();
     const auto it = std::find_if(received.rbegin(), received.rend(), [&](const auto& r) { return r.name == c.name; });
     ASSERT_NE(it, received.rend());
@@ -108,7 +108,7 @@ TEST_F(RankmatchMessagesTest, TheRefreshChainsAnswersLandInTheRecords) {
       "id":5,"modelId":3,"roundId":70,"rank":4,"value":88,"previousRank":3,"previousValue":95}})");
   BusRecorder events({EVENT_RESPONSE_RANKMATCH_GET_ROUND_LIST_CONFIG, EVENT_RESPONSE_RANKMATCH_GET_PROFILE});
   ASSERT_TRUE(rm().requestGetInfoCnofig().sent);
-  ASSERT_TRUE(pump([&] {
+  ASSERT_TRUE(peer_.until([&] {
     return !events.of(EVENT_RESPONSE_RANKMATCH_GET_ROUND_LIST_CONFIG).empty() &&
            !events.of(EVENT_RESPONSE_RANKMATCH_GET_PROFILE).empty();
   }));
@@ -197,7 +197,7 @@ TEST_F(RankmatchMessagesTest, BandsRankRowsAndRoomRulesLandInTheRecords) {
   ASSERT_TRUE(rm().requestGetRankConfig(5, 3, 70, Value("r70")).sent);
   ASSERT_TRUE(rm().requestGetRankList(5, 3, 70, true).sent);
   EXPECT_TRUE(rm().getRoomConfigByRoomId(2031).isAbsent()) << "the first use asks the server";
-  ASSERT_TRUE(pump([&] {
+  ASSERT_TRUE(peer_.until([&] {
     return !events.of(EVENT_RESPONSE_RANKMATCH_GET_RANK_CONFIG).empty() &&
            !events.of(EVENT_RESPONSE_RANKMATCH_GET_RANK_LIST).empty() &&
            !events.of(EVENT_RESPONSE_RANKMATCH_GET_ROOMCONFIG).empty();
@@ -247,7 +247,7 @@ TEST_F(RankmatchMessagesTest, TheProfilePushCarriesTheCupPoints) {
                 json(R"({"id":5,"modelId":3,"roundId":70,"rank":6,"value":51,"previousRank":5,"previousValue":60,
                         "totalPoint":51,"point":3,"winPoint":2,
                         "buffList":[{"addItems":[{"id":602,"count":4},{"id":1,"count":100}]},{"addItems":[{"id":602,"count":1}]}]})"));
-  ASSERT_TRUE(pump([&] { return !events.of(EVENT_ON_RANKMATCH_PROFILE_UPDATE).empty(); }));
+  ASSERT_TRUE(peer_.until([&] { return !events.of(EVENT_ON_RANKMATCH_PROFILE_UPDATE).empty(); }));
   const auto& profile = rm().getProfileData();
   EXPECT_EQ(profile->id, 5);
   EXPECT_EQ(profile->modelId, 3);

@@ -124,7 +124,7 @@ TEST_F(AiManagerHandTest, ADriverWhoseTableHasGoneNeverActs) {
   manager_->requestHost(-1000);
   sendMsg(EVENT_START_GAMEAI);
   // Run until a move is waiting for its operate time.
-  for (int i = 0; i < 400 && ai_->getWillActionMap().empty(); ++i) tick();
+  steps_.until([&] { return !ai_->getWillActionMap().empty(); }, 400);
   ASSERT_FALSE(ai_->getWillActionMap().empty());
   const std::int64_t number = manager_->getNumber();
   // The table goes (the user left it) while the move waits: the move is dropped.
@@ -135,7 +135,7 @@ TEST_F(AiManagerHandTest, ADriverWhoseTableHasGoneNeverActs) {
   // And a driver that has gone leaves its timers harmless.
   manager_->setSeatData(seat);
   sendMsg(EVENT_START_GAMEAI);
-  for (int i = 0; i < 400 && ai_->getWillActionMap().empty(); ++i) tick();
+  steps_.until([&] { return !ai_->getWillActionMap().empty(); }, 400);
   ASSERT_FALSE(ai_->getWillActionMap().empty());
   ai_.reset();
   runFor(10);

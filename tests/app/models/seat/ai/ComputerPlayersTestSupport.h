@@ -57,10 +57,7 @@ class ComputerPlayersFixture : public SeatManagerFixture {
   virtual void extendAi(AiServices&) {}
 
   // Runs the step timer `seconds` long.
-  void runFor(double seconds) {
-    const int ticks = static_cast<int>(seconds / SeatData::kStepInterval + 0.5);
-    for (int i = 0; i < ticks; ++i) tick();
-  }
+  void runFor(double seconds) { steps_.run(static_cast<int>(seconds / SeatData::kStepInterval + 0.5)); }
 
   // Runs the step timer until the table ends (or `maxSeconds` pass); the seconds it ran.
   double runToEnd(double maxSeconds = 3600) {

@@ -114,7 +114,7 @@ TEST_F(SeatDataActionsTest, OnlyOneActionIsSteppedAtATime) {
   ASSERT_TRUE(seat->action(discard, [&](bool) { firstDone = true; }));
   bool secondCalled = false;
   EXPECT_FALSE(seat->action(SeatActionData::make(MjAction::kDiscard, -1000, {28}), [&](bool) { secondCalled = true; }));
-  for (int i = 0; i < 10 && !firstDone; ++i) tick();
+  steps_.until([&] { return firstDone; }, 10);
   EXPECT_TRUE(firstDone);
   EXPECT_FALSE(secondCalled);
 }
@@ -206,14 +206,14 @@ TEST_F(SeatDataActionsTest, TheTablesChangesOfAnAppliedClaimLeaveItsPlayersChoic
     if (c.outOfPlay) player->confirmLose(true);
     std::optional<bool> applied;
     ASSERT_TRUE(seat->action(draw, [&applied](bool ok) { applied = ok; }));
-    for (int i = 0; i < c.ticks; ++i) tick();
+    steps_.run(c.ticks);
     EXPECT_NE(draw->getFirstCardId(), 1) << "the table took another tile";
     const auto choice = player->getTmpChangeActionData();
     ASSERT_TRUE(choice);
     EXPECT_NE(choice, draw);
     EXPECT_EQ(choice->getFirstCardId(), 1);
     EXPECT_EQ(choice->toTable()["cards"], json("[1]"));
-    for (int i = 0; i < 10 && !applied; ++i) tick();
+    steps_.until([&] { return applied.has_value(); }, 10);
     EXPECT_EQ(applied, std::optional<bool>(c.applied));
     if (c.applied) { EXPECT_EQ(seat->getLastActionData(), draw); }
   }
@@ -634,7 +634,7 @@ TEST_F(SeatDataActionsTest, ATableDroppedDuringItsStepLeavesNoTickBehind) {
   ASSERT_TRUE(seat->action(discard, [&](bool) { called = true; }));
   tick();
   seat.reset();
-  for (int i = 0; i < 10; ++i) tick();
+  steps_.run(10);
   EXPECT_FALSE(called) << "the dropped table's step is never finished";
 
   auto held = startTable();
@@ -648,11 +648,11 @@ TEST_F(SeatDataActionsTest, ATableDroppedDuringItsStepLeavesNoTickBehind) {
     held.reset();
     heldDuringCompletion = !watch.expired();
   }));
-  for (int i = 0; i < 10 && !done; ++i) tick();
+  steps_.until([&] { return done.has_value(); }, 10);
   EXPECT_EQ(done, std::optional<bool>(true));
   EXPECT_TRUE(heldDuringCompletion) << "the tick holds the table it steps";
   EXPECT_TRUE(watch.expired()) << "dropped once its tick was over";
-  for (int i = 0; i < 3; ++i) tick();
+  steps_.run(3);
 }
 
 TEST_F(SeatDataActionsTest, ImmediateApplicationAbandonsAStepInProgress) {
@@ -665,7 +665,7 @@ TEST_F(SeatDataActionsTest, ImmediateApplicationAbandonsAStepInProgress) {
   now->setNumber(2);
   EXPECT_TRUE(seat->immediateActionData(now));
   EXPECT_FALSE(seat->isStepping());
-  for (int i = 0; i < 10; ++i) tick();
+  steps_.run(10);
   EXPECT_FALSE(completionCalled);
   EXPECT_EQ(seat->getLastActionData(), now);
   EXPECT_EQ(seat->getPlayerCardsDataWithUid(-1000)->getLastOutCardData()->getCard(), 28);

@@ -625,7 +625,7 @@ TEST_F(SeatManagerCatchUpTest, PushesChangeTheTableButPostNothingWhileCatchingUp
   manager_->setSeatData(nullptr);
   EXPECT_FALSE(manager_->getIsRestoringForWeakGame());
   const std::int64_t number = manager_->getNumber();
-  for (int i = 0; i < 5; ++i) tick();
+  steps_.run(5);
   EXPECT_EQ(manager_->getNumber(), number);
   sendMsg(ON_SEAT_HOST, Value::map({{"data", Value::map({{"uid", 12}})}}));
   EXPECT_EQ(events.of(EVENT_PUBLISH_HOST).size(), 1u) << "posted again once the catch-up is over";

@@ -32,7 +32,7 @@ class SeatManagerOnlineTest : public test::SeatManagerFixture {
     client_ = SocketClient::create(schemas_, netScheduler_);
     bool connected = false;
     ASSERT_TRUE(client_->connect("127.0.0.1", server_->port(), [&](bool ok, const std::string&) { connected = ok; }));
-    ASSERT_TRUE(pump([&] { return connected && server_->connections() == 1; }));
+    ASSERT_TRUE(peer_.until([&] { return connected && server_->connections() == 1; }));
     server_->respond(std::string(REQUEST_BAG_EQUIP_INFO), [](const Value&) -> std::optional<Value> {
       return Value::map({{"code", 200}, {"equips", Value::list()}});
     });
@@ -51,14 +51,6 @@ class SeatManagerOnlineTest : public test::SeatManagerFixture {
       if (!sent) refusal = client_->lastRefusal();
       return sent;
     };
-  }
-
-  // Polls the socket and steps the table until `done` holds (real time is bounded).
-  bool pump(const std::function<bool()>& done) {
-    return testing::untilPeer(done, [&] {
-      client_->pollFrame();
-      tick();
-    });
   }
 
   // The server's table at the start: four people, the user deals.
@@ -115,6 +107,11 @@ class SeatManagerOnlineTest : public test::SeatManagerFixture {
   std::unique_ptr<fakes::FakeGameServer> server_;
   eng::Scheduler netScheduler_;
   std::shared_ptr<SocketClient> client_;
+  // A poll of the socket and a step of the table.
+  testing::PeerLoop peer_{[this] {
+    client_->pollFrame();
+    tick();
+  }};
   excel::RoomRow room_;
 };
 
@@ -127,12 +124,13 @@ TEST_F(SeatManagerOnlineTest, AnOnlineTablePlaysByTheServersPushesAndIsRepairedB
 
   // The start push creates the table.
   server_->push(std::string(ON_SEAT_START), startTable());
-  ASSERT_TRUE(pump([&] { return manager_->getSeatData() != nullptr; }));
+  ASSERT_TRUE(peer_.until([&] { return manager_->getSeatData() != nullptr; }));
   auto seat = manager_->getSeatData();
   EXPECT_FALSE(manager_->isLocalPublish());
   EXPECT_FALSE(manager_->getIsWeakGame());
   EXPECT_EQ(manager_->getNumber(), 1);
-  ASSERT_TRUE(pump([&] { return events.of("responseEquipInfo").size() == 3; })) << "the other players' equipment";
+  ASSERT_TRUE(peer_.until([&] { return events.of("responseEquipInfo").size() == 3; }))
+      << "the other players' equipment";
   EXPECT_EQ(server_->count(std::string(REQUEST_BAG_EQUIP_INFO)), 3u);
 
   // The player's first discard meets a wrong-number answer: a restore is asked.
@@ -153,7 +151,7 @@ TEST_F(SeatManagerOnlineTest, AnOnlineTablePlaysByTheServersPushesAndIsRepairedB
   auto own = seat->getPlayerCardsDataWithUid(kOwnUid);
   ASSERT_EQ(manager_->requestAction(SeatActionData::createWillDiscard(*seat, kOwnUid, own->getDrawCardData()), 2),
             std::optional<bool>(true));
-  ASSERT_TRUE(pump([&] { return !events.of(EVENT_RESPONSE_RESTORE).empty(); }));
+  ASSERT_TRUE(peer_.until([&] { return !events.of(EVENT_RESPONSE_RESTORE).empty(); }));
   ASSERT_EQ(events.of(EVENT_SEAT_ERROR).size(), 1u);
   EXPECT_EQ(events.of(EVENT_SEAT_ERROR)[0], json(R"({"code":1006,"data":{}})"));
   EXPECT_EQ(events.of(EVENT_RESPONSE_ACTION)[0]["code"], Value(1006));
@@ -171,12 +169,12 @@ TEST_F(SeatManagerOnlineTest, AnOnlineTablePlaysByTheServersPushesAndIsRepairedB
   const Value seven = nextOn(*serverTable);
   pushAction(six);
   pushAction(five);
-  ASSERT_TRUE(pump([&] { return manager_->getNumber() == 5 && !manager_->getIsActioning(); }));
-  for (int i = 0; i < 20; ++i) pump([] { return true; });
+  ASSERT_TRUE(peer_.until([&] { return manager_->getNumber() == 5 && !manager_->getIsActioning(); }));
+  peer_.run(20);  // twenty frames for the early 6 to be applied, were it kept
   EXPECT_EQ(manager_->getNumber(), 5) << "the early 6 was dropped";
   pushAction(six);
   pushAction(seven);
-  ASSERT_TRUE(pump([&] { return manager_->getNumber() == 7 && !manager_->getIsActioning(); }));
+  ASSERT_TRUE(peer_.until([&] { return manager_->getNumber() == 7 && !manager_->getIsActioning(); }));
   const auto applied = events.of(EVENT_PUBLISH_LAST_ACTION);
   ASSERT_EQ(applied.size(), 3u);
   EXPECT_EQ(applied[0]["actionData"]["number"], Value(5));
@@ -194,7 +192,7 @@ TEST_F(SeatManagerOnlineTest, AnOnlineTablePlaysByTheServersPushesAndIsRepairedB
     const Value next = nextOn(*serverTable);
     pushAction(next);
     const std::int64_t n = next["number"].asInt();
-    ASSERT_TRUE(pump([&] { return manager_->getNumber() == n && !manager_->getIsActioning(); })) << n;
+    ASSERT_TRUE(peer_.until([&] { return manager_->getNumber() == n && !manager_->getIsActioning(); })) << n;
   }
   auto mine = seat->getPlayerCardsDataWithUid(kOwnUid);
   ASSERT_TRUE(mine->getEnableDiscard());
@@ -203,7 +201,7 @@ TEST_F(SeatManagerOnlineTest, AnOnlineTablePlaysByTheServersPushesAndIsRepairedB
   ASSERT_EQ(
       manager_->requestAction(SeatActionData::createWillDiscard(*seat, kOwnUid, mine->getDrawCardData()), before + 1),
       std::optional<bool>(true));
-  ASSERT_TRUE(pump([&] { return server_->count(std::string(REQUEST_SEAT_ACTION)) == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return server_->count(std::string(REQUEST_SEAT_ACTION)) == 2; }));
   const auto received = server_->received();
   Value request;
   for (const auto& r : received) {
@@ -211,12 +209,12 @@ TEST_F(SeatManagerOnlineTest, AnOnlineTablePlaysByTheServersPushesAndIsRepairedB
   }
   EXPECT_EQ(request["number"], Value(before + 1));
   EXPECT_EQ(request["uid"], Value(kOwnUid));
-  ASSERT_TRUE(pump([&] { return events.of(EVENT_RESPONSE_ACTION).size() == 2; }));
+  ASSERT_TRUE(peer_.until([&] { return events.of(EVENT_RESPONSE_ACTION).size() == 2; }));
   EXPECT_EQ(events.of(EVENT_RESPONSE_ACTION)[1]["code"], Value(200));
   EXPECT_EQ(manager_->getNumber(), before) << "applied only when it comes back";
   serverTable->immediateActionData(SeatActionData::create(request));
   pushAction(request);
-  ASSERT_TRUE(pump([&] { return manager_->getNumber() == before + 1 && !manager_->getIsActioning(); }));
+  ASSERT_TRUE(peer_.until([&] { return manager_->getNumber() == before + 1 && !manager_->getIsActioning(); }));
   EXPECT_EQ(seat->toTable()["playerCards"], serverTable->toTable()["playerCards"]);
   EXPECT_TRUE(weakSaves_.empty()) << "a server-settled table is not kept";
 }

@@ -123,7 +123,7 @@ TEST_F(SeatManagerQueueTest, TheEndOfAnActionOfATableNoLongerCurrentIsIgnored) {
     } else {
       manager_->init();
     }
-    for (int i = 0; i < 40; ++i) tick();
+    steps_.run(40);
     EXPECT_EQ(first->getLastActionData()->getNumber(), 2);
     if (c.replaced) {
       // The first table's step ends while the second's is under way.

@@ -129,10 +129,9 @@ class SeatManagerFixture : public SeatServicesFixture {
     manager_->initPublishListener();
   }
 
-  // Runs the step timer until the manager has no action in hand.
-  void settle(int maxTicks = 200) {
-    for (int i = 0; i < maxTicks && (manager_->getIsActioning() || !manager_->getTmpActionDataArr().empty()); ++i)
-      tick();
+  // Runs the step timer until the manager has no action in hand (200 ticks at most).
+  void settle() {
+    steps_.until([this] { return !manager_->getIsActioning() && manager_->getTmpActionDataArr().empty(); }, 200);
   }
 
   // Answers the last action for every player it names (the computer players' part), until one

@@ -16,6 +16,7 @@
 #include "app/models/seat/SeatServices.h"
 #include "app/utils/MsgBus.h"
 #include "engine/base/Scheduler.h"
+#include "support/Probe.h"
 
 namespace mj::test {
 
@@ -126,6 +127,8 @@ class SeatServicesFixture : public ::testing::Test {
   }
 
   eng::Scheduler scheduler_;
+  // Ticks of the step timer: the table's clock.
+  mj::testing::FrameLoop steps_{[this] { tick(); }};
   std::vector<excel::RoomRow> rooms_;
   bool debugFlowOpen_ = false;
   std::vector<Value> weakSettles_;
