@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <set>
 
 #include "app/network/Framing.h"
 #include "platform/sproto/SprotoHost.h"
@@ -51,6 +50,7 @@ FakeGameServer::FakeGameServer(std::shared_ptr<const sproto::Schema> schema, std
   ledger_ = std::make_unique<LoopbackLedgerWriter>(port_);
   wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   thread_ = std::thread([this] { run(); });
+  clockRunner_ = ServiceClock::process().run([this](ServiceClock::Time time) { catchUpTo(time); });
 }
 
 FakeGameServer::~FakeGameServer() {
@@ -62,9 +62,25 @@ FakeGameServer::~FakeGameServer() {
 }
 
 void FakeGameServer::stop() {
-  stop_ = true;
+  {
+    std::lock_guard lock(roundMutex_);
+    stop_ = true;
+  }
+  roundEnded_.notify_all();
   wake();
   if (thread_.joinable()) thread_.join();
+  // After the stop, so that a catch-up waiting for this server has ended and none starts.
+  clockRunner_.reset();
+}
+
+void FakeGameServer::catchUpTo(ServiceClock::Time) {
+  // Any round that begins after now reads the clock at or past the time it was moved to.
+  std::unique_lock lock(roundMutex_);
+  if (stop_ || wakeFd_ < 0) return;
+  const std::uint64_t after = roundsBegun_;
+  wake();
+  // Bounded, so a server stuck in a responder fails the drive instead of hanging it.
+  roundEnded_.wait_for(lock, std::chrono::seconds(10), [&] { return stop_ || roundsEnded_ > after; });
 }
 
 void FakeGameServer::wake() {
@@ -123,7 +139,7 @@ void FakeGameServer::enqueue(Command command, std::chrono::milliseconds extraDel
     }
   }
   const auto delay = extraDelay + (frame ? conditions_.latency : std::chrono::milliseconds(0));
-  command.due = std::chrono::steady_clock::now() + delay;
+  command.due = ServiceClock::process().now() + delay;
   command.ownTime = extraDelay.count() > 0;
   commands_.push_back(std::move(command));
   wake();
@@ -213,10 +229,11 @@ namespace {
 
 // Milliseconds the server thread may sleep: sockets and the wake-up descriptor end the wait for
 // everything but a command due later; the cap only bounds how long a missed wake-up could last.
-int millisecondsUntil(std::optional<std::chrono::steady_clock::time_point> due) {
+int millisecondsUntil(std::optional<ServiceClock::Time> due) {
   constexpr std::chrono::milliseconds kLongest{100};
   if (!due) return static_cast<int>(kLongest.count());
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - std::chrono::steady_clock::now());
+  // A followed clock moves only with a catch-up, which wakes the thread.
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - ServiceClock::process().now());
   return static_cast<int>(std::clamp(left, std::chrono::milliseconds(0), kLongest).count());
 }
 
@@ -226,7 +243,7 @@ void FakeGameServer::run() {
   std::vector<pollfd> fds;
   // The earliest moment a command held back only by its own time falls due (the ones behind it
   // wait for it, and go in the same round).
-  std::optional<std::chrono::steady_clock::time_point> nextDue;
+  std::optional<ServiceClock::Time> nextDue;
   while (!stop_) {
     fds.clear();
     fds.push_back({listenFd_, POLLIN, 0});
@@ -246,36 +263,46 @@ void FakeGameServer::run() {
       auto it = peers_.find(id);
       if (it != peers_.end()) readPeer(*it->second);
     }
-    std::deque<Command> commands;
     {
-      // Commands keep their order per peer: the first one not due yet holds back the later ones
-      // of its peer (a broadcast not due yet holds back everything after it). A delayed push
-      // waiting only for its own time holds back nothing.
-      std::lock_guard lock(mutex_);
-      const auto now = std::chrono::steady_clock::now();
-      std::set<PeerId> held;
-      bool allHeld = false;
-      std::deque<Command> waiting;
-      nextDue.reset();
-      for (Command& c : commands_) {
-        const bool blocked = allHeld || (c.peer == 0 ? !held.empty() : held.count(c.peer) > 0);
-        if (!blocked && c.due <= now) {
-          commands.push_back(std::move(c));
-          continue;
-        }
-        if (!blocked) nextDue = nextDue ? std::min(*nextDue, c.due) : c.due;
-        if (blocked || !c.ownTime) {
-          if (c.peer == 0) allHeld = true;
-          else held.insert(c.peer);
-        }
-        waiting.push_back(std::move(c));
-      }
-      commands_ = std::move(waiting);
+      std::lock_guard lock(roundMutex_);
+      ++roundsBegun_;
     }
-    for (const Command& c : commands) carryOut(c);
+    // What the round's commands queue for now (work done later that pushes) goes out in the
+    // same round, so a catch-up ends with everything due sent.
+    for (int pass = 0; pass < kPassesPerRound; ++pass) {
+      const std::deque<Command> due = takeDue(nextDue);
+      if (due.empty()) break;
+      for (const Command& c : due) carryOut(c);
+    }
     for (auto& [id, peer] : peers_) flush(*peer);
     publishLedger();
+    {
+      std::lock_guard lock(roundMutex_);
+      ++roundsEnded_;
+    }
+    roundEnded_.notify_all();
   }
+}
+
+std::deque<FakeGameServer::Command> FakeGameServer::takeDue(std::optional<ServiceClock::Time>& nextDue) {
+  std::lock_guard lock(mutex_);
+  const auto now = ServiceClock::process().now();
+  Order order;
+  std::deque<Command> due;
+  std::deque<Command> waiting;
+  nextDue.reset();
+  for (Command& c : commands_) {
+    const bool blocked = order.blocked(c);
+    if (!blocked && c.due <= now) {
+      due.push_back(std::move(c));
+      continue;
+    }
+    if (!blocked) nextDue = nextDue ? std::min(*nextDue, c.due) : c.due;
+    if (blocked || !c.ownTime) order.holdBehind(c);
+    waiting.push_back(std::move(c));
+  }
+  commands_ = std::move(waiting);
+  return due;
 }
 
 void FakeGameServer::acceptClients() {
@@ -382,7 +409,7 @@ void FakeGameServer::handleFrame(Peer& peer, std::string_view packed) {
       ++dropped_;
       return;
     }
-    c.due = std::chrono::steady_clock::now() + conditions_.latency;
+    c.due = ServiceClock::process().now() + conditions_.latency;
     // Commands queued by the responder itself sit at the end of the queue; the answer goes in
     // front of them.
     const std::size_t added = commands_.size() > before ? commands_.size() - before : 0;
@@ -441,18 +468,26 @@ void FakeGameServer::flush(Peer& peer) {
 
 void FakeGameServer::publishLedger() {
   if (!ledger_ || !ledger_->ok()) return;
-  std::set<PeerId> held;
-  bool allHeld = false;
+  // On real time every queued command is owed: it falls due while the client waits. On a
+  // followed clock the time stands still while the client runs its frame, so a command held
+  // back by its time (or behind one that is) cannot reach it before the clock moves again;
+  // counting it would make every frame's settle wait out its limit. What is due now is owed.
+  const bool followed = ServiceClock::process().followed();
+  const auto now = ServiceClock::process().now();
+  Order owed;
   {
     std::lock_guard lock(mutex_);
+    Order order;
     for (const Command& c : commands_) {
-      if (c.peer == 0) allHeld = true;
-      else held.insert(c.peer);
+      const bool blocked = order.blocked(c);
+      const bool ready = !blocked && c.due <= now;
+      if (!followed || ready) owed.holdBehind(c);
+      if (blocked || (!ready && !c.ownTime)) order.holdBehind(c);
     }
   }
   for (auto& [id, peer] : peers_) {
     // A frame read only in part is not handled yet; bytes the kernel did not take are held back.
-    const bool holding = allHeld || held.count(id) > 0 || !peer->out.empty();
+    const bool holding = owed.allHeld || owed.held.count(id) > 0 || !peer->out.empty();
     ledger_->publish(peer->clientPort, {peer->read - peer->in.size(), peer->written, holding});
   }
 }

@@ -10,6 +10,10 @@
 // `pushTo` and `closePeer` reach one peer; `push`, `sendRaw` and `closeClient` reach every peer
 // connected at that moment (with one client, as most tests have, that is the client).
 //
+// Delays (`pushAfter`, `runAfter`, the latency) run on the process's service clock
+// (ServiceClock.h): real time, or a driven client's clock while one is followed; then each move
+// of that clock waits for the server to send what fell due.
+//
 // Network conditions (`setConditions`): every answer and push leaves `latency` after it was
 // made, and each is lost with the chance `dropRate` (drawn from a generator seeded with `seed`,
 // so a run loses the same frames again). Raw bytes and closes are never delayed or lost.
@@ -19,6 +23,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -27,10 +32,12 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "fakes/ServiceClock.h"
 #include "platform/socket/LoopbackLedger.h"
 #include "platform/sproto/SprotoSchema.h"
 #include "platform/value/Value.h"
@@ -129,14 +136,34 @@ class FakeGameServer {
     std::int64_t session = 0;
     Value body;
     std::string bytes;
-    std::chrono::steady_clock::time_point due{};
+    ServiceClock::Time due{};
     // Held back only by its own time (a delayed push): later commands do not wait for it.
     bool ownTime = false;
     std::function<void()> work{};  // Kind::Run
   };
   struct Peer;
+  // Which of the queued commands may go out in a round: commands keep their order per peer, so
+  // the first one not due yet holds back the later ones of its peer (a broadcast not due yet
+  // holds back everything after it); one waiting only for its own time holds back nothing.
+  struct Order {
+    std::set<PeerId> held;
+    bool allHeld = false;
+    bool blocked(const Command& c) const { return allHeld || (c.peer == 0 ? !held.empty() : held.count(c.peer) > 0); }
+    void holdBehind(const Command& c) {
+      if (c.peer == 0) allHeld = true;
+      else held.insert(c.peer);
+    }
+  };
 
   void run();
+  // Takes the commands due now out of the queue, in order; `nextDue` is when the next one held
+  // back only by its own time falls due.
+  std::deque<Command> takeDue(std::optional<ServiceClock::Time>& nextDue);
+  // Rounds of carrying out in one turn of the loop, for commands queued by those carried out.
+  static constexpr int kPassesPerRound = 4;
+  // Runs the server thread's loop past `time` (ServiceClock::Runner), waiting for a round that
+  // began after the call.
+  void catchUpTo(ServiceClock::Time time);
   void acceptClients();
   void readPeer(Peer& peer);
   void handleFrame(Peer& peer, std::string_view packed);
@@ -164,6 +191,13 @@ class FakeGameServer {
   std::atomic<int> dropped_{0};
   std::unique_ptr<LoopbackLedgerWriter> ledger_;
   std::thread thread_;
+
+  // The rounds of the server thread's loop, for catch-ups waiting on them.
+  std::mutex roundMutex_;
+  std::condition_variable roundEnded_;
+  std::uint64_t roundsBegun_ = 0;
+  std::uint64_t roundsEnded_ = 0;
+  std::unique_ptr<ServiceClock::Runner> clockRunner_;
 
   mutable std::mutex mutex_;
   std::map<std::string, PeerResponder> responders_;

@@ -79,7 +79,8 @@
 //     });
 //
 // Answers go out in answer to the client's messages; only `startDelay` (for a person at the
-// keyboard; 0 in tests) and `latency` use the service's own clock.
+// keyboard; 0 in most tests) and `latency` use the service's own clock (ServiceClock.h: real
+// time, or a driven client's clock while a test drives one).
 //
 // All of it runs on the two servers' own threads; the accessors are thread-safe.
 

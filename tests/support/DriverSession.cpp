@@ -21,6 +21,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/driver/Driver.h"
 #include "app/uikit/NodeTree.h"
 #include "platform/socket/LoopbackLedger.h"
 
@@ -180,6 +181,8 @@ void DriverSession::launch(const std::vector<std::string>& args) {
   pid_ = pid;
   toClient_ = in[1];
   fromClient_ = out[0];
+  clock_ = fakes::ServiceClock::process().follow();
+  framesRun_ = 0;
 }
 
 DriverSession::~DriverSession() {
@@ -249,10 +252,54 @@ Value DriverSession::sendLine(std::string_view line) {
   std::string reason;
   auto parsed = Value::parseJson(*answer, &reason);
   if (!parsed) return Value::map({{"error", "the answer is not JSON: " + *answer}});
+  if (parsed->has("waited")) ran((*parsed)["waited"]);
   return *parsed;
 }
 
-Value DriverSession::send(const Value& command) { return sendLine(command.toJson()); }
+Value DriverSession::send(const Value& command) {
+  const std::string cmd = command["cmd"].asString();
+  if (cmd == "wait" || cmd == "until") return runInSteps(command);
+  return sendLine(command.toJson());
+}
+
+Value DriverSession::runInSteps(const Value& command) {
+  const bool isWait = command["cmd"].asString() == "wait";
+  const std::string_view field = isWait ? "seconds" : "timeout";
+  // The driver's own default and limits: what it refuses, it answers itself.
+  const Value asked = command.has(field) ? command[field] : Value(10.0);
+  const double seconds = asked.asDouble(-1.0);
+  if (!asked.isNumber() || !(seconds >= 0.0) || seconds > DriveSession::kMaxSeconds) return sendLine(command.toJson());
+  const std::int64_t frames = std::llround(seconds * 60.0);
+  // What the test queued at the service before this goes out before the first frame.
+  fakes::ServiceClock::process().catchUp();
+  std::int64_t stepped = 0;
+  double waited = 0.0;
+  Value answer;
+  do {
+    const std::int64_t step = std::min(kFramesPerStep, frames - stepped);
+    Value part = command;
+    part.set(field, static_cast<double>(step) / 60.0);
+    answer = sendLine(part.toJson());
+    if (!answer.has("waited")) return answer;
+    const double ranNow = answer["waited"].asDouble();
+    waited += ranNow;
+    stepped += step;
+    if (!isWait && answer["ok"].asBool(false)) break;
+    // Fewer frames than asked: the client is ending.
+    if (std::llround(ranNow * 60.0) < step) break;
+  } while (stepped < frames);
+  answer.set("waited", std::round(waited * 1000.0) / 1000.0);
+  return answer;
+}
+
+void DriverSession::ran(const Value& waited) {
+  const std::int64_t frames = std::llround(waited.asDouble() * 60.0);
+  if (frames <= 0) return;
+  framesRun_ += frames;
+  if (clock_) clock_->reached(std::chrono::nanoseconds(framesRun_ * 1'000'000'000 / 60));
+}
+
+void DriverSession::clientEnded() { clock_.reset(); }
 
 std::string DriverSession::scene() { return send(Value::map({{"cmd", "scene"}}))["scene"].asString(); }
 
@@ -380,6 +427,7 @@ int DriverSession::waitForExit() {
     const pid_t done = ::waitpid(pid_, &status, WNOHANG);
     if (done == pid_) {
       pid_ = -1;
+      clientEnded();
       return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     const auto left =
@@ -418,6 +466,7 @@ void DriverSession::kill() {
   int status = 0;
   ::waitpid(pid_, &status, 0);
   pid_ = -1;
+  clientEnded();
 }
 
 }  // namespace mj::testing

@@ -19,6 +19,12 @@
 // the test instead of hanging it. The client's standard error (its log) goes to
 // folder() / "stderr.txt"; `stderrText()` reads it for a failure message.
 //
+// The loopback servers of this process keep their delays by the client's clock while the
+// session lives (fakes/ServiceClock.h): every command that runs the client's frames (`wait`,
+// `until`, `drag`) moves the service's time with it, in steps of at most a quarter second of the
+// client's clock, and each step returns once the servers sent what fell due in it; so a push
+// due after N seconds reaches the client once its clock passes N, however slow the machine.
+//
 // A session whose arguments name no `--server` gets one at a local port that refuses every
 // connection: the client plays offline as with no server anywhere, and its failed logins and
 // posts fail at once instead of after however long the machine's name service takes.
@@ -27,12 +33,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "fakes/ServiceClock.h"
 #include "platform/value/Value.h"
 #include "support/DriveTree.h"
 #include "support/Probe.h"
@@ -87,7 +95,7 @@ class DriverSession final : public Probe {
   std::filesystem::path writableFolder() const { return folder_ / "writable"; }
   std::string stderrText() const;
 
-  // ---- raw commands
+  // ---- raw commands (a `wait` or `until` runs in steps, the service's time moving with each)
   Value send(const Value& command);
   // A line sent as it stands (to test malformed input).
   Value sendLine(std::string_view line);
@@ -140,6 +148,8 @@ class DriverSession final : public Probe {
   void kill();
 
   std::chrono::milliseconds answerTimeout{std::chrono::seconds(120)};
+  // The longest step of the client's clock between two moves of the service's, in frames.
+  static constexpr std::int64_t kFramesPerStep = 15;
 
  private:
   void launch(const std::vector<std::string>& args);
@@ -149,6 +159,13 @@ class DriverSession final : public Probe {
   std::vector<DriveNode> find(std::string_view field, std::string_view value, bool all);
   std::optional<std::string> readLine();
   int waitForExit();
+  // A `wait` or `until` as steps of at most kFramesPerStep frames, the service's time moved after
+  // each; the answer as one command's.
+  Value runInSteps(const Value& command);
+  // The client ran `waited` (an answer's "waited") more seconds: the service's time follows.
+  void ran(const Value& waited);
+  // The client is gone: its clock moves no more.
+  void clientEnded();
 
   std::filesystem::path folder_;
   // Empty: the dev build next to the test binary, told to leave its debug entry out.
@@ -158,6 +175,9 @@ class DriverSession final : public Probe {
   int fromClient_ = -1;
   std::string pending_;
   std::size_t pendingScanned_ = 0;  // bytes of pending_ known to hold no line end
+  // The service's time follows this client's clock while the client runs.
+  std::unique_ptr<fakes::ServiceClock::Follower> clock_;
+  std::int64_t framesRun_ = 0;
 };
 
 }  // namespace mj::testing

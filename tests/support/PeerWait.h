@@ -2,8 +2,10 @@
 // The one wait of a test in whose process a peer answers on a thread or socket of its own (a
 // loopback game server, an HTTP server): the client's frames and polls run until the peer's
 // answer is in. The peer's time is real time, so the wait is bounded in it: a peer that never
-// answers fails the test instead of hanging it. A test with no peer of its own waits on the
-// client's clock (support/Probe.h).
+// answers fails the test instead of hanging it. A test with no peer of its own, and a drive of
+// the client as its own process against this process's loopback service (which then keeps its
+// delays by the client's clock, fakes/ServiceClock.h), wait on the client's clock
+// (support/Probe.h).
 //
 //   ASSERT_TRUE(testing::untilPeer([&] { return connected; }, [&] { headless().advance(0.0); }));
 
@@ -66,18 +68,10 @@ class PeerLoop {
   std::chrono::milliseconds limit_{5000};
 };
 
-// A drive against a loopback service of this process whose own timers run in real time (a table
-// found after a while, a push sent later, a start held back): the client's clock in steps of
-// 0.1 s with 15 ms of real time between them, so the service's delays pass within the client's
-// own limits. The client settles every request it sends; a delay the service sets itself is not
-// one the client can see.
+// The client's clock in steps of a tenth of a second until `done` (Probe::until). A drive against a loopback service of
+// this process needs nothing more: the service keeps its delays by the driven client's clock (fakes/ServiceClock.h).
 inline bool untilPaced(Probe& client, const std::function<bool()>& done, double seconds) {
-  for (double t = 0; t < seconds; t += 0.1) {
-    if (done()) return true;
-    if (!client.wait(0.1)) return done();
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-  }
-  return done();
+  return client.until(done, seconds, 0.1);
 }
 
 }  // namespace mj::testing

@@ -31,17 +31,12 @@ TEST(AchievementKeptDrive, TheFirstPotReachedWithTheStartingGoldStaysReachedAfte
 
   // A losing streak leaves 20000 gold: two tens of thousands of the goal's five.
   ASSERT_TRUE(service.spend(uid, 101, 180000));
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return profileBarShows(client, 20000); }, 10))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return profileBarShows(client, 20000); }, 10, 0.1)) << texts(client);
   clearDialogs(client);
 
   ASSERT_TRUE(client.tapNamed("titleOnClicked"));
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return client.findByType("TitleAlertLayer").has_value(); }, 5))
-      << texts(client);
-  testing::paced(
-      client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByType("TitleAlertLayer").has_value(); }, 5, 0.1)) << texts(client);
+  client.wait(1.0);
   {
     const DriveTree tree = client.tree();
     const auto name = tree.byText("第一桶金");
@@ -50,8 +45,7 @@ TEST(AchievementKeptDrive, TheFirstPotReachedWithTheStartingGoldStaysReachedAfte
     ASSERT_TRUE(tab) << texts(client);
     ASSERT_TRUE(client.tap(*tab));
   }
-  testing::paced(
-      client, [] { return false; }, 1.0);
+  client.wait(1.0);
   EXPECT_TRUE(client.shows("持有金币数达到5万以上(已达成)")) << texts(client);
   EXPECT_FALSE(client.shows("(2/5)")) << texts(client);
   EXPECT_TRUE(client.shows("5/5")) << texts(client);
@@ -59,8 +53,7 @@ TEST(AchievementKeptDrive, TheFirstPotReachedWithTheStartingGoldStaysReachedAfte
   // Its reward is still there to claim: ten diamonds.
   const std::int64_t diamonds = service.itemCount(uid, 201);
   ASSERT_TRUE(client.tapText("领  取")) << texts(client);
-  EXPECT_TRUE(testing::paced(
-      client, [&] { return service.account(uid)->achievementsClaimed.count(kFirstPot) == 1; }, 5));
+  EXPECT_TRUE(client.until([&] { return service.account(uid)->achievementsClaimed.count(kFirstPot) == 1; }, 5, 0.1));
   EXPECT_EQ(service.itemCount(uid, 201), diamonds + 10);
   client.quit();
 }
@@ -77,25 +70,19 @@ TEST(AchievementKeptDrive, AnotherAccountIsNeverToldOfTheGuestsAchievement) {
   const std::int64_t other = service.makeAccount("乙", password, 150000);
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_202"));
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
-  testing::paced(
-      client, [] { return false; }, 2.5);
+  ASSERT_TRUE(client.until([&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10, 0.1));
+  client.wait(2.5);
   const std::int64_t guest = service.lastUid();
   ASSERT_NE(guest, other);
   service.grant(guest, Value::list({Value::map({{"id", 101}, {"count", 60000}})}));
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return service.account(guest)->achievementsReached.count(kFirstPot) == 1; }, 5));
-  testing::paced(
-      client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.until([&] { return service.account(guest)->achievementsReached.count(kFirstPot) == 1; }, 5, 0.1));
+  client.wait(1.0);
 
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return client.findByText("确定退出").has_value(); }, 3));
-  testing::paced(
-      client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByText("确定退出").has_value(); }, 3, 0.1));
+  client.wait(1.0);
   ASSERT_TRUE(client.tapText("确定退出"));
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 5)) << client.scene();
+  ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 5, 0.1)) << client.scene();
   clearDialogs(client);
 
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
@@ -104,23 +91,20 @@ TEST(AchievementKeptDrive, AnotherAccountIsNeverToldOfTheGuestsAchievement) {
   ASSERT_TRUE(typeInto(client, "请输入账号", std::to_string(other)));
   ASSERT_TRUE(typeInto(client, "请输入密码", password));
   ASSERT_TRUE(client.tapText("确  定"));
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return profileBarShows(client, 150000); }, 15))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return profileBarShows(client, 150000); }, 15, 0.1)) << texts(client);
   clearDialogs(client);
 
   // The account's own achievement: its gold reaches 200000.
   service.grant(other, Value::list({Value::map({{"id", 101}, {"count", 60000}})}));
   bool ownShown = false;
   bool guestsShown = false;
-  (void)testing::paced(
-      client,
+  (void)client.until(
       [&] {
         ownShown = ownShown || client.shows("恭喜您完成成就：持有金币数达到20万以上");
         guestsShown = guestsShown || client.shows("恭喜您完成成就：持有金币数达到5万以上");
         return false;
       },
-      6);
+      6, 0.1);
   EXPECT_TRUE(ownShown) << texts(client);
   EXPECT_FALSE(guestsShown) << "the guest's achievement, told to another account";
   client.quit();

@@ -97,11 +97,11 @@ TEST(ActivityTabsDrive, TheQuestionnaireAsksItsQuestionsPaysItsRewardOnceAndIsGo
 
   // All answered: the mark goes, the service books it and pays the reward, the button reads
   // "已完成".
-  ASSERT_TRUE(tapNamed(client, "qaChoice_3_3"));
-  settle(client, 2.0);
+  ASSERT_TRUE(client.tapNamed("qaChoice_3_3"));
+  client.wait(2.0);
   EXPECT_FALSE(client.findByName("qaMissing_3")) << "answering the question clears its mark";
-  ASSERT_TRUE(tapNamed(client, "qaCommit"));
-  ASSERT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == gold + 5000; })) << texts(client);
+  ASSERT_TRUE(client.tapNamed("qaCommit"));
+  ASSERT_TRUE(client.until([&] { return service.goldOf(uid) == gold + 5000; }, 5)) << texts(client);
   EXPECT_NE(service.account(uid)->questionnaireAnswered, 0);
   EXPECT_TRUE(client.untilShows("已完成", 5)) << texts(client);
   EXPECT_EQ(client.quit(), 0);

@@ -51,13 +51,13 @@ TEST(BrokeMidHandDrive, AnUnansweredGiveUpOfferGoesBeforeTheHandsEnd) {
   ASSERT_GT(offerLooks, 0) << "the player's gold did not run out during the hand";
   // The result, then the settlement, until its "继续游戏".
   for (int step = 0; step < 40 && !client.tree().byText("继续游戏"); ++step) {
-    testing::service::settle(client, 0.5);
+    client.wait(0.5);
     const DriveTree tree = client.tree();
     offerUnderTheEnd += showsGiveUpOffer(tree) && handEndOnScreen(tree) ? 1 : 0;
   }
   EXPECT_EQ(offerUnderTheEnd, 0) << "the give-up offer stood under the hand's result or settlement";
-  ASSERT_TRUE(testing::service::tapButton(client, "继续游戏")) << testing::service::texts(client);
-  testing::service::settle(client, 3.0);
+  ASSERT_TRUE(client.tapText("继续游戏")) << testing::service::texts(client);
+  client.wait(3.0);
   const DriveTree after = client.tree();
   EXPECT_FALSE(showsGiveUpOffer(after)) << "the ended hand's give-up offer is still open";
   EXPECT_LE(purchaseDialogs(after), 1) << testing::service::texts(client);

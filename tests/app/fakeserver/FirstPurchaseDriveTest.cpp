@@ -7,10 +7,13 @@
 // would get, beside the gold's picture.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../road/RoadSteps.h"
@@ -100,17 +103,17 @@ bool cardOffersFirstGift(DriverSession& client, std::int64_t goodsId) {
 // From the home screen into the shop, its goods list scrolled until the middle of the goods' card
 // is on screen.
 void openShopAt(DriverSession& client, std::int64_t goodsId) {
-  ASSERT_TRUE(tapNamed(client, "storeOnClicked")) << texts(client);
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
-  settle(client, 1.5);  // the shelf slides in
+  ASSERT_TRUE(client.tapNamed("storeOnClicked")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "StoreScene"; }, 5)) << client.scene();
+  client.wait(1.5);  // the shelf slides in
   const std::string name = "goods_" + std::to_string(goodsId);
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByName("goods_200").has_value(); })) << texts(client);
-  settle(client, 1.5);
+  ASSERT_TRUE(client.until([&] { return client.findByName("goods_200").has_value(); }, 5)) << texts(client);
+  client.wait(1.5);
   for (int i = 0; i < 6; ++i) {
     const auto card = client.findByName(name);
     if (card && card->centreY() > 60 && card->centreY() < 560) break;
     ASSERT_TRUE(client.drag(700, 150, 700, 400, 0.5));
-    settle(client, 1.0);
+    client.wait(1.0);
   }
   const auto card = client.findByName(name);
   ASSERT_TRUE(card && card->centreY() > 60 && card->centreY() < 560) << "the card stays off the screen";
@@ -119,15 +122,15 @@ void openShopAt(DriverSession& client, std::int64_t goodsId) {
 // The card tapped, its offer taken, the real-name form passed by and the payment confirmed when
 // asked, up to the success dialog and its count rolls.
 void buyFromCard(DriverSession& client, std::int64_t goodsId) {
-  ASSERT_TRUE(tapNamed(client, "goods_" + std::to_string(goodsId))) << texts(client);
+  ASSERT_TRUE(client.tapNamed("goods_" + std::to_string(goodsId))) << texts(client);
   ASSERT_TRUE(payUpToTheSuccessDialog(client)) << texts(client);
-  settle(client, 4.0);  // the gifts fly to the big count
+  client.wait(4.0);  // the gifts fly to the big count
 }
 
 void closeSuccessDialog(DriverSession& client) {
-  ASSERT_TRUE(tapButton(client, "确   定") || tapButton(client, "确  定")) << texts(client);
-  ASSERT_TRUE(within(client, 3, [&] { return !client.findByType("PaySuccessAlertLayer"); })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.tapText("确   定") || client.tapText("确  定")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return !client.findByType("PaySuccessAlertLayer"); }, 3)) << texts(client);
+  client.wait(1.0);
 }
 
 class FirstPurchaseDrive : public ::testing::Test {
@@ -147,6 +150,7 @@ TEST_F(FirstPurchaseDrive, TheGiftComesOnceAndIsNoLongerOfferedEvenInTheNextRun)
   EXPECT_TRUE(cardOffersFirstGift(client, 202)) << texts(client);
 
   ASSERT_NO_FATAL_FAILURE(buyFromCard(client, 202));
+  const std::time_t firstBought = std::time(nullptr);
   EXPECT_EQ(service.itemCount(uid, kGold), 5000 + 25000 + 25000) << "the items and the gift";
   const auto first = giftRows(client);
   const GiftRow* gift = rowFlagged(first, "public_icon_pay_scgm");
@@ -154,10 +158,10 @@ TEST_F(FirstPurchaseDrive, TheGiftComesOnceAndIsNoLongerOfferedEvenInTheNextRun)
   EXPECT_EQ(gift->count, "25000");
   // The message tells the whole purchase: the goods and the gift that came with this order.
   EXPECT_TRUE(successDialogSays(client, "获得25000金币,首次购买额外赠送25000金币。")) << successDialogTexts(client);
-  EXPECT_TRUE(within(client, 3, [&] { return namedText(client, "bigCount") == "50000"; }))
+  EXPECT_TRUE(client.until([&] { return namedText(client, "bigCount") == "50000"; }, 3))
       << "the big count ends at the items and the gift: " << namedText(client, "bigCount");
   ASSERT_NO_FATAL_FAILURE(closeSuccessDialog(client));
-  EXPECT_TRUE(within(client, 3, [&] { return !cardOffersFirstGift(client, 202); })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return !cardOffersFirstGift(client, 202); }, 3)) << texts(client);
   EXPECT_TRUE(cardOffersFirstGift(client, 203)) << "goods never bought keep their gift: " << texts(client);
   ASSERT_EQ(client.quit(), 0);
 
@@ -165,8 +169,13 @@ TEST_F(FirstPurchaseDrive, TheGiftComesOnceAndIsNoLongerOfferedEvenInTheNextRun)
   DriverSession again({"--skip-launch", "--server", service.address()}, client.writableFolder());
   ASSERT_TRUE(untilHome(again)) << again.stderrText();
   clearDialogs(again);
+  // The desktop pay host numbers an order by the machine's wall-clock second, the goods and a
+  // count of its own run: a purchase of the next run within the first one's second would repeat
+  // its number, which the service takes for the order it delivered. The player comes back in a
+  // later second (at most a second of real time; the drives run faster than a person).
+  while (std::time(nullptr) <= firstBought) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_NO_FATAL_FAILURE(openShopAt(again, 202));
-  settle(again, 1.0);
+  again.wait(1.0);
   EXPECT_FALSE(cardOffersFirstGift(again, 202)) << texts(again);
   EXPECT_TRUE(cardOffersFirstGift(again, 203)) << texts(again);
 
@@ -216,13 +225,14 @@ TEST_P(PurchaseSuccessDialog, TellsThePointsOfThePriceAndTheNoblesGoldBesideTheG
   EXPECT_EQ(noble->count, k.vipGold);
   // The gold's own picture (the icon server's), not the stand-in of a picture still missing:
   // without it the row reads as noble points.
-  ASSERT_TRUE(within(client, 5,
-                     [&] {
-                       const auto shown = giftRows(client);
-                       const GiftRow* now = rowFlagged(shown, "public_icon_pay_cwvip");
-                       return now && now->icon && !now->icon->missing && now->icon->image &&
-                              now->icon->image->find("icon_default") == std::string::npos;
-                     }))
+  ASSERT_TRUE(client.until(
+      [&] {
+        const auto shown = giftRows(client);
+        const GiftRow* now = rowFlagged(shown, "public_icon_pay_cwvip");
+        return now && now->icon && !now->icon->missing && now->icon->image &&
+               now->icon->image->find("icon_default") == std::string::npos;
+      },
+      5))
       << (noble->icon && noble->icon->image ? *noble->icon->image : std::string("no picture"))
       << (noble->icon && noble->icon->missing ? " (missing)" : "");
   const auto big = client.findByName("bigIcon");

@@ -61,11 +61,14 @@ TEST(GuiYangSettleLookDrive, TheChickenPanelStandsClearOfTheOwnHandAndTheCards) 
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << texts(client);
   // The panel comes 2.2 s after the screen, the buttons and the hint a little earlier.
-  ASSERT_TRUE(within(client, 15, [&] {
-    const DriveTree tree = client.tree();
-    return tree.byName("chickenPanel").has_value() && tree.byText("长按该处可查看牌桌").has_value();
-  })) << texts(client);
-  settle(client, 1.0);
+  ASSERT_TRUE(client.until(
+      [&] {
+        const DriveTree tree = client.tree();
+        return tree.byName("chickenPanel").has_value() && tree.byText("长按该处可查看牌桌").has_value();
+      },
+      15))
+      << texts(client);
+  client.wait(1.0);
   const DriveTree tree = client.tree();
   const auto panel = tree.byName("chickenPanel");
   ASSERT_TRUE(panel);

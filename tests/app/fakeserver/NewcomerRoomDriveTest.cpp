@@ -18,9 +18,6 @@ namespace mj::newcomer_room_drive_test {
 namespace {
 
 using testing::service::OnlineDrive;
-using testing::service::settle;
-using testing::service::tapNamed;
-using testing::service::within;
 
 struct HallCase {
   const char* hall;     // the picker's driver name of the hall

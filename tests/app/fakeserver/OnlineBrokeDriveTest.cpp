@@ -30,10 +30,10 @@ fakes::LoopbackGameOptions brokeGuest(std::int64_t reliefsPerDay) {
 // The begin of the table quick start seated the player at, unless the table already offered
 // something by itself.
 void beginUnlessOffered(testing::DriverSession& client) {
-  service::settle(client, 2.0);
+  client.wait(2.0);
   if (client.findByType("ReliefAlertLayer") || service::shows(client, "立即购买")) return;
-  ASSERT_TRUE(service::tapButton(client, "开   始")) << touchables(client.tree());
-  service::settle(client, 1.5);
+  ASSERT_TRUE(client.tapText("开   始")) << touchables(client.tree());
+  client.wait(1.5);
 }
 
 // Opens the first gift box of the relief dialog on the screen.
@@ -60,21 +60,21 @@ TEST(OnlineBrokeDrive, ABrokeGuestsBeginOffersTheGoldReliefAndItPaysForTheRoom) 
   const std::int64_t uid = loopback.lastUid();
   ASSERT_EQ(loopback.goldOf(uid), 0);
   ASSERT_NO_FATAL_FAILURE(beginUnlessOffered(client));
-  ASSERT_TRUE(service::within(client, 3, [&] { return client.findByType("ReliefAlertLayer").has_value(); }))
+  ASSERT_TRUE(client.until([&] { return client.findByType("ReliefAlertLayer").has_value(); }, 3))
       << "no relief offered to a broke guest: " << service::texts(client);
   EXPECT_FALSE(service::shows(client, "去低倍场"));
 
   ASSERT_NO_FATAL_FAILURE(openReliefBox(client));
-  ASSERT_TRUE(service::within(client, 5, [&] { return loopback.goldOf(uid) > 0; })) << service::texts(client);
+  ASSERT_TRUE(client.until([&] { return loopback.goldOf(uid) > 0; }, 5)) << service::texts(client);
   EXPECT_GE(loopback.goldOf(uid), 1000) << "the relief does not admit the cheapest room";
   // Its "马上打牌" starts the hand in the room it paid for.
-  ASSERT_TRUE(service::untilShows(client, "马上打牌", 5)) << service::texts(client);
-  service::settle(client, 1.0);
+  ASSERT_TRUE(client.untilShows("马上打牌", 5)) << service::texts(client);
+  client.wait(1.0);
   const int handsBefore = loopback.handsStarted();
-  ASSERT_TRUE(service::tapButton(client, "马上打牌"));
-  EXPECT_TRUE(service::within(client, 15, [&] { return loopback.handsStarted() > handsBefore; }))
+  ASSERT_TRUE(client.tapText("马上打牌"));
+  EXPECT_TRUE(client.until([&] { return loopback.handsStarted() > handsBefore; }, 15))
       << "no hand started: " << service::texts(client);
-  EXPECT_TRUE(service::within(client, 3, [&] { return !client.findByType("ReliefAlertLayer"); }))
+  EXPECT_TRUE(client.until([&] { return !client.findByType("ReliefAlertLayer"); }, 3))
       << "the relief dialog stays over the hand";
   EXPECT_FALSE(service::shows(client, "破产啦"));
   EXPECT_FALSE(service::shows(client, "金币不足")) << service::texts(client);
@@ -92,17 +92,17 @@ TEST(OnlineBrokeDrive, AReliefShortOfTheCheapestRoomIsFollowedByAnOfferThatDoesN
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_202"));
   const std::int64_t uid = loopback.lastUid();
   ASSERT_NO_FATAL_FAILURE(beginUnlessOffered(client));
-  ASSERT_TRUE(service::within(client, 3, [&] { return client.findByType("ReliefAlertLayer").has_value(); }))
+  ASSERT_TRUE(client.until([&] { return client.findByType("ReliefAlertLayer").has_value(); }, 3))
       << "no relief offered to a broke guest: " << service::texts(client);
   ASSERT_NO_FATAL_FAILURE(openReliefBox(client));
-  ASSERT_TRUE(service::within(client, 5, [&] { return loopback.goldOf(uid) > 0; })) << service::texts(client);
+  ASSERT_TRUE(client.until([&] { return loopback.goldOf(uid) > 0; }, 5)) << service::texts(client);
   const std::int64_t paid = loopback.goldOf(uid);
   ASSERT_GT(paid, 0);
   ASSERT_LT(paid, 2000) << "the fixture's relief must fall short of the room";
-  ASSERT_TRUE(service::untilShows(client, "马上打牌", 5)) << service::texts(client);
-  service::settle(client, 1.0);
-  ASSERT_TRUE(service::tapButton(client, "马上打牌"));
-  service::settle(client, 1.5);
+  ASSERT_TRUE(client.untilShows("马上打牌", 5)) << service::texts(client);
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapText("马上打牌"));
+  client.wait(1.5);
   client.screenshot(testing::screenshotFolder(client.folder()) / "relief_short_offer.png");
   EXPECT_TRUE(service::shows(client, "立即购买")) << service::texts(client);
   EXPECT_TRUE(service::shows(client, "离开牌桌")) << "the cheapest room has no room below to move to";

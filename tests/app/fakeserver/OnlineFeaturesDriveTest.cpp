@@ -301,7 +301,7 @@ TEST(TableDrive, TwoClientsSitAtOneOnlineTableAndSeeEachOthersDiscards) {
   for (DriverSession* c : {&first, &second}) {
     ASSERT_TRUE(c->tapNamed("hall_202"));
     ASSERT_TRUE(c->until([&] { return c->scene() == "ChooseMjModeScene"; }, 5));
-    settle(*c, 1.0);
+    c->wait(1.0);
     ASSERT_TRUE(c->tapNamed("quickStart"));
   }
   ASSERT_TRUE(untilTogether(

@@ -39,11 +39,11 @@ TEST(OnlineLeaveMidHand, HomeShowsTheServersGoldAndAHallLeadsBackToTheHand) {
   ASSERT_TRUE(client.key("back"));
   ASSERT_TRUE(client.until([&] { return client.findByText("确定退出").has_value(); }, 3)) << touchables(client.tree());
   client.wait(1.0);
-  ASSERT_TRUE(service::tapButton(client, "确定退出")) << touchables(client.tree());
+  ASSERT_TRUE(client.tapText("确定退出")) << touchables(client.tree());
   ASSERT_TRUE(client.untilScene("HomeScene", 5)) << client.scene() << "\n" << touchables(client.tree());
 
   // Home shows what the server holds, not the gold from before the fee.
-  EXPECT_TRUE(service::within(client, 5, [&] { return service::profileBarShows(client, serverGold); }))
+  EXPECT_TRUE(client.until([&] { return service::profileBarShows(client, serverGold); }, 5))
       << "server " << serverGold << "\n"
       << service::texts(client);
   EXPECT_FALSE(service::profileBarShows(client, kStartGold)) << service::texts(client);
@@ -54,11 +54,11 @@ TEST(OnlineLeaveMidHand, HomeShowsTheServersGoldAndAHallLeadsBackToTheHand) {
   service::clearDialogs(client);
   testing::tapQuickStartOfHall(client, "hall_202");
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(service::untilShows(client, "您还有牌局正在进行中，是否返回牌局？", 5)) << client.scene() << "\n"
-                                                                                      << touchables(client.tree());
+  ASSERT_TRUE(client.untilShows("您还有牌局正在进行中，是否返回牌局？", 5)) << client.scene() << "\n"
+                                                                            << touchables(client.tree());
   EXPECT_EQ(client.scene(), "ChooseMjModeScene") << "no search starts while a hand runs";
   client.wait(1.0);
-  ASSERT_TRUE(service::tapButton(client, "返回牌局")) << touchables(client.tree());
+  ASSERT_TRUE(client.tapText("返回牌局")) << touchables(client.tree());
   ASSERT_TRUE(client.untilScene("GameOnlineScene", 10)) << client.scene() << "\n" << touchables(client.tree());
   EXPECT_TRUE(client.until([&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10))
       << touchables(client.tree());

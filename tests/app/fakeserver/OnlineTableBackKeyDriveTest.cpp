@@ -37,7 +37,7 @@ TEST(OnlineTableBackKey, BetweenHandsLeavesForHomeAndDuringAHandAsksFirst) {
   client.wait(1.0);
   auto stay = client.findByText("继续游戏");
   ASSERT_TRUE(stay) << touchables(client.tree());
-  ASSERT_TRUE(testing::service::tapButton(client, "继续游戏"));
+  ASSERT_TRUE(client.tapText("继续游戏"));
   client.wait(1.0);
   EXPECT_FALSE(client.findByText("确定退出")) << touchables(client.tree());
   EXPECT_EQ(client.scene(), "GameOnlineScene");

@@ -20,7 +20,6 @@ namespace {
 using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
-using testing::paced;
 
 bool claimOffered(const DriveTree& tree) {
   for (const auto& n : tree.allNamed("actionButton"))
@@ -73,30 +72,36 @@ TEST(OnlineTableClearDrive, AfterATrusteesHandContinueStandsApartFromWhereCancel
   auto& client = drive.client;
   ASSERT_NO_FATAL_FAILURE(drive.toTable("hall_202"));
   std::optional<DriveNode> cancel;
-  ASSERT_TRUE(testing::service::within(client, 60, [&] {
-    const auto c = client.findByName("hostCancel");
-    if (c && c->touchable && c->y > 0) cancel = c;
-    return cancel.has_value();
-  })) << "the trustee took the seat over";
+  ASSERT_TRUE(client.until(
+      [&] {
+        const auto c = client.findByName("hostCancel");
+        if (c && c->touchable && c->y > 0) cancel = c;
+        return cancel.has_value();
+      },
+      60))
+      << "the trustee took the seat over";
   std::optional<DriveNode> next;
-  ASSERT_TRUE(testing::service::within(client, 400, [&] {
-    const DriveTree tree = client.tree();
-    const auto label = tree.byText("继续游戏");
-    if (!label) return false;
-    for (auto up = std::optional<DriveNode>(*label); up; up = tree.byId(up->parent)) {
-      if (up->touchable && up->y > 0) {
-        next = up;
-        return true;
-      }
-    }
-    return false;
-  })) << "the settlement came with its buttons";
+  ASSERT_TRUE(client.until(
+      [&] {
+        const DriveTree tree = client.tree();
+        const auto label = tree.byText("继续游戏");
+        if (!label) return false;
+        for (auto up = std::optional<DriveNode>(*label); up; up = tree.byId(up->parent)) {
+          if (up->touchable && up->y > 0) {
+            next = up;
+            return true;
+          }
+        }
+        return false;
+      },
+      400))
+      << "the settlement came with its buttons";
   EXPECT_FALSE(next->sharesAreaWith(*cancel, 1))
       << next->describe() << " stands where " << cancel->describe() << " stood";
   client.screenshot(testing::screenshotFolder(client.folder()) / "online_trustee_settlement_202.png");
   // A tap where "取消托管" stood does not skip the settlement.
   ASSERT_TRUE(client.tapAt(cancel->centreX(), cancel->centreY()));
-  testing::service::settle(client, 1.0);
+  client.wait(1.0);
   EXPECT_TRUE(client.tree().byKind("SettleLayer")) << "the settlement stays";
 }
 

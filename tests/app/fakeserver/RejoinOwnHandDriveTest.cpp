@@ -95,14 +95,14 @@ void leaveAndComeBack(DriverSession& client, ToPicker toPicker) {
   ASSERT_TRUE(client.key("back"));
   ASSERT_TRUE(client.until([&] { return client.findByText("确定退出").has_value(); }, 3)) << touchables(client.tree());
   client.wait(1.0);
-  ASSERT_TRUE(service::tapButton(client, "确定退出")) << touchables(client.tree());
+  ASSERT_TRUE(client.tapText("确定退出")) << touchables(client.tree());
   ASSERT_TRUE(client.untilScene("HomeScene", 5)) << client.scene();
   client.wait(2.0);  // the hand goes on at the server meanwhile
   service::clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(toPicker());
-  ASSERT_TRUE(service::untilShows(client, "返回牌局", 5)) << touchables(client.tree());
+  ASSERT_TRUE(client.untilShows("返回牌局", 5)) << touchables(client.tree());
   client.wait(1.0);
-  ASSERT_TRUE(service::tapButton(client, "返回牌局")) << touchables(client.tree());
+  ASSERT_TRUE(client.tapText("返回牌局")) << touchables(client.tree());
   ASSERT_TRUE(client.untilScene("GameOnlineScene", 10)) << client.scene();
   ASSERT_TRUE(client.until([&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 10));
 }
@@ -135,13 +135,13 @@ TEST(RejoinOwnHand, TheRebuiltGuiYangHandStandsOnItsRow) {
   DriverSession& client = drive.client;
   ASSERT_NO_FATAL_FAILURE(drive.toTableOfMoreModes("hall_205", "room_20511"));
   leaveAndRejoin(client, [&] {
-    ASSERT_TRUE(service::tapNamed(client, "moreModes")) << service::texts(client);
-    ASSERT_TRUE(service::within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
-    service::settle(client, 1.0);
-    ASSERT_TRUE(service::tapNamed(client, "hall_205")) << touchables(client.tree());
-    ASSERT_TRUE(service::within(client, 3, [&] { return client.findByName("room_20511").has_value(); }));
-    service::settle(client, 1.0);
-    ASSERT_TRUE(service::tapNamed(client, "quickStart")) << touchables(client.tree());
+    ASSERT_TRUE(client.tapNamed("moreModes")) << service::texts(client);
+    ASSERT_TRUE(client.until([&] { return client.scene() == "ChooseMjModeScene"; }, 5)) << client.scene();
+    client.wait(1.0);
+    ASSERT_TRUE(client.tapNamed("hall_205")) << touchables(client.tree());
+    ASSERT_TRUE(client.until([&] { return client.findByName("room_20511").has_value(); }, 3));
+    client.wait(1.0);
+    ASSERT_TRUE(client.tapNamed("quickStart")) << touchables(client.tree());
   });
   client.quit();
 }
@@ -184,7 +184,7 @@ TEST(RejoinOwnHand, TheCentreKeepsCountingAfterComingBackThroughTheMiniGames) {
   service::OnlineDrive drive;
   DriverSession& client = drive.client;
   ASSERT_NO_FATAL_FAILURE(drive.toTable("hall_202"));
-  expectTheCentreRunsAfterComingBack(client, [&] { ASSERT_TRUE(service::tapNamed(client, "miniGamesOnClicked")); });
+  expectTheCentreRunsAfterComingBack(client, [&] { ASSERT_TRUE(client.tapNamed("miniGamesOnClicked")); });
   client.quit();
 }
 

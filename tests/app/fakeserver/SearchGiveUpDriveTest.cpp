@@ -1,6 +1,6 @@
-// A table search the real client gives up on, against the loopback game service. The driven
-// client's clock runs far ahead of the service's, so its 15 s give-up comes long before a table
-// the service takes a minute to find: the give-up calls the search off at the service, which
+// A table search the real client gives up on, against the loopback game service. The service
+// keeps its delays by the client's clock, so the client's 15 s give-up comes long before a table
+// the service takes a minute of it to find: the give-up calls the search off at the service, which
 // then never seats the player nor takes the room's fee. A start that comes after the give-up all
 // the same (one that crossed the call-off) is the player's hand: the lobby leads back to it.
 #include <gtest/gtest.h>
@@ -18,7 +18,6 @@ namespace mj {
 namespace {
 
 using testing::touchables;
-using testing::service::within;
 
 // Home after the search screen gave up on its table (15 s of the client's clock).
 void untilGivenUp(testing::service::OnlineDrive& drive) {
@@ -63,7 +62,7 @@ TEST(SearchGiveUpDrive, AStartAfterTheGiveUpIsThePlayersHandAndTheLobbyLeadsBack
   ASSERT_NO_FATAL_FAILURE(testing::tapQuickStartOfHall(client, "hall_203"));
   ASSERT_NO_FATAL_FAILURE(untilGivenUp(drive));
   ASSERT_TRUE(client.until([&] { return service.game().count("seat_leave") == 1; }, 5));
-  testing::service::settle(client, 1.0);
+  client.wait(1.0);
 
   // The table's start crossed the call-off: it reaches the client at home, for the room searched.
   std::optional<Value> asked;
@@ -73,15 +72,15 @@ TEST(SearchGiveUpDrive, AStartAfterTheGiveUpIsThePlayersHandAndTheLobbyLeadsBack
   ASSERT_TRUE(asked);
   service.pushTo(uid, "on_seat_start",
                  service.seatTable(uid, (*asked)["hall"].asInt(), (*asked)["room"].asInt(), 880001));
-  testing::service::settle(client, 2.0);
+  client.wait(2.0);
   EXPECT_EQ(client.scene(), "HomeScene") << "the late start took the player away from where he is";
 
   // What home opens by itself on the way back closed, asking for a table again (the hall's
   // quick start) offers the hand already started, and "返回牌局" sits the player at it, dealt.
   testing::service::clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(testing::tapQuickStartOfHall(client, "hall_203"));
-  ASSERT_TRUE(testing::service::untilShows(client, "您还有牌局正在进行中", 5)) << testing::service::texts(client);
-  ASSERT_TRUE(testing::service::tapButton(client, "返回牌局")) << touchables(client.tree());
+  ASSERT_TRUE(client.untilShows("您还有牌局正在进行中", 5)) << testing::service::texts(client);
+  ASSERT_TRUE(client.tapText("返回牌局")) << touchables(client.tree());
   ASSERT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 10)) << client.scene();
   EXPECT_TRUE(client.until([&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 10))
       << touchables(client.tree());

@@ -10,11 +10,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ServiceDrive.h"
 #include "fakes/LoopbackGame.h"
+#include "support/PeerWait.h"
 #include "support/ShippedSchema.h"
 
 namespace mj {
@@ -44,21 +44,13 @@ bool downloaded(const DriveNode& picture) {
   return !picture.missing && picture.image && picture.image->find("icon_default") == std::string::npos;
 }
 
-// The pictures come from the icon server, a real thread that answers in real time, while each
-// step of `within` moves the client's clock a quarter second after a pause of only 15 ms: on a
-// loaded machine the client's seconds run out before the server has answered. This wait gives
-// the client its seconds first, then keeps looking, with short steps of the client's clock (the
-// frames that take the arrived pictures in), until `realSeconds` of real time have passed.
+// The pictures come from the client's own download thread, which fetches them from the icon
+// server in real time, not on the client's clock: the client's seconds first, then the one
+// real-time wait (untilPeer), short steps of the client's clock taking the arrived pictures in.
 template <class Done>
-bool withinClientAndRealTime(DriverSession& client, double clientSeconds, double realSeconds, Done done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-  if (client.until(done, clientSeconds)) return true;
-  while (std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    client.wait(0.05);
-    if (done()) return true;
-  }
-  return done();
+bool untilPicturesArrive(DriverSession& client, Done done) {
+  return client.until(done, 8) || testing::untilPeer(
+                                      done, [&] { client.wait(0.05); }, std::chrono::seconds(30));
 }
 
 struct ListCase {
@@ -93,12 +85,12 @@ TEST_P(ServerPicturesDrive, EveryRowShowsTheIconServersPicture) {
   }
   // The rows come, then their pictures arrive from the icon server.
   std::vector<DriveNode> pictures;
-  ASSERT_TRUE(withinClientAndRealTime(client, 8, 30,
-                                      [&] {
-                                        pictures = rowPictures(client.tree(), c.rowType);
-                                        return pictures.size() >= c.atLeast &&
-                                               std::all_of(pictures.begin(), pictures.end(), downloaded);
-                                      }))
+  ASSERT_TRUE(untilPicturesArrive(client,
+                                  [&] {
+                                    pictures = rowPictures(client.tree(), c.rowType);
+                                    return pictures.size() >= c.atLeast &&
+                                           std::all_of(pictures.begin(), pictures.end(), downloaded);
+                                  }))
       << pictures.size() << " rows; first: " << (pictures.empty() ? std::string("none") : pictures[0].describe());
   client.wait(0.5);
   const DriveTree tree = client.tree();
@@ -170,7 +162,7 @@ TEST(ServerPicturesPayTypes, ThePayTypeDialogShowsEveryPayTypesPicture) {
   ASSERT_TRUE(client.untilShows("请选择支付方式", 5)) << texts(client);
   std::vector<DriveNode> pictures;
   std::size_t cells = 0;
-  const bool drawn = withinClientAndRealTime(client, 8, 30, [&] {
+  const bool drawn = untilPicturesArrive(client, [&] {
     const DriveTree tree = client.tree();
     cells = tree.allOfType("PayTypePickerCell").size();
     pictures = rowPictures(tree, "PayTypePickerCell");

@@ -1,8 +1,7 @@
 #pragma once
 // Steps of the drives against the loopback game service: the real client started at it, its
-// screens looked at and tapped as a player does. The service answers in real time and the
-// client's clock is simulated, so every wait moves the client's clock in small steps with a
-// short real pause between them.
+// screens looked at and tapped as a player does. The service keeps its delays by the client's
+// clock (fakes/ServiceClock.h), so every wait is one on the client's clock (support/Probe.h).
 
 #include <gtest/gtest.h>
 
@@ -12,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "../road/RoadSteps.h"
@@ -25,28 +23,10 @@
 
 namespace mj::testing::service {
 
-// Moves the client's clock up to `seconds` until `done`.
+// Moves the client's clock up to `seconds` until `done` (Probe::until).
 template <class Done>
 bool within(DriverSession& client, double seconds, Done done, double step = 0.25) {
-  for (double waited = 0; waited < seconds; waited += step) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    client.wait(step);
-  }
-  return done();
-}
-
-// Moves both clients' clocks together (each reads the service only in its own frames) until
-// `done`.
-template <class Done>
-bool withinBoth(DriverSession& a, DriverSession& b, double seconds, Done done) {
-  for (double waited = 0; waited < seconds; waited += 0.25) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    a.wait(0.25);
-    b.wait(0.25);
-  }
-  return done();
+  return client.until(done, seconds, step);
 }
 
 // The faced tiles of a seat's discards ("LeftOutCardsNode", ...), in that client's view.
@@ -70,9 +50,7 @@ inline std::size_t allDiscardsShown(DriverSession& client) {
   return n;
 }
 
-inline void settle(DriverSession& client, double seconds) {
-  within(client, seconds, [] { return false; });
-}
+inline void settle(DriverSession& client, double seconds) { client.wait(seconds); }
 
 inline std::string texts(DriverSession& client) {
   std::string all;
@@ -87,26 +65,12 @@ inline std::string texts(DriverSession& client) {
 inline bool shows(DriverSession& client, const std::string& text) { return client.findHolding(text).has_value(); }
 
 inline bool untilShows(DriverSession& client, const std::string& text, double seconds) {
-  return within(client, seconds, [&] { return shows(client, text); });
+  return client.untilShows(text, seconds);
 }
 
-// The button titled `title` (not a heading of the same words): the nearest node that takes
-// touches around the title, the newest on screen first; false when there is none.
-inline bool tapButton(DriverSession& client, const std::string& title) {
-  const DriveTree tree = client.tree();
-  for (auto it = tree.nodes().rbegin(); it != tree.nodes().rend(); ++it) {
-    if (it->text != title) continue;
-    for (auto up = std::optional<DriveNode>(*it); up; up = tree.byId(up->parent)) {
-      if (up->touchable) return client.tap(*up);
-    }
-  }
-  return false;
-}
+inline bool tapButton(DriverSession& client, const std::string& title) { return client.tapText(title); }
 
-inline bool tapNamed(DriverSession& client, const std::string& name) {
-  const auto node = client.findByName(name);
-  return node && client.tap(*node);
-}
+inline bool tapNamed(DriverSession& client, const std::string& name) { return client.tapNamed(name); }
 
 // Types into the edit box named `name`, or showing `placeholder`.
 inline bool typeInto(DriverSession& client, const std::string& nameOrPlaceholder, const std::string& value) {
@@ -135,11 +99,12 @@ inline bool retypeInto(DriverSession& client, const std::string& name, const std
 }
 
 // Closes what the home screen opens by itself (dialogs with a close button, the ranked-match
-// reminder, the new player's guide, a gained award with its "确  定") until nothing of it is
-// left; the newest on screen (drawn last) first, as it takes the touches.
+// reminder, the new player's guide, a gained award with its "确  定", a gained title's
+// celebration with its "我收下了") until nothing of it is left; the newest on screen (drawn last) first, as it takes
+// the touches.
 inline void clearDialogs(DriverSession& client) {
   for (int i = 0; i < 10; ++i) {
-    settle(client, 1.0);
+    client.wait(1.0);
     const DriveTree tree = client.tree();
     auto touchableAround = [&](const DriveNode& n) -> std::optional<DriveNode> {
       for (auto up = std::optional<DriveNode>(n); up; up = tree.byId(up->parent)) {
@@ -152,7 +117,7 @@ inline void clearDialogs(DriverSession& client) {
       const bool named =
           n.touchable && (n.name == "closeButton" || n.name == "btnClose" || n.name == "rankNoticeClose");
       const bool cross = n.image == "public_alert_btn_close.png";
-      const bool way = n.text == "关闭引导" || n.text == "确  定";
+      const bool way = n.text == "关闭引导" || n.text == "确  定" || n.text == "我收下了";
       if (!named && !cross && !way) continue;
       if (auto t = named ? std::optional<DriveNode>(n) : touchableAround(n)) close = t;
     }
@@ -162,8 +127,7 @@ inline void clearDialogs(DriverSession& client) {
 }
 
 inline bool untilHome(DriverSession& client, double seconds = 40) {
-  return within(
-      client, seconds, [&] { return client.scene() == "HomeScene"; }, 0.5);
+  return client.until([&] { return client.scene() == "HomeScene"; }, seconds, 0.5);
 }
 
 // The value written right of a profile row's name ("最高金币:" -> "205000"): the nearest label
@@ -198,20 +162,20 @@ inline void openProfile(DriverSession& client) {
   auto head = client.findByType("SceneHeadNode");
   ASSERT_TRUE(head) << texts(client);
   ASSERT_TRUE(client.tap(*head));
-  ASSERT_TRUE(within(client, 5, [&] { return client.findByType("DetailedInfoAlertLayer").has_value(); }))
+  ASSERT_TRUE(client.until([&] { return client.findByType("DetailedInfoAlertLayer").has_value(); }, 5))
       << texts(client);
-  settle(client, 1.0);
+  client.wait(1.0);
 }
 
 // The profile's "设置密码" form, filled with `password` twice and confirmed, up to its answer.
 inline void setPasswordFromTheProfile(DriverSession& client, const std::string& password) {
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
-  ASSERT_TRUE(tapNamed(client, "password"));
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("passwordInput1").has_value(); }));
+  ASSERT_TRUE(client.tapNamed("password"));
+  ASSERT_TRUE(client.until([&] { return client.findByName("passwordInput1").has_value(); }, 3));
   ASSERT_TRUE(typeInto(client, "passwordInput1", password));
   ASSERT_TRUE(typeInto(client, "passwordInput2", password));
-  ASSERT_TRUE(tapNamed(client, "passwordConfirm"));
-  ASSERT_TRUE(untilShows(client, "设置成功", 5)) << texts(client);
+  ASSERT_TRUE(client.tapNamed("passwordConfirm"));
+  ASSERT_TRUE(client.untilShows("设置成功", 5)) << texts(client);
 }
 
 // The player store of a device that logged in before as `uid` with `password`, as an older
@@ -245,8 +209,7 @@ inline fakes::LoopbackGameOptions pastTheGuides() {
 
 // Closes the home screen's other automatic dialogs until the ranked-match notice shows.
 inline bool untilRankmatchNotice(DriverSession& client) {
-  return within(
-      client, 40,
+  return client.until(
       [&] {
         const DriveTree tree = client.tree();
         if (tree.byType("RankmatchNoticeAlertLayer")) return true;
@@ -263,7 +226,7 @@ inline bool untilRankmatchNotice(DriverSession& client) {
         }
         return false;
       },
-      0.5);
+      40, 0.5);
 }
 
 // Whether the profile bar's gold reads `gold`.
@@ -283,14 +246,14 @@ inline bool profileBarShows(DriverSession& client, std::int64_t gold) {
 template <class Done>
 bool payUntil(DriverSession& client, Done done) {
   for (int i = 0; i < 40; ++i) {
-    settle(client, 0.5);
+    client.wait(0.5);
     if (done()) return true;
     if (client.findByType("QuickRechargeAlertLayer")) {
-      tapButton(client, "立即购买");
+      client.tapText("立即购买");
     } else if (shows(client, "实名认证")) {
-      tapButton(client, "取  消");
+      client.tapText("取  消");
     } else if (shows(client, "是否确认")) {
-      tapButton(client, "确认支付");
+      client.tapText("确认支付");
     }
   }
   return false;
@@ -304,13 +267,13 @@ inline bool payUpToTheSuccessDialog(DriverSession& client) {
 // On the ranked page: its rules closed if a first opening shows them, the running round signed
 // up for, up to "报名成功".
 inline void signUpOnTheRankedPage(DriverSession& client) {
-  settle(client, 1.0);
-  if (within(client, 2, [&] { return client.findByName("rankmatchRulesClose").has_value(); })) {
-    ASSERT_TRUE(tapNamed(client, "rankmatchRulesClose"));
-    settle(client, 1.0);
+  client.wait(1.0);
+  if (client.until([&] { return client.findByName("rankmatchRulesClose").has_value(); }, 2)) {
+    ASSERT_TRUE(client.tapNamed("rankmatchRulesClose"));
+    client.wait(1.0);
   }
-  ASSERT_TRUE(tapNamed(client, "rankmatchSelfSignup")) << texts(client);
-  ASSERT_TRUE(untilShows(client, "报名成功", 5)) << texts(client);
+  ASSERT_TRUE(client.tapNamed("rankmatchSelfSignup")) << texts(client);
+  ASSERT_TRUE(client.untilShows("报名成功", 5)) << texts(client);
 }
 
 // A tap on the "+" of the profile bar's gold, whatever it opens.
@@ -329,7 +292,7 @@ inline void tapTheGoldBarsPlus(DriverSession& client) {
 // The "+" of the profile bar's gold: the quick purchase of gold.
 inline void tapGoldPlus(DriverSession& client) {
   ASSERT_NO_FATAL_FAILURE(tapTheGoldBarsPlus(client));
-  ASSERT_TRUE(untilShows(client, "快速充值", 5)) << texts(client);
+  ASSERT_TRUE(client.untilShows("快速充值", 5)) << texts(client);
 }
 
 // The client's arguments to start at the service.
@@ -339,7 +302,7 @@ inline std::vector<std::string> argsFor(const fakes::LoopbackGame& service) {
 
 // Home, with what it opens by itself closed; fails the test when home does not come.
 inline void atHome(DriverSession& client) {
-  ASSERT_TRUE(untilHome(client)) << client.stderrText();
+  ASSERT_TRUE(client.untilScene("HomeScene", 40)) << client.stderrText();
   clearDialogs(client);
 }
 
@@ -348,12 +311,10 @@ inline void atHome(DriverSession& client) {
 // closed by their crosses.
 inline void backToTheTable(DriverSession& client) {
   std::optional<DriveNode> back;
-  ASSERT_TRUE(paced(
-      client, [&] { return (back = client.findByImage("public_topbar_return.png")).has_value(); }, 10))
+  ASSERT_TRUE(client.until([&] { return (back = client.findByImage("public_topbar_return.png")).has_value(); }, 10))
       << touchables(client.tree());
   client.tap(*back);
-  paced(
-      client, [] { return false; }, 1.5);
+  client.wait(1.5);
   closeTableDialogs(client);
 }
 
@@ -397,14 +358,14 @@ struct OnlineDrive {
   // "hall_205", whose picker shows the room `room` once it is open), by the picker's quick start.
   void toTableOfMoreModes(std::string_view hall, std::string_view room) {
     ASSERT_NO_FATAL_FAILURE(toHome());
-    ASSERT_TRUE(tapNamed(client, "moreModes")) << texts(client);
-    ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "ChooseMjModeScene"; })) << client.scene();
-    settle(client, 1.0);
-    ASSERT_TRUE(tapNamed(client, std::string(hall))) << touchables(client.tree());
-    ASSERT_TRUE(within(client, 3, [&] { return client.findByName(room).has_value(); })) << touchables(client.tree());
-    settle(client, 1.0);
-    ASSERT_TRUE(tapNamed(client, "quickStart")) << touchables(client.tree());
-    ASSERT_TRUE(within(client, 25, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
+    ASSERT_TRUE(client.tapNamed("moreModes")) << texts(client);
+    ASSERT_TRUE(client.until([&] { return client.scene() == "ChooseMjModeScene"; }, 5)) << client.scene();
+    client.wait(1.0);
+    ASSERT_TRUE(client.tapNamed(std::string(hall))) << touchables(client.tree());
+    ASSERT_TRUE(client.until([&] { return client.findByName(room).has_value(); }, 3)) << touchables(client.tree());
+    client.wait(1.0);
+    ASSERT_TRUE(client.tapNamed("quickStart")) << touchables(client.tree());
+    ASSERT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 25)) << client.scene();
     ASSERT_TRUE(untilOwnHand());
   }
 
@@ -413,7 +374,7 @@ struct OnlineDrive {
 
  private:
   bool untilOwnHand() {
-    return within(client, 10, [&] { return client.findByKind("BottomPlayerCardsNode").has_value(); });
+    return client.until([&] { return client.findByKind("BottomPlayerCardsNode").has_value(); }, 10);
   }
 };
 

@@ -95,10 +95,8 @@ std::string overlaps(const std::vector<DriveNode>& mine, const std::vector<Drive
 
 // Waits for the bar and the hint, then checks every rule.
 void checkSettlementOverTheTable(DriverSession& client, const std::string& shotName) {
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return client.tree().byText(kHint).has_value(); }, 15))
-      << texts(client);
-  settle(client, 1.5);
+  ASSERT_TRUE(client.until([&] { return client.tree().byText(kHint).has_value(); }, 15, 0.1)) << texts(client);
+  client.wait(1.5);
   const DriveTree tree = client.tree();
   const auto layer = settlementLayer(tree);
   ASSERT_TRUE(layer);
@@ -148,7 +146,7 @@ TEST_P(SettleClearOfOfflineTableDrive, TheSettlementsControlsLieOnNoTableButtonA
   const int hall = GetParam();
   DriverSession client({"--skip-launch", "--seed", "11", "--enter-table", std::to_string(hall)});
   ASSERT_TRUE(client.untilScene("GameSingleScene", 5)) << client.stderrText();
-  ASSERT_TRUE(within(client, 10, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }));
+  ASSERT_TRUE(client.until([&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }, 10));
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended);
   checkSettlementOverTheTable(client, "settle_over_offline_" + std::to_string(hall) + ".png");

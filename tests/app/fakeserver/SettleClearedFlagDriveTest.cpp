@@ -19,7 +19,6 @@ namespace {
 
 using testing::DriveNode;
 using testing::DriveTree;
-using testing::paced;
 
 constexpr const char* kFlag = "table_settle_cell_poc.png";
 constexpr const char* kFlagBg = "table_settle_cell_poc_bg.png";
@@ -52,14 +51,12 @@ TEST(SettleClearedFlagDrive, TheClearedFlagOfALosingNewPlayerLiesClearOfTheExper
   args.insert(args.end(), {"--seed", "4"});
   testing::DriverSession client(args);
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_202"));
-  ASSERT_TRUE(paced(
-      client, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }, 10));
+  ASSERT_TRUE(client.until([&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }, 10, 0.1));
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << played.discards << " discards\n" << testing::touchables(client.tree());
   // The cards fly in and count their gold; the flag is there from the start, unseen.
   std::optional<DriveNode> flag;
-  ASSERT_TRUE(paced(
-      client, [&] { return (flag = testing::byImage(client.tree(), kFlag)).has_value(); }, 15))
+  ASSERT_TRUE(client.until([&] { return (flag = testing::byImage(client.tree(), kFlag)).has_value(); }, 15, 0.1))
       << testing::touchables(client.tree());
   // It waits to the right of where it lands and slides in as the own count ends.
   const auto besideItsCard = [](const DriveTree& tree, const DriveNode& f) {
@@ -67,17 +64,15 @@ TEST(SettleClearedFlagDrive, TheClearedFlagOfALosingNewPlayerLiesClearOfTheExper
     return card ? f.x - card->x : 0.0f;
   };
   const float waiting = besideItsCard(client.tree(), *flag);
-  ASSERT_TRUE(paced(
-      client,
+  ASSERT_TRUE(client.until(
       [&] {
         const DriveTree now = client.tree();
         const auto f = testing::byImage(now, kFlag);
         return f && besideItsCard(now, *f) < waiting - 100;
       },
-      10))
+      10, 0.1))
       << "the flag never slid in";
-  paced(
-      client, [] { return false; }, 0.5);
+  client.wait(0.5);
   const DriveTree tree = client.tree();
   testing::keepShot(client, "settle_cleared_flag.png");
   std::vector<DriveNode> flags;

@@ -19,8 +19,6 @@ namespace {
 using testing::byImage;
 using testing::DriveNode;
 using testing::DriverSession;
-using testing::paced;
-using testing::pacedScene;
 using testing::touchables;
 
 std::string backKeyLines(DriverSession& client) {
@@ -36,20 +34,17 @@ TEST(SettleReturnBackKey, TheFirstPressClosesTheGoldOfferAndTheSecondGoesHome) {
   ASSERT_NO_FATAL_FAILURE(drive.toTable("hall_203"));
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());
-  ASSERT_TRUE(paced(
-      client, [&] { return client.tree().byKind("SettleCell").has_value(); }, 15))
+  ASSERT_TRUE(client.until([&] { return client.tree().byKind("SettleCell").has_value(); }, 15, 0.1))
       << touchables(client.tree());
   std::optional<DriveNode> back;
-  ASSERT_TRUE(paced(
-      client, [&] { return (back = byImage(client.tree(), "public_topbar_return.png")).has_value(); }, 10))
+  ASSERT_TRUE(
+      client.until([&] { return (back = byImage(client.tree(), "public_topbar_return.png")).has_value(); }, 10, 0.1))
       << touchables(client.tree());
   client.tap(*back);
-  ASSERT_TRUE(paced(
-      client, [&] { return client.findByType("QuickRechargeAlertLayer").has_value(); }, 5))
+  ASSERT_TRUE(client.until([&] { return client.findByType("QuickRechargeAlertLayer").has_value(); }, 5, 0.1))
       << "the gold offer after the hand\n"
       << touchables(client.tree());
-  paced(
-      client, [] { return false; }, 1.0);
+  client.wait(1.0);
   ASSERT_FALSE(client.tree().byKind("SettleLayer")) << "the settlement closed";
   ASSERT_EQ(client.scene(), "GameOnlineScene");
   const auto frame = client.findByType("AlertFrameNode");
@@ -59,8 +54,7 @@ TEST(SettleReturnBackKey, TheFirstPressClosesTheGoldOfferAndTheSecondGoesHome) {
 
   // The first press closes the offer, which was on the screen.
   ASSERT_TRUE(client.key("back"));
-  EXPECT_TRUE(paced(
-      client, [&] { return !client.findByType("QuickRechargeAlertLayer"); }, 2))
+  EXPECT_TRUE(client.until([&] { return !client.findByType("QuickRechargeAlertLayer"); }, 2, 0.1))
       << backKeyLines(client);
   EXPECT_EQ(client.scene(), "GameOnlineScene");
   ASSERT_TRUE(client.screenshot(client.folder() / "closed.png"));
@@ -73,8 +67,9 @@ TEST(SettleReturnBackKey, TheFirstPressClosesTheGoldOfferAndTheSecondGoesHome) {
 
   // The second leaves the table.
   ASSERT_TRUE(client.key("back"));
-  EXPECT_TRUE(pacedScene(client, "HomeScene", 5)) << client.scene() << "\n"
-                                                  << backKeyLines(client) << touchables(client.tree());
+  EXPECT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 5, 0.1))
+      << client.scene() << "\n"
+      << backKeyLines(client) << touchables(client.tree());
   client.quit();
 }
 

@@ -76,7 +76,7 @@ TEST_P(VoidedHandFeeDriveTest, AHandNobodySettlesGivesItsFeeBack) {
   service = std::make_unique<fakes::LoopbackGame>(testing::shippedSchema(),
                                                   serviceOptions(data.string(), httpPort, gamePort));
   ASSERT_TRUE(service->ok());
-  testing::service::tapButton(client, "重新连接");
+  client.tapText("重新连接");
   ASSERT_TRUE(client.until([&] { return service->game().count("user_self_info") > 0; }, 30)) << client.stderrText();
   if (c.handGoesOn) {
     client.wait(3.0);

@@ -38,8 +38,7 @@ bool tapOne(DriverSession& client, const std::string& what) {
     std::optional<testing::DriveNode> node =
         what[0] == '#' ? testing::byImage(tree, what.substr(1)) : testing::byDriverName(tree, what.substr(1));
     if (node) return client.tap(*node);
-    testing::paced(
-        client, [] { return false; }, 0.1);
+    client.wait(0.1);
   }
   return false;
 }
@@ -59,27 +58,26 @@ TEST_P(OnlineButtonsTest, DoesWhatItSays) {
   ASSERT_TRUE(server.ok());
 
   DriverSession client({"--skip-launch", "--server", server.address()});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 30, 0.1)) << client.stderrText();
   testing::clearHomeDialogs(client);
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10));
+  ASSERT_TRUE(client.until([&] { return testing::tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10, 0.1));
   ASSERT_TRUE(tapOne(client, "@hall_203"));
-  ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.scene();
-  testing::paced(
-      client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "ChooseMjModeScene"; }, 5, 0.1)) << client.scene();
+  client.wait(1.0);
   for (const std::string& tap : c.taps) {
     ASSERT_TRUE(tapOne(client, tap)) << tap << "\n" << testing::touchables(client.tree());
-    testing::paced(
-        client, [] { return false; }, 0.5);
+    client.wait(0.5);
   }
-  if (c.during) { ASSERT_TRUE(testing::pacedScene(client, c.during, 5)) << c.name << ": " << client.scene(); }
+  if (c.during) {
+    ASSERT_TRUE(client.until([&] { return client.scene() == c.during; }, 5, 0.1)) << c.name << ": " << client.scene();
+  }
   if (c.waitAfter > 0) client.wait(c.waitAfter);
   for (const char* scene : c.scenes) {
-    EXPECT_TRUE(testing::pacedScene(client, scene, 20)) << c.name << ": " << scene << " expected, " << client.scene();
+    EXPECT_TRUE(client.until([&] { return client.scene() == scene; }, 20, 0.1))
+        << c.name << ": " << scene << " expected, " << client.scene();
   }
   if (c.expectType) {
-    EXPECT_TRUE(testing::paced(
-        client, [&] { return client.findByType(c.expectType).has_value(); }, 5))
+    EXPECT_TRUE(client.until([&] { return client.findByType(c.expectType).has_value(); }, 5, 0.1))
         << c.name << "\n"
         << testing::touchables(client.tree());
   }

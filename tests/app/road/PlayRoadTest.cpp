@@ -31,8 +31,8 @@ using testing::untilImage;
 TEST(PlayRoadTest, OfflineFromStartUpThroughTheRoomListToTheEndOfAHandAndHome) {
   // From start-up: the launch stage finds no update server and goes on to the login scene.
   DriverSession client(std::vector<std::string>{});
-  ASSERT_TRUE(testing::pacedScene(client, "LoginScene", 5)) << client.stderrText();
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return client.scene() == "LoginScene"; }, 5, 0.1)) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 30, 0.1)) << client.stderrText();
   // No server: the login gave up and the home says what is left to play.
   EXPECT_TRUE(client.untilText("当前未登录账号,只能进行单机游戏", 2));
   clearHomeDialogs(client);
@@ -40,26 +40,23 @@ TEST(PlayRoadTest, OfflineFromStartUpThroughTheRoomListToTheEndOfAHandAndHome) {
   auto offline = byImage(home, "public_topbar_djc.png");
   ASSERT_TRUE(offline) << "the home screen's offline entry\n" << touchables(home);
   client.tap(*offline);
-  ASSERT_TRUE(testing::pacedScene(client, "RoomScene", 5)) << client.stderrText();
-  testing::paced(
-      client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "RoomScene"; }, 5, 0.1)) << client.stderrText();
+  client.wait(1.0);
   // The first visit offers the offline gift; taking it closes it.
   if (auto take = client.findByText("领   取")) {
     client.tap(*take);
-    testing::paced(
-        client, [] { return false; }, 1.0);
+    client.wait(1.0);
   }
   DriveTree rooms = client.tree();
   auto hall = rooms.byName("hall_102");
   ASSERT_TRUE(hall) << touchables(rooms);
   client.tap(*hall);
   ASSERT_TRUE(client.untilType("RoomSmallCell", 3));
-  testing::paced(
-      client, [] { return false; }, 1.0);
+  client.wait(1.0);
   auto first = namedWithText(client.tree(), "room_102", "初级场");
   ASSERT_TRUE(first) << touchables(client.tree());
   client.tap(*first);
-  ASSERT_TRUE(testing::pacedScene(client, "GameSingleScene", 10)) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return client.scene() == "GameSingleScene"; }, 10, 0.1)) << client.stderrText();
   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << touchables(client.tree());
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended);
@@ -69,16 +66,13 @@ TEST(PlayRoadTest, OfflineFromStartUpThroughTheRoomListToTheEndOfAHandAndHome) {
   auto leave = untilImage(client, "public_topbar_return.png", 5);
   ASSERT_TRUE(leave) << touchables(client.tree());
   client.tap(*leave);
-  testing::paced(
-      client, [] { return false; }, 1.0);
+  client.wait(1.0);
   if (auto gift = untilImage(client, "package_public_icon_gift_1.png", 2)) {
     // The gift after a hand: one of three, then its award.
     client.tap(*gift);
-    testing::paced(
-        client, [] { return false; }, 1.5);
+    client.wait(1.5);
     if (auto play = client.findByText("马上打牌")) client.tap(*play);
-    testing::paced(
-        client, [] { return false; }, 1.0);
+    client.wait(1.0);
   }
   auto more = untilImage(client, "table_public_menu_more.png", 3);
   ASSERT_TRUE(more);
@@ -86,17 +80,15 @@ TEST(PlayRoadTest, OfflineFromStartUpThroughTheRoomListToTheEndOfAHandAndHome) {
   auto quit = untilImage(client, "table_public_more_menu_quit.png", 2);
   ASSERT_TRUE(quit) << touchables(client.tree());
   client.tap(*quit);
-  testing::paced(
-      client, [] { return false; }, 1.0);
+  client.wait(1.0);
   // The gift's "马上打牌" dealt the next hand: leaving it is confirmed (and counts as a loss).
   if (auto confirm = client.findByText("确定退出")) client.tap(*confirm);
-  ASSERT_TRUE(testing::pacedScene(client, "RoomScene", 5)) << touchables(client.tree());
-  testing::paced(
-      client, [] { return false; }, 1.5);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "RoomScene"; }, 5, 0.1)) << touchables(client.tree());
+  client.wait(1.5);
   auto back = untilImage(client, "public_topbar_return.png", 3);
   ASSERT_TRUE(back) << touchables(client.tree());
   client.tap(*back);
-  EXPECT_TRUE(testing::pacedScene(client, "HomeScene", 5)) << touchables(client.tree());
+  EXPECT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 5, 0.1)) << touchables(client.tree());
 }
 
 TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
@@ -104,7 +96,7 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   ASSERT_TRUE(schemas->schema()) << schemas->error();
   fakes::LoopbackGameOptions options;
   options.startGold = 200000;
-  options.startDelay = std::chrono::milliseconds(200);
+  options.startDelay = std::chrono::milliseconds(3000);  // the search screen stays while it is looked at
   // A hand lost here may leave the player broke: its way out is the broke offer, not a relief.
   options.reliefsPerDay = 0;
   // A player past the tutorial: the service's offer of it to a new guest has its own test.
@@ -113,35 +105,32 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   ASSERT_TRUE(server.ok());
 
   DriverSession client({"--skip-launch", "--server", server.address()});
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 30)) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 30, 0.1)) << client.stderrText();
   // Logged in as a guest: the account was made and the own profile asked for on the socket.
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return server.game().count("user_self_info") > 0; }, 10));
+  ASSERT_TRUE(client.until([&] { return server.game().count("user_self_info") > 0; }, 10, 0.1));
   const std::int64_t uid = server.lastUid();
   EXPECT_GE(uid, options.firstUid);
   EXPECT_EQ(server.game().count("usr_auth_token"), 1u);
   clearHomeDialogs(client);
 
   // The online halls come with the server's hall list: an online hall opens its room picker.
-  ASSERT_TRUE(testing::paced(
-      client,
-      [&] { return client.findByType("HomeMjHallNode") && tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10))
+  ASSERT_TRUE(client.until(
+      [&] { return client.findByType("HomeMjHallNode") && tappable(client.tree(), "HomeMjHallNode").has_value(); }, 10,
+      0.1))
       << touchables(client.tree());
   // The top bar shows the account's gold as the server gave it.
-  EXPECT_TRUE(testing::paced(
-      client, [&] { return client.findByText(std::to_string(options.startGold)).has_value(); }, 5));
+  EXPECT_TRUE(client.until([&] { return client.findByText(std::to_string(options.startGold)).has_value(); }, 5, 0.1));
   const DriveTree home = client.tree();
   auto hall = tappable(home, "HomeMjHallNode");
   ASSERT_TRUE(hall) << "the home screen's online hall button\n" << touchables(home);
   client.tap(*hall);
-  ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.stderrText();
-  testing::paced(
-      client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "ChooseMjModeScene"; }, 5, 0.1)) << client.stderrText();
+  client.wait(1.0);
   auto quick = client.findByName("quickStart");
   ASSERT_TRUE(quick) << "the picker's quick start\n" << touchables(client.tree());
   client.tap(*quick);
   // Quick start seats the player: the search screen, then the table the server starts.
-  ASSERT_TRUE(testing::pacedScene(client, "SearchScene", 5)) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return client.scene() == "SearchScene"; }, 5, 0.1)) << client.stderrText();
   {
     const std::string path = testing::keepShot(client, "search.png");
     auto search = testing::PngImage::load(path);
@@ -163,10 +152,9 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
       EXPECT_GT(head.r, head.g + 40) << "the own head at x " << x;
     }
   }
-  ASSERT_TRUE(testing::pacedScene(client, "GameOnlineScene", 20)) << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 20, 0.1)) << client.stderrText();
   EXPECT_EQ(server.handsStarted(), 1);
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
+  ASSERT_TRUE(client.until([&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10, 0.1));
 
   const auto played = testing::playHandByTaps(client);
   ASSERT_TRUE(played.ended) << played.discards << " discards\n" << touchables(client.tree());
@@ -184,25 +172,21 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
 
   // The client settles the hand it dealt with the server, which keeps the new gold and announces
   // the settlement back: the table then shows it.
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return server.handsSettled() == 1; }, 10))
-      << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return server.handsSettled() == 1; }, 10, 0.1)) << client.stderrText();
   const std::optional<Value> own = server.lastSettleRowOf(uid);
   ASSERT_TRUE(own);
   EXPECT_EQ(server.goldOf(uid), (*own)["gold"].asInt());
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return client.findByKind("SettleCell").has_value(); }, 15))
+  ASSERT_TRUE(client.until([&] { return client.findByKind("SettleCell").has_value(); }, 15, 0.1))
       << touchables(client.tree());
 
   // The settlement's return leaves the player at the table; its exit goes home, where the top bar
   // shows the gold the server keeps.
   std::optional<DriveNode> leave;
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return (leave = client.findByImage("public_topbar_return.png")).has_value(); }, 10))
+  ASSERT_TRUE(
+      client.until([&] { return (leave = client.findByImage("public_topbar_return.png")).has_value(); }, 10, 0.1))
       << touchables(client.tree());
   client.tap(*leave);
-  testing::paced(
-      client, [] { return false; }, 1.5);
+  client.wait(1.5);
   EXPECT_FALSE(client.findByKind("SettleLayer")) << "the settlement closed";
   EXPECT_EQ(client.scene(), "GameOnlineScene");
   testing::closeTableDialogs(client);
@@ -214,29 +198,25 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
       const auto button = now.ancestorOfType(*concede, "RZButton");
       ASSERT_TRUE(button) << touchables(now);
       client.tap(*button);
-      testing::paced(
-          client, [&] { return client.scene() == "HomeScene"; }, 2.0);
+      client.until([&] { return client.scene() == "HomeScene"; }, 2.0, 0.1);
       continue;
     }
     auto more = now.byName("jiahaoBtn");
     ASSERT_TRUE(more) << touchables(now);
     client.tap(*more);
-    testing::paced(
-        client, [] { return false; }, 1.0);
+    client.wait(1.0);
     auto exit = client.findByName("exitBtn");
     ASSERT_TRUE(exit) << touchables(client.tree());
     client.tap(*exit);
-    testing::paced(
-        client, [] { return false; }, 0.5);
+    client.wait(0.5);
     if (auto confirm = client.findByText("确定退出")) client.tap(*confirm);
-    testing::paced(
-        client, [&] { return client.scene() == "HomeScene"; }, 1.5);
+    client.until([&] { return client.scene() == "HomeScene"; }, 1.5, 0.1);
   }
-  ASSERT_TRUE(testing::pacedScene(client, "HomeScene", 10)) << client.scene() << "\n" << touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 10, 0.1)) << client.scene() << "\n"
+                                                                                    << touchables(client.tree());
   clearHomeDialogs(client);
   const std::string kept = std::to_string(server.goldOf(uid));
-  EXPECT_TRUE(testing::paced(
-      client, [&] { return client.findByText(kept).has_value(); }, 5))
+  EXPECT_TRUE(client.until([&] { return client.findByText(kept).has_value(); }, 5, 0.1))
       << "the home's gold after the hand, " << kept << "\n"
       << touchables(client.tree());
 
@@ -245,30 +225,26 @@ TEST(PlayRoadTest, OnlineAsAGuestFromTheLoginToTheSettlementTheServerRecords) {
   if (server.goldOf(uid) < 1000) {
     server.grant(uid, Value::list({Value::map({{"id", 101}, {"count", 50000}})}));
     const std::string topped = std::to_string(server.goldOf(uid));
-    ASSERT_TRUE(testing::paced(
-        client, [&] { return client.findByText(topped).has_value(); }, 5))
+    ASSERT_TRUE(client.until([&] { return client.findByText(topped).has_value(); }, 5, 0.1))
         << touchables(client.tree());
   }
   clearHomeDialogs(client);
   // The hall's rooms once more, and back home by the top bar's return, as a player looks around.
-  ASSERT_TRUE(testing::paced(
-      client, [&] { return client.findByName("hall_203").has_value(); }, 5))
+  ASSERT_TRUE(client.until([&] { return client.findByName("hall_203").has_value(); }, 5, 0.1))
       << touchables(client.tree());
   client.tap(*client.findByName("hall_203"));
-  ASSERT_TRUE(testing::pacedScene(client, "ChooseMjModeScene", 5)) << client.scene() << "\n"
-                                                                   << touchables(client.tree());
-  testing::paced(
-      client, [] { return false; }, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "ChooseMjModeScene"; }, 5, 0.1)) << client.scene() << "\n"
+                                                                                           << touchables(client.tree());
+  client.wait(1.0);
   EXPECT_EQ(testing::namedFrom(client.tree(), "room_203").size(), 6u) << "the hall's six room cells\n"
                                                                       << touchables(client.tree());
   for (int step = 0; step < 2 && client.scene() != "HomeScene"; ++step) {
     auto back = untilImage(client, "public_topbar_return.png", 3);
     ASSERT_TRUE(back) << touchables(client.tree());
     client.tap(*back);
-    testing::paced(
-        client, [] { return false; }, 1.0);
+    client.wait(1.0);
   }
-  EXPECT_TRUE(testing::pacedScene(client, "HomeScene", 5)) << client.scene();
+  EXPECT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 5, 0.1)) << client.scene();
 }
 
 }  // namespace

@@ -13,18 +13,17 @@
 #include <vector>
 
 #include "support/DriverSession.h"
-#include "support/PeerWait.h"
 
 namespace mj::testing {
 
-// The drives against a service whose own delays run in real time (support/PeerWait.h).
+// Waits on the client's clock in steps of a tenth of a second (Probe::until), which the
+// loopback service of this process follows.
 inline bool paced(DriverSession& client, const std::function<bool()>& done, double seconds) {
-  return untilPaced(client, done, seconds);
+  return client.until(done, seconds, 0.1);
 }
 
 inline bool pacedScene(DriverSession& client, const std::string& scene, double seconds) {
-  return untilPaced(
-      client, [&] { return client.scene() == scene; }, seconds);
+  return client.until([&] { return client.scene() == scene; }, seconds, 0.1);
 }
 
 // The first touchable node of that class, or the node of that class inside a touchable one.
