@@ -78,15 +78,7 @@ void OpponentPlayerCardsNode::resetData(const std::shared_ptr<SeatPlayerCardsDat
   hand.needShow = showUid_ == uid_;
   handCardsNode_->resetData(hand);
 
-  std::vector<CardData> discards;
-  for (const auto& out : data->getShowOutDataArr()) {
-    if (auto tile = CardData::create(out.getCard())) discards.push_back(*tile);
-  }
-  const auto& wins = data->getDidWinCardDataArr();
-  outCardsNode_->resetData(discards, wins ? *wins : std::vector<CardData>{}, data->getDiscardBreakpoint(),
-                           data->getIsBeWin());
-  const auto& pairs = data->getPairDataArr();
-  pairListNode_->setPairCardDataArr(pairs ? *pairs : std::vector<PairData>{});
+  resetDiscardsAndMelds(*data);
 }
 
 void OpponentPlayerCardsNode::playHandOutCardAnim(const std::optional<CardData>& tile, std::function<void()> done) {

@@ -133,6 +133,18 @@ void PlayerCardsNodeBase::updateHandAdorns() {
   applyEquipment(equip ? *equip : std::vector<std::shared_ptr<ModelBase>>{});
 }
 
+void PlayerCardsNodeBase::resetDiscardsAndMelds(SeatPlayerCardsData& data) {
+  std::vector<CardData> discards;
+  for (const auto& out : data.getShowOutDataArr()) {
+    if (auto tile = CardData::create(out.getCard())) discards.push_back(*tile);
+  }
+  const auto& wins = data.getDidWinCardDataArr();
+  outCardsNode_->resetData(discards, wins ? *wins : std::vector<CardData>{}, data.getDiscardBreakpoint(),
+                           data.getIsBeWin());
+  const auto& pairs = data.getPairDataArr();
+  pairListNode_->setPairCardDataArr(pairs ? *pairs : std::vector<PairData>{});
+}
+
 int PlayerCardsNodeBase::drawHandMode(const OutCardsNodeBase& area) {
   return area.getEnableBothHandMode() ? (tileViewServices().coinFlip() ? kHandMode2 : kHandMode1) : kHandMode1;
 }

@@ -83,6 +83,9 @@ class PlayerCardsNodeBase : public NodeBase,
   void applyEquipment(const std::vector<std::shared_ptr<ModelBase>>& equip);
   // Whether equipment applies now: a running table that is not single-player, in play.
   static bool equipmentApplies();
+  // The discard area (the discards, the winning tiles, the break between the rounds) and the
+  // meld list of the seat's record.
+  void resetDiscardsAndMelds(SeatPlayerCardsData& data);
   // The gesture of a throw: either hand, at random, where the discard area allows both.
   static int drawHandMode(const OutCardsNodeBase& area);
   // Plays the throw of `thrown` into `slot` of `area`: the animated hand reaches for the slot
