@@ -19,9 +19,8 @@ namespace fs = std::filesystem;
 class RegengStepsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("regeng_steps_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = fs::temp_directory_path() / ("regeng_steps_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_);
   }
@@ -68,8 +67,8 @@ TEST_F(RegengStepsTest, OnlyTheManifestsFilesAndTheNamedOnesStayBesideTheRecord)
     const char* name;
     bool stays;
   };
-  for (const Case& c : {Case{"res/a.json", true}, Case{"b.png", true}, Case{"keep.me", true},
-                        Case{"stray.txt", false}, Case{"res/old.json", false}, Case{"deep/er/left.bin", false}}) {
+  for (const Case& c : {Case{"res/a.json", true}, Case{"b.png", true}, Case{"keep.me", true}, Case{"stray.txt", false},
+                        Case{"res/old.json", false}, Case{"deep/er/left.bin", false}}) {
     EXPECT_EQ(fs::exists(root_ / c.name), c.stays) << c.name;
   }
 }
@@ -86,12 +85,9 @@ TEST_F(RegengStepsTest, AFileMatchesItsEntryOnlyAsARegularFileOfItsSizeAndDigest
     bool sized;
     bool matching;
   };
-  const Case cases[] = {{"good.bin", true, true},
-                        {"short.bin", false, false},
-                        {"same size other bytes.bin", true, false},
-                        {"missing.bin", false, false},
-                        {"folder.bin", false, false},
-                        {"link.bin", false, false}};
+  const Case cases[] = {
+      {"good.bin", true, true},      {"short.bin", false, false},  {"same size other bytes.bin", true, false},
+      {"missing.bin", false, false}, {"folder.bin", false, false}, {"link.bin", false, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(regeng::hasEntrySize(root_ / c.name, entry), c.sized) << c.name;
     EXPECT_EQ(regeng::matches(root_ / c.name, entry), c.matching) << c.name;
