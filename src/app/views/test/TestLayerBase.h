@@ -24,6 +24,7 @@
 
 namespace eng {
 class EditBox;
+enum class EditBoxInputMode;
 class Label;
 class LayerColor;
 }  // namespace eng
@@ -154,6 +155,20 @@ class TestLayerBase : public AlertLayerBase {
   };
 
  protected:
+  // What one editable parameter row shows and does: a switch for a truth value (on when
+  // `selected`), else an edit box of `text`; each change goes to its handler at once.
+  struct ParamRow {
+    std::string name;
+    bool truthValue = false;
+    bool selected = false;
+    std::string text;
+    std::optional<eng::EditBoxInputMode> inputMode;
+    std::function<void(bool on)> toggled;
+    std::function<void(const std::string& text)> edited;
+  };
+  // Adds the row to a cell of `size`: the name ends at the middle, the value starts there.
+  static void fillParamRow(eng::Node& cell, eng::Size size, const ParamRow& row);
+
   // A row of buttons, each `make(title)`, from `x` along the line `y` (anchored at its left
   // middle, at depth `z`), each `gap` after the one before and its click wired to its handler;
   // the x after the last one and its gap.
