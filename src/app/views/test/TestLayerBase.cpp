@@ -8,6 +8,7 @@
 #include "app/network/SocketClient.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/ButtonHelper.h"
+#include "app/uikit/GridViewLayer.h"
 #include "app/uikit/RZButton.h"
 #include "app/uikit/RZSwitchButton.h"
 #include "app/uikit/UiKit.h"
@@ -190,6 +191,25 @@ namespace mj {
 bool TestLayerBase::sendGameRequest(std::string name, Value data, std::function<void(RequestBase& answered)> done) {
   auto request = std::make_shared<RequestBase>(std::move(data), std::move(done), std::move(name));
   return gSocketClient().sendGameServer(request);
+}
+
+std::shared_ptr<GridViewLayer> TestLayerBase::addParamGrid(float rowHeight, int rows) {
+  const eng::Size screen = screenSize();
+  auto grid = GridViewLayer::create();
+  grid->setName("paramGrid");
+  grid->setTarget(selfAs<TestLayerBase>());
+  grid->setColumn(1);
+  grid->setIsFillTopDown(true);
+  grid->setAutoEnableScroll(true);
+  grid->setOnceUpdateCellCount(-1);
+  grid->setCellSize({screen.width - 40.0f, rowHeight});
+  grid->setCellPaddingSize({0.0f, 2.0f});
+  grid->setViewPaddingRect({20.0f, 0.0f, 20.0f, 20.0f});
+  grid->setSize({screen.width, screen.height - kTitleBand});
+  grid->setCellNumber(rows);
+  addChild(grid, 2);
+  grid->reloadView();
+  return grid;
 }
 
 void TestLayerBase::fillParamRow(eng::Node& cell, eng::Size size, const ParamRow& row) {

@@ -31,6 +31,7 @@ class LayerColor;
 
 namespace mj {
 
+class GridViewLayer;
 class RequestBase;
 class RZButton;
 class RZSwitchButton;
@@ -168,6 +169,9 @@ class TestLayerBase : public AlertLayerBase {
   };
   // Adds the row to a cell of `size`: the name ends at the middle, the value starts there.
   static void fillParamRow(eng::Node& cell, eng::Size size, const ParamRow& row);
+  // The list of parameter rows under the title band: one column of `rows` rows `rowHeight` high,
+  // scrolling, each cell asked of this panel (its gridCellAtIndex); added and loaded.
+  std::shared_ptr<GridViewLayer> addParamGrid(float rowHeight, int rows);
 
   // A row of buttons, each `make(title)`, from `x` along the line `y` (anchored at its left
   // middle, at depth `z`), each `gap` after the one before and its click wired to its handler;

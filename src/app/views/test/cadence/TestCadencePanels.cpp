@@ -264,13 +264,7 @@ void TestCadenceConfigLayer::fire() {
   Value record = makeRecord();
   const auto n =
       wrapRuleId(static_cast<std::int64_t>(inputNumber(kRuleTitle, 1)), static_cast<std::int64_t>(rules_.size()));
-  const zn::CadenceRule* rule = nullptr;
-  for (const zn::CadenceRule& r : rules_) {
-    if (r.id == n) {
-      rule = &r;
-      break;
-    }
-  }
+  const zn::CadenceRule* rule = ruleWithId(rules_, n);
   if (!rule) {
     showLog({kNoRuleWithId + std::to_string(n)});
     return;

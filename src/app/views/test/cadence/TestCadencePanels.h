@@ -161,6 +161,14 @@ class TestCadenceConfigLayer : public TestCadenceEventLayerBase {
   void nextOnClicked();
   // The typed rule number brought into 1 to the rule count.
   static std::int64_t wrapRuleId(std::int64_t n, std::int64_t count);
+  // The rule of id `id` among `rules` (the table's or the mini-game's); nothing when none has it.
+  template <class Rule>
+  static const Rule* ruleWithId(const std::vector<Rule>& rules, std::int64_t id) {
+    for (const Rule& r : rules) {
+      if (r.id == id) return &r;
+    }
+    return nullptr;
+  }
   std::size_t getRuleCount() const { return rules_.size(); }
 
  protected:

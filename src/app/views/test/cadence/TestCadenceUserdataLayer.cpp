@@ -53,21 +53,7 @@ void TestCadenceUserdataLayer::init() {
     if (row.keyType == zn::ParamKeyType::kLifetime || row.keyType == zn::ParamKeyType::kToday)
       configKeys_.push_back(id);
   }
-  const eng::Size screen = screenSize();
-  grid_ = GridViewLayer::create();
-  grid_->setName("paramGrid");
-  grid_->setTarget(selfAs<TestCadenceUserdataLayer>());
-  grid_->setColumn(1);
-  grid_->setIsFillTopDown(true);
-  grid_->setAutoEnableScroll(true);
-  grid_->setOnceUpdateCellCount(-1);
-  grid_->setCellSize({screen.width - 40.0f, kRowHeight});
-  grid_->setCellPaddingSize({0.0f, 2.0f});
-  grid_->setViewPaddingRect({20.0f, 0.0f, 20.0f, 20.0f});
-  grid_->setSize({screen.width, screen.height - kTitleBand});
-  grid_->setCellNumber(static_cast<int>(configKeys_.size()));
-  addChild(grid_, 2);
-  grid_->reloadView();
+  grid_ = addParamGrid(kRowHeight, static_cast<int>(configKeys_.size()));
 }
 
 std::shared_ptr<eng::Node> TestCadenceUserdataLayer::gridCellAtIndex(GridViewLayer& grid, int index) {

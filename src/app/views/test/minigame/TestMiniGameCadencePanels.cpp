@@ -201,13 +201,7 @@ void TestCadenceConfigLayer::fire() {
   const auto typed = ruleInput_ ? numberOf(ruleInput_->getText(), 1) : 1;
   const auto n = ::mj::TestCadenceConfigLayer::wrapRuleId(static_cast<std::int64_t>(typed),
                                                           static_cast<std::int64_t>(rules.size()));
-  const excel::CadenceRule* rule = nullptr;
-  for (const excel::CadenceRule& r : rules) {
-    if (r.id == n) {
-      rule = &r;
-      break;
-    }
-  }
+  const excel::CadenceRule* rule = ::mj::TestCadenceConfigLayer::ruleWithId(rules, n);
   if (!rule) {
     showLog({kNoRuleWithId + std::to_string(n)});
     return;
@@ -306,21 +300,7 @@ void TestCadenceEditLayer::init() {
   for (const auto& [id, param] : engine().params().getGameParamsConfig().all()) {
     if (stored(param)) configKeys_.push_back(id);
   }
-  const eng::Size screen = screenSize();
-  grid_ = GridViewLayer::create();
-  grid_->setName("paramGrid");
-  grid_->setTarget(selfAs<TestCadenceEditLayer>());
-  grid_->setColumn(1);
-  grid_->setIsFillTopDown(true);
-  grid_->setAutoEnableScroll(true);
-  grid_->setOnceUpdateCellCount(-1);
-  grid_->setCellSize({screen.width - 40.0f, 80.0f});
-  grid_->setCellPaddingSize({0.0f, 2.0f});
-  grid_->setViewPaddingRect({20.0f, 0.0f, 20.0f, 20.0f});
-  grid_->setSize({screen.width, screen.height - kTitleBand});
-  grid_->setCellNumber(static_cast<int>(configKeys_.size()));
-  addChild(grid_, 2);
-  grid_->reloadView();
+  grid_ = addParamGrid(80.0f, static_cast<int>(configKeys_.size()));
 }
 
 std::shared_ptr<eng::Node> TestCadenceEditLayer::gridCellAtIndex(GridViewLayer& grid, int index) {
