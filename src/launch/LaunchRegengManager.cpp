@@ -1,8 +1,6 @@
 #include "launch/LaunchRegengManager.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/files/FileUtils.h"
@@ -14,19 +12,9 @@ namespace fs = std::filesystem;
 namespace mj {
 namespace {
 
-std::optional<std::string> readWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(buf).str();
-}
-
 void removeAll(const std::string& folder) {
-  std::error_code ec;
-  fs::remove_all(folder, ec);
-  if (ec) print_launch("cannot remove %s: %s", folder, ec.message());
+  if (const std::error_code ec = regeng::removeFolder(folder))
+    print_launch("cannot remove %s: %s", folder, ec.message());
 }
 
 std::string withoutSlash(const std::string& folder) {
@@ -46,18 +34,12 @@ std::string LaunchRegengManager::getDownloadDirectory() const {
 }
 
 std::optional<RegengInfo> LaunchRegengManager::readInfo(const std::string& folder) const {
-  const std::optional<std::string> text = readWholeFile(folder + std::string(kRegengInfoFileName));
-  if (!text) return std::nullopt;
-  return parseRegengInfo(*text);
+  return regeng::readRecord(folder);
 }
 
 bool LaunchRegengManager::filesPresent(const std::string& folder, const RegengInfo& info) const {
-  std::error_code ec;
   for (const RegengFileEntry& f : info.files) {
-    const fs::path p = folder + f.name;
-    if (!fs::is_regular_file(p, ec)) return false;
-    const auto size = fs::file_size(p, ec);
-    if (ec || static_cast<std::int64_t>(size) != f.size) return false;
+    if (!regeng::hasEntrySize(folder + f.name, f)) return false;
   }
   return true;
 }

@@ -1,9 +1,6 @@
 #include "launch/LaunchRegengUpdater.h"
 
 #include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
 #include <system_error>
 
 #include "app/utils/LaunchMsgBus.h"
@@ -103,7 +100,7 @@ bool LaunchRegengUpdater::prepareDownloadFolder() {
   const std::optional<std::string> previous = readWholeFile(targetFile);
   if (!previous || *previous != targetText(target_)) {
     // What lies there belongs to another version: start afresh.
-    fs::remove_all(folder, ec);
+    regeng::removeFolder(folder);
   }
   // A complete record means complete for this target; it is rewritten at the end anyway.
   fs::remove(folder / std::string(kRegengInfoFileName), ec);
@@ -211,19 +208,9 @@ bool LaunchRegengUpdater::arrived(const RegengFileEntry& entry) {
 
 void LaunchRegengUpdater::complete() {
   const fs::path folder = regeng_->getDownloadDirectory();
-  std::set<fs::path> keep;
-  for (const RegengFileEntry& f : manifest_.files) keep.insert(folder / f.name);
-  keep.insert(folder / std::string(kRegengTargetFileName));
-  std::error_code ec;
   // Only verified files of this manifest stay: nothing else may reach the search paths.
-  std::vector<fs::path> stray;
-  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    if (!it->is_directory(ec) && !keep.count(it->path())) stray.push_back(it->path());
-  }
-  for (const fs::path& p : stray) fs::remove(p, ec);
-  RegengInfo info{manifest_.appVersion, manifest_.resVersion, manifest_.files};
-  if (!writeReplacing(folder / std::string(kRegengInfoFileName), formatRegengInfo(info))) {
+  regeng::removeStrayFiles(folder, manifest_.files, {kRegengTargetFileName});
+  if (!regeng::writeRecord(folder, manifest_)) {
     fail("the record of the update cannot be written");
     return;
   }

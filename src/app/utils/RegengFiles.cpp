@@ -206,13 +206,49 @@ bool writeReplacing(const fs::path& target, std::string_view bytes) {
   return true;
 }
 
-bool matches(const fs::path& path, const RegengFileEntry& entry) {
+bool hasEntrySize(const fs::path& path, const RegengFileEntry& entry) {
   std::error_code ec;
   if (!fs::is_regular_file(fs::symlink_status(path, ec))) return false;
   const auto size = fs::file_size(path, ec);
-  if (ec || static_cast<std::int64_t>(size) != entry.size) return false;
+  return !ec && static_cast<std::int64_t>(size) == entry.size;
+}
+
+bool matches(const fs::path& path, const RegengFileEntry& entry) {
+  if (!hasEntrySize(path, entry)) return false;
   const std::optional<std::string> bytes = readWholeFile(path);
   return bytes && md5Hex(*bytes) == entry.md5;
+}
+
+std::optional<RegengInfo> readRecord(const fs::path& folder) {
+  const std::optional<std::string> text = readWholeFile(folder / std::string(kRegengInfoFileName));
+  if (!text) return std::nullopt;
+  return parseRegengInfo(*text);
+}
+
+bool writeRecord(const fs::path& folder, const RegengManifest& manifest) {
+  const RegengInfo info{manifest.appVersion, manifest.resVersion, manifest.files};
+  return writeReplacing(folder / std::string(kRegengInfoFileName), formatRegengInfo(info));
+}
+
+void removeStrayFiles(const fs::path& folder, const std::vector<RegengFileEntry>& files,
+                      const std::vector<std::string_view>& alsoKept) {
+  std::set<fs::path> keep;
+  for (const RegengFileEntry& f : files) keep.insert(folder / f.name);
+  for (std::string_view name : alsoKept) keep.insert(folder / std::string(name));
+  std::error_code ec;
+  // Collected first: removing while the walk is under way would disturb it.
+  std::vector<fs::path> stray;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_directory(ec) && !keep.count(it->path())) stray.push_back(it->path());
+  }
+  for (const fs::path& p : stray) fs::remove(p, ec);
+}
+
+std::error_code removeFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  return ec;
 }
 
 }  // namespace mj::regeng

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace mj {
@@ -88,7 +89,21 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 // whole or absent; false, with nothing left behind, when any step fails.
 bool writeReplacing(const std::filesystem::path& target, std::string_view bytes);
 
-// A verified copy of `entry` at `path`: a regular file (not a link) of the entry's size and MD5.
+// A copy of `entry` at `path` as far as its size tells: a regular file (not a link) of the
+// entry's size. The cheap check, for a folder whose files were verified when they were written.
+bool hasEntrySize(const std::filesystem::path& path, const RegengFileEntry& entry);
+// A verified copy of `entry` at `path`: hasEntrySize, and the entry's MD5.
 bool matches(const std::filesystem::path& path, const RegengFileEntry& entry);
+
+// The folder's record (kRegengInfoFileName); nothing when it is missing or not a valid record.
+std::optional<RegengInfo> readRecord(const std::filesystem::path& folder);
+// Writes the folder's record of `manifest`, replacing the old one whole; false when it cannot.
+bool writeRecord(const std::filesystem::path& folder, const RegengManifest& manifest);
+// Removes every file below `folder` but the manifest's files and the named `alsoKept` ones
+// (relative to the folder), so nothing unverified stays beside a record.
+void removeStrayFiles(const std::filesystem::path& folder, const std::vector<RegengFileEntry>& files,
+                      const std::vector<std::string_view>& alsoKept);
+// Removes `folder` and all below it; the error, when one was left.
+std::error_code removeFolder(const std::filesystem::path& folder);
 
 }  // namespace mj::regeng

@@ -6,8 +6,8 @@
 namespace mj::zn {
 namespace {
 
-constexpr std::array<std::string_view, 5> kDrawColumns = {"bestDrawWeight", "goodDrawWeight", "normalDrawWeight",
-                                                          "badDrawWeight", "randomDrawWeight"};
+// The five draw-weight names, best to random.
+constexpr std::span<const std::string_view, 5> kDrawColumns{data_k_player::kNumberFields.data() + 1, 5};
 
 }  // namespace
 
@@ -70,17 +70,12 @@ data_k_player data_k_player::fromTable(const Value& m) {
 
 Value data_k_player::totable() const {
   Value m = Value::map();
-  auto put = [&](Field f, std::string_view key, std::int64_t v) {
-    if (holds(f)) m.set(key, v);
-  };
-  put(Field::k, "k", k_);
-  for (std::size_t i = 0; i < kDrawColumns.size(); ++i) {
-    put(static_cast<Field>(static_cast<std::size_t>(Field::bestDrawWeight) + i), kDrawColumns[i], drawWeights_[i]);
+  const std::array<std::int64_t, kNumberFields.size()> values = {
+      k_,         drawWeights_[0], drawWeights_[1], drawWeights_[2], drawWeights_[3], drawWeights_[4], notBeChowWin_,
+      doublePro_, minPointWin_,    maxPointDouble_};
+  for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
+    if (holds(static_cast<Field>(i))) m.set(kNumberFields[i], values[i]);
   }
-  put(Field::notBeChowWin, "notBeChowWin", notBeChowWin_);
-  put(Field::doublePro, "doublePro", doublePro_);
-  put(Field::minPointWin, "minPointWin", minPointWin_);
-  put(Field::maxPointDouble, "maxPointDouble", maxPointDouble_);
   if (cardWeightList_) {
     Value list = Value::list();
     for (double w : *cardWeightList_) list.push(w);

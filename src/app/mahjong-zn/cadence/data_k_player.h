@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/configs/fromExcel/AiTables.h"
@@ -30,6 +31,19 @@ class data_k_player {
     int level = 0;                          // 1-5, 0 when every weight is 0
     std::array<std::int64_t, 5> weights{};  // the effective weights, for the draw log
   };
+
+  // The names of the number fields in their map form, in the order of `Field`: what a row's table
+  // form holds besides its two lists, and so what a view of a row shows.
+  static constexpr std::array<std::string_view, 10> kNumberFields = {"k",
+                                                                     "bestDrawWeight",
+                                                                     "goodDrawWeight",
+                                                                     "normalDrawWeight",
+                                                                     "badDrawWeight",
+                                                                     "randomDrawWeight",
+                                                                     "notBeChowWin",
+                                                                     "doublePro",
+                                                                     "minPointWin",
+                                                                     "maxPointDouble"};
 
   data_k_player() = default;
   // A row as the shipped table reader reads it.
@@ -74,7 +88,7 @@ class data_k_player {
   void setEvSectionList(std::optional<std::vector<EvSection>> v) { evSectionList_ = std::move(v); }
 
  private:
-  // The number fields, in the order of their bits in `held_`.
+  // The number fields, in the order of their bits in `held_` and of `kNumberFields`.
   enum class Field : std::uint8_t {
     k,
     bestDrawWeight,
@@ -88,6 +102,7 @@ class data_k_player {
     maxPointDouble,
     count
   };
+  static_assert(static_cast<std::size_t>(Field::count) == kNumberFields.size());
   static constexpr std::uint16_t bitOf(Field f) { return static_cast<std::uint16_t>(1u << static_cast<unsigned>(f)); }
   bool holds(Field f) const { return (held_ & bitOf(f)) != 0; }
   void hold(Field f, std::int64_t& field, std::int64_t v) {

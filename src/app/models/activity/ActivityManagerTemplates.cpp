@@ -4,8 +4,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "app/models/activity/ActivityManager.h"
@@ -47,11 +45,6 @@ Value taskFields(std::int64_t tplId, std::int64_t aid, std::int64_t ver, const s
   return fields;
 }
 
-void removeFolder(const std::string& folder) {
-  std::error_code ec;
-  if (fs::exists(folder, ec)) fs::remove_all(folder, ec);
-}
-
 }  // namespace
 
 std::string ActivityManager::templateName(std::int64_t tplId) {
@@ -77,11 +70,9 @@ std::string ActivityManager::shippedTemplateFolder(std::int64_t tplId) {
 }
 
 std::optional<std::int64_t> ActivityManager::shippedTemplateVersion(std::int64_t tplId) {
-  std::ifstream in(fs::path(shippedTemplateFolder(tplId)) / "config/VersionConfig.json", std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  const auto v = Value::parseJson(text.str());
+  const auto text = regeng::readWholeFile(fs::path(shippedTemplateFolder(tplId)) / "config/VersionConfig.json");
+  if (!text) return std::nullopt;
+  const auto v = Value::parseJson(*text);
   if (!v || !(*v)["version"].isInt()) return std::nullopt;
   return (*v)["version"].asInt();
 }
@@ -120,7 +111,7 @@ void ActivityManager::templateStep(const ActivityData& activity) {
   const bool needed = !installed || *installed < activity.getTplVer() || failed_.contains(tplId);
   if (!needed || downloading_.contains(tplId)) return;
   const std::string folder = templateFolder(tplId);
-  removeFolder(folder);
+  regeng::removeFolder(folder);
   versionCache_.erase(name);
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -213,7 +204,7 @@ void ActivityManager::activityTplUpdateFialed(std::int64_t tplId, std::int64_t a
   releaseAssetsManager(tplId, false);
   removeUpdateingActivityTplId(tplId);
   addUpdateFialedTplId(tplId);
-  removeFolder(folder);
+  regeng::removeFolder(folder);
   versionCache_.erase(templateName(tplId));
   gRZSTMgr().stLEActivityUpdateFail(tplId, aid, ver, optionalValue(oldVer), code);
   print_manager("活动模板 %d 更新失败", tplId);
@@ -238,27 +229,17 @@ std::optional<std::string> ActivityManager::readActivityTplFile(std::int64_t tpl
   const auto downloaded = ActivityTplUpdater::installedVersion(templateFolder(tplId), name);
   if (!downloaded || *downloaded < *version) {
     // The shipped template is the one in use.
-    std::ifstream in(fs::path(shippedTemplateFolder(tplId)) / std::string(relativeName), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    return regeng::readWholeFile(fs::path(shippedTemplateFolder(tplId)) / std::string(relativeName));
   }
   const std::string folder = templateFolder(tplId);
-  std::ifstream recordIn(fs::path(folder) / std::string(kRegengInfoFileName), std::ios::binary);
-  std::ostringstream recordText;
-  recordText << recordIn.rdbuf();
-  const auto record = parseRegengInfo(recordText.str());
+  const auto record = regeng::readRecord(folder);
   if (!record || record->appVersion != name) return std::nullopt;
   for (const RegengFileEntry& f : record->files) {
     if (f.name != relativeName) continue;
-    std::ifstream in(fs::path(folder) / f.name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::string data = std::move(bytes).str();
+    std::optional<std::string> data = regeng::readWholeFile(fs::path(folder) / f.name);
+    if (!data) return std::nullopt;
     // Checked again on every read: a file changed since the update is never handed out.
-    if (static_cast<std::int64_t>(data.size()) != f.size || md5Hex(data) != f.md5) {
+    if (static_cast<std::int64_t>(data->size()) != f.size || md5Hex(*data) != f.md5) {
       print_manager("activity template %d: %s no longer matches its digest", tplId, f.name);
       versionCache_.erase(name);
       return std::nullopt;

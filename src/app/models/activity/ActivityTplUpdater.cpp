@@ -1,9 +1,6 @@
 #include "app/models/activity/ActivityTplUpdater.h"
 
 #include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
 #include <system_error>
 
 #include "app/configs/BuildConfig.h"
@@ -151,8 +148,7 @@ void ActivityTplUpdater::useManifest() {
   manifest_ = std::move(parsed.manifest);
   const auto installed = installedVersion(folder_, templateName_);
   if (installed && *installed == manifest_.resVersion) {
-    const auto record =
-        parseRegengInfo(readWholeFile(fs::path(folder_) / std::string(kRegengInfoFileName)).value_or(""));
+    const auto record = regeng::readRecord(folder_);
     if (record && record->files == manifest_.files) {
       finishSuccess(kAlreadyUpToDate);
       return;
@@ -178,24 +174,13 @@ void ActivityTplUpdater::nextFile() {
     ++index_;
   }
   // Only this manifest's verified files stay beside the record, with the signed manifest itself.
-  std::set<fs::path> keep;
-  for (const RegengFileEntry& f : manifest_.files) keep.insert(fs::path(folder_) / f.name);
-  keep.insert(fs::path(folder_) / std::string(kTplManifestName));
-  keep.insert(fs::path(folder_) / std::string(kTplSignatureName));
-  std::error_code ec;
-  std::vector<fs::path> stray;
-  for (auto it = fs::recursive_directory_iterator(folder_, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    if (!it->is_directory(ec) && !keep.count(it->path())) stray.push_back(it->path());
-  }
-  for (const fs::path& p : stray) fs::remove(p, ec);
+  regeng::removeStrayFiles(folder_, manifest_.files, {kTplManifestName, kTplSignatureName});
   if (!writeReplacing(fs::path(folder_) / std::string(kTplManifestName), manifestBytes_) ||
       !writeReplacing(fs::path(folder_) / std::string(kTplSignatureName), signature_)) {
     finishFailure(kErrorUpdating, std::string(kTplManifestName), "the signed manifest cannot be kept");
     return;
   }
-  RegengInfo info{manifest_.appVersion, manifest_.resVersion, manifest_.files};
-  if (!writeReplacing(fs::path(folder_) / std::string(kRegengInfoFileName), formatRegengInfo(info))) {
+  if (!regeng::writeRecord(folder_, manifest_)) {
     finishFailure(kErrorUpdating, std::string(kRegengInfoFileName), "the record cannot be written");
     return;
   }
@@ -244,9 +229,7 @@ void ActivityTplUpdater::finishFailure(EventCode code, std::string assetId, std:
 
 std::optional<std::int64_t> ActivityTplUpdater::installedVersion(const std::string& folder,
                                                                  std::string_view templateName) {
-  const auto text = readWholeFile(fs::path(folder) / std::string(kRegengInfoFileName));
-  if (!text) return std::nullopt;
-  const auto record = parseRegengInfo(*text);
+  const auto record = regeng::readRecord(folder);
   if (!record || record->appVersion != templateName) return std::nullopt;
   // The record stands only for the signed manifest kept beside it.
   const auto manifest = readWholeFile(fs::path(folder) / std::string(kTplManifestName));

@@ -69,12 +69,6 @@ std::shared_ptr<HandNodeBase> BottomOutCardsNode::getHandNodeCardAnim() {
   return handNodeCardAnim_;
 }
 
-void BottomOutCardsNode::initConfig() {
-  infoList_.assign(kSlots, OutSlotInfo{});
-  initState();
-  initPosInfo();
-}
-
 void BottomOutCardsNode::initState() {
   for (int i = 0; i < kSlots; ++i) {
     const int column = rowColumn(i).second;

@@ -22,7 +22,7 @@ class BottomOutCardsNode : public OutCardsNodeBase {
   std::shared_ptr<HandNodeBase> getHandNodeCardAnim() override;
 
  protected:
-  void initConfig() override;
+  int slotCount() const override { return kSlots; }
   void initState() override;
   void initPosInfo() override;
 };

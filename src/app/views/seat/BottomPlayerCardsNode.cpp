@@ -17,14 +17,6 @@ namespace {
 
 constexpr float kDesignWidth = 1138.0f;
 
-// The lower left corner of a node in its parent's space.
-eng::Vec2 lowerLeft(const eng::Node& node) {
-  const auto& size = node.getContentSize();
-  const auto& anchor = node.getAnchorPoint();
-  return {node.getPositionX() - anchor.x * size.width * node.getScaleX(),
-          node.getPositionY() - anchor.y * size.height * node.getScaleY()};
-}
-
 }  // namespace
 
 BottomPlayerCardsNode::BottomPlayerCardsNode() : PlayerCardsNodeBase(0) {}
@@ -92,15 +84,7 @@ void BottomPlayerCardsNode::resetData(const std::shared_ptr<SeatPlayerCardsData>
   hand.enableDiscard = enableDiscard_;
   ownHand_->resetData(hand);
 
-  std::vector<CardData> discards;
-  for (const auto& out : data->getShowOutDataArr()) {
-    if (auto tile = CardData::create(out.getCard())) discards.push_back(*tile);
-  }
-  const auto& wins = data->getDidWinCardDataArr();
-  outCardsNode_->resetData(discards, wins ? *wins : std::vector<CardData>{}, data->getDiscardBreakpoint(),
-                           data->getIsBeWin());
-  const auto& pairs = data->getPairDataArr();
-  pairListNode_->setPairCardDataArr(pairs ? *pairs : std::vector<PairData>{});
+  resetDiscardsAndMelds(*data);
 }
 
 void BottomPlayerCardsNode::showTingTips() {
@@ -223,60 +207,14 @@ void BottomPlayerCardsNode::playHandOutCardAnim(const std::optional<CardData>& t
     return;
   }
   // The gesture of the next throw is drawn now; this throw plays the one drawn last time.
-  const int nextMode =
-      area->getEnableBothHandMode() ? (tileViewServices().coinFlip() ? kHandMode2 : kHandMode1) : kHandMode1;
+  const int nextMode = drawHandMode(*area);
   nextMode_ = nextMode;
 
-  const eng::Vec2 o = lowerLeft(*area);
-  const float areaScale = area->getScaleX();
-  const eng::Vec2 slotCorner = lowerLeft(*slot);
-  const eng::Vec2 s{o.x + slotCorner.x * areaScale, o.y + slotCorner.y * areaScale};
-  const auto& slotSize = slot->getContentSize();
-  const eng::Vec2 t{s.x + slotSize.width / 2 * slot->getScaleX(), s.y + slotSize.height / 2 * slot->getScaleY()};
-  const eng::Vec2 e = handNode_->getEndPos();
-  const eng::Vec2 p{t.x - e.x, t.y - e.y};
-  const eng::Vec2 r{kDesignWidth / 2, -handNode_->getContentSize().height / 2};
-
-  std::weak_ptr<BottomPlayerCardsNode> weak = weakSelfAs<BottomPlayerCardsNode>();
-  std::weak_ptr<CardNode> weakSlot = slot;
-  const CardData thrown = *tile;
-  if (auto carried = area->getHandNodeCardAnim()) {
-    carried->setWillOutCardNode(*slot, thrown);
-    carried->setPosition((p.x - o.x) * areaScale, (p.y - o.y) * areaScale);
-    carried->setEndIdxCallBack([weak, weakSlot, thrown, done, nextMode, o, r, areaScale](HandNodeBase& node) {
-      node.removeCard();
-      auto self = weak.lock();
-      auto target = weakSlot.lock();
-      if (target) target->setCardData(thrown);
-      if (self) {
-        if (target) self->outCardsNode_->setLastOutCardNode(target);
-        self->throwing_ = false;
-      }
-      if (done) done();
-      node.setMode(nextMode);
-      node.setPosition((r.x - o.x) * areaScale, (r.y - o.y) * areaScale);
-      node.setVisible(false);
-    });
-    carried->playAnim();
-  } else {
-    throwing_ = false;
-    finish();
-  }
-  handNode_->setPosition(p);
-  handNode_->setEndIdxCallBack([nextMode, r](HandNodeBase& node) {
-    node.setMode(nextMode);
-    node.setPosition(r);
-    node.setVisible(false);
-  });
-  handNode_->playAnim();
+  playThrow(*area, slot, *tile, nextMode, {kDesignWidth / 2, -handNode_->getContentSize().height / 2}, std::move(done));
 }
 
-void BottomPlayerCardsNode::updateHandAdorns() {
-  if (throwing_) return;
-  eng::logInfo("****** BottomPlayerCardsNode:updateHandAdorns ******");
-  if (!data_ || !equipmentApplies()) return;
-  const auto& equip = data_->getEquipDataArr();
-  applyEquipment(equip ? *equip : std::vector<std::shared_ptr<ModelBase>>{});
+void BottomPlayerCardsNode::thrownTileLanded(const std::shared_ptr<CardNode>& slot) {
+  outCardsNode_->setLastOutCardNode(slot);
 }
 
 }  // namespace mj

@@ -33,11 +33,9 @@ class BottomPlayerCardsNode : public PlayerCardsNodeBase,
   bool getIsWillGang() const { return isWillGang_; }
   void setIsWillGang(bool v) { isWillGang_ = v; }
   void setSelectedCardNode(const std::shared_ptr<CardNode>& tile);
-  bool isThrowing() const { return throwing_; }
   // Plays a throw of this seat; `done` runs when the carried tile has landed (or at once when
   // no throw can be shown).
   void playHandOutCardAnim(const std::optional<CardData>& tile, std::function<void()> done, bool ownRequest);
-  void updateHandAdorns();
 
   const std::shared_ptr<BottomHandCardsNode>& getOwnHand() const { return ownHand_; }
   const std::shared_ptr<eng::Node>& getContainer() const { return container_; }
@@ -52,6 +50,8 @@ class BottomPlayerCardsNode : public PlayerCardsNodeBase,
 
  protected:
   void initLayout() override;
+  // The tile just thrown is the one the last-discard flag marks.
+  void thrownTileLanded(const std::shared_ptr<CardNode>& slot) override;
   // The children; a variant overrides them.
   virtual std::shared_ptr<BottomHandCardsNode> newBottomHandCardsNode() { return BottomHandCardsNode::create(); }
   virtual std::shared_ptr<PairListNode> newBottomPairListNode() { return BottomPairListNode::create(); }
@@ -62,7 +62,6 @@ class BottomPlayerCardsNode : public PlayerCardsNodeBase,
   std::shared_ptr<eng::Node> container_;
   bool isWillTing_ = false;
   bool isWillGang_ = false;
-  bool throwing_ = false;
   int nextMode_ = kHandMode1;
 };
 

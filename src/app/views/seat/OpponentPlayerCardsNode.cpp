@@ -20,17 +20,6 @@
 
 namespace mj {
 
-namespace {
-
-eng::Vec2 lowerLeft(const eng::Node& node) {
-  const auto& size = node.getContentSize();
-  const auto& anchor = node.getAnchorPoint();
-  return {node.getPositionX() - anchor.x * size.width * node.getScaleX(),
-          node.getPositionY() - anchor.y * size.height * node.getScaleY()};
-}
-
-}  // namespace
-
 OpponentPlayerCardsNode::OpponentPlayerCardsNode(int direction, Layout layout)
     : PlayerCardsNodeBase(direction), layout_(layout) {}
 
@@ -89,15 +78,7 @@ void OpponentPlayerCardsNode::resetData(const std::shared_ptr<SeatPlayerCardsDat
   hand.needShow = showUid_ == uid_;
   handCardsNode_->resetData(hand);
 
-  std::vector<CardData> discards;
-  for (const auto& out : data->getShowOutDataArr()) {
-    if (auto tile = CardData::create(out.getCard())) discards.push_back(*tile);
-  }
-  const auto& wins = data->getDidWinCardDataArr();
-  outCardsNode_->resetData(discards, wins ? *wins : std::vector<CardData>{}, data->getDiscardBreakpoint(),
-                           data->getIsBeWin());
-  const auto& pairs = data->getPairDataArr();
-  pairListNode_->setPairCardDataArr(pairs ? *pairs : std::vector<PairData>{});
+  resetDiscardsAndMelds(*data);
 }
 
 void OpponentPlayerCardsNode::playHandOutCardAnim(const std::optional<CardData>& tile, std::function<void()> done) {
@@ -128,53 +109,7 @@ void OpponentPlayerCardsNode::playHandOutCardAnim(const std::optional<CardData>&
     finish();
     return;
   }
-  const int nextMode =
-      area->getEnableBothHandMode() ? (tileViewServices().coinFlip() ? kHandMode2 : kHandMode1) : kHandMode1;
-  const eng::Vec2 o = lowerLeft(*area);
-  const float areaScale = area->getScaleX();
-  const eng::Vec2 corner = lowerLeft(*slot);
-  const eng::Vec2 s{o.x + corner.x * areaScale, o.y + corner.y * areaScale};
-  const auto& size = slot->getContentSize();
-  const eng::Vec2 t{s.x + size.width / 2 * slot->getScaleX(), s.y + size.height / 2 * slot->getScaleY()};
-  const eng::Vec2 e = handNode_->getEndPos();
-  const eng::Vec2 p{t.x - e.x, t.y - e.y};
-  const eng::Vec2 r = restPosition(handNode_->getContentSize());
-
-  std::weak_ptr<OpponentPlayerCardsNode> weak = weakSelfAs<OpponentPlayerCardsNode>();
-  std::weak_ptr<CardNode> weakSlot = slot;
-  const CardData thrown = *tile;
-  if (auto carried = area->getHandNodeCardAnim()) {
-    carried->setWillOutCardNode(*slot, thrown);
-    carried->setPosition((p.x - o.x) * areaScale, (p.y - o.y) * areaScale);
-    carried->setEndIdxCallBack([weak, weakSlot, thrown, done, nextMode, o, r, areaScale](HandNodeBase& node) {
-      node.removeCard();
-      if (auto target = weakSlot.lock()) target->setCardData(thrown);
-      if (auto self = weak.lock()) self->throwing_ = false;
-      if (done) done();
-      node.setMode(nextMode);
-      node.setPosition((r.x - o.x) * areaScale, (r.y - o.y) * areaScale);
-      node.setVisible(false);
-    });
-    carried->playAnim();
-  } else {
-    throwing_ = false;
-    finish();
-  }
-  handNode_->setPosition(p);
-  handNode_->setEndIdxCallBack([nextMode, r](HandNodeBase& node) {
-    node.setMode(nextMode);
-    node.setPosition(r);
-    node.setVisible(false);
-  });
-  handNode_->playAnim();
-}
-
-void OpponentPlayerCardsNode::updateHandAdorns() {
-  if (throwing_) return;
-  eng::logInfo("****** %s:updateHandAdorns ******", getDescription());
-  if (!data_ || !equipmentApplies()) return;
-  const auto& equip = data_->getEquipDataArr();
-  applyEquipment(equip ? *equip : std::vector<std::shared_ptr<ModelBase>>{});
+  playThrow(*area, slot, *tile, drawHandMode(*area), restPosition(handNode_->getContentSize()), std::move(done));
 }
 
 // ---- the three directions ---------------------------------------------------------------------

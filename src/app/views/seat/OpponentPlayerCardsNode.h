@@ -27,8 +27,6 @@ class OpponentPlayerCardsNode : public PlayerCardsNodeBase {
   void resetData(const std::shared_ptr<SeatPlayerCardsData>& data) override;
   // Throws the tile into the next free discard slot; `done` runs when it lies there.
   void playHandOutCardAnim(const std::optional<CardData>& tile, std::function<void()> done);
-  void updateHandAdorns();
-  bool isThrowing() const { return throwing_; }
   const std::shared_ptr<eng::Node>& getHolder() const { return holder_; }
 
  protected:
@@ -42,7 +40,6 @@ class OpponentPlayerCardsNode : public PlayerCardsNodeBase {
  private:
   Layout layout_;
   std::shared_ptr<eng::Node> holder_;
-  bool throwing_ = false;
 };
 
 class LeftPlayerCardsNode : public OpponentPlayerCardsNode {

@@ -182,11 +182,6 @@ float sideOutHeight() {
 
 LeftOutCardsNode::LeftOutCardsNode() : OutCardsNodeBase(3) {}
 std::shared_ptr<LeftOutCardsNode> LeftOutCardsNode::create() { return makeView<LeftOutCardsNode>(); }
-void LeftOutCardsNode::initConfig() {
-  infoList_.assign(28, OutSlotInfo{});
-  initState();
-  initPosInfo();
-}
 void LeftOutCardsNode::initState() {
   for (auto& slot : infoList_) slot.state = kLeftOutFallShowState;
 }
@@ -210,11 +205,6 @@ std::shared_ptr<HandNodeBase> LeftOutCardsNode::getHandNodeCardAnim() {
 
 RightOutCardsNode::RightOutCardsNode() : OutCardsNodeBase(1) {}
 std::shared_ptr<RightOutCardsNode> RightOutCardsNode::create() { return makeView<RightOutCardsNode>(); }
-void RightOutCardsNode::initConfig() {
-  infoList_.assign(28, OutSlotInfo{});
-  initState();
-  initPosInfo();
-}
 void RightOutCardsNode::initState() {
   for (auto& slot : infoList_) slot.state = kRightOutFallShowState;
 }
@@ -235,11 +225,6 @@ std::shared_ptr<HandNodeBase> RightOutCardsNode::getHandNodeCardAnim() {
 
 TopOutCardsNode::TopOutCardsNode() : OutCardsNodeBase(2) {}
 std::shared_ptr<TopOutCardsNode> TopOutCardsNode::create() { return makeView<TopOutCardsNode>(); }
-void TopOutCardsNode::initConfig() {
-  infoList_.assign(30, OutSlotInfo{});
-  initState();
-  initPosInfo();
-}
 void TopOutCardsNode::initState() {
   for (int n = 1; n <= 30; ++n) {
     const int c = (n - 1) % 7 + 1;

@@ -19,7 +19,7 @@ void OutCardsNodeBase::init() {
 }
 
 void OutCardsNodeBase::initConfig() {
-  infoList_.assign(28, OutSlotInfo{});
+  infoList_.assign(static_cast<std::size_t>(slotCount()), OutSlotInfo{});
   initState();
   initPosInfo();
 }

@@ -84,7 +84,9 @@ class OutCardsNodeBase : public NodeBase, public MsgListener {
 
  protected:
   // Makes the slot entries, then initState and initPosInfo.
-  virtual void initConfig();
+  void initConfig();
+  // How many slots the area has.
+  virtual int slotCount() const { return 28; }
   virtual void initState() {}
   virtual void initPosInfo() {}
   virtual void initLayout();

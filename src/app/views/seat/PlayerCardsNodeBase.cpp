@@ -113,4 +113,86 @@ void PlayerCardsNodeBase::handCardsNodeDidFinishedDrawCardAction(HandCardsNodeBa
   }
 }
 
+namespace {
+
+// Where a node's lower left corner stands in its parent's space.
+eng::Vec2 lowerLeftOf(const eng::Node& node) {
+  const auto& size = node.getContentSize();
+  const auto& anchor = node.getAnchorPoint();
+  return {node.getPositionX() - anchor.x * size.width * node.getScaleX(),
+          node.getPositionY() - anchor.y * size.height * node.getScaleY()};
+}
+
+}  // namespace
+
+void PlayerCardsNodeBase::updateHandAdorns() {
+  if (throwing_) return;
+  eng::logInfo("****** %s:updateHandAdorns ******", getDescription());
+  if (!data_ || !equipmentApplies()) return;
+  const auto& equip = data_->getEquipDataArr();
+  applyEquipment(equip ? *equip : std::vector<std::shared_ptr<ModelBase>>{});
+}
+
+void PlayerCardsNodeBase::resetDiscardsAndMelds(SeatPlayerCardsData& data) {
+  std::vector<CardData> discards;
+  for (const auto& out : data.getShowOutDataArr()) {
+    if (auto tile = CardData::create(out.getCard())) discards.push_back(*tile);
+  }
+  const auto& wins = data.getDidWinCardDataArr();
+  outCardsNode_->resetData(discards, wins ? *wins : std::vector<CardData>{}, data.getDiscardBreakpoint(),
+                           data.getIsBeWin());
+  const auto& pairs = data.getPairDataArr();
+  pairListNode_->setPairCardDataArr(pairs ? *pairs : std::vector<PairData>{});
+}
+
+int PlayerCardsNodeBase::drawHandMode(const OutCardsNodeBase& area) {
+  return area.getEnableBothHandMode() ? (tileViewServices().coinFlip() ? kHandMode2 : kHandMode1) : kHandMode1;
+}
+
+void PlayerCardsNodeBase::playThrow(OutCardsNodeBase& area, const std::shared_ptr<CardNode>& slot,
+                                    const CardData& thrown, int nextMode, eng::Vec2 rest, std::function<void()> done) {
+  // The hand's end point meets the slot's centre; both in the group's space, the carried tile's
+  // place in the area's own.
+  const eng::Vec2 o = lowerLeftOf(area);
+  const float areaScale = area.getScaleX();
+  const eng::Vec2 corner = lowerLeftOf(*slot);
+  const eng::Vec2 s{o.x + corner.x * areaScale, o.y + corner.y * areaScale};
+  const auto& size = slot->getContentSize();
+  const eng::Vec2 t{s.x + size.width / 2 * slot->getScaleX(), s.y + size.height / 2 * slot->getScaleY()};
+  const eng::Vec2 e = handNode_->getEndPos();
+  const eng::Vec2 p{t.x - e.x, t.y - e.y};
+
+  std::weak_ptr<PlayerCardsNodeBase> weak = weakSelfAs<PlayerCardsNodeBase>();
+  std::weak_ptr<CardNode> weakSlot = slot;
+  if (auto carried = area.getHandNodeCardAnim()) {
+    carried->setWillOutCardNode(*slot, thrown);
+    carried->setPosition((p.x - o.x) * areaScale, (p.y - o.y) * areaScale);
+    carried->setEndIdxCallBack([weak, weakSlot, thrown, done, nextMode, o, rest, areaScale](HandNodeBase& node) {
+      node.removeCard();
+      auto self = weak.lock();
+      auto target = weakSlot.lock();
+      if (target) target->setCardData(thrown);
+      if (self) {
+        if (target) self->thrownTileLanded(target);
+        self->throwing_ = false;
+      }
+      if (done) done();
+      node.setMode(nextMode);
+      node.setPosition((rest.x - o.x) * areaScale, (rest.y - o.y) * areaScale);
+      node.setVisible(false);
+    });
+    carried->playAnim();
+  } else {
+    throwing_ = false;
+    if (done) done();
+  }
+  handNode_->setPosition(p);
+  handNode_->setEndIdxCallBack([nextMode, rest](HandNodeBase& node) {
+    node.setMode(nextMode);
+    node.setPosition(rest);
+    node.setVisible(false);
+  });
+  handNode_->playAnim();
+}
+
 }  // namespace mj

@@ -4,6 +4,7 @@
 // seat layer hands over. The seat layer talks to the groups only through this interface.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -70,6 +71,10 @@ class PlayerCardsNodeBase : public NodeBase,
   void setOutCardsNode(std::shared_ptr<OutCardsNodeBase> n) { outCardsNode_ = std::move(n); }
   const std::shared_ptr<HandNodeBase>& getHandNode() const { return handNode_; }
   void setHandNode(std::shared_ptr<HandNodeBase> n) { handNode_ = std::move(n); }
+  bool isThrowing() const { return throwing_; }
+  // The seat's equipment on the animated hand; never while a throw plays (it would change the
+  // hand mid-gesture).
+  void updateHandAdorns();
 
  protected:
   virtual void initLayout() {}
@@ -78,6 +83,20 @@ class PlayerCardsNodeBase : public NodeBase,
   void applyEquipment(const std::vector<std::shared_ptr<ModelBase>>& equip);
   // Whether equipment applies now: a running table that is not single-player, in play.
   static bool equipmentApplies();
+  // The discard area (the discards, the winning tiles, the break between the rounds) and the
+  // meld list of the seat's record.
+  void resetDiscardsAndMelds(SeatPlayerCardsData& data);
+  // The gesture of a throw: either hand, at random, where the discard area allows both.
+  static int drawHandMode(const OutCardsNodeBase& area);
+  // Plays the throw of `thrown` into `slot` of `area`: the animated hand reaches for the slot
+  // while the area's carried-tile node brings the tile; once it lies there `done` runs, and both
+  // nodes take the gesture `nextMode` and wait hidden at `rest` (in this group's space). Without
+  // a carried-tile node nothing is carried and `done` runs at once. The throw is under way
+  // (throwing_) until the tile lands.
+  void playThrow(OutCardsNodeBase& area, const std::shared_ptr<CardNode>& slot, const CardData& thrown, int nextMode,
+                 eng::Vec2 rest, std::function<void()> done);
+  // A thrown tile has just landed in its slot.
+  virtual void thrownTileLanded(const std::shared_ptr<CardNode>& /*slot*/) {}
 
   int direction_ = 0;
   std::int64_t uid_ = 0;
@@ -94,6 +113,7 @@ class PlayerCardsNodeBase : public NodeBase,
   std::shared_ptr<OutCardsNodeBase> outCardsNode_;
   std::shared_ptr<HandNodeBase> handNode_;
   bool didWined_ = false;
+  bool throwing_ = false;
   std::vector<std::shared_ptr<ModelBase>> equipDataArr_;
   bool hasEquip_ = false;
 };

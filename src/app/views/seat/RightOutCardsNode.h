@@ -15,7 +15,6 @@ class RightOutCardsNode : public OutCardsNodeBase {
   std::shared_ptr<HandNodeBase> getHandNodeCardAnim() override;
 
  protected:
-  void initConfig() override;
   void initState() override;
   void initPosInfo() override;
 };

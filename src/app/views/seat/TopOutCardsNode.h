@@ -19,7 +19,7 @@ class TopOutCardsNode : public OutCardsNodeBase {
                  std::optional<int> breakpoint, bool lastDiscardWasWon) override;
 
  protected:
-  void initConfig() override;
+  int slotCount() const override { return 30; }
   void initState() override;
   void initPosInfo() override;
 };

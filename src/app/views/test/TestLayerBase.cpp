@@ -8,6 +8,7 @@
 #include "app/network/SocketClient.h"
 #include "app/scenes/root/ToastRootLayer.h"
 #include "app/uikit/ButtonHelper.h"
+#include "app/uikit/GridViewLayer.h"
 #include "app/uikit/RZButton.h"
 #include "app/uikit/RZSwitchButton.h"
 #include "app/uikit/UiKit.h"
@@ -190,6 +191,62 @@ namespace mj {
 bool TestLayerBase::sendGameRequest(std::string name, Value data, std::function<void(RequestBase& answered)> done) {
   auto request = std::make_shared<RequestBase>(std::move(data), std::move(done), std::move(name));
   return gSocketClient().sendGameServer(request);
+}
+
+std::shared_ptr<GridViewLayer> TestLayerBase::addParamGrid(float rowHeight, int rows) {
+  const eng::Size screen = screenSize();
+  auto grid = GridViewLayer::create();
+  grid->setName("paramGrid");
+  grid->setTarget(selfAs<TestLayerBase>());
+  grid->setColumn(1);
+  grid->setIsFillTopDown(true);
+  grid->setAutoEnableScroll(true);
+  grid->setOnceUpdateCellCount(-1);
+  grid->setCellSize({screen.width - 40.0f, rowHeight});
+  grid->setCellPaddingSize({0.0f, 2.0f});
+  grid->setViewPaddingRect({20.0f, 0.0f, 20.0f, 20.0f});
+  grid->setSize({screen.width, screen.height - kTitleBand});
+  grid->setCellNumber(rows);
+  addChild(grid, 2);
+  grid->reloadView();
+  return grid;
+}
+
+void TestLayerBase::fillParamRow(eng::Node& cell, eng::Size size, const ParamRow& row) {
+  const float middle = size.width / 2.0f;
+  auto name = eng::Label::createWithSystemFont(row.name, "Arial", 24.0f);
+  name->setTextColor({0, 0, 0, 255});
+  name->setAnchorPoint({1.0f, 0.5f});
+  name->setPosition(middle, size.height / 2.0f);
+  cell.addChild(name);
+  if (row.truthValue) {
+    auto button = newSwitchButton("否", "是", 28.0f, {0, 90, 255});
+    button->setName("paramSwitch");
+    button->setSelected(row.selected);
+    button->setAnchorPoint({0.0f, 0.5f});
+    button->setPosition(middle + 10.0f, size.height / 2.0f);
+    button->setClickedListener([toggled = row.toggled](RZButton& b) {
+      b.setSelected(!b.getSelected());
+      if (toggled) toggled(b.getSelected());
+    });
+    cell.addChild(button);
+    return;
+  }
+  auto frame = eng::LayerColor::create({220, 220, 220, 255}, 408.0f, 52.0f);
+  frame->setName("paramFrame");
+  frame->setPosition(middle + 6.0f, (size.height - 52.0f) / 2.0f);
+  cell.addChild(frame);
+  auto box = newEditbox({400.0f, 44.0f});
+  if (!box) return;
+  box->setName("paramEdit");
+  box->setFontSize(25.0f);
+  if (row.inputMode) box->setInputMode(*row.inputMode);
+  box->setText(row.text);
+  box->setPosition(middle + 10.0f, size.height / 2.0f);
+  box->setEventCallback([edited = row.edited](eng::EditBoxEvent event, eng::EditBox& box) {
+    if (event == eng::EditBoxEvent::Changed && edited) edited(box.getText());
+  });
+  cell.addChild(box);
 }
 
 }  // namespace mj

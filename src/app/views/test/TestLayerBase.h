@@ -12,6 +12,7 @@
 // the debug menu sets its selection handler there, so any panel can open a further menu row.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,12 +24,14 @@
 
 namespace eng {
 class EditBox;
+enum class EditBoxInputMode;
 class Label;
 class LayerColor;
 }  // namespace eng
 
 namespace mj {
 
+class GridViewLayer;
 class RequestBase;
 class RZButton;
 class RZSwitchButton;
@@ -145,7 +148,45 @@ class TestLayerBase : public AlertLayerBase {
   template <class Panel>
   static void onClick(RZButton& button, const std::shared_ptr<Panel>& panel, void (Panel::*handler)());
 
+  // One button of a row: its title and the panel's handler of its click.
+  template <class Panel>
+  struct RowAction {
+    const char* title = "";
+    void (Panel::*handler)() = nullptr;
+  };
+
  protected:
+  // What one editable parameter row shows and does: a switch for a truth value (on when
+  // `selected`), else an edit box of `text`; each change goes to its handler at once.
+  struct ParamRow {
+    std::string name;
+    bool truthValue = false;
+    bool selected = false;
+    std::string text;
+    std::optional<eng::EditBoxInputMode> inputMode;
+    std::function<void(bool on)> toggled;
+    std::function<void(const std::string& text)> edited;
+  };
+  // Adds the row to a cell of `size`: the name ends at the middle, the value starts there.
+  static void fillParamRow(eng::Node& cell, eng::Size size, const ParamRow& row);
+  // The list of parameter rows under the title band: one column of `rows` rows `rowHeight` high,
+  // scrolling, each cell asked of this panel (its gridCellAtIndex); added and loaded.
+  std::shared_ptr<GridViewLayer> addParamGrid(float rowHeight, int rows);
+
+  // A row of buttons, each `make(title)`, from `x` along the line `y` (anchored at its left
+  // middle, at depth `z`), each `gap` after the one before and its click wired to its handler;
+  // the x after the last one and its gap.
+  template <class Panel, class Make>
+  float placeButtonRow(const std::shared_ptr<Panel>& panel, std::initializer_list<RowAction<Panel>> actions, float x,
+                       float y, float gap, Make make, int z = 1) {
+    for (const RowAction<Panel>& action : actions) {
+      auto button = place(make(action.title), x, y, {0.0f, 0.5f}, z);
+      onClick(*button, panel, action.handler);
+      x += button->getContentSize().width + gap;
+    }
+    return x;
+  }
+
   // Adds a node at a position with an anchor (a shortcut for the layouts).
   template <class N>
   std::shared_ptr<N> place(std::shared_ptr<N> node, float x, float y, eng::Vec2 anchor = {0.0f, 0.5f}, int z = 1) {

@@ -1,29 +1,9 @@
 #include "app/mahjong-zn/zn/base/data_zn_params.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 #include <string_view>
 
 namespace mj::zn {
-namespace {
-
-constexpr std::array<std::string_view, 14> kCopied = {"k",
-                                                      "level",
-                                                      "dealId",
-                                                      "dealControlType",
-                                                      "dealCount",
-                                                      "robotDealWinCount",
-                                                      "zhuojiPro",
-                                                      "isZhuoji",
-                                                      "robotDrawPro",
-                                                      "robotDrawWinPro",
-                                                      "isRobotMustGiveup",
-                                                      "isControlWin",
-                                                      "normalKPlayer",
-                                                      "tingKPlayer"};
-
-}  // namespace
 
 data_zn_params::data_zn_params(const Value& znParams) {
   if (!znParams.isMap()) return;
@@ -34,7 +14,7 @@ data_zn_params::data_zn_params(const Value& znParams) {
   for (const auto& [key, v] : znParams.entries()) {
     // Compared as views: their lengths tell most names apart before any byte is compared.
     const std::string_view name = key;
-    if (v.isAbsent() || std::find(kCopied.begin(), kCopied.end(), name) == kCopied.end()) continue;
+    if (v.isAbsent() || std::find(kFields.begin(), kFields.end(), name) == kFields.end()) continue;
     std::optional<data_k_player>* row = name == "normalKPlayer" ? &normalKPlayer_
                                         : name == "tingKPlayer" ? &tingKPlayer_
                                                                 : nullptr;

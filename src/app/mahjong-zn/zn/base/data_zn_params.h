@@ -4,9 +4,11 @@
 // copies the fields of the map and rebuilds the two draw rows (before and after ting), which it
 // keeps in their typed form only.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/mahjong-zn/cadence/data_k_player.h"
 #include "platform/value/Value.h"
@@ -15,6 +17,22 @@ namespace mj::zn {
 
 class data_zn_params {
  public:
+  // The fields a record keeps of the map; every other key of the map is dropped.
+  static constexpr std::array<std::string_view, 14> kFields = {"k",
+                                                               "level",
+                                                               "dealId",
+                                                               "dealControlType",
+                                                               "dealCount",
+                                                               "robotDealWinCount",
+                                                               "zhuojiPro",
+                                                               "isZhuoji",
+                                                               "robotDrawPro",
+                                                               "robotDrawWinPro",
+                                                               "isRobotMustGiveup",
+                                                               "isControlWin",
+                                                               "normalKPlayer",
+                                                               "tingKPlayer"};
+
   data_zn_params() = default;
   // Nothing is copied from an absent map: every value then reads as absent.
   explicit data_zn_params(const Value& znParams);

@@ -140,24 +140,8 @@ std::optional<std::span<const int>> KParamsData::getCardListWithLevel(std::span<
   return list.subspan(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
 }
 
-Value KParamsData::toTable() const {
-  static const std::vector<std::string_view> kNames = {"k",
-                                                       "aiLevel",
-                                                       "bestDrawPro",
-                                                       "bestDrawWinPro",
-                                                       "isZhuoji",
-                                                       "isRobotMustGiveup",
-                                                       "bestDrawWeight",
-                                                       "goodDrawWeight",
-                                                       "normalDrawWeight",
-                                                       "badDrawWeight",
-                                                       "randomDrawWeight",
-                                                       "notBeChowWin",
-                                                       "doublePro",
-                                                       "minPointWin",
-                                                       "maxPointDouble"};
-  return data::getProperties(*this, kNames);
-}
+// Every declared field: `cardWeightList` is taken by a setter alone, so never written back.
+Value KParamsData::toTable() const { return data::totable(*this); }
 
 KParamsData KParamsData::clone() const { return *KParamsData::create(toTable()); }
 

@@ -66,10 +66,7 @@ void QuickRechargeAlertLayer::init() {
   PurchaseAlertLayer::init();
   addPlist("texture/menu_icon.plist");
   pay::loadPurchaseAtlases();
-  setId(info_.id);
-  setEnableBackKeyToClose(info_.enableBack);
-  setEnableOutside(info_.enableOutside);
-  addBlockLayer();
+  applyDialogSettings(info_.enableBack, info_.enableOutside);
 
   // ---- the purchase area, chosen before the layout
   const pay::PurchaseSettings settings = pay::purchaseSettings();

@@ -12,6 +12,13 @@ AlertData PurchaseAlertLayer::alertDataOf(const Value& alertInfo) {
 PurchaseAlertLayer::PurchaseAlertLayer(AlertData info, GoodsDataPtr goods, std::string reason)
     : info_(std::move(info)), goods_(std::move(goods)), reason_(std::move(reason)) {}
 
+void PurchaseAlertLayer::applyDialogSettings(bool enableBack, bool enableOutside) {
+  setId(info_.id);
+  setEnableBackKeyToClose(enableBack);
+  setEnableOutside(enableOutside);
+  addBlockLayer();
+}
+
 eng::Node& PurchaseAlertLayer::makeRoot(eng::Size size) {
   const eng::Size screen = screenSize();
   auto root = eng::Node::create();

@@ -59,6 +59,9 @@ class PurchaseAlertLayer : public AlertLayerBase,
   void blockLayerDidClicked(BlockLayer& layer) override;
 
  protected:
+  // The dialog's own settings, made before its content: the record's id, whether the back key
+  // and a tap outside close it, and the block layer under it.
+  void applyDialogSettings(bool enableBack, bool enableOutside);
   // The root node of `size` at the screen's centre.
   eng::Node& makeRoot(eng::Size size);
   eng::Node& root() const { return *getRootNode(); }

@@ -19,10 +19,7 @@ BuySuccessfulAlertLayer::BuySuccessfulAlertLayer(Params params)
 void BuySuccessfulAlertLayer::init() {
   PurchaseAlertLayer::init();
   pay::loadPurchaseAtlases();
-  setId(info_.id);
-  setEnableBackKeyToClose(info_.enableBack);
-  setEnableOutside(info_.enableOutside);
-  addBlockLayer();
+  applyDialogSettings(info_.enableBack, info_.enableOutside);
 
   if (goods_) items_ = goods_->getItemDataArr();
   auto message = pay::newRichText(info_.msg, 23, kContentWidth, info_.alignment);

@@ -47,10 +47,8 @@ PayFailAlertLayer::PayFailAlertLayer(Params params)
 void PayFailAlertLayer::init() {
   PurchaseAlertLayer::init();
   pay::loadPurchaseAtlases();
-  setId(info_.id);
-  setEnableBackKeyToClose(false);
-  setEnableOutside(false);
-  addBlockLayer();
+  // Only its own buttons close it: neither the back key nor a tap outside does.
+  applyDialogSettings(false, false);
 
   const std::vector<std::int64_t> accepted = goods_ ? goods_->getSupportPayTypeList() : std::vector<std::int64_t>{};
   buttonMode_ = pay::purchaseSettings().buttonMode && !accepted.empty();

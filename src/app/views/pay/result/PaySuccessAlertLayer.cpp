@@ -64,10 +64,7 @@ void PaySuccessAlertLayer::init() {
   PurchaseAlertLayer::init();
   addPlist("texture/menu_icon.plist");
   pay::loadPurchaseAtlases();
-  setId(info_.id);
-  setEnableBackKeyToClose(info_.enableBack);
-  setEnableOutside(info_.enableOutside);
-  addBlockLayer();
+  applyDialogSettings(info_.enableBack, info_.enableOutside);
 
   // The content is built from the top down in a node whose origin is its top-left corner.
   content_ = eng::Node::create();

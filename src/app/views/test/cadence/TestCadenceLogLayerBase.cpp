@@ -95,4 +95,49 @@ std::shared_ptr<RZButton> TestCadenceLogLayerBase::addEventRow(float y, const st
   return button;
 }
 
+void TestCadenceLogLayerBase::addEventButton(float y, const std::string& title, bool openers) {
+  std::weak_ptr<TestCadenceLogLayerBase> weak = selfAs<TestCadenceLogLayerBase>();
+  auto call = [weak](void (TestCadenceLogLayerBase::*method)()) {
+    return [weak, method] {
+      if (auto self = weak.lock()) ((*self).*method)();
+    };
+  };
+  eventButton_ = addEventRow(y, title, call(&TestCadenceLogLayerBase::fire),
+                             openers ? call(&TestCadenceLogLayerBase::showOnClicked) : std::function<void()>(),
+                             openers ? call(&TestCadenceLogLayerBase::editOnClicked) : std::function<void()>());
+  eventButton_->setName("eventButton");
+}
+
+std::shared_ptr<TestInputNode> TestCadenceLogLayerBase::newKeptInput(const std::string& title, float width,
+                                                                     const std::string& text) {
+  auto input = newInput(title, width, text);
+  input->setName("input_" + title);
+  inputs_.push_back(input);
+  return input;
+}
+
+std::shared_ptr<TestInputNode> TestCadenceLogLayerBase::getInput(const std::string& title) const {
+  for (const auto& input : inputs_) {
+    if (input->getName() == "input_" + title) return input;
+  }
+  return nullptr;
+}
+
+double TestCadenceLogLayerBase::inputNumber(const std::string& title, double def) const {
+  auto input = getInput(title);
+  return input ? numberOf(input->getText(), def) : def;
+}
+
+const std::shared_ptr<TestPickerNode>& TestCadenceLogLayerBase::newGoodsPicker(const Value& rows) {
+  TestPickerParams params;
+  params.title = "商品";
+  params.inputWidth = 70.0f;
+  params.defaultText = rows.size() > 0 ? rows[0]["id"].toString() : "";
+  params.target = selfAs<TestCadenceLogLayerBase>();
+  params.dataSource = rows;
+  goodsPicker_ = TestPickerNode::create(std::move(params));
+  goodsPicker_->setName("goodsPicker");
+  return goodsPicker_;
+}
+
 }  // namespace mj

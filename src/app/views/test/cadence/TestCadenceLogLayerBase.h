@@ -4,7 +4,8 @@
 // panel's controls with one grey row per line the engine wrote during the last call ("无日志"
 // when it wrote none), and the shared second row of the event panels: the event button in the
 // middle, "查看参数" at its left and "编辑参数" at its right, each opening a further panel on the
-// current controller's alert stack.
+// current controller's alert stack. The event panels' inputs are kept here too, found by their
+// titles, with the goods picker the charge events share.
 
 #include <functional>
 #include <memory>
@@ -39,6 +40,16 @@ class TestCadenceLogLayerBase : public TestLayerBase, public GridCellAtIndex, pu
   std::shared_ptr<eng::Node> gridCellAtIndex(GridViewLayer& grid, int index) override;
   void itemPickerDidChangeValue(TestPickerNode&, const Value&) override {}
 
+  // The event button: the panel's operation with the record of its inputs, its log shown.
+  virtual void fire() = 0;
+  // The openers beside the event button: the engine's values, and their editor.
+  virtual void showOnClicked() = 0;
+  virtual void editOnClicked() = 0;
+  const std::shared_ptr<RZButton>& getEventButton() const { return eventButton_; }
+  const std::shared_ptr<TestPickerNode>& getGoodsPicker() const { return goodsPicker_; }
+  // The input titled `title` (nothing when the panel has none).
+  std::shared_ptr<TestInputNode> getInput(const std::string& title) const;
+
   // A typed number; `def` for a text that is no number.
   static double numberOf(const std::string& text, double def = 0);
   // Pushes a panel on the current controller's alert stack.
@@ -51,8 +62,19 @@ class TestCadenceLogLayerBase : public TestLayerBase, public GridCellAtIndex, pu
                                         std::function<void()> show, std::function<void()> edit);
   // A button of the controls' rows, font 32, its click a call held weakly.
   std::shared_ptr<RZButton> addButton(const std::string& title, float x, float y, std::function<void()> clicked);
+  // The event row at `y` (addEventRow) calling fire() and, with `openers`, the two openers.
+  void addEventButton(float y, const std::string& title, bool openers);
+  // A new input, kept so that getInput finds it by its title (the caller places it).
+  std::shared_ptr<TestInputNode> newKeptInput(const std::string& title, float width, const std::string& text);
+  // The number typed in the input titled `title`; `def` without such an input or a number.
+  double inputNumber(const std::string& title, double def = 0) const;
+  // The goods picker over `rows`, starting at the first (the caller places it).
+  const std::shared_ptr<TestPickerNode>& newGoodsPicker(const Value& rows);
 
  private:
+  std::vector<std::shared_ptr<TestInputNode>> inputs_{};
+  std::shared_ptr<TestPickerNode> goodsPicker_;
+  std::shared_ptr<RZButton> eventButton_;
   float logTop_ = 120.0f;
   std::vector<std::string> lines_{};
   std::shared_ptr<GridViewLayer> grid_;

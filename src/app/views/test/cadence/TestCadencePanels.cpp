@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kRoomTitle = "房间";
 constexpr const char* kBaseTitle = "底注";
-constexpr const char* kGoodsTitle = "商品";
 constexpr const char* kPriceTitle = "价格(分)";
 constexpr const char* kGoldTitle = "当前金币";
 constexpr const char* kOldGoldTitle = "开局时金币";
@@ -74,24 +73,14 @@ void TestCadenceEventLayerBase::init() {
   nextX_ = 260.0f;
   row_ = 0;
   buildInputs();
-  std::weak_ptr<TestCadenceEventLayerBase> weak = selfAs<TestCadenceEventLayerBase>();
-  auto call = [weak](void (TestCadenceEventLayerBase::*method)()) {
-    return [weak, method] {
-      if (auto self = weak.lock()) ((*self).*method)();
-    };
-  };
-  eventButton_ = addEventRow(eventRowY(), eventTitle(), call(&TestCadenceEventLayerBase::fire),
-                             hasOpeners() ? call(&TestCadenceEventLayerBase::showOnClicked) : std::function<void()>(),
-                             hasOpeners() ? call(&TestCadenceEventLayerBase::editOnClicked) : std::function<void()>());
-  eventButton_->setName("eventButton");
+  addEventButton(eventRowY(), eventTitle(), hasOpeners());
 }
 
 float TestCadenceEventLayerBase::eventRowY() const { return screenSize().height - 150.0f; }
 
 std::shared_ptr<TestInputNode> TestCadenceEventLayerBase::addInput(const std::string& title, float width,
                                                                    const std::string& text) {
-  auto input = newInput(title, width, text);
-  input->setName("input_" + title);
+  auto input = newKeptInput(title, width, text);
   const float w = input->getContentSize().width;
   if (nextX_ + w > screenSize().width - 20.0f && row_ == 0) {
     row_ = 1;
@@ -99,20 +88,7 @@ std::shared_ptr<TestInputNode> TestCadenceEventLayerBase::addInput(const std::st
   }
   place(input, nextX_, screenSize().height - 75.0f - 50.0f * static_cast<float>(row_), {0.0f, 0.0f}, 3);
   nextX_ += w + kInputGap;
-  inputs_.push_back(input);
   return input;
-}
-
-std::shared_ptr<TestInputNode> TestCadenceEventLayerBase::getInput(const std::string& title) const {
-  for (const auto& input : inputs_) {
-    if (input->getName() == "input_" + title) return input;
-  }
-  return nullptr;
-}
-
-double TestCadenceEventLayerBase::inputNumber(const std::string& title, double def) const {
-  auto input = getInput(title);
-  return input ? numberOf(input->getText(), def) : def;
 }
 
 double TestCadenceEventLayerBase::roomIdTyped() const { return roomPicker_ ? numberOf(roomPicker_->getText()) : 0; }
@@ -158,21 +134,13 @@ void TestCadenceEventLayerBase::addRoomInputs() {
 void TestCadenceEventLayerBase::addGoodsInputs() {
   const Value rows = cadenceGoodsRows();
   const bool any = rows.size() > 0;
-  TestPickerParams params;
-  params.title = kGoodsTitle;
-  params.inputWidth = 70.0f;
-  params.defaultText = any ? rows[0]["id"].toString() : "";
-  params.target = selfAs<TestCadenceEventLayerBase>();
-  params.dataSource = rows;
-  goodsPicker_ = TestPickerNode::create(std::move(params));
-  goodsPicker_->setName("goodsPicker");
-  place(goodsPicker_, nextX_, screenSize().height - 75.0f, {0.0f, 0.0f}, 3);
-  nextX_ += goodsPicker_->getContentSize().width + kInputGap;
+  const auto& picker = place(newGoodsPicker(rows), nextX_, screenSize().height - 75.0f, {0.0f, 0.0f}, 3);
+  nextX_ += picker->getContentSize().width + kInputGap;
   addInput(kPriceTitle, 100.0f, any ? numberText(rows[0]["rmb"].asDouble(0) * 100) : "0");
 }
 
 void TestCadenceEventLayerBase::itemPickerDidChangeValue(TestPickerNode& picker, const Value& row) {
-  if (&picker == goodsPicker_.get()) {
+  if (&picker == getGoodsPicker().get()) {
     if (auto price = getInput(kPriceTitle)) price->setText(numberText(row["rmb"].asDouble(0) * 100));
     return;
   }
@@ -296,13 +264,7 @@ void TestCadenceConfigLayer::fire() {
   Value record = makeRecord();
   const auto n =
       wrapRuleId(static_cast<std::int64_t>(inputNumber(kRuleTitle, 1)), static_cast<std::int64_t>(rules_.size()));
-  const zn::CadenceRule* rule = nullptr;
-  for (const zn::CadenceRule& r : rules_) {
-    if (r.id == n) {
-      rule = &r;
-      break;
-    }
-  }
+  const zn::CadenceRule* rule = ruleWithId(rules_, n);
   if (!rule) {
     showLog({kNoRuleWithId + std::to_string(n)});
     return;

@@ -37,20 +37,15 @@ class TestCadenceEventLayerBase : public TestCadenceLogLayerBase {
 
   // The record the event button passes, from the inputs.
   virtual Value makeRecord() const { return Value::map(); }
-  // The event button: the operation with the record, its log shown.
-  virtual void fire();
+  void fire() override;
   void itemPickerDidChangeValue(TestPickerNode& picker, const Value& row) override;
 
-  const std::shared_ptr<RZButton>& getEventButton() const { return eventButton_; }
   const std::shared_ptr<TestPickerNode>& getRoomPicker() const { return roomPicker_; }
-  const std::shared_ptr<TestPickerNode>& getGoodsPicker() const { return goodsPicker_; }
-  // The input titled `title` (nothing when the panel has none).
-  std::shared_ptr<TestInputNode> getInput(const std::string& title) const;
   std::int64_t getHallId() const { return hallId_; }
   std::int64_t getWfId() const { return wfId_; }
 
-  void showOnClicked();
-  void editOnClicked();
+  void showOnClicked() override;
+  void editOnClicked() override;
 
  protected:
   virtual const char* eventTitle() const = 0;
@@ -62,7 +57,6 @@ class TestCadenceEventLayerBase : public TestCadenceLogLayerBase {
   // The room picker with "底注" beside it, preselected from the cadence's last room.
   void addRoomInputs();
   void addGoodsInputs();
-  double inputNumber(const std::string& title, double def = 0) const;
   double roomIdTyped() const;
   // What a picked room changes besides "底注".
   bool roomSetsHall_ = false;
@@ -73,10 +67,7 @@ class TestCadenceEventLayerBase : public TestCadenceLogLayerBase {
   // The place of the next input: row 0 right of the title, row 1 below.
   float nextX_ = 0;
   int row_ = 0;
-  std::vector<std::shared_ptr<TestInputNode>> inputs_{};
   std::shared_ptr<TestPickerNode> roomPicker_;
-  std::shared_ptr<TestPickerNode> goodsPicker_;
-  std::shared_ptr<RZButton> eventButton_;
   std::int64_t hallId_ = 0;
   std::int64_t wfId_ = 0;
 };
@@ -170,6 +161,14 @@ class TestCadenceConfigLayer : public TestCadenceEventLayerBase {
   void nextOnClicked();
   // The typed rule number brought into 1 to the rule count.
   static std::int64_t wrapRuleId(std::int64_t n, std::int64_t count);
+  // The rule of id `id` among `rules` (the table's or the mini-game's); nothing when none has it.
+  template <class Rule>
+  static const Rule* ruleWithId(const std::vector<Rule>& rules, std::int64_t id) {
+    for (const Rule& r : rules) {
+      if (r.id == id) return &r;
+    }
+    return nullptr;
+  }
   std::size_t getRuleCount() const { return rules_.size(); }
 
  protected:

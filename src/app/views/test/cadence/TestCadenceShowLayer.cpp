@@ -8,6 +8,7 @@
 #include "app/mahjong-zn/ZnEngine.h"
 #include "app/mahjong-zn/cadence/manager_k.h"
 #include "app/mahjong-zn/cadence/util_cadence_params.h"
+#include "app/mahjong-zn/zn/base/data_zn_params.h"
 #include "app/models/seat/SeatManager.h"
 #include "app/uikit/ButtonHelper.h"
 #include "app/uikit/RZButton.h"
@@ -228,41 +229,15 @@ void TestCadenceShowLayer::init() {
 
 // ---- the per-hand parameters
 
-namespace {
-
-// The fields of a per-hand record that the dump shows.
-Value shownFields(const Value& record) {
-  static const char* kFields[] = {"uid",
-                                  "k",
-                                  "level",
-                                  "dealId",
-                                  "dealControlType",
-                                  "dealCount",
-                                  "robotDealWinCount",
-                                  "zhuojiPro",
-                                  "isZhuoji",
-                                  "robotDrawPro",
-                                  "robotDrawWinPro",
-                                  "isRobotMustGiveup",
-                                  "normalKPlayer",
-                                  "tingKPlayer"};
-  static const char* kRowFields[] = {"k",
-                                     "bestDrawWeight",
-                                     "goodDrawWeight",
-                                     "normalDrawWeight",
-                                     "badDrawWeight",
-                                     "randomDrawWeight",
-                                     "notBeChowWin",
-                                     "doublePro",
-                                     "minPointWin",
-                                     "maxPointDouble"};
+Value TestZnParamsLayer::shownFields(const Value& record) {
   Value out = Value::map();
-  for (const char* field : kFields) {
+  if (!record["uid"].isAbsent()) out.set("uid", record["uid"]);
+  for (std::string_view field : zn::data_zn_params::kFields) {
     const Value& v = record[field];
     if (v.isAbsent()) continue;
     if (v.isMap()) {
       Value row = Value::map();
-      for (const char* f : kRowFields) {
+      for (std::string_view f : zn::data_k_player::kNumberFields) {
         if (!v[f].isAbsent()) row.set(f, v[f]);
       }
       out.set(field, std::move(row));
@@ -272,8 +247,6 @@ Value shownFields(const Value& record) {
   }
   return out;
 }
-
-}  // namespace
 
 Value TestZnParamsLayer::testPlayers(std::int64_t wfId) {
   Value players =

@@ -64,6 +64,10 @@ class TestZnParamsLayer : public TestLayerBase, public GridCellAtIndex, public I
   void refreshOnClicked();
   // The test players of a game type.
   static Value testPlayers(std::int64_t wfId);
+  // What the dump shows of a per-hand record: the seat's uid, then the fields the engine keeps of
+  // the record, its two draw rows cut to their number fields (the rows' lists are the engine's
+  // working state, not parameters).
+  static Value shownFields(const Value& record);
 
   const Value& getShownRecords() const { return records_; }
   const std::shared_ptr<TestPickerNode>& getPicker() const { return picker_; }

@@ -16,8 +16,6 @@ namespace {
 
 zn::ZnEngine& engine() { return zn::ZnEngine::shared(); }
 
-constexpr eng::Color3B kSwitchBlue{0, 90, 255};
-
 }  // namespace
 
 std::string TestCadenceUserdataLayer::shownText(const std::string& valueType, const Value& value) {
@@ -55,21 +53,7 @@ void TestCadenceUserdataLayer::init() {
     if (row.keyType == zn::ParamKeyType::kLifetime || row.keyType == zn::ParamKeyType::kToday)
       configKeys_.push_back(id);
   }
-  const eng::Size screen = screenSize();
-  grid_ = GridViewLayer::create();
-  grid_->setName("paramGrid");
-  grid_->setTarget(selfAs<TestCadenceUserdataLayer>());
-  grid_->setColumn(1);
-  grid_->setIsFillTopDown(true);
-  grid_->setAutoEnableScroll(true);
-  grid_->setOnceUpdateCellCount(-1);
-  grid_->setCellSize({screen.width - 40.0f, kRowHeight});
-  grid_->setCellPaddingSize({0.0f, 2.0f});
-  grid_->setViewPaddingRect({20.0f, 0.0f, 20.0f, 20.0f});
-  grid_->setSize({screen.width, screen.height - kTitleBand});
-  grid_->setCellNumber(static_cast<int>(configKeys_.size()));
-  addChild(grid_, 2);
-  grid_->reloadView();
+  grid_ = addParamGrid(kRowHeight, static_cast<int>(configKeys_.size()));
 }
 
 std::shared_ptr<eng::Node> TestCadenceUserdataLayer::gridCellAtIndex(GridViewLayer& grid, int index) {
@@ -80,44 +64,18 @@ std::shared_ptr<eng::Node> TestCadenceUserdataLayer::gridCellAtIndex(GridViewLay
   const zn::ZnParamRow* row = engine().params().getZnParam(id);
   if (!row) return cell;
   cell->setName("param_" + std::to_string(id));
-  const float middle = size.width / 2.0f;
-  auto name = eng::Label::createWithSystemFont(row->name, "Arial", 24.0f);
-  name->setTextColor({0, 0, 0, 255});
-  name->setAnchorPoint({1.0f, 0.5f});
-  name->setPosition(middle, size.height / 2.0f);
-  cell->addChild(name);
-
   zn::ZnEngine& e = engine();
   const Value value = e.params().getParams(id, e.k().getUserdata(), Value::map());
   const std::string valueType = row->valueType;
-  if (valueType == "bool") {
-    auto button = newSwitchButton("否", "是", 28.0f, kSwitchBlue);
-    button->setName("paramSwitch");
-    button->setSelected(utils::boolWithString(Value(value.toString())));
-    button->setAnchorPoint({0.0f, 0.5f});
-    button->setPosition(middle + 10.0f, size.height / 2.0f);
-    button->setClickedListener([id](RZButton& b) {
-      b.setSelected(!b.getSelected());
-      store(id, Value(b.getSelected()));
-    });
-    cell->addChild(button);
-    return cell;
-  }
-  auto frame = eng::LayerColor::create({220, 220, 220, 255}, 408.0f, 52.0f);
-  frame->setName("paramFrame");
-  frame->setPosition(middle + 6.0f, (size.height - 52.0f) / 2.0f);
-  cell->addChild(frame);
-  auto box = newEditbox({400.0f, 44.0f});
-  if (!box) return cell;
-  box->setName("paramEdit");
-  box->setFontSize(25.0f);
-  box->setInputMode(eng::EditBoxInputMode::EmailAddress);
-  box->setText(shownText(valueType, value));
-  box->setPosition(middle + 10.0f, size.height / 2.0f);
-  box->setEventCallback([id, valueType](eng::EditBoxEvent event, eng::EditBox& edited) {
-    if (event == eng::EditBoxEvent::Changed) store(id, convert(valueType, edited.getText()));
-  });
-  cell->addChild(box);
+  ParamRow shown;
+  shown.name = row->name;
+  shown.truthValue = valueType == "bool";
+  shown.selected = utils::boolWithString(Value(value.toString()));
+  shown.text = shownText(valueType, value);
+  shown.inputMode = eng::EditBoxInputMode::EmailAddress;
+  shown.toggled = [id](bool on) { store(id, Value(on)); };
+  shown.edited = [id, valueType](const std::string& text) { store(id, convert(valueType, text)); };
+  fillParamRow(*cell, size, shown);
   return cell;
 }
 

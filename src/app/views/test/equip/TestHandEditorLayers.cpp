@@ -116,6 +116,37 @@ void TestFrameEditorLayerBase::loadSheet(const std::string& sheet) {
   addPlist(sheet);
 }
 
+std::shared_ptr<const equip::HandTable> TestFrameEditorLayerBase::reloadHandTable(const std::string& path) {
+  FrameConfigStore::shared().drop(path);
+  auto table = FrameConfigStore::shared().handTable(path);
+  if (table) loadSheet(table->plistName);
+  return table;
+}
+
+bool TestFrameEditorLayerBase::picturesLoaded(const std::vector<equip::HandFrame>& frames) {
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (!hasPicture(frames[i].frameName)) {
+      printError("frame " + std::to_string(min_ + static_cast<int>(i)) + " invalid: " + frames[i].frameName);
+      return false;
+    }
+  }
+  return true;
+}
+
+void TestFrameEditorLayerBase::showTableFrame(eng::Sprite& hand, const equip::HandTable* table, int frame) {
+  const int i = frame - min_;
+  if (!table || i < 0 || i >= static_cast<int>(table->frames.size())) {
+    hand.setVisible(false);
+    frameLabel_->setString("");
+    return;
+  }
+  const equip::HandFrame& f = table->frames[i];
+  hand.setVisible(true);
+  showPicture(hand, f.frameName);
+  putAt(hand, f.posX, f.posY, f.scale, f.rotation);
+  frameLabel_->setString(f.frameName);
+}
+
 void TestFrameEditorLayerBase::init() {
   TestLayerBase::init();
   equipedit::useEditedTables();
@@ -475,14 +506,7 @@ bool TestHandEditorLayer::previewReady() {
   const equipedit::TestHandEntry& e = entries_[entry_];
   FrameConfigStore::shared().drop(e.savePath);
   played_ = FrameConfigStore::shared().handTable(e.savePath);
-  if (!played_) return false;
-  for (std::size_t i = 0; i < played_->frames.size(); ++i) {
-    if (!hasPicture(played_->frames[i].frameName)) {
-      printError("frame " + std::to_string(min_ + static_cast<int>(i)) + " invalid: " + played_->frames[i].frameName);
-      return false;
-    }
-  }
-  return true;
+  return played_ && picturesLoaded(played_->frames);
 }
 
 void TestHandEditorLayer::showPreviewStep(int frame) {
@@ -598,9 +622,7 @@ void TestHandCardEditorLayer::resetRecords() {
 void TestHandCardEditorLayer::loadEntry() {
   const equipedit::TestHandCardEntry& e = entries_[entry_];
   loadSheet(e.tempPlist);
-  FrameConfigStore::shared().drop(e.handPath);
-  handTable_ = FrameConfigStore::shared().handTable(e.handPath);
-  if (handTable_) loadSheet(handTable_->plistName);
+  handTable_ = reloadHandTable(e.handPath);
   delay_ = handTable_ ? handTable_->frameTime() : equip::kDefaultFrameDelay;
   loadFrames(e.min, e.max);
 }
@@ -647,18 +669,8 @@ equip::CardFrame& TestHandCardEditorLayer::currentCard() {
 }
 
 void TestHandCardEditorLayer::showHandFrame(int frame, bool opaque) {
-  const int i = frame - min_;
   hand_->setOpacity(opaque ? 255 : kHalfOpacity);
-  if (!handTable_ || i < 0 || i >= static_cast<int>(handTable_->frames.size())) {
-    hand_->setVisible(false);
-    frameLabel_->setString("");
-    return;
-  }
-  const equip::HandFrame& f = handTable_->frames[i];
-  hand_->setVisible(true);
-  showPicture(*hand_, f.frameName);
-  putAt(*hand_, f.posX, f.posY, f.scale, f.rotation);
-  frameLabel_->setString(f.frameName);
+  showTableFrame(*hand_, handTable_.get(), frame);
 }
 
 void TestHandCardEditorLayer::updateHand() {
@@ -725,20 +737,10 @@ void TestHandCardEditorLayer::onButton(const std::string& title) {
 bool TestHandCardEditorLayer::previewReady() {
   const equipedit::TestHandCardEntry& e = entries_[entry_];
   if (!editedTableExists(e.handPath)) return false;
-  FrameConfigStore::shared().drop(e.handPath);
-  handTable_ = FrameConfigStore::shared().handTable(e.handPath);
+  handTable_ = reloadHandTable(e.handPath);
   FrameConfigStore::shared().drop(e.savePath);
   played_ = FrameConfigStore::shared().cardTable(e.savePath);
-  if (!handTable_ || !played_) return false;
-  loadSheet(handTable_->plistName);
-  for (std::size_t i = 0; i < handTable_->frames.size(); ++i) {
-    if (!hasPicture(handTable_->frames[i].frameName)) {
-      printError("frame " + std::to_string(min_ + static_cast<int>(i)) +
-                 " invalid: " + handTable_->frames[i].frameName);
-      return false;
-    }
-  }
-  return true;
+  return handTable_ && played_ && picturesLoaded(handTable_->frames);
 }
 
 void TestHandCardEditorLayer::showPreviewStep(int frame) {
@@ -788,9 +790,7 @@ eng::Node* TestHandAdornEditorLayer::editedNode() const { return ornament_.get()
 void TestHandAdornEditorLayer::loadEntry() {
   const equipedit::TestHandAdornEntry& e = entries_[entry_];
   loadSheet(e.handPlist);
-  FrameConfigStore::shared().drop(e.handPath);
-  handTable_ = FrameConfigStore::shared().handTable(e.handPath);
-  if (handTable_) loadSheet(handTable_->plistName);
+  handTable_ = reloadHandTable(e.handPath);
   delay_ = handTable_ ? handTable_->frameTime() : equip::kDefaultFrameDelay;
   changed_ = false;
   adorn_ = 0;
@@ -860,19 +860,7 @@ void TestHandAdornEditorLayer::readStored() {
   }
 }
 
-void TestHandAdornEditorLayer::showHandFrame(int frame) {
-  const int i = frame - min_;
-  if (!handTable_ || i < 0 || i >= static_cast<int>(handTable_->frames.size())) {
-    hand_->setVisible(false);
-    frameLabel_->setString("");
-    return;
-  }
-  const equip::HandFrame& f = handTable_->frames[i];
-  hand_->setVisible(true);
-  showPicture(*hand_, f.frameName);
-  putAt(*hand_, f.posX, f.posY, f.scale, f.rotation);
-  frameLabel_->setString(f.frameName);
-}
+void TestHandAdornEditorLayer::showHandFrame(int frame) { showTableFrame(*hand_, handTable_.get(), frame); }
 
 void TestHandAdornEditorLayer::updateHand() {
   const auto* a = currentAdorn();
@@ -887,20 +875,10 @@ bool TestHandAdornEditorLayer::previewReady() {
   const equipedit::TestHandAdornEntry& e = entries_[entry_];
   const auto* a = currentAdorn();
   if (!a || !editedTableExists(e.handPath)) return false;
-  FrameConfigStore::shared().drop(e.handPath);
-  handTable_ = FrameConfigStore::shared().handTable(e.handPath);
+  handTable_ = reloadHandTable(e.handPath);
   FrameConfigStore::shared().drop(a->savePath);
   played_ = FrameConfigStore::shared().adornTable(a->savePath);
-  if (!handTable_ || !played_) return false;
-  loadSheet(handTable_->plistName);
-  for (std::size_t i = 0; i < handTable_->frames.size(); ++i) {
-    if (!hasPicture(handTable_->frames[i].frameName)) {
-      printError("frame " + std::to_string(min_ + static_cast<int>(i)) +
-                 " invalid: " + handTable_->frames[i].frameName);
-      return false;
-    }
-  }
-  return true;
+  return handTable_ && played_ && picturesLoaded(handTable_->frames);
 }
 
 void TestHandAdornEditorLayer::showPreviewStep(int frame) {

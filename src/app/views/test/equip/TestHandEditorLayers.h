@@ -117,6 +117,13 @@ class TestFrameEditorLayerBase : public TestLayerBase {
 
   // Loads a sheet once per panel.
   void loadSheet(const std::string& sheet);
+  // A hand table read afresh from its file (an edit saved since is seen), its sheet loaded.
+  std::shared_ptr<const equip::HandTable> reloadHandTable(const std::string& path);
+  // Whether every frame's picture is loaded; the first one missing is printed.
+  bool picturesLoaded(const std::vector<equip::HandFrame>& frames);
+  // Shows frame `frame` of `table` on `hand` and names it on the frame label; hides the hand
+  // when the table lacks that frame.
+  void showTableFrame(eng::Sprite& hand, const equip::HandTable* table, int frame);
   // Step 2 of loading: range, frame buttons, records, then the table written new or read back.
   void loadFrames(int min, int max);
   void saveConfig();

@@ -25,7 +25,6 @@ game202::Game202Engine& engine() { return game202::Game202Engine::shared(); }
 constexpr const char* kBaseTitle = "当前底分";
 constexpr const char* kGoldTitle = "当前持有金额";
 constexpr const char* kDeltaTitle = "输赢金额";
-constexpr const char* kGoodsTitle = "商品";
 constexpr const char* kPriceTitle = "价格(分)";
 constexpr const char* kRuleBaseTitle = "底分";
 constexpr const char* kRuleGoldTitle = "当前金币";
@@ -43,25 +42,14 @@ void TestMiniCadenceEventLayerBase::init() {
   TestCadenceLogLayerBase::init();
   nextX_ = 240.0f;
   buildInputs();
-  std::weak_ptr<TestMiniCadenceEventLayerBase> weak = selfAs<TestMiniCadenceEventLayerBase>();
-  auto call = [weak](void (TestMiniCadenceEventLayerBase::*method)()) {
-    return [weak, method] {
-      if (auto self = weak.lock()) ((*self).*method)();
-    };
-  };
-  eventButton_ =
-      addEventRow(eventRowY(), eventTitle(), call(&TestMiniCadenceEventLayerBase::fire),
-                  hasOpeners() ? call(&TestMiniCadenceEventLayerBase::showOnClicked) : std::function<void()>(),
-                  hasOpeners() ? call(&TestMiniCadenceEventLayerBase::editOnClicked) : std::function<void()>());
-  eventButton_->setName("eventButton");
+  addEventButton(eventRowY(), eventTitle(), hasOpeners());
 }
 
 float TestMiniCadenceEventLayerBase::eventRowY() const { return screenSize().height - 100.0f; }
 
 std::shared_ptr<TestInputNode> TestMiniCadenceEventLayerBase::addInput(const std::string& title, float width,
                                                                        const std::string& text, bool baseHint) {
-  auto input = newInput(title, width, text);
-  input->setName("input_" + title);
+  auto input = newKeptInput(title, width, text);
   place(input, nextX_, screenSize().height - 40.0f - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f}, 3);
   if (baseHint) {
     auto hint = newLabel(kBaseHint, 16.0f, kTestWhite);
@@ -70,40 +58,20 @@ std::shared_ptr<TestInputNode> TestMiniCadenceEventLayerBase::addInput(const std
           screenSize().height - 40.0f - TestInputNode::kHeight / 2.0f - 2.0f, {0.5f, 1.0f}, 3);
   }
   nextX_ += input->getContentSize().width + 30.0f;
-  inputs_.push_back(input);
   return input;
-}
-
-std::shared_ptr<TestInputNode> TestMiniCadenceEventLayerBase::getInput(const std::string& title) const {
-  for (const auto& input : inputs_) {
-    if (input->getName() == "input_" + title) return input;
-  }
-  return nullptr;
-}
-
-double TestMiniCadenceEventLayerBase::inputNumber(const std::string& title, double def) const {
-  auto input = getInput(title);
-  return input ? numberOf(input->getText(), def) : def;
 }
 
 void TestMiniCadenceEventLayerBase::addGoodsInputs() {
   const Value rows = cadenceGoodsRows();
   const bool any = rows.size() > 0;
-  TestPickerParams params;
-  params.title = kGoodsTitle;
-  params.inputWidth = 70.0f;
-  params.defaultText = any ? rows[0]["id"].toString() : "";
-  params.target = selfAs<TestMiniCadenceEventLayerBase>();
-  params.dataSource = rows;
-  goodsPicker_ = TestPickerNode::create(std::move(params));
-  goodsPicker_->setName("goodsPicker");
-  place(goodsPicker_, nextX_, screenSize().height - 40.0f - TestInputNode::kHeight / 2.0f - 10.0f, {0.0f, 0.0f}, 3);
-  nextX_ += goodsPicker_->getContentSize().width + 30.0f;
+  const auto& picker = place(newGoodsPicker(rows), nextX_,
+                             screenSize().height - 40.0f - TestInputNode::kHeight / 2.0f - 10.0f, {0.0f, 0.0f}, 3);
+  nextX_ += picker->getContentSize().width + 30.0f;
   addInput(kPriceTitle, 100.0f, any ? Value(rows[0]["rmb"].asDouble(0) * 100).toString() : "0");
 }
 
 void TestMiniCadenceEventLayerBase::itemPickerDidChangeValue(TestPickerNode& picker, const Value& row) {
-  if (&picker != goodsPicker_.get()) return;
+  if (&picker != getGoodsPicker().get()) return;
   if (auto price = getInput(kPriceTitle)) price->setText(Value(row["rmb"].asDouble(0) * 100).toString());
 }
 
@@ -233,13 +201,7 @@ void TestCadenceConfigLayer::fire() {
   const auto typed = ruleInput_ ? numberOf(ruleInput_->getText(), 1) : 1;
   const auto n = ::mj::TestCadenceConfigLayer::wrapRuleId(static_cast<std::int64_t>(typed),
                                                           static_cast<std::int64_t>(rules.size()));
-  const excel::CadenceRule* rule = nullptr;
-  for (const excel::CadenceRule& r : rules) {
-    if (r.id == n) {
-      rule = &r;
-      break;
-    }
-  }
+  const excel::CadenceRule* rule = ::mj::TestCadenceConfigLayer::ruleWithId(rules, n);
   if (!rule) {
     showLog({kNoRuleWithId + std::to_string(n)});
     return;
@@ -338,21 +300,7 @@ void TestCadenceEditLayer::init() {
   for (const auto& [id, param] : engine().params().getGameParamsConfig().all()) {
     if (stored(param)) configKeys_.push_back(id);
   }
-  const eng::Size screen = screenSize();
-  grid_ = GridViewLayer::create();
-  grid_->setName("paramGrid");
-  grid_->setTarget(selfAs<TestCadenceEditLayer>());
-  grid_->setColumn(1);
-  grid_->setIsFillTopDown(true);
-  grid_->setAutoEnableScroll(true);
-  grid_->setOnceUpdateCellCount(-1);
-  grid_->setCellSize({screen.width - 40.0f, 80.0f});
-  grid_->setCellPaddingSize({0.0f, 2.0f});
-  grid_->setViewPaddingRect({20.0f, 0.0f, 20.0f, 20.0f});
-  grid_->setSize({screen.width, screen.height - kTitleBand});
-  grid_->setCellNumber(static_cast<int>(configKeys_.size()));
-  addChild(grid_, 2);
-  grid_->reloadView();
+  grid_ = addParamGrid(80.0f, static_cast<int>(configKeys_.size()));
 }
 
 std::shared_ptr<eng::Node> TestCadenceEditLayer::gridCellAtIndex(GridViewLayer& grid, int index) {
@@ -364,43 +312,17 @@ std::shared_ptr<eng::Node> TestCadenceEditLayer::gridCellAtIndex(GridViewLayer& 
   const excel::MiniGameParam* param = e.params().getGameParam(id);
   if (!param) return cell;
   cell->setName("param_" + std::to_string(id));
-  const float middle = size.width / 2.0f;
-  auto name = eng::Label::createWithSystemFont(param->name, "Arial", 24.0f);
-  name->setTextColor({0, 0, 0, 255});
-  name->setAnchorPoint({1.0f, 0.5f});
-  name->setPosition(middle, size.height / 2.0f);
-  cell->addChild(name);
   const Value value = e.params().getParams(id, e.manager().getUserdata(), Value::map());
   using Type = excel::MiniGameParam::ValueType;
   const Type type = param->valueType;
-  if (type == Type::kBool) {
-    auto button = newSwitchButton("否", "是", 28.0f, {0, 90, 255});
-    button->setName("paramSwitch");
-    button->setSelected(utils::boolWithString(Value(value.toString())));
-    button->setAnchorPoint({0.0f, 0.5f});
-    button->setPosition(middle + 10.0f, size.height / 2.0f);
-    button->setClickedListener([id](RZButton& b) {
-      b.setSelected(!b.getSelected());
-      store(id, Value(b.getSelected()));
-    });
-    cell->addChild(button);
-    return cell;
-  }
-  auto frame = eng::LayerColor::create({220, 220, 220, 255}, 408.0f, 52.0f);
-  frame->setName("paramFrame");
-  frame->setPosition(middle + 6.0f, (size.height - 52.0f) / 2.0f);
-  cell->addChild(frame);
-  auto box = newEditbox({400.0f, 44.0f});
-  if (!box) return cell;
-  box->setName("paramEdit");
-  box->setFontSize(25.0f);
-  box->setText(shownText(type, value));
-  box->setPosition(middle + 10.0f, size.height / 2.0f);
-  box->setEventCallback([id, type](eng::EditBoxEvent event, eng::EditBox& edited) {
-    if (event != eng::EditBoxEvent::Changed) return;
-    store(id, typedValue(type, edited.getText()));
-  });
-  cell->addChild(box);
+  ParamRow shown;
+  shown.name = param->name;
+  shown.truthValue = type == Type::kBool;
+  shown.selected = utils::boolWithString(Value(value.toString()));
+  shown.text = shownText(type, value);
+  shown.toggled = [id](bool on) { store(id, Value(on)); };
+  shown.edited = [id, type](const std::string& text) { store(id, typedValue(type, text)); };
+  fillParamRow(*cell, size, shown);
   return cell;
 }
 

@@ -32,14 +32,10 @@ class TestMiniCadenceEventLayerBase : public TestCadenceLogLayerBase {
   void init() override;
 
   virtual Value makeRecord() const { return Value::map(); }
-  virtual void fire();
+  void fire() override;
   void itemPickerDidChangeValue(TestPickerNode& picker, const Value& row) override;
-  void showOnClicked();
-  void editOnClicked();
-
-  const std::shared_ptr<RZButton>& getEventButton() const { return eventButton_; }
-  const std::shared_ptr<TestPickerNode>& getGoodsPicker() const { return goodsPicker_; }
-  std::shared_ptr<TestInputNode> getInput(const std::string& title) const;
+  void showOnClicked() override;
+  void editOnClicked() override;
 
  protected:
   virtual const char* eventTitle() const = 0;
@@ -49,14 +45,10 @@ class TestMiniCadenceEventLayerBase : public TestCadenceLogLayerBase {
   std::shared_ptr<TestInputNode> addInput(const std::string& title, float width, const std::string& text,
                                           bool baseHint = false);
   void addGoodsInputs();
-  double inputNumber(const std::string& title, double def = 0) const;
   float eventRowY() const;
 
  private:
   float nextX_ = 0;
-  std::vector<std::shared_ptr<TestInputNode>> inputs_{};
-  std::shared_ptr<TestPickerNode> goodsPicker_;
-  std::shared_ptr<RZButton> eventButton_;
 };
 
 class TestCadenceEventEnterLayer : public TestMiniCadenceEventLayerBase {

@@ -85,6 +85,26 @@ std::shared_ptr<RZButton> rowButton(const char* title, eng::Color3B colour = kTe
   return button;
 }
 
+std::shared_ptr<RZButton> plainRowButton(const char* title) { return rowButton(title); }
+
+// The gap after each button of the top row, and where the row starts: after the picker.
+constexpr float kButtonGap = 30.0f;
+float firstButtonX(const TestPickerNode& picker) { return 40.0f + picker.getContentSize().width + 40.0f; }
+
+// The package picker of a panel over `list`, starting at its first package.
+std::shared_ptr<TestPickerNode> packagePicker(const Value& list, std::weak_ptr<ViewTarget> target) {
+  TestPickerParams params;
+  params.title = "礼包";
+  params.inputWidth = 100.0f;
+  params.column = 6;
+  params.defaultText = list.empty() ? std::string() : list[0]["id"].toString();
+  params.target = std::move(target);
+  params.dataSource = list;
+  auto picker = TestPickerNode::create(std::move(params));
+  picker->setName("packagePicker");
+  return picker;
+}
+
 constexpr eng::Color3B kRed{230, 40, 40};
 
 }  // namespace
@@ -138,32 +158,15 @@ void TestPackageCheckAnyoneConditionLayer::init() {
   const auto self = selfAs<TestPackageCheckAnyoneConditionLayer>();
   const float rowY = screen.height - kTitleBand - 20.0f;
 
-  TestPickerParams params;
-  params.title = "礼包";
-  params.inputWidth = 100.0f;
-  params.column = 6;
-  params.defaultText = list_.empty() ? std::string() : list_[0]["id"].toString();
-  params.target = self;
-  params.dataSource = list_;
-  picker_ = TestPickerNode::create(std::move(params));
-  picker_->setName("packagePicker");
-  place(picker_, 40.0f, rowY - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f}, 2);
+  picker_ = place(packagePicker(list_, self), 40.0f, rowY - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f}, 2);
 
-  struct Step {
-    const char* title;
-    void (TestPackageCheckAnyoneConditionLayer::*handler)();
-  };
-  const Step steps[] = {{"上一个", &TestPackageCheckAnyoneConditionLayer::frontOnClicked},
-                        {"下一个", &TestPackageCheckAnyoneConditionLayer::nextOnClicked},
-                        {"执行", &TestPackageCheckAnyoneConditionLayer::actionOnClicked},
-                        {"自动", &TestPackageCheckAnyoneConditionLayer::autoOnClicked},
-                        {"停止", &TestPackageCheckAnyoneConditionLayer::stopOnClicked}};
-  float x = 40.0f + picker_->getContentSize().width + 40.0f;
-  for (const Step& s : steps) {
-    auto button = place(rowButton(s.title), x, rowY, {0.0f, 0.5f}, 2);
-    onClick(*button, self, s.handler);
-    x += button->getContentSize().width + 30.0f;
-  }
+  placeButtonRow(self,
+                 {{"上一个", &TestPackageCheckAnyoneConditionLayer::frontOnClicked},
+                  {"下一个", &TestPackageCheckAnyoneConditionLayer::nextOnClicked},
+                  {"执行", &TestPackageCheckAnyoneConditionLayer::actionOnClicked},
+                  {"自动", &TestPackageCheckAnyoneConditionLayer::autoOnClicked},
+                  {"停止", &TestPackageCheckAnyoneConditionLayer::stopOnClicked}},
+                 firstButtonX(*picker_), rowY, kButtonGap, plainRowButton, 2);
 
   report_ = makeView<TestPackageReportList>(eng::Size{screen.width, screen.height - 120.0f});
   report_->setName("checkReport");
@@ -248,35 +251,18 @@ void TestPackageTriggerAnyoneLayer::init() {
   const auto self = selfAs<TestPackageTriggerAnyoneLayer>();
   const float rowY = screen.height - kTitleBand - 20.0f;
 
-  TestPickerParams params;
-  params.title = "礼包";
-  params.inputWidth = 100.0f;
-  params.column = 6;
-  params.defaultText = list_.empty() ? std::string() : list_[0]["id"].toString();
-  params.target = self;
-  params.dataSource = list_;
-  picker_ = TestPickerNode::create(std::move(params));
-  picker_->setName("packagePicker");
-  place(picker_, 40.0f, rowY - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f}, 2);
+  picker_ = place(packagePicker(list_, self), 40.0f, rowY - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f}, 2);
 
-  float x = 40.0f + picker_->getContentSize().width + 40.0f;
-  struct Step {
-    const char* title;
-    void (TestPackageTriggerAnyoneLayer::*handler)();
-  };
-  const Step steps[] = {{"上一个", &TestPackageTriggerAnyoneLayer::frontOnClicked},
-                        {"下一个", &TestPackageTriggerAnyoneLayer::nextOnClicked}};
-  for (const Step& s : steps) {
-    auto button = place(rowButton(s.title), x, rowY, {0.0f, 0.5f}, 2);
-    onClick(*button, self, s.handler);
-    x += button->getContentSize().width + 30.0f;
-  }
+  float x = placeButtonRow(self,
+                           {{"上一个", &TestPackageTriggerAnyoneLayer::frontOnClicked},
+                            {"下一个", &TestPackageTriggerAnyoneLayer::nextOnClicked}},
+                           firstButtonX(*picker_), rowY, kButtonGap, plainRowButton, 2);
   std::weak_ptr<TestPackageTriggerAnyoneLayer> weak = self;
   auto trigger = place(rowButton("触发"), x, rowY, {0.0f, 0.5f}, 2);
   trigger->setClickedListener([weak](RZButton&) {
     if (auto panel = weak.lock()) panel->actionOnClicked();
   });
-  x += trigger->getContentSize().width + 30.0f;
+  x += trigger->getContentSize().width + kButtonGap;
   clear_ = place(rowButton("清除", kRed), x, rowY, {0.0f, 0.5f}, 2);
   clear_->setClickedListener([weak](RZButton&) {
     if (auto panel = weak.lock()) panel->clearOnClicked();

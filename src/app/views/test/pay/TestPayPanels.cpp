@@ -29,6 +29,29 @@ constexpr std::int64_t kFakeOrderPayType = 3;
 constexpr std::int64_t kFakeOrderGold = 25000;
 constexpr std::int64_t kFakeOrderIdMax = 1000000;
 
+// The gap after each button of a row.
+constexpr float kRowGap = 50.0f;
+
+// A row's button, named by its title.
+std::shared_ptr<RZButton> namedButton(const char* title) {
+  auto button = TestLayerBase::newButton(title, 30.0f);
+  button->setName(title);
+  return button;
+}
+
+// The goods picker of a panel: the rows to pick from, the text it starts with.
+std::shared_ptr<TestPickerNode> goodsPicker(Value rows, std::string first, std::weak_ptr<ViewTarget> target) {
+  TestPickerParams params;
+  params.title = "商品";
+  params.inputWidth = 70.0f;
+  params.defaultText = std::move(first);
+  params.target = std::move(target);
+  params.dataSource = std::move(rows);
+  auto picker = TestPickerNode::create(std::move(params));
+  picker->setName("goodsPicker");
+  return picker;
+}
+
 std::int64_t storedUid() { return getValue(kUid).asInt(0); }
 
 std::shared_ptr<AlertRootLayer> alertStack() {
@@ -94,35 +117,18 @@ void TestPayAlertLayer::init() {
   rows_ = goodsRows();
 
   float y = screen.height - kTitleBand - 60.0f;
-  TestPickerParams params;
-  params.title = "商品";
-  params.inputWidth = 70.0f;
-  params.defaultText = rows_.empty() ? std::string() : TestPickerNode::getDataId(rows_[0]).toString();
-  params.target = self;
-  params.dataSource = rows_;
-  picker_ = TestPickerNode::create(std::move(params));
-  picker_->setName("goodsPicker");
-  place(picker_, 40.0f, y - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f});
+  const std::string first = rows_.empty() ? std::string() : TestPickerNode::getDataId(rows_[0]).toString();
+  picker_ = place(goodsPicker(rows_, first, self), 40.0f, y - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f});
 
-  struct Action {
-    const char* title;
-    void (TestPayAlertLayer::*handler)();
-  };
-  const Action steps[] = {{"上一个", &TestPayAlertLayer::previousOnClicked},
-                          {"下一个", &TestPayAlertLayer::nextOnClicked},
-                          {"抹默支付", &TestPayAlertLayer::clearDefaultPayOnClicked}};
-  float x = 340.0f;
-  for (const Action& a : steps) {
-    auto button = place(newButton(a.title, 30.0f), x, y);
-    button->setName(a.title);
-    onClick(*button, self, a.handler);
-    x += button->getContentSize().width + 50.0f;
-  }
+  float x = placeButtonRow(self,
+                           {{"上一个", &TestPayAlertLayer::previousOnClicked},
+                            {"下一个", &TestPayAlertLayer::nextOnClicked},
+                            {"抹默支付", &TestPayAlertLayer::clearDefaultPayOnClicked}},
+                           340.0f, y, kRowGap, namedButton);
   // Shown for the layout of the offers with a time limit; they do nothing.
   for (const char* title : {"7天", "5天"}) {
-    auto button = place(newButton(title, 30.0f), x, y);
-    button->setName(title);
-    x += button->getContentSize().width + 50.0f;
+    auto button = place(namedButton(title), x, y);
+    x += button->getContentSize().width + kRowGap;
   }
 
   // The situations, six to a line.
@@ -289,42 +295,20 @@ void TestPayLayer::init() {
   name_->setName("goodsName");
 
   y -= 90.0f;
-  TestPickerParams params;
-  params.title = "商品";
-  params.inputWidth = 70.0f;
-  params.target = self;
-  params.dataSource = std::move(rows);
-  picker_ = TestPickerNode::create(std::move(params));
-  picker_->setName("goodsPicker");
-  place(picker_, 40.0f, y - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f});
+  picker_ = place(goodsPicker(std::move(rows), {}, self), 40.0f, y - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f});
 
-  struct Action {
-    const char* title;
-    void (TestPayLayer::*handler)();
-  };
-  const Action steps[] = {{"上一个商品", &TestPayLayer::previousOnClicked},
-                          {"下一个商品", &TestPayLayer::nextOnClicked},
-                          {"购买", &TestPayLayer::buyOnClicked}};
-  float x = 340.0f;
-  for (const Action& a : steps) {
-    auto button = place(newButton(a.title, 30.0f), x, y);
-    button->setName(a.title);
-    onClick(*button, self, a.handler);
-    x += button->getContentSize().width + 50.0f;
-  }
+  placeButtonRow(self,
+                 {{"上一个商品", &TestPayLayer::previousOnClicked},
+                  {"下一个商品", &TestPayLayer::nextOnClicked},
+                  {"购买", &TestPayLayer::buyOnClicked}},
+                 340.0f, y, kRowGap, namedButton);
 
   y -= 100.0f;
   amount_ = place(newInput("补充钻石数量", 150.0f, "10000"), 40.0f, y - TestInputNode::kHeight / 2.0f, {0.0f, 0.0f});
   amount_->setName("diamondAmount");
-  const Action grants[] = {{"补充钻石", &TestPayLayer::addDiamondOnClicked},
-                           {"清空钻石", &TestPayLayer::clearDiamondOnClicked}};
-  x = 420.0f;
-  for (const Action& a : grants) {
-    auto button = place(newButton(a.title, 30.0f), x, y);
-    button->setName(a.title);
-    onClick(*button, self, a.handler);
-    x += button->getContentSize().width + 50.0f;
-  }
+  placeButtonRow(self,
+                 {{"补充钻石", &TestPayLayer::addDiamondOnClicked}, {"清空钻石", &TestPayLayer::clearDiamondOnClicked}},
+                 420.0f, y, kRowGap, namedButton);
   showGoods();
 }
 
