@@ -9,11 +9,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../road/RoadSteps.h"
@@ -150,7 +148,6 @@ TEST_F(FirstPurchaseDrive, TheGiftComesOnceAndIsNoLongerOfferedEvenInTheNextRun)
   EXPECT_TRUE(cardOffersFirstGift(client, 202)) << texts(client);
 
   ASSERT_NO_FATAL_FAILURE(buyFromCard(client, 202));
-  const std::time_t firstBought = std::time(nullptr);
   EXPECT_EQ(service.itemCount(uid, kGold), 5000 + 25000 + 25000) << "the items and the gift";
   const auto first = giftRows(client);
   const GiftRow* gift = rowFlagged(first, "public_icon_pay_scgm");
@@ -169,11 +166,8 @@ TEST_F(FirstPurchaseDrive, TheGiftComesOnceAndIsNoLongerOfferedEvenInTheNextRun)
   DriverSession again({"--skip-launch", "--server", service.address()}, client.writableFolder());
   ASSERT_TRUE(untilHome(again)) << again.stderrText();
   clearDialogs(again);
-  // The desktop pay host numbers an order by the machine's wall-clock second, the goods and a
-  // count of its own run: a purchase of the next run within the first one's second would repeat
-  // its number, which the service takes for the order it delivered. The player comes back in a
-  // later second (at most a second of real time; the drives run faster than a person).
-  while (std::time(nullptr) <= firstBought) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // The next run buys the same goods at once (often within the first purchase's second of the
+  // machine's clock): its order is a new one, delivered in full.
   ASSERT_NO_FATAL_FAILURE(openShopAt(again, 202));
   again.wait(1.0);
   EXPECT_FALSE(cardOffersFirstGift(again, 202)) << texts(again);

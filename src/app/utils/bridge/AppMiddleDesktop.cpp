@@ -1,7 +1,9 @@
 #include "app/utils/bridge/AppMiddleDesktop.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <string>
 
 #include "app/configs/BuildConfig.h"
@@ -116,15 +118,22 @@ std::string desktopPayCallbackText(DesktopPayAnswer answer, std::int64_t uid, st
          std::to_string(price) + "|" + std::to_string(payType) + "|" + orderId + "|||" + errcode;
 }
 
+std::string desktopOrderId(std::int64_t goodsId) {
+  // The pay server delivers an order id once: a number counted per run made the same id in two
+  // runs that bought the same goods within one second, and the second purchase was taken for
+  // the first and given nothing. A fresh draw per order keeps ids apart across runs.
+  static std::random_device device;
+  const std::uint64_t draw = (static_cast<std::uint64_t>(device()) << 31) ^ device();
+  return "desktop_" + std::to_string(static_cast<long long>(std::time(nullptr))) + "_" + std::to_string(goodsId) + "_" +
+         std::to_string(draw % 1000000000000ULL + 1);
+}
+
 std::string AppMiddleManager::pay_pay(std::int64_t uid, std::int64_t goodsId, std::int64_t price, int payType,
                                       std::string_view, std::string_view, std::int64_t, std::int64_t,
                                       std::string_view orderId) {
   const DesktopPayAnswer answer = desktopPayAnswer();
   if (answer == DesktopPayAnswer::None) return {};
-  static std::int64_t serial = 0;
-  const std::string id = !orderId.empty() ? std::string(orderId)
-                                          : "desktop_" + std::to_string(static_cast<long long>(std::time(nullptr))) +
-                                                "_" + std::to_string(goodsId) + "_" + std::to_string(++serial);
+  const std::string id = !orderId.empty() ? std::string(orderId) : desktopOrderId(goodsId);
   bridgeInfo("pay_pay answered by " + std::string(kDesktopPayEnv) + " for order " + id);
   // The host callbacks hand the answer to the pay manager after their own delay, by then the
   // pay manager keeps the order this call starts.

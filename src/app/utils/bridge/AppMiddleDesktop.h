@@ -40,6 +40,9 @@ inline constexpr std::string_view kDesktopUuidPrefix = "mac_";
 inline constexpr std::string_view kDesktopAppName = "云杉麻将";
 inline constexpr std::string_view kDesktopPackageName = "com.rovan.velmora.simulator";
 inline constexpr const char* kDesktopPayEnv = "MJ_DESKTOP_PAY";
+// The id the desktop's pretend pay host gives an order the client did not number itself:
+// "desktop_<unix time>_<goods>_<n>", with n drawn afresh for each order, so no two runs share one.
+std::string desktopOrderId(std::int64_t goodsId);
 
 // How the desktop answers a payment (MJ_DESKTOP_PAY, read at every payment).
 enum class DesktopPayAnswer { None, Success, Cancel, Fail };

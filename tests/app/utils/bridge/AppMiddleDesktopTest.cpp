@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -88,6 +90,46 @@ TEST_F(AppMiddleDesktopTest, AnswersOfTheDesktop) {
       {"speech_stopRecord", [](AppMiddleMgr& b) { return Value(b.speech_stopRecord(true)); }, false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.ask(bridge), c.answer) << c.operation;
+}
+
+// Two runs of the client that buy the same goods in the same second: each run starts from the
+// same state (here two processes forked from one), and the pay server delivers an id once.
+TEST(DesktopOrderId, TwoRunsBuyingTheSameGoodsInOneSecondGetTwoOrders) {
+  auto idOfAFreshRun = [] {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      const std::string id = desktopOrderId(202);
+      const ssize_t written = write(ends[1], id.data(), id.size());
+      _exit(written == static_cast<ssize_t>(id.size()) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string id;
+    char buffer[128];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) id.append(buffer, static_cast<std::size_t>(n));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return id;
+  };
+  for (int run = 0; run < 3; ++run) {
+    const std::string first = idOfAFreshRun();
+    const std::string second = idOfAFreshRun();
+    EXPECT_NE(first, second);
+    // The form the pay server reads the goods from: desktop_<time>_<goods>_<n>.
+    for (const std::string& id : {first, second}) {
+      const auto time = id.find('_');
+      const auto goods = id.find('_', time + 1);
+      const auto n = id.find('_', goods + 1);
+      ASSERT_NE(n, std::string::npos) << id;
+      EXPECT_EQ(id.substr(0, time), "desktop");
+      EXPECT_EQ(id.substr(goods + 1, n - goods - 1), "202") << id;
+      EXPECT_EQ(id.find('_', n + 1), std::string::npos) << id;
+      EXPECT_EQ(id.find_first_not_of("0123456789", n + 1), std::string::npos) << id;
+    }
+  }
 }
 
 TEST_F(AppMiddleDesktopTest, SharesFailWithoutASecondAnswerAndPostNothing) {
