@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/DriveTree.h"
 
@@ -89,6 +90,15 @@ bool untilTogether(Probe& a, Probe& b, const std::function<bool()>& done, double
 
 // The node that takes touches at `node`: it, or its nearest ancestor that does.
 std::optional<DriveNode> touchableAround(const DriveTree& tree, const DriveNode& node);
+// The button a player means by these words or this picture, as tapText and tapImage find it.
+std::optional<DriveNode> touchableWithText(const DriveTree& tree, std::string_view text);
+std::optional<DriveNode> touchableWithImage(const DriveTree& tree, std::string_view image);
+// The first node of that name that takes touches itself (a name the screen gives a drawn frame
+// as well as its button).
+std::optional<DriveNode> touchableNamed(const DriveTree& tree, std::string_view name);
+// Every pair of a node of `a` and one of `b` that share an area (DriveNode::sharesAreaWith), one
+// line each, for a failure's message; empty when none do.
+std::string overlapsBetween(const std::vector<DriveNode>& a, const std::vector<DriveNode>& b, float slack = 0);
 // Every touchable node with the pictures and texts inside it, for a failure's message.
 std::string touchables(const DriveTree& tree);
 // Every text on the screen, for a failure's message.
