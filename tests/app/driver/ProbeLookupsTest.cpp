@@ -73,9 +73,7 @@ TEST_P(ProbeLookupsTest, FindsTheNodeAPlayerMeans) {
   const Lookup l = GetParam();
   const auto found = l.find(dialog());
   ASSERT_EQ(found.has_value(), l.found.has_value()) << (found ? found->describe() : "nothing");
-  if (found) {
-    EXPECT_EQ(found->id, *l.found) << found->describe();
-  }
+  if (found) { EXPECT_EQ(found->id, *l.found) << found->describe(); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Lookup{"TextOnTheNewestButton", [](const DriveTree& t) { return testing::touchableWithText(t, "确定"); }, 5},
         Lookup{"TextNowhere", [](const DriveTree& t) { return testing::touchableWithText(t, "取消"); }, std::nullopt},
-        Lookup{"PictureOnItsButton", [](const DriveTree& t) { return testing::touchableWithImage(t, "close.png"); },
-               7},
+        Lookup{"PictureOnItsButton", [](const DriveTree& t) { return testing::touchableWithImage(t, "close.png"); }, 7},
         Lookup{"PictureNowhere", [](const DriveTree& t) { return testing::touchableWithImage(t, "open.png"); },
                std::nullopt},
         Lookup{"NameOfTheTouchableOne", [](const DriveTree& t) { return testing::touchableNamed(t, "shared"); }, 10},
@@ -102,8 +99,8 @@ TEST(ProbeOverlapsTest, NamesEveryOverlappingPairAndNoneThatOnlyTouch) {
   EXPECT_NE(found.find("'left'"), std::string::npos) << found;
   EXPECT_NE(found.find("'overLeft'"), std::string::npos) << found;
   EXPECT_EQ(found.find("'touchingRight'"), std::string::npos) << "edges that touch share no area: " << found;
-  EXPECT_EQ(std::count(found.begin(), found.end(), '\n'), 3) << "left/overLeft, left/overBoth, right/overBoth: "
-                                                              << found;
+  EXPECT_EQ(std::count(found.begin(), found.end(), '\n'), 3)
+      << "left/overLeft, left/overBoth, right/overBoth: " << found;
   EXPECT_TRUE(testing::overlapsBetween(buttons, {node(6, 0, "apart", false, 50, 50, 5, 5)}).empty());
   // A slack forgives a strip as narrow as it.
   EXPECT_EQ(testing::overlapsBetween({buttons[0]}, {marks[0]}, 5.0f), "") << "a 5-point strip within a slack of 5";
