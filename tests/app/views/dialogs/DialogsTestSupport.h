@@ -258,7 +258,7 @@ class DialogsTest : public scenetest::SceneTest {
   }
 
   // Lets the show animations finish.
-  void settleDialogs() { frames(20); }
+  void settleDialogs() { wait(20.0 / 60); }
 
   static constexpr std::int64_t kUidValue = 1001;
   testing::StoreEnvironment stores_;
