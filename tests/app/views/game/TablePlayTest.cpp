@@ -36,8 +36,7 @@ TEST_P(TablePlayTest, TheOwnSeatIsPlayedByTapsToTheEndOfTheHand) {
   const int hall = GetParam();
   DriverSession client({"--skip-launch", "--enter-table", std::to_string(hall)});
   ASSERT_TRUE(client.untilScene("GameSingleScene", 5)) << client.stderrText();
-  for (int i = 0; i < 50 && !client.tree().byKind("BottomPlayerCardsNode"); ++i) client.wait(0.1);
-  ASSERT_TRUE(client.tree().byKind("BottomPlayerCardsNode"));
+  ASSERT_TRUE(client.untilKind("BottomPlayerCardsNode", 5));
   const PlayedHand played = testing::playHandByTaps(client);
   EXPECT_TRUE(played.ended) << "hall " << hall;
   EXPECT_GE(played.discards, 3) << "hall " << hall;
