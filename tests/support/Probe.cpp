@@ -34,8 +34,7 @@ std::optional<DriveNode> newestTouchable(const DriveTree& tree, Wanted wanted) {
 }  // namespace
 
 bool Probe::tapText(std::string_view text) {
-  const DriveTree whole = tree();
-  const auto button = newestTouchable(whole, [&](const DriveNode& n) { return n.text && *n.text == text; });
+  const auto button = touchableWithText(tree(), text);
   return button && tap(*button);
 }
 
@@ -45,8 +44,7 @@ bool Probe::tapNamed(std::string_view name) {
 }
 
 bool Probe::tapImage(std::string_view image) {
-  const DriveTree whole = tree();
-  const auto button = newestTouchable(whole, [&](const DriveNode& n) { return n.image && *n.image == image; });
+  const auto button = touchableWithImage(tree(), image);
   return button && tap(*button);
 }
 
@@ -150,6 +148,21 @@ std::optional<DriveNode> newestNamed(const DriveTree& tree, std::string_view nam
   return std::nullopt;
 }
 
+std::optional<DriveNode> touchableWithText(const DriveTree& tree, std::string_view text) {
+  return newestTouchable(tree, [&](const DriveNode& n) { return n.text && *n.text == text; });
+}
+
+std::optional<DriveNode> touchableWithImage(const DriveTree& tree, std::string_view image) {
+  return newestTouchable(tree, [&](const DriveNode& n) { return n.image && *n.image == image; });
+}
+
+std::optional<DriveNode> touchableNamed(const DriveTree& tree, std::string_view name) {
+  for (const auto& node : tree.nodes()) {
+    if (node.touchable && node.name == name) return node;
+  }
+  return std::nullopt;
+}
+
 std::optional<DriveNode> newestWithText(const DriveTree& tree, std::string_view text) {
   for (auto it = tree.nodes().rbegin(); it != tree.nodes().rend(); ++it) {
     if (it->text && *it->text == text) return *it;
@@ -162,6 +175,16 @@ std::optional<DriveNode> namedInside(const DriveTree& tree, const DriveNode& out
     if (node.id != outer.id && node.name == name) return node;
   }
   return std::nullopt;
+}
+
+std::string overlapsBetween(const std::vector<DriveNode>& a, const std::vector<DriveNode>& b, float slack) {
+  std::string out;
+  for (const auto& one : a) {
+    for (const auto& other : b) {
+      if (one.sharesAreaWith(other, slack)) out += one.describe() + " over " + other.describe() + "\n";
+    }
+  }
+  return out;
 }
 
 std::string touchables(const DriveTree& tree) {

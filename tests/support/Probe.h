@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "support/DriveTree.h"
 
@@ -123,6 +124,15 @@ std::optional<DriveNode> newestNamed(const DriveTree& tree, std::string_view nam
 std::optional<DriveNode> newestWithText(const DriveTree& tree, std::string_view text);
 // The first node named `name` below `outer` (not `outer` itself).
 std::optional<DriveNode> namedInside(const DriveTree& tree, const DriveNode& outer, std::string_view name);
+// The button a player means by these words or this picture, as tapText and tapImage find it.
+std::optional<DriveNode> touchableWithText(const DriveTree& tree, std::string_view text);
+std::optional<DriveNode> touchableWithImage(const DriveTree& tree, std::string_view image);
+// The first node of that name that takes touches itself (a name the screen gives a drawn frame
+// as well as its button).
+std::optional<DriveNode> touchableNamed(const DriveTree& tree, std::string_view name);
+// Every pair of a node of `a` and one of `b` that share an area (DriveNode::sharesAreaWith), one
+// line each, for a failure's message; empty when none do.
+std::string overlapsBetween(const std::vector<DriveNode>& a, const std::vector<DriveNode>& b, float slack = 0);
 // Every touchable node with the pictures and texts inside it, for a failure's message.
 std::string touchables(const DriveTree& tree);
 // Every text on the screen, for a failure's message.

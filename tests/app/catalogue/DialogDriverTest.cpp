@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "support/DriverSession.h"
 
@@ -38,15 +36,9 @@ bool hasLine(const std::vector<std::string>& lines, std::string_view part) {
                      [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
-// The dialog opens once the home screen's own login attempt has failed, which takes real time
-// (the login host of this build resolves nowhere): waits for its text in real time as well.
-bool untilOpened(DriverSession& client, std::string_view text) {
-  for (int i = 0; i < 60; ++i) {
-    if (client.untilText(text, 0.5)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  }
-  return false;
-}
+// The dialog opens once the home screen's own login attempt has failed: the session's server
+// refuses the connection, which the driver takes in before the next frame.
+bool untilOpened(DriverSession& client, std::string_view text) { return client.untilText(text, 30); }
 
 TEST_P(DialogDriverTest, TheButtonDoesWhatItSays) {
   const TapCase& k = GetParam();

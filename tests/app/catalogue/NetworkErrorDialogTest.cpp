@@ -62,16 +62,6 @@ class NetworkErrorDialogTest : public DialogsTest {
     s.loginAgain = [](bool force) { return login().loginAgain(force); };
     s.closeConnect = [] { login().closeConnect(); };
   }
-  // Frames of no time with the HTTP completions, until `done` (bounded in real time).
-  bool pump(const std::function<bool()>& done) {
-    return testing::untilPeer(
-        done,
-        [&] {
-          headless().advance(0.0);
-          HttpService::shared().poll();
-        },
-        std::chrono::seconds(8));
-  }
   std::shared_ptr<NormalAlertLayer> failure(ControllerBase& home) {
     auto dialog = home.getAlertRootLayer()->showNetworkError("重新连接超时");
     settleDialogs();
@@ -96,7 +86,7 @@ TEST_F(NetworkErrorDialogTest, ReconnectLogsInAgainAgainstTheLoopbackServers) {
 
   tapNode(*dialog->getRightButton());
   // The login server is asked again, the game server connected and entered with its token.
-  ASSERT_TRUE(pump([&] { return login().getIsLogin(); })) << "no login after 重新连接";
+  ASSERT_TRUE(untilAnswered(HttpService::shared(), [&] { return login().getIsLogin(); })) << "no login after 重新连接";
   EXPECT_GT(loginServer_->seen().size(), postsBefore);
   EXPECT_EQ(gameServer_->connections(), connectionsBefore + 1);
   ASSERT_GE(gameServer_->count("usr_auth_token"), 1u);

@@ -105,16 +105,16 @@ TEST_F(LayoutCheckTableTest, APhraseBubbleOverAControlIsFound) {
   bubble->setPosition(760, 300);  // its top-right corner: the bubble hangs over the button
   scene().addChild(bubble, 60);
   bubble->playAnim("快点吧，我等到花儿都谢了！");
-  wait(0.3);
+  screenProbe().wait(0.3);
   EXPECT_EQ(kinds(), std::vector<std::string>{drive::kBubbleOverControl});
   bubble->setPosition(1100, 600);
-  wait(0.2);
+  screenProbe().wait(0.2);
   EXPECT_TRUE(kinds().empty()) << "clear of the button";
   bubble->setPosition(760, 300);
   bubble->setGiveWayTo([button] {
     return std::vector<eng::Rect>{button->getNodeToWorldTransform().applyToRect({{0, 0}, button->getContentSize()})};
   });
-  wait(0.2);
+  screenProbe().wait(0.2);
   EXPECT_FALSE(bubble->isDrawn());
   EXPECT_TRUE(kinds().empty()) << "it gives way to the button";
 }

@@ -59,20 +59,20 @@ inline std::optional<std::int64_t> shownStars(DriverSession& client) {
 }
 
 inline bool showsStars(DriverSession& client, std::int64_t stars, double seconds) {
-  return within(client, seconds, [&] { return shownStars(client) == stars; });
+  return client.until([&] { return shownStars(client) == stars; }, seconds);
 }
 
 inline void enterMiniGame(DriverSession& client) {
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
   // The bottom bar's entry is drawn with the words "小游戏".
-  ASSERT_TRUE(within(client, 10, [&] {
-    return testing::byImage(client.tree(), "home_bottom_menu_title_game.png").has_value();
-  })) << texts(client);
-  ASSERT_TRUE(tapNamed(client, "miniGamesOnClicked"));
-  ASSERT_TRUE(within(client, 5, [&] { return client.scene() == "MiniGameScene"; })) << client.scene() << texts(client);
+  ASSERT_TRUE(
+      client.until([&] { return testing::byImage(client.tree(), "home_bottom_menu_title_game.png").has_value(); }, 10))
+      << texts(client);
+  ASSERT_TRUE(client.tapNamed("miniGamesOnClicked"));
+  ASSERT_TRUE(client.until([&] { return client.scene() == "MiniGameScene"; }, 5)) << client.scene() << texts(client);
   // The prizes come from the service: the row fills once they have arrived.
-  ASSERT_TRUE(within(client, 10, [&] { return client.tree().byType("Game202AwardNode").has_value(); }))
+  ASSERT_TRUE(client.until([&] { return client.tree().byType("Game202AwardNode").has_value(); }, 10))
       << client.stderrText();
 }
 

@@ -71,14 +71,14 @@ TEST(MiniGameDrive, RoundsMoveTheBalanceAsTheServiceBooksThemAndTheRecordsListTh
   std::int64_t expected = kStartGold;
   for (const Round& round : rounds) {
     SCOPED_TRACE(round.name);
-    for (int i = 0; i < round.plusTaps; ++i) ASSERT_TRUE(tapNamed(client, "btnPlus"));
+    for (int i = 0; i < round.plusTaps; ++i) ASSERT_TRUE(client.tapNamed("btnPlus"));
     ASSERT_NO_FATAL_FAILURE(fire(client, round.aim));
     expected += round.change;
     if (round.refused) {
-      EXPECT_TRUE(untilShows(client, "您的金币不足", 3)) << texts(client);
+      EXPECT_TRUE(client.untilShows("您的金币不足", 3)) << texts(client);
       EXPECT_EQ(shownStars(client), expected) << "nothing is taken";
-      ASSERT_TRUE(tapButton(client, "退出游戏")) << texts(client);
-      settle(client, 0.5);
+      ASSERT_TRUE(client.tapText("退出游戏")) << texts(client);
+      client.wait(0.5);
     }
     EXPECT_TRUE(showsStars(client, expected, 5)) << texts(client);
   }
@@ -111,17 +111,17 @@ TEST(MiniGameDrive, RoundsMoveTheBalanceAsTheServiceBooksThemAndTheRecordsListTh
     EXPECT_GT(band.g, 170);
   }
   // The catch was settled at once; the miss stays with the client until the next settlement.
-  EXPECT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == kStartGold + 200; }));
+  EXPECT_TRUE(client.until([&] { return service.goldOf(uid) == kStartGold + 200; }, 5));
   EXPECT_EQ(miniGame.bookedSeq(uid), 1);
   EXPECT_EQ(shownStars(client), service.goldOf(uid) - 200);
 
   // The catch records: the one catch, its text and its gold.
-  ASSERT_TRUE(tapNamed(client, "btnRecord"));
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByType("CatchedAlertLayer").has_value(); }));
-  settle(client, 0.5);
-  EXPECT_TRUE(shows(client, "击 落 记 录")) << texts(client);
-  EXPECT_TRUE(shows(client, "获得400金币奖励")) << texts(client);
-  EXPECT_FALSE(shows(client, "暂无击落记录"));
+  ASSERT_TRUE(client.tapNamed("btnRecord"));
+  ASSERT_TRUE(client.until([&] { return client.findByType("CatchedAlertLayer").has_value(); }, 3));
+  client.wait(0.5);
+  EXPECT_TRUE(client.shows("击 落 记 录")) << texts(client);
+  EXPECT_TRUE(client.shows("获得400金币奖励")) << texts(client);
+  EXPECT_FALSE(client.shows("暂无击落记录"));
   EXPECT_EQ(client.tree().allOfType("CatchedCell").size(), 1u);
   ASSERT_TRUE(client.screenshot(client.folder() / "records.png"));
   {
@@ -135,18 +135,18 @@ TEST(MiniGameDrive, RoundsMoveTheBalanceAsTheServiceBooksThemAndTheRecordsListTh
     EXPECT_GT(paper.g, 200);
   }
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(within(client, 3, [&] { return !client.findByType("CatchedAlertLayer").has_value(); }));
+  ASSERT_TRUE(client.until([&] { return !client.findByType("CatchedAlertLayer").has_value(); }, 3));
 
   // Leaving: the summary of the visit (two shots, one struck, 400 won), then home.
-  settle(client, 1.0);
+  client.wait(1.0);
   ASSERT_TRUE(client.key("back"));
-  ASSERT_TRUE(untilShows(client, "结算信息", 3)) << texts(client);
-  EXPECT_TRUE(shows(client, "命中率:50.0%")) << texts(client);
-  EXPECT_TRUE(shows(client, "击落金币:400")) << texts(client);
-  ASSERT_TRUE(tapButton(client, "下次再玩"));
+  ASSERT_TRUE(client.untilShows("结算信息", 3)) << texts(client);
+  EXPECT_TRUE(client.shows("命中率:50.0%")) << texts(client);
+  EXPECT_TRUE(client.shows("击落金币:400")) << texts(client);
+  ASSERT_TRUE(client.tapText("下次再玩"));
   ASSERT_TRUE(untilHome(client, 5)) << client.scene();
   // The miss went with the exit's settlement.
-  EXPECT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == kStartGold; }));
+  EXPECT_TRUE(client.until([&] { return service.goldOf(uid) == kStartGold; }, 5));
   EXPECT_EQ(miniGame.bookedSeq(uid), 2);
   client.quit();
 }
@@ -163,7 +163,7 @@ TEST(MiniGameDrive, ACatchsPayOutFigureIsDrawnInTheYellowDigits) {
   ASSERT_TRUE(showsStars(client, kStartGold, 5)) << texts(client);
   EXPECT_FALSE(client.findByName("awardLabel").has_value()) << "no figure before any catch";
   ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByName("awardLabel").has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByName("awardLabel").has_value(); }, 3)) << texts(client);
   // Past its fade-in, before it hides.
   client.wait(0.35);
   const DriveTree tree = client.tree();
@@ -196,17 +196,17 @@ TEST(MiniGameDrive, ACatchsPayOutFigureIsDrawnInTheYellowDigits) {
 // The table's own dialogs (the void-suit choice, claims) may take the confirmation's place: ask
 // again.
 void leaveMidHand(DriverSession& client) {
-  settle(client, 1.0);
+  client.wait(1.0);
   for (int tries = 0; tries < 8 && client.scene() == "GameOnlineScene"; ++tries) {
-    if (!shows(client, "确定退出")) {
-      tapNamed(client, "jiahaoBtn");
-      settle(client, 0.5);
-      tapNamed(client, "exitBtn");
-      untilShows(client, "确定退出", 2);
-      settle(client, 0.3);
+    if (!client.shows("确定退出")) {
+      client.tapNamed("jiahaoBtn");
+      client.wait(0.5);
+      client.tapNamed("exitBtn");
+      client.untilShows("确定退出", 2);
+      client.wait(0.3);
     }
-    tapButton(client, "确定退出");
-    settle(client, 1.0);
+    client.tapText("确定退出");
+    client.wait(1.0);
   }
 }
 
@@ -221,19 +221,17 @@ TEST(MiniGameDrive, AfterAHandLeftMidWayTheBalanceIsTheGoldHeldNow) {
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
   const std::int64_t uid = service.lastUid();
-  ASSERT_TRUE(within(client, 15, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }))
+  ASSERT_TRUE(client.until([&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }, 15))
       << texts(client);
   const std::int64_t afterFee = service.goldOf(uid);
   ASSERT_NO_FATAL_FAILURE(leaveMidHand(client));
   ASSERT_TRUE(untilHome(client, 10)) << client.scene();
   // The hand plays on without the player until the service has its settlement.
-  ASSERT_TRUE(within(
-      client, 600, [&] { return service.lastSettleRowOf(uid).has_value(); }, 1.0))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return service.lastSettleRowOf(uid).has_value(); }, 600, 1.0)) << texts(client);
   const std::int64_t held = service.goldOf(uid);
   ASSERT_NE(held, afterFee) << "the hand moved no gold";
   clearDialogs(client);
-  ASSERT_TRUE(untilShows(client, std::to_string(held), 5)) << "home shows the gold held: " << texts(client);
+  ASSERT_TRUE(client.untilShows(std::to_string(held), 5)) << "home shows the gold held: " << texts(client);
   ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
   EXPECT_TRUE(showsStars(client, held, 3)) << texts(client);
   ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Miss));
@@ -252,15 +250,15 @@ TEST(MiniGameDrive, TheCatchRecordsReadOldestFirstByTheTimesOfTheCatches) {
   ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
   for (int catchNo = 1; catchNo <= 3; ++catchNo) {
     ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
-    ASSERT_TRUE(within(client, 5, [&] { return miniGame.settlementsBooked() == catchNo; })) << catchNo;
+    ASSERT_TRUE(client.until([&] { return miniGame.settlementsBooked() == catchNo; }, 5)) << catchNo;
     // The client's clock runs on, the service's hardly moves: the next settlement's answer sets
     // the client's clock back by about this much.
-    if (catchNo == 1) settle(client, 90.0);
+    if (catchNo == 1) client.wait(90.0);
   }
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "btnRecord"));
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByType("CatchedAlertLayer").has_value(); }));
-  settle(client, 0.5);
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed("btnRecord"));
+  ASSERT_TRUE(client.until([&] { return client.findByType("CatchedAlertLayer").has_value(); }, 3));
+  client.wait(0.5);
   const DriveTree tree = client.tree();
   std::vector<DriveNode> rows = tree.allOfType("CatchedCell");
   ASSERT_EQ(rows.size(), 3u) << texts(client);
@@ -284,10 +282,10 @@ TEST(MiniGameDrive, BackBeforeAnyShotGoesStraightHome) {
   fakes::LoopbackMiniGame miniGame(service, surePrize());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
-  settle(client, 1.0);
-  ASSERT_TRUE(tapNamed(client, "btnReturn"));
+  client.wait(1.0);
+  ASSERT_TRUE(client.tapNamed("btnReturn"));
   EXPECT_TRUE(untilHome(client, 5)) << texts(client);
-  EXPECT_FALSE(shows(client, "结算信息"));
+  EXPECT_FALSE(client.shows("结算信息"));
   client.quit();
 }
 
@@ -301,15 +299,15 @@ TEST(MiniGameDrive, ASettlementLostWithTheConnectionEndsOnTheServersGold) {
   // The service books the catch, then the connection breaks before its answer.
   miniGame.loseNextSettleAnswer();
   ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
-  ASSERT_TRUE(within(client, 5, [&] { return miniGame.settlementsBooked() == 1; }));
+  ASSERT_TRUE(client.until([&] { return miniGame.settlementsBooked() == 1; }, 5));
   EXPECT_EQ(service.goldOf(uid), kStartGold + 200);
   // The client logs in again by itself; the list answer tells it the shot is booked, and the
   // balance is the server's gold with nothing counted twice.
-  EXPECT_TRUE(within(client, 30, [&] { return service.game().connections() >= 2; })) << texts(client);
-  EXPECT_TRUE(within(client, 10, [&] { return service.game().count("minigame_get_gamelist") >= 2; }))
+  EXPECT_TRUE(client.until([&] { return service.game().connections() >= 2; }, 30)) << texts(client);
+  EXPECT_TRUE(client.until([&] { return service.game().count("minigame_get_gamelist") >= 2; }, 10))
       << "the list again after the new login";
   EXPECT_TRUE(showsStars(client, kStartGold + 200, 20)) << texts(client);
-  settle(client, 2.0);
+  client.wait(2.0);
   EXPECT_EQ(shownStars(client), kStartGold + 200) << texts(client);
   EXPECT_EQ(service.goldOf(uid), kStartGold + 200);
   EXPECT_EQ(miniGame.settlementsBooked(), 1) << "nothing settled twice";
@@ -325,12 +323,12 @@ TEST(MiniGameDrive, ARefusedSettlementKeepsTheShotsForTheNextOne) {
   const std::int64_t uid = service.lastUid();
   miniGame.refuseSettlements(fakes::LoopbackMiniGame::kNotOpen, 1);
   ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
-  ASSERT_TRUE(within(client, 5, [&] { return miniGame.settlementsRefused() == 1; }));
+  ASSERT_TRUE(client.until([&] { return miniGame.settlementsRefused() == 1; }, 5));
   EXPECT_EQ(service.goldOf(uid), kStartGold);
   EXPECT_TRUE(showsStars(client, kStartGold + 200, 5)) << "the local balance keeps the catch";
   // The next catch takes both shots to the service.
   ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
-  EXPECT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == kStartGold + 400; }));
+  EXPECT_TRUE(client.until([&] { return service.goldOf(uid) == kStartGold + 400; }, 5));
   EXPECT_EQ(miniGame.bookedSeq(uid), 2);
   EXPECT_TRUE(showsStars(client, kStartGold + 400, 5)) << texts(client);
   client.quit();
@@ -341,17 +339,17 @@ TEST(MiniGameDrive, APlayerWithAHandInProgressIsSentBackToTheTable) {
   fakes::LoopbackMiniGame miniGame(service, surePrize());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
-  ASSERT_TRUE(within(client, 15, [&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }))
+  ASSERT_TRUE(client.until([&] { return client.tree().byKind("BottomPlayerCardsNode").has_value(); }, 15))
       << texts(client);
   ASSERT_NO_FATAL_FAILURE(leaveMidHand(client));
   ASSERT_TRUE(untilHome(client, 10)) << client.scene();
   clearDialogs(client);
-  ASSERT_TRUE(tapNamed(client, "miniGamesOnClicked"));
-  ASSERT_TRUE(untilShows(client, "返回牌局", 3)) << texts(client);
+  ASSERT_TRUE(client.tapNamed("miniGamesOnClicked"));
+  ASSERT_TRUE(client.untilShows("返回牌局", 3)) << texts(client);
   EXPECT_EQ(client.scene(), "HomeScene") << "the mini-game is not entered";
-  settle(client, 0.5);
-  ASSERT_TRUE(tapButton(client, "返回牌局"));
-  EXPECT_TRUE(within(client, 10, [&] { return client.scene() == "GameOnlineScene"; })) << client.scene();
+  client.wait(0.5);
+  ASSERT_TRUE(client.tapText("返回牌局"));
+  EXPECT_TRUE(client.until([&] { return client.scene() == "GameOnlineScene"; }, 10)) << client.scene();
   client.quit();
 }
 
@@ -392,7 +390,7 @@ void fireForLanding(DriverSession& client, float centreNow, float offset) {
   const double wait = (kCrosshair1 + offset - centreNow) / 100.0 - 0.1;
   ASSERT_GT(wait, 0.0) << "the prize is too close already";
   client.wait(wait);
-  ASSERT_TRUE(tapNamed(client, "btnShoot1"));
+  ASSERT_TRUE(client.tapNamed("btnShoot1"));
 }
 
 TEST(MiniGameDrive, AShotAtAPrizesCentreStrikesItAndAShotAtEmptySpaceMissesBelowTheRow) {
@@ -411,7 +409,7 @@ TEST(MiniGameDrive, AShotAtAPrizesCentreStrikesItAndAShotAtEmptySpaceMissesBelow
 
   // A new player's first prize carries the tag once it has come onto the screen.
   std::optional<std::pair<DriveNode, DriveNode>> tagged;
-  ASSERT_TRUE(within(client, 5, [&] { return (tagged = taggedPrize(client.tree())).has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return (tagged = taggedPrize(client.tree())).has_value(); }, 5)) << texts(client);
 
   // Empty space: the bullet lands while the tagged prize is still 100 points short of the
   // crosshair, halfway to the next one.
@@ -449,7 +447,7 @@ TEST(MiniGameDrive, AShotAtAPrizesCentreStrikesItAndAShotAtEmptySpaceMissesBelow
   }
   EXPECT_TRUE(showsStars(client, kStartGold - 200, 3)) << "a miss costs the power";
   // Faded out, the marks leave the screen.
-  settle(client, 1.0);
+  client.wait(1.0);
   {
     const Outcome later = outcomeMarks(client.tree());
     EXPECT_FALSE(later.miss || later.hole) << "a faded mark is still listed as shown";
@@ -485,17 +483,17 @@ TEST(MiniGameDrive, AShotAtAPrizesCentreStrikesItAndAShotAtEmptySpaceMissesBelow
     EXPECT_EQ(damage->image->find("_1_1.png"), std::string::npos) << *damage->image;
     // Caught or not (the prize's odds decide), the balance says which.
     if (marks.good) {
-      EXPECT_TRUE(within(client, 3, [&] { return shownStars(client) > before; })) << "a catch pays";
+      EXPECT_TRUE(client.until([&] { return shownStars(client) > before; }, 3)) << "a catch pays";
     } else {
       EXPECT_TRUE(showsStars(client, before - 200, 3)) << "a strike without a catch costs the power";
     }
   }
 
   // The summary counts the strike as a hit and the empty shot as none.
-  settle(client, 2.0);
-  ASSERT_TRUE(tapNamed(client, "btnReturn"));
-  ASSERT_TRUE(untilShows(client, "结算信息", 3)) << texts(client);
-  EXPECT_TRUE(shows(client, "命中率:50.0%")) << texts(client);
+  client.wait(2.0);
+  ASSERT_TRUE(client.tapNamed("btnReturn"));
+  ASSERT_TRUE(client.untilShows("结算信息", 3)) << texts(client);
+  EXPECT_TRUE(client.shows("命中率:50.0%")) << texts(client);
   client.quit();
 }
 
@@ -507,7 +505,7 @@ TEST(MiniGameDrive, TheGuideTagCrossesTheRowClearOfTheTopButtons) {
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(enterMiniGame(client));
   std::optional<std::pair<DriveNode, DriveNode>> tagged;
-  ASSERT_TRUE(within(client, 5, [&] { return (tagged = taggedPrize(client.tree())).has_value(); })) << texts(client);
+  ASSERT_TRUE(client.until([&] { return (tagged = taggedPrize(client.tree())).has_value(); }, 5)) << texts(client);
   int looks = 0;
   float rightmost = 0;
   for (int i = 0; i < 70; ++i) {

@@ -82,11 +82,11 @@ TEST_P(MiniGameRestartDrive, UnbookedShotsAreSettledWithTheRestartedServiceAndTh
 
   // A catch, booked at once (+200); then two misses, which the client keeps (-400).
   ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
-  ASSERT_TRUE(within(client, 5, [&] { return miniGame->settlementsBooked() == 1; }));
+  ASSERT_TRUE(client.until([&] { return miniGame->settlementsBooked() == 1; }, 5));
   ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Miss));
   ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Miss));
   ASSERT_TRUE(showsStars(client, kStartGold - 200, 5)) << texts(client);
-  settle(client, 1.0);  // the second bullet lands: its shot is recorded
+  client.wait(1.0);  // the second bullet lands: its shot is recorded
   ASSERT_EQ(service->goldOf(uid), kStartGold + 200);
   ASSERT_EQ(miniGame->bookedSeq(uid), 1);
 
@@ -108,12 +108,12 @@ TEST_P(MiniGameRestartDrive, UnbookedShotsAreSettledWithTheRestartedServiceAndTh
   // without its data no longer knows the kept token, and the network-error dialog asks the
   // player, who retries: the device registers a new account, and the shots of the one the service
   // lost go with it.
-  ASSERT_TRUE(within(client, 60,
-                     [&] {
-                       if (shows(client, "重新连接")) tapButton(client, "重新连接");
-                       return service->goldOf(uid) == c.gold && miniGame->bookedSeq(uid) == c.seq &&
-                              shownStars(client) == c.gold;
-                     }))
+  ASSERT_TRUE(client.until(
+      [&] {
+        if (client.shows("重新连接")) client.tapText("重新连接");
+        return service->goldOf(uid) == c.gold && miniGame->bookedSeq(uid) == c.seq && shownStars(client) == c.gold;
+      },
+      60))
       << "gold " << service->goldOf(uid) << ", seq " << miniGame->bookedSeq(uid) << ", settlements "
       << service->game().count(kSettle) << ", refused " << miniGame->settlementsRefused() << "\n"
       << texts(client) << "\n"
@@ -123,7 +123,7 @@ TEST_P(MiniGameRestartDrive, UnbookedShotsAreSettledWithTheRestartedServiceAndTh
   ASSERT_TRUE(service->lastUid() == 0 || service->lastUid() == uid) << service->lastUid();
 
   // Some time on, the client has asked for nothing more and still shows the service's gold.
-  settle(client, 45.0);
+  client.wait(45.0);
   EXPECT_EQ(shownStars(client), service->goldOf(uid)) << texts(client);
   EXPECT_EQ(miniGame->settlementsRefused(), 0) << "the client settles after the seq the list tells";
   EXPECT_LE(service->game().count(kSettle), 2u);
@@ -132,7 +132,7 @@ TEST_P(MiniGameRestartDrive, UnbookedShotsAreSettledWithTheRestartedServiceAndTh
 
   // The next shot is booked after the service's seq.
   ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
-  EXPECT_TRUE(within(client, 5, [&] { return miniGame->bookedSeq(uid) == c.seq + 1; })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return miniGame->bookedSeq(uid) == c.seq + 1; }, 5)) << texts(client);
   EXPECT_EQ(service->goldOf(uid), c.gold + 200);
   EXPECT_TRUE(showsStars(client, c.gold + 200, 5)) << texts(client);
   client.quit();
@@ -162,13 +162,13 @@ TEST(MiniGameRefusedSeqDrive, ASettlementTheServiceKeepsRefusingIsAskedAHandfulO
 
   miniGame.refuseSettlements(fakes::LoopbackMiniGame::kWrongSeq, 1000);
   ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
-  ASSERT_TRUE(within(client, 5, [&] { return miniGame.settlementsRefused() >= 1; }));
+  ASSERT_TRUE(client.until([&] { return miniGame.settlementsRefused() >= 1; }, 5));
   // Longer than every wait together.
-  settle(client, 60.0);
+  client.wait(60.0);
   const std::size_t retries = MiniGamesManager::kWrongSeqRetryDelays.size();
   EXPECT_EQ(service.game().count(kSettle), retries + 1) << "the first settlement and one after each wait";
   EXPECT_EQ(service.game().count(kList), listsBefore + retries) << "a list before each settlement again";
-  settle(client, 30.0);
+  client.wait(30.0);
   EXPECT_EQ(service.game().count(kSettle), retries + 1) << "nothing more once the waits are used up";
   EXPECT_EQ(service.goldOf(uid), kStartGold);
   EXPECT_TRUE(showsStars(client, kStartGold + 200, 1)) << "the catch stays with the client: " << texts(client);
@@ -176,7 +176,7 @@ TEST(MiniGameRefusedSeqDrive, ASettlementTheServiceKeepsRefusingIsAskedAHandfulO
   // The service takes settlements again: the next catch settles both.
   miniGame.refuseSettlements(0, 0);
   ASSERT_NO_FATAL_FAILURE(fire(client, Aim::Strike));
-  EXPECT_TRUE(within(client, 5, [&] { return service.goldOf(uid) == kStartGold + 400; })) << texts(client);
+  EXPECT_TRUE(client.until([&] { return service.goldOf(uid) == kStartGold + 400; }, 5)) << texts(client);
   EXPECT_EQ(miniGame.bookedSeq(uid), 2);
   EXPECT_TRUE(showsStars(client, kStartGold + 400, 5)) << texts(client);
   client.quit();

@@ -157,7 +157,7 @@ class SceneTest : public uitest::UiKitTest {
   std::shared_ptr<C> enter(const std::string& name, const Value& params = Value()) {
     MadeScene made = createScene(name, params);
     director().replaceScene(made.scene);
-    frames(1);
+    settle();
     if (made.controller) made.controller->didShowScene(name);
     current_ = made.scene;
     return std::dynamic_pointer_cast<C>(made.controller);

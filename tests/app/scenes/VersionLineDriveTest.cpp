@@ -82,17 +82,16 @@ TEST(VersionLineDriveTest, TheLineCoversNoTitleOfTheSignInWheelOrTheShopForANewP
   ASSERT_TRUE(service.ok());
   ASSERT_TRUE(testing::service::untilHome(client)) << client.stderrText();
   // A new player's first start opens the sign-in wheel, its title band at the top edge.
-  ASSERT_TRUE(testing::service::within(client, 10, [&] { return client.tree().byType("SignAlertLayer").has_value(); }))
+  ASSERT_TRUE(client.until([&] { return client.tree().byType("SignAlertLayer").has_value(); }, 10))
       << testing::service::texts(client);
-  ASSERT_TRUE(testing::service::within(
-      client, 5, [&] { return testing::byImage(client.tree(), "sign_title_02.png").has_value(); }));
+  ASSERT_TRUE(client.until([&] { return testing::byImage(client.tree(), "sign_title_02.png").has_value(); }, 5));
   ASSERT_NO_FATAL_FAILURE(expectTheLineCoversNothing(client, "the sign-in wheel"));
   testing::service::clearDialogs(client);
   testing::clearHomeDialogs(client);
   ASSERT_NO_FATAL_FAILURE(expectTheLineCoversNothing(client, "the home screen logged in"));
-  ASSERT_TRUE(testing::service::tapNamed(client, "storeOnClicked")) << testing::service::texts(client);
-  ASSERT_TRUE(testing::service::within(client, 5, [&] { return client.scene() == "StoreScene"; })) << client.scene();
-  testing::service::settle(client, 1.5);  // the shelf slides in
+  ASSERT_TRUE(client.tapNamed("storeOnClicked")) << testing::service::texts(client);
+  ASSERT_TRUE(client.until([&] { return client.scene() == "StoreScene"; }, 5)) << client.scene();
+  client.wait(1.5);  // the shelf slides in
   ASSERT_NO_FATAL_FAILURE(expectTheLineCoversNothing(client, "the shop"));
 }
 

@@ -86,12 +86,13 @@ TEST_F(NodeBaseTest, TheExitTransitionStopsTheViewsOwnActions) {
   auto thing = makeView<Thing>("x", 1);
   scene().addChild(thing);
   int calls = 0;
+  constexpr double kEvery = 0.1;
   schedule(
-      *thing, [&calls] { ++calls; }, 0.1);
-  frames(13);
+      *thing, [&calls] { ++calls; }, kEvery);
+  wait(2 * kEvery + engtest::kFrame);
   EXPECT_EQ(calls, 2);
   thing->onExitTransitionStart();
-  frames(30);
+  wait(5 * kEvery);
   EXPECT_EQ(calls, 2);
 }
 

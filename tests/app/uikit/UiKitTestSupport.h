@@ -70,6 +70,8 @@ class UiKitTest : public engtest::EngineTest {
   }
   // Lets the nodes just added enter (the engine delivers the entry transition at once).
   void settle() { frames(1); }
+  // Runs the scene's frames for `seconds` of its clock.
+  void wait(double seconds) { screenProbe().wait(seconds); }
 
   std::optional<testing::ScreenProbe> screenProbe_;
   std::vector<std::string> sounds_;

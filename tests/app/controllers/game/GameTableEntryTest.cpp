@@ -1,6 +1,8 @@
 // Entering an offline table straight away (`--enter-table`, the tools), through the real
 // start-up: from the first screen, and from a table already running, where the table left
 // behind must not take the new table's room with it when its scene goes.
+#include <optional>
+
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/game/GameTableEntry.h"
 #include "app/models/gameSingle/GameSingleManager.h"
@@ -8,6 +10,7 @@
 #include "app/wiring/RealClientSupport.h"
 #include "engine/Director.h"
 #include "engine/nodes/Scene.h"
+#include "support/ScreenProbe.h"
 
 namespace mj::wiringtest {
 namespace {
@@ -17,24 +20,28 @@ constexpr std::int64_t kSecondHall = 102;
 
 class GameTableEntryTest : public RealClientTest {
  protected:
-  // Frames until the table scene runs out of any transition and its controller is current.
-  bool untilTableRuns(int maxFrames = 600) {
-    eng::Director& director = eng::Director::instance();
-    for (int f = 0; f < maxFrames; ++f) {
-      const eng::Scene* running = director.getRunningScene();
-      if (running && running->getName() == "GameSingleScene" && !director.isInTransition()) return true;
-      frames(1);
-    }
-    return false;
+  void SetUp() override {
+    RealClientTest::SetUp();
+    screenProbe_.emplace(headless(), tempDir_);
   }
 
-  // Asks for the table until the running scene lets it in.
+  // The table scene runs, out of any transition, and its controller is current.
+  static bool tableRuns() {
+    eng::Director& director = eng::Director::instance();
+    const eng::Scene* running = director.getRunningScene();
+    return running && running->getName() == "GameSingleScene" && !director.isInTransition();
+  }
+  bool untilTableRuns() { return screenProbe_->until(tableRuns, 10, engtest::kFrame); }
+
+  // Asks for the table, frame by frame, until the running scene lets it in.
   TableEntry enter(std::int64_t hall, bool autoStart) {
     TableEntry entry = TableEntry::kNotYet;
-    for (int f = 0; f < 600 && entry == TableEntry::kNotYet; ++f) {
-      if (!eng::Director::instance().isInTransition()) entry = enterOfflineTable(hall, autoStart);
-      if (entry == TableEntry::kNotYet) frames(1);
-    }
+    screenProbe_->until(
+        [&] {
+          if (!eng::Director::instance().isInTransition()) entry = enterOfflineTable(hall, autoStart);
+          return entry != TableEntry::kNotYet;
+        },
+        10, engtest::kFrame);
     return entry;
   }
 
@@ -42,6 +49,8 @@ class GameTableEntryTest : public RealClientTest {
     auto room = gMgr().getGameSingleManager().getRoomData();
     return room ? std::optional<std::int64_t>(room->hallId) : std::nullopt;
   }
+
+  std::optional<testing::ScreenProbe> screenProbe_;
 };
 
 TEST_F(GameTableEntryTest, ATableEnteredFromAnotherTableKeepsTheRoomChosenForIt) {

@@ -18,13 +18,6 @@ int countContaining(const std::vector<std::string>& lines, const std::string& pa
   return n;
 }
 
-std::optional<testing::DriveNode> touchable(DriverSession& client, std::string_view name) {
-  for (const auto& n : client.tree().allNamed(name)) {
-    if (n.touchable) return n;
-  }
-  return std::nullopt;
-}
-
 TEST(TableExitDriveTest, LeavingTheTableRunsTheExitRulesOnce) {
   DriverSession client({"--skip-launch", "--enter-table", "101"});
   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
@@ -32,11 +25,11 @@ TEST(TableExitDriveTest, LeavingTheTableRunsTheExitRulesOnce) {
   client.log();  // only what leaving writes from here on
 
   // The more menu's exit, and the confirmation that gives the running hand up.
-  auto plus = touchable(client, "jiahaoBtn");
+  auto plus = testing::touchableNamed(client.tree(), "jiahaoBtn");
   ASSERT_TRUE(plus);
   client.tap(*plus);
   client.wait(0.5);
-  auto exit = touchable(client, "exitBtn");
+  auto exit = testing::touchableNamed(client.tree(), "exitBtn");
   ASSERT_TRUE(exit);
   client.tap(*exit);
   client.wait(1.0);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
+#include <string_view>
 
 #include "../../views/dialogs/DialogsTestSupport.h"
 #include "app/configs/BuildConfig.h"
@@ -17,6 +17,7 @@
 #include "app/views/public/notice/FeedbackAlertLayer.h"
 #include "fakes/FakeHttpServer.h"
 #include "platform/http/HttpService.h"
+#include "support/PeerWait.h"
 
 namespace mj::dialogtest {
 namespace {
@@ -48,30 +49,36 @@ class FeedbackSendTest : public DialogsTest {
   }
   // The feedback messages the login server got, waiting a while for the first.
   std::vector<fakes::FakeHttpServer::Seen> feedbacks(bool waitForOne) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(waitForOne ? 8 : 0);
     std::vector<fakes::FakeHttpServer::Seen> out;
-    do {
-      HttpService::shared().poll();
+    const auto received = [&] {
       out.clear();
       for (const auto& s : loginServer_->seen())
         if (s.name == "msg_submit_feedback") out.push_back(s);
-      if (!out.empty() || !waitForOne) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    } while (std::chrono::steady_clock::now() < end);
+      return !out.empty();
+    };
+    const auto poll = [] { HttpService::shared().poll(); };
+    if (waitForOne) {
+      testing::untilPeer(received, poll, std::chrono::seconds(8));
+    } else {
+      poll();
+      received();
+    }
     return out;
   }
 
-  // Runs frames and the HTTP client until the thanks shows (or a few seconds pass).
-  bool untilThanks(ControllerBase& c) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    while (std::chrono::steady_clock::now() < end) {
-      HttpService::shared().poll();
-      frames(1);
-      const auto toasts = toastTexts(c);
-      if (!toasts.empty() && toasts.back() == "反馈成功，感谢您的宝贵意见") return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
+  // The newest toast says `text`, once the frames and the HTTP client took the server's answer
+  // (or the failure) in.
+  bool untilNewestToast(ControllerBase& c, std::string_view text) {
+    return testing::untilPeer(
+        [&] {
+          const auto toasts = toastTexts(c);
+          return !toasts.empty() && toasts.back() == text;
+        },
+        [&] {
+          HttpService::shared().poll();
+          frames(1);
+        },
+        std::chrono::seconds(10));
   }
 
   std::shared_ptr<MessageSchemas> schemas_;
@@ -95,7 +102,7 @@ TEST_F(FeedbackSendTest, ASentFeedbackCarriesTheAccountAndDeviceAndClosesWithThe
 
   const auto sent = feedbacks(true);
   ASSERT_EQ(sent.size(), 1u);
-  ASSERT_TRUE(untilThanks(*home));
+  ASSERT_TRUE(untilNewestToast(*home, "反馈成功，感谢您的宝贵意见"));
   EXPECT_TRUE(dialog->getHiding());
   const Value& f = sent[0].fields;
   EXPECT_EQ(f["uid"].asInt(0), kUidValue);
@@ -157,16 +164,7 @@ TEST_F(FeedbackSendTest, AFeedbackNoServerTookKeepsTheTextAndSaysItFailed) {
   ASSERT_NE(dialog, nullptr);
   dialog->getEditBox()->setText("没人收到");
   dialog->sendOnClicked(*dialog->getSendButton());
-  bool failed = false;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!failed && std::chrono::steady_clock::now() < end) {
-    HttpService::shared().poll();
-    frames(1);
-    const auto toasts = toastTexts(*home);
-    failed = !toasts.empty() && toasts.back() == "反馈失败，稍后再试";
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  ASSERT_TRUE(failed);
+  ASSERT_TRUE(untilNewestToast(*home, "反馈失败，稍后再试"));
   for (const auto& t : toastTexts(*home)) EXPECT_NE(t, "反馈成功，感谢您的宝贵意见");
   EXPECT_FALSE(dialog->getHiding());
   EXPECT_EQ(dialog->getEditBox()->getText(), "没人收到");

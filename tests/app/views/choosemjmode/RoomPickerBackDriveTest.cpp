@@ -43,13 +43,8 @@ void PrintTo(const HallCase& k, std::ostream* os) { *os << k.name; }
 
 // The scene menu's back arrow, tapped where it is drawn.
 bool tapBack(DriverSession& client) {
-  const auto arrow = testing::untilImage(client, "public_topbar_return.png", 3);
-  if (!arrow) return false;
-  const DriveTree tree = client.tree();
-  const auto button = arrow->touchable ? arrow : tree.ancestorOfType(*arrow, "RZButton");
-  if (!button || !client.tap(*button)) return false;
-  client.wait(1.0);
-  return true;
+  if (!client.until([&] { return client.tapImage("public_topbar_return.png"); }, 3)) return false;
+  return client.wait(1.0);
 }
 
 class RoomPickerBackDrive : public ::testing::TestWithParam<HallCase> {};

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -34,6 +35,8 @@
 #include "engine/nodes/Label.h"
 #include "engine/render/Texture.h"
 #include "fakes/FakeGameServer.h"
+#include "platform/http/HttpService.h"
+#include "support/PeerWait.h"
 #include "support/ScreenshotFolder.h"
 
 namespace mj::dialogtest {
@@ -258,7 +261,18 @@ class DialogsTest : public scenetest::SceneTest {
   }
 
   // Lets the show animations finish.
-  void settleDialogs() { frames(20); }
+  void settleDialogs() { wait(20.0 / 60); }
+  // Frames of no time with `http`'s completions until `done`: the server answers on a thread of
+  // this process, so the wait is bounded in real time.
+  bool untilAnswered(HttpService& http, const std::function<bool()>& done) {
+    return testing::untilPeer(
+        done,
+        [&] {
+          headless().advance(0.0);
+          http.poll();
+        },
+        std::chrono::seconds(8));
+  }
 
   static constexpr std::int64_t kUidValue = 1001;
   testing::StoreEnvironment stores_;

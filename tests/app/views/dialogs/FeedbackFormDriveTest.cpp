@@ -29,8 +29,8 @@ void openFeedback(DriverSession& client) {
   const auto kefu = client.findByImage("public_topbar_kefu.png");
   ASSERT_TRUE(kefu) << texts(client);
   ASSERT_TRUE(client.tap(*kefu));
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByType("FeedbackAlertLayer").has_value(); }));
-  settle(client, 1.0);
+  ASSERT_TRUE(client.until([&] { return client.findByType("FeedbackAlertLayer").has_value(); }, 3));
+  client.wait(1.0);
 }
 
 std::optional<DriveNode> feedbackBox(DriverSession& client) {
@@ -63,15 +63,15 @@ TEST(FeedbackFormDrive, ALineBreakInTheFeedbackStaysInsideItsOneLogLine) {
   ASSERT_TRUE(client.tap(*box));
   // A second line made up to pass for one of the log's own.
   ASSERT_TRUE(client.text("打不开商城\n[04:00:00 APP] 充值成功 648元"));
-  settle(client, 0.3);
-  ASSERT_TRUE(tapButton(client, "提  交"));
+  client.wait(0.3);
+  ASSERT_TRUE(client.tapText("提  交"));
   auto sent = [&] {
     for (const auto& seen : service.http().seen()) {
       if (seen.name == "msg_submit_feedback") return true;
     }
     return false;
   };
-  ASSERT_TRUE(within(client, 5, sent)) << texts(client);
+  ASSERT_TRUE(client.until(sent, 5)) << texts(client);
   const std::vector<std::string> tapped = client.log();
   client.quit();
   const std::vector<std::string> written = logFileLines(client.writableFolder());
@@ -104,18 +104,18 @@ TEST(FeedbackFormDrive, TheCountUnderTheBoxTellsTheRoomLeftAndAFullBoxSaysSo) {
   ASSERT_TRUE(box);
   ASSERT_TRUE(client.tap(*box));
   ASSERT_TRUE(client.text("商城的金币礼包买不了"));
-  settle(client, 0.3);
+  client.wait(0.3);
   EXPECT_EQ(countText(), "10/140");
   const std::string tooLong = FeedbackAlertLayer::tooLongToast();
-  EXPECT_FALSE(shows(client, tooLong)) << "no word while there is room";
+  EXPECT_FALSE(client.shows(tooLong)) << "no word while there is room";
 
   // A long text: what fits is kept, the rest dropped, and the player is told.
   std::string pasted;
   for (int i = 0; i < 20; ++i) pasted += "每一局都输得很快。";  // 9 characters each
   ASSERT_TRUE(client.text(pasted));
-  settle(client, 0.3);
+  client.wait(0.3);
   EXPECT_EQ(countText(), "140/140");
-  EXPECT_TRUE(untilShows(client, tooLong, 1)) << texts(client);
+  EXPECT_TRUE(client.untilShows(tooLong, 1)) << texts(client);
   const auto full = feedbackBox(client);
   ASSERT_TRUE(full && full->text);
   EXPECT_EQ(full->text->rfind("商城的金币礼包买不了每一局都输得很快。", 0), 0u) << *full->text;
@@ -141,9 +141,9 @@ TEST(FeedbackFormDrive, TheCountUnderTheBoxTellsTheRoomLeftAndAFullBoxSaysSo) {
   EXPECT_GT(countRedness("feedback_full.png"), 120) << "the full count is red";
 
   // Room again: the count follows, in its brown.
-  settle(client, 3.0);
+  client.wait(3.0);
   ASSERT_TRUE(client.key("backspace"));
-  settle(client, 0.3);
+  client.wait(0.3);
   EXPECT_EQ(countText(), "139/140");
   EXPECT_LT(countRedness("feedback_room.png"), 80) << "the count is brown again";
   client.quit();

@@ -14,16 +14,16 @@ namespace {
 class UpdateLevelTest : public DialogsTest {
  protected:
   std::shared_ptr<UpdateLevel> open(ControllerBase& c, std::int64_t from, std::int64_t to) {
+    madeAt_ = headless().now();
     return std::dynamic_pointer_cast<UpdateLevel>(c.getAlertRootLayer()->showLevelUp(from, to));
   }
-  // Frames up to `seconds` after the dialog was made.
+  // Frame by frame up to `seconds` after the dialog was made, never past it: the steps are looked
+  // at just before and at their moments.
   void until(double seconds) {
-    while (elapsed_ + 1.0 / 60.0 <= seconds + 1e-9) {
-      frames(1);
-      elapsed_ += 1.0 / 60.0;
-    }
+    const auto nextFramePasses = [&] { return headless().now() - madeAt_ + engtest::kFrame > seconds + 1e-9; };
+    screenProbe().until(nextFramePasses, seconds + 1, engtest::kFrame);
   }
-  double elapsed_ = 0.0;
+  double madeAt_ = 0.0;  // the engine's clock when the dialog was made
 };
 
 TEST_F(UpdateLevelTest, TheStepsComeInTheirOrderAndItClosesItselfAfterTheTitle) {

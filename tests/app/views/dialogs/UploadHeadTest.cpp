@@ -120,16 +120,6 @@ class UploadHeadTest : public DialogsTest {
     frames(15);
     return layer;
   }
-  // Frames of no time and the HTTP completions until `done` holds.
-  bool pump(const std::function<bool()>& done) {
-    return testing::untilPeer(
-        done,
-        [&] {
-          headless().advance(0.0);
-          service_.poll();
-        },
-        std::chrono::seconds(8));
-  }
   void answerUploads(int code) {
     upload_->respond("resource_upload_review_image", [code](const Value&) { return Value::map({{"code", code}}); });
   }
@@ -328,7 +318,7 @@ TEST_F(UploadHeadTest, AnAcceptedUploadSendsBothFilesAndClosesTheLayerAndTheSour
   service_.poll();
   EXPECT_EQ(upload_->hits(), 0u);
   frames(8);
-  ASSERT_TRUE(pump([&] { return !toastTexts(*c).empty(); }));
+  ASSERT_TRUE(untilAnswered(service_, [&] { return !toastTexts(*c).empty(); }));
   const auto posts = upload_->seen();
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].name, "resource_upload_review_image");
@@ -356,7 +346,7 @@ TEST_F(UploadHeadTest, ARefusedUploadEnablesTheButtonAndTheNextTapSendsTheCurren
   answerUploads(500);
   tapNode(*layer->getUploadButton());
   frames(32);
-  ASSERT_TRUE(pump([&] { return !toastTexts(*c).empty(); }));
+  ASSERT_TRUE(untilAnswered(service_, [&] { return !toastTexts(*c).empty(); }));
   EXPECT_EQ(toastTexts(*c).back(), "更改失败");
   RZButton& button = *layer->getUploadButton();
   EXPECT_TRUE(button.getEnabled());
@@ -368,7 +358,7 @@ TEST_F(UploadHeadTest, ARefusedUploadEnablesTheButtonAndTheNextTapSendsTheCurren
   answerUploads(200);
   tapNode(button);
   frames(32);
-  ASSERT_TRUE(pump([&] { return upload_->hits() == 2 && layer->getHiding(); }));
+  ASSERT_TRUE(untilAnswered(service_, [&] { return upload_->hits() == 2 && layer->getHiding(); }));
   const std::string second = upload_->seen().at(1).fields["big"].str();
   EXPECT_EQ(second, fileBytes(writable("head_big.jpg")));
   EXPECT_NE(second, first);  // the turned framing went out

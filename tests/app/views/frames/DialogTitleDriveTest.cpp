@@ -37,10 +37,7 @@ bool tapStep(DriverSession& client, const std::string& step) {
   if (step[0] == '#') {
     target = testing::untilImage(client, step.substr(1), 5);
   } else {
-    for (int i = 0; i < 40 && !target; ++i) {
-      target = client.findByName(step.substr(1));
-      if (!target) client.wait(0.25);
-    }
+    target = client.untilNamed(step.substr(1), 10);
   }
   if (!target) return false;
   if (!client.tap(*target)) return false;

@@ -36,11 +36,12 @@ TEST_P(CentrePanelWallCountDrive, AThreeDigitCountStandsClearOfTheBankerMarks) {
   ASSERT_NO_FATAL_FAILURE(testing::enterOfflineRoom(client, GetParam()));
   // The spin lands within 5 laps of 1/12 s steps, then the count shows the full wall.
   std::optional<DriveNode> count;
-  for (int frame = 0; frame < 60 * 12; ++frame) {
-    count = client.findByName("remainLabel");
-    if (count && glyphCount(*count) == 4) break;
-    client.wait(1.0 / 60);
-  }
+  client.until(
+      [&] {
+        count = client.findByName("remainLabel");
+        return count && glyphCount(*count) == 4;
+      },
+      12, 1.0 / 60);
   ASSERT_TRUE(count && glyphCount(*count) == 4) << (count ? count->describe() : std::string("no wall count"));
 
   const DriveTree tree = client.tree();

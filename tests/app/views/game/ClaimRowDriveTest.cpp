@@ -23,10 +23,6 @@ using testing::DriveTree;
 constexpr float kScreenWidth = 1138;
 constexpr float kScreenHeight = 640;
 
-bool overlap(const DriveNode& a, const DriveNode& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 struct Hall {
   int id = 0;
   bool rightPlayer = false;  // four seats: a player sits at the right
@@ -68,7 +64,7 @@ TEST_P(ClaimRowDriveTest, TheWholeRowStandsOnScreenClearOfTheRightHandPlayer) {
     ASSERT_TRUE(rightHead);
     ASSERT_GT(rightHead->centreX(), kScreenWidth / 2) << "the right-hand head";
     for (const auto& button : buttons) {
-      EXPECT_FALSE(overlap(button, *rightHead))
+      EXPECT_FALSE(button.sharesAreaWith(*rightHead))
           << testing::actionButtonWord(tree, button) << " covers the right-hand head";
       EXPECT_LT(button.x + button.width, rightHead->x) << testing::actionButtonWord(tree, button);
     }
@@ -92,17 +88,6 @@ std::vector<DriveNode> rowOnScreen(DriverSession& client) {
   std::vector<DriveNode> row = client.findAllNamed("actionButton");
   for (const auto& button : row)
     if (button.x < kScreenWidth) return row;
-  return {};
-}
-
-// Frames, one at a time, until a claim row comes onto the screen; its buttons, or none after
-// `seconds`.
-std::vector<DriveNode> untilRowOnScreen(DriverSession& client, double seconds) {
-  for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-    auto shown = rowOnScreen(client);
-    if (!shown.empty()) return shown;
-    client.wait(1.0 / 60);
-  }
   return {};
 }
 
@@ -143,7 +128,8 @@ TEST_P(ClaimRowTapTest, EveryRowTakesATapOnceItsOwnSlideIsDone) {
         client.wait(0.2);
         client.tap(hand.back());
       }
-      row = untilRowOnScreen(client, hand.size() % 3 == 2 ? 1.5 : 0.5);
+      // Frame by frame: the row's first frame on the screen is where its slide is timed from.
+      client.until([&] { return !(row = rowOnScreen(client)).empty(); }, hand.size() % 3 == 2 ? 1.5 : 0.5, 1.0 / 60);
       if (row.empty()) continue;
     }
     ++rows;

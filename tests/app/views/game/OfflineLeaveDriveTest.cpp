@@ -18,22 +18,6 @@ using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
 
-std::string texts(DriverSession& client) {
-  std::string all;
-  const DriveTree tree = client.tree();
-  for (const auto& n : tree.nodes()) {
-    if (n.text && n.text->size() > 1) all += *n.text + " | ";
-  }
-  return all;
-}
-
-std::optional<DriveNode> touchable(DriverSession& client, std::string_view name) {
-  for (const auto& n : client.tree().allNamed(name)) {
-    if (n.touchable) return n;
-  }
-  return std::nullopt;
-}
-
 // Leaving a hand in play at the lowest room of the hall (base 100) costs 16 bases.
 constexpr std::int64_t kLeaveCharge = 16 * 100;
 
@@ -58,40 +42,42 @@ TEST_P(OfflineLeaveDriveTest, AfterTheReliefTheConfirmationLeavesTheTable) {
   ASSERT_TRUE(next);
   client.tap(*next);
   client.wait(1.0);
-  ASSERT_TRUE(client.tree().byText("金豆不足")) << texts(client);
+  ASSERT_TRUE(client.tree().byText("金豆不足")) << testing::shownTexts(client.tree());
   client.tap(*client.tree().byText("去低倍场"));
   client.wait(3.0);
   auto begin = client.findByName("beginBtn");
-  ASSERT_TRUE(begin && begin->touchable) << texts(client);
+  ASSERT_TRUE(begin && begin->touchable) << testing::shownTexts(client.tree());
   client.tap(*begin);
   client.wait(1.0);
-  ASSERT_TRUE(client.tree().byText("救济金")) << texts(client);
+  ASSERT_TRUE(client.tree().byText("救济金")) << testing::shownTexts(client.tree());
   client.tap(*client.tree().byText("马上打牌"));
   client.wait(k.afterStart);
   const auto before = testing::ownBeansAtTable(client.tree());
-  ASSERT_TRUE(before) << texts(client);
+  ASSERT_TRUE(before) << testing::shownTexts(client.tree());
   if (k.backKey) {
     ASSERT_TRUE(client.key("back"));
   } else {
-    auto plus = touchable(client, "jiahaoBtn");
-    ASSERT_TRUE(plus) << texts(client);
+    auto plus = testing::touchableNamed(client.tree(), "jiahaoBtn");
+    ASSERT_TRUE(plus) << testing::shownTexts(client.tree());
     client.tap(*plus);
     client.wait(0.5);
-    auto exit = touchable(client, "exitBtn");
-    ASSERT_TRUE(exit) << texts(client);
+    auto exit = testing::touchableNamed(client.tree(), "exitBtn");
+    ASSERT_TRUE(exit) << testing::shownTexts(client.tree());
     client.tap(*exit);
   }
   client.wait(1.0);
   auto leave = client.tree().byText("确定退出");
-  ASSERT_TRUE(leave) << texts(client);
+  ASSERT_TRUE(leave) << testing::shownTexts(client.tree());
   // The question names what leaving costs.
-  EXPECT_TRUE(client.findHolding("退出将扣除" + std::to_string(kLeaveCharge) + "金豆")) << texts(client);
+  EXPECT_TRUE(client.findHolding("退出将扣除" + std::to_string(kLeaveCharge) + "金豆"))
+      << testing::shownTexts(client.tree());
   client.tap(*leave);
   client.wait(3.0);
-  EXPECT_EQ(client.scene(), "RoomScene") << texts(client);
+  EXPECT_EQ(client.scene(), "RoomScene") << testing::shownTexts(client.tree());
   // The room list shows the beans less the one charge for the hand given up.
   const std::int64_t left = *before - kLeaveCharge;
-  EXPECT_TRUE(client.tree().byText(std::to_string(left))) << "expected " << left << ": " << texts(client);
+  EXPECT_TRUE(client.tree().byText(std::to_string(left)))
+      << "expected " << left << ": " << testing::shownTexts(client.tree());
 }
 
 // A player holding fewer beans than the charge (a first start's beans at the four-player hall's
@@ -102,17 +88,18 @@ TEST(OfflineLeaveShortDriveTest, ThePlayerShortOfTheChargeIsToldItTakesAllHeHold
   ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << client.stderrText();
   client.wait(1.0);
   const auto before = testing::ownBeansAtTable(client.tree());
-  ASSERT_TRUE(before) << texts(client);
+  ASSERT_TRUE(before) << testing::shownTexts(client.tree());
   ASSERT_LT(*before, 16 * 2000) << "the player holds less than the charge";
   ASSERT_TRUE(client.key("back"));
   client.wait(1.0);
   auto leave = client.tree().byText("确定退出");
-  ASSERT_TRUE(leave) << texts(client);
-  EXPECT_TRUE(client.findHolding("退出将扣除" + std::to_string(*before) + "金豆")) << texts(client);
+  ASSERT_TRUE(leave) << testing::shownTexts(client.tree());
+  EXPECT_TRUE(client.findHolding("退出将扣除" + std::to_string(*before) + "金豆"))
+      << testing::shownTexts(client.tree());
   client.tap(*leave);
   client.wait(3.0);
-  EXPECT_EQ(client.scene(), "RoomScene") << texts(client);
-  EXPECT_EQ(testing::counterText(client, "BeanButtonNode"), "0") << texts(client);
+  EXPECT_EQ(client.scene(), "RoomScene") << testing::shownTexts(client.tree());
+  EXPECT_EQ(testing::counterText(client, "BeanButtonNode"), "0") << testing::shownTexts(client.tree());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, OfflineLeaveDriveTest,

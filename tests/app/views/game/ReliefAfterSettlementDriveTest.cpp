@@ -18,30 +18,11 @@ using testing::DriveNode;
 using testing::DriverSession;
 using testing::DriveTree;
 
-std::string texts(const DriveTree& tree) {
-  std::string all;
-  for (const auto& n : tree.nodes()) {
-    if (n.text && n.text->size() > 1) all += *n.text + " | ";
-  }
-  return all;
-}
-
 // The seconds the relief's automatic button still shows ("自动选择(9)"), or nothing.
 std::optional<int> autoSecondsShown(const DriveTree& tree) {
   static const std::string prefix = "自动选择(";
   for (const auto& n : tree.nodes()) {
     if (n.text && n.text->rfind(prefix, 0) == 0) return std::stoi(n.text->substr(prefix.size()));
-  }
-  return std::nullopt;
-}
-
-std::optional<DriveNode> touchableText(const DriveTree& tree, std::string_view text) {
-  for (const auto& n : tree.nodes()) {
-    if (n.text && *n.text == text) {
-      for (auto at = std::optional<DriveNode>(n); at; at = tree.byId(at->parent)) {
-        if (at->touchable) return n;
-      }
-    }
   }
   return std::nullopt;
 }
@@ -64,7 +45,7 @@ TEST(ReliefAfterSettlementDriveTest, TheReliefOfABrokeHandWaitsForTheSettlementA
     }
     EXPECT_EQ(coveredLooks, 0) << "hand " << hand << ": the relief opened under the hand's result or settlement";
     const auto next = client.findByText("继续游戏");
-    ASSERT_TRUE(next) << "hand " << hand << ": " << texts(client.tree());
+    ASSERT_TRUE(next) << "hand " << hand << ": " << testing::shownTexts(client.tree());
     ASSERT_TRUE(client.tap(*next));
     // The settlement goes; the relief, when the beans ran out in the hall's lowest room, follows.
     std::optional<int> firstSeconds;
@@ -85,11 +66,12 @@ TEST(ReliefAfterSettlementDriveTest, TheReliefOfABrokeHandWaitsForTheSettlementA
       for (const auto& n : tree.subtree(dialog->id)) {
         if (n.image && n.image->find("package_public_icon_gift_1") != std::string::npos) box = n;
       }
-      ASSERT_TRUE(box) << texts(tree);
+      ASSERT_TRUE(box) << testing::shownTexts(tree);
       ASSERT_TRUE(client.tapAt(box->centreX(), box->centreY()));
       client.wait(1.0);
       const DriveTree opened = client.tree();
-      EXPECT_TRUE(touchableText(opened, "马上打牌")) << "the box opened by the tap: " << texts(opened);
+      EXPECT_TRUE(testing::touchableWithText(opened, "马上打牌"))
+          << "the box opened by the tap: " << testing::shownTexts(opened);
       int boxesLeft = 0;
       if (const auto shown = opened.byType("ReliefAlertLayer")) {
         for (const auto& n : opened.subtree(shown->id)) {
@@ -116,7 +98,8 @@ TEST(ReliefAfterSettlementDriveTest, TheReliefOfABrokeHandWaitsForTheSettlementA
       client.tap(*start);
       client.wait(1.0);
     }
-    ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10)) << "hand " << hand << ": " << texts(client.tree());
+    ASSERT_TRUE(client.untilType("BottomPlayerCardsNode", 10))
+        << "hand " << hand << ": " << testing::shownTexts(client.tree());
   }
   EXPECT_TRUE(reached) << "no hand ended with the beans run out";
   client.quit();

@@ -40,10 +40,7 @@ void lookAtTheCompassOf(const std::string& hall) {
   if (::testing::Test::HasFatalFailure()) return;
   // The spin lands on the banker within its laps (at most 5 x 4 steps of 1/12 s).
   CompassMarks marks;
-  for (int i = 0; i < 40 && !marks.banker; ++i) {
-    client.wait(0.25);
-    marks = compassMarks(client.tree());
-  }
+  client.until([&] { return (marks = compassMarks(client.tree())).banker.has_value(); }, 10);
   ASSERT_TRUE(marks.banker) << "no lit banker mark after the spin\n" << testing::touchables(client.tree());
   ASSERT_EQ(marks.sockets.size(), 4u);
   const DriveTree tree = client.tree();

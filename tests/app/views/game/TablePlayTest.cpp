@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/views/game/TableDriveSteps.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
 
@@ -35,8 +36,7 @@ TEST_P(TablePlayTest, TheOwnSeatIsPlayedByTapsToTheEndOfTheHand) {
   const int hall = GetParam();
   DriverSession client({"--skip-launch", "--enter-table", std::to_string(hall)});
   ASSERT_TRUE(client.untilScene("GameSingleScene", 5)) << client.stderrText();
-  for (int i = 0; i < 50 && !client.tree().byKind("BottomPlayerCardsNode"); ++i) client.wait(0.1);
-  ASSERT_TRUE(client.tree().byKind("BottomPlayerCardsNode"));
+  ASSERT_TRUE(client.untilKind("BottomPlayerCardsNode", 5));
   const PlayedHand played = testing::playHandByTaps(client);
   EXPECT_TRUE(played.ended) << "hall " << hall;
   EXPECT_GE(played.discards, 3) << "hall " << hall;
@@ -138,13 +138,10 @@ TEST(TablePlayNextTest, AfterTheHandTheShortPlayerMovesDownARoomAndStartsAgain) 
   ASSERT_TRUE(client.tree().byText("救济金")) << "broke in the lowest room: the relief first";
   auto play = client.tree().byText("马上打牌");
   ASSERT_TRUE(play);
+  ASSERT_FALSE(testing::ownHandDealt(client.tree())) << "the relief stands before the next deal";
   client.tap(*play);
-  bool dealt = false;
-  for (int look = 0; look < 20 && !dealt; ++look) {
-    client.wait(0.5);
-    dealt = ownHand(client.tree()).size() >= 13;
-  }
-  EXPECT_TRUE(dealt) << "a hand is dealt in the lower room";
+  EXPECT_TRUE(client.until([&] { return testing::ownHandDealt(client.tree()); }, 10, 0.5))
+      << "a hand is dealt in the lower room";
 }
 
 INSTANTIATE_TEST_SUITE_P(OfflineHalls, TablePlayTest, ::testing::Values(101, 102, 103, 105, 106),
@@ -168,20 +165,15 @@ class TableButtonsTest : public ::testing::Test {
     ASSERT_TRUE(client_.untilType("BottomPlayerCardsNode", 10)) << client_.stderrText();
     ASSERT_TRUE(client_.untilName("lackButton", 20));
     client_.wait(0.5);
-    auto lack = touchable("lackButton");
+    auto lack = testing::touchableNamed(client_.tree(), "lackButton");
     ASSERT_TRUE(lack);
     client_.tap(*lack);
     client_.wait(1.5);
     ASSERT_FALSE(client_.tree().byType("SeatLackPickerLayer"));
   }
-  std::optional<DriveNode> touchable(std::string_view name) {
-    for (const auto& n : client_.tree().allNamed(name))
-      if (n.touchable) return n;
-    return std::nullopt;
-  }
   // Taps the named button; true when a node of `opens` is on screen a second later.
   bool tapOpens(std::string_view name, std::string_view opens) {
-    auto button = touchable(name);
+    auto button = testing::touchableNamed(client_.tree(), name);
     if (!button) {
       ADD_FAILURE() << "no button " << name;
       return false;
@@ -216,7 +208,7 @@ TEST_F(TableButtonsTest, TheRightColumnOpensChatTheRunningSettlementAndTogglesTh
 }
 
 TEST_F(TableButtonsTest, TheMoreMenuOpensSettingsAndRulesAndKeepsTrusteeshipForOnlineTables) {
-  auto plus = touchable("jiahaoBtn");
+  auto plus = testing::touchableNamed(client_.tree(), "jiahaoBtn");
   ASSERT_TRUE(plus);
   client_.tap(*plus);
   client_.wait(0.5);
@@ -234,7 +226,7 @@ TEST_F(TableButtonsTest, TheMoreMenuOpensSettingsAndRulesAndKeepsTrusteeshipForO
   EXPECT_TRUE(hostDisabled);
 
   // The settings stand at full size from their first frame: no scale-in.
-  auto setting = touchable("settingBtn");
+  auto setting = testing::touchableNamed(client_.tree(), "settingBtn");
   ASSERT_TRUE(setting);
   client_.tap(*setting);
   client_.wait(0.05);
@@ -248,7 +240,7 @@ TEST_F(TableButtonsTest, TheMoreMenuOpensSettingsAndRulesAndKeepsTrusteeshipForO
   EXPECT_NEAR(frame->width, 720.0f, 1.0f);
   EXPECT_NEAR(frame->height, 400.0f, 1.0f);
   EXPECT_TRUE(closesByBack("GameSettingLayer"));
-  client_.tap(*touchable("jiahaoBtn"));
+  client_.tap(*testing::touchableNamed(client_.tree(), "jiahaoBtn"));
   client_.wait(0.5);
   EXPECT_TRUE(tapOpens("questionBtn", "RulesAlertLayer"));
   EXPECT_TRUE(closesByBack("RulesAlertLayer"));
@@ -257,7 +249,7 @@ TEST_F(TableButtonsTest, TheMoreMenuOpensSettingsAndRulesAndKeepsTrusteeshipForO
 
 TEST_F(TableButtonsTest, LeavingDuringAHandAsksFirstAndTheConfirmationLeavesTheTable) {
   auto openExit = [this] {
-    client_.tap(*touchable("jiahaoBtn"));
+    client_.tap(*testing::touchableNamed(client_.tree(), "jiahaoBtn"));
     client_.wait(0.5);
     return tapOpens("exitBtn", "NormalAlertLayer");
   };

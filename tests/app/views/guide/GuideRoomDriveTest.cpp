@@ -25,7 +25,6 @@ using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
 // The service drive's own steps, ahead of the like-named ones its neighbours bring.
-using testing::service::settle;
 using testing::service::texts;
 
 struct GuideHall {

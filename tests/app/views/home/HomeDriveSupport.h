@@ -47,15 +47,8 @@ inline bool settleLateLogin(DriverSession& client, double seconds = 40.0) {
   if (!client.until([&] { return !client.findByType("LoadingLayer"); }, seconds, 0.1)) return false;
   if (!client.wait(0.3)) return false;
   if (!client.findByText("网络异常")) return true;
-  const DriveTree tree = client.tree();
-  for (const DriveNode& n : tree.nodes()) {
-    if (!n.image || *n.image != "public_alert_btn_close.png") continue;
-    if (auto button = tree.ancestorOfType(n, "RZButton")) {
-      if (!client.tap(*button) || !client.wait(0.5)) return false;
-      return !client.findByText("网络异常");
-    }
-  }
-  return false;
+  if (!client.tapImage("public_alert_btn_close.png") || !client.wait(0.5)) return false;
+  return !client.findByText("网络异常");
 }
 
 // The home screen reached from start-up, past its fly-in (and the back-key guard's first

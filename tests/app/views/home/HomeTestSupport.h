@@ -257,7 +257,7 @@ class HomeTest : public scenetest::SceneTest {
     return out;
   }
   // Lets the fly-in finish (every button is clickable 0.65 s after the entry).
-  void settleHome() { frames(60); }
+  void settleHome() { wait(1.0); }
 
   struct MenuClick {
     std::string name;

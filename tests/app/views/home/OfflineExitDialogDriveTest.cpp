@@ -21,19 +21,6 @@ struct ExitCase {
 
 void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
-bool tapText(DriverSession& client, const std::string& text) {
-  const DriveTree tree = client.tree();
-  for (auto it = tree.nodes().rbegin(); it != tree.nodes().rend(); ++it) {
-    if (it->text != text) continue;
-    for (auto up = std::optional<DriveNode>(*it); up; up = tree.byId(up->parent)) {
-      if (up->touchable) return client.tap(*up);
-    }
-  }
-  return false;
-}
-
-bool showsText(DriverSession& client, const std::string& text) { return client.tree().byText(text).has_value(); }
-
 class OfflineExitDialog : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(OfflineExitDialog, FitsTheRunAndItsButtonNeedsTheConnection) {
@@ -46,14 +33,14 @@ TEST_P(OfflineExitDialog, FitsTheRunAndItsButtonNeedsTheConnection) {
     client.wait(2.5);
     ASSERT_TRUE(client.key("back"));
     client.wait(1.0);
-    ASSERT_TRUE(tapText(client, "确定退出"));
+    ASSERT_TRUE(client.tapText("确定退出"));
     ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.scene();
     client.wait(2.0);
     // The offline room list greets a new player with a bean gift first.
-    if (showsText(client, "领   取")) {
-      ASSERT_TRUE(tapText(client, "领   取"));
+    if (client.findByText("领   取").has_value()) {
+      ASSERT_TRUE(client.tapText("领   取"));
       client.wait(2.0);
-      if (showsText(client, "确  定")) tapText(client, "确  定");
+      if (client.findByText("确  定").has_value()) client.tapText("确  定");
       client.wait(1.0);
     }
     ASSERT_TRUE(client.key("back"));
@@ -62,16 +49,16 @@ TEST_P(OfflineExitDialog, FitsTheRunAndItsButtonNeedsTheConnection) {
   client.wait(2.5);
   ASSERT_TRUE(client.key("back"));
   client.wait(1.0);
-  EXPECT_TRUE(showsText(client, "退出游戏")) << client.scene();
-  EXPECT_TRUE(showsText(client, k.message));
-  ASSERT_TRUE(showsText(client, k.right));
-  EXPECT_TRUE(showsText(client, "狠心离开"));
-  ASSERT_TRUE(tapText(client, k.right));
+  EXPECT_TRUE(client.findByText("退出游戏").has_value()) << client.scene();
+  EXPECT_TRUE(client.findByText(k.message).has_value());
+  ASSERT_TRUE(client.findByText(k.right).has_value());
+  EXPECT_TRUE(client.findByText("狠心离开").has_value());
+  ASSERT_TRUE(client.tapText(k.right));
   client.wait(1.0);
-  EXPECT_TRUE(showsText(client, "重新连接")) << "the network failure";
-  EXPECT_FALSE(showsText(client, k.message)) << "the failure stands alone";
+  EXPECT_TRUE(client.findByText("重新连接").has_value()) << "the network failure";
+  EXPECT_FALSE(client.findByText(k.message).has_value()) << "the failure stands alone";
   // The failure's way on for a player without the connection: the offline halls.
-  ASSERT_TRUE(tapText(client, "挑战单机"));
+  ASSERT_TRUE(client.tapText("挑战单机"));
   EXPECT_TRUE(client.untilScene("RoomScene", 5)) << client.scene();
   client.quit();
 }

@@ -14,7 +14,6 @@ namespace {
 
 using namespace mj::testing::service;
 // The service drive's own steps, ahead of the like-named ones its neighbours bring.
-using mj::testing::service::settle;
 using mj::testing::service::texts;
 using testing::DriveNode;
 using testing::DriverSession;

@@ -31,7 +31,7 @@ class PackagePayDrive : public LoopbackHomeDrive {
     ASSERT_FALSE(all.empty()) << dialogType;
     std::optional<DriveNode> close;
     for (const auto& n : tree.subtree(all.back().id)) {
-      if (n.image && n.image->find("btn_close") != std::string::npos) close = tree.ancestorOfType(n, "RZButton");
+      if (n.image && n.image->find("btn_close") != std::string::npos) close = testing::touchableAround(tree, n);
     }
     ASSERT_TRUE(close) << dialogType << " has no close button";
     ASSERT_TRUE(client.tap(*close));

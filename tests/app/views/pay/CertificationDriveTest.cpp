@@ -27,9 +27,9 @@ TEST(CertificationDrive, ANameThatIsNoLegalNameIsRefusedAndAChineseNameIsSaved) 
   ASSERT_TRUE(untilHome(client)) << client.stderrText();
   clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(openProfile(client));
-  ASSERT_TRUE(tapNamed(client, "certification")) << texts(client);
-  ASSERT_TRUE(within(client, 3, [&] { return client.findByType("CertificationAlertLayer").has_value(); }));
-  settle(client, 1.0);
+  ASSERT_TRUE(client.tapNamed("certification")) << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.findByType("CertificationAlertLayer").has_value(); }, 3));
+  client.wait(1.0);
   ASSERT_TRUE(retypeInto(client, "certificationNumber", kNumber));
 
   const std::string refused(CertificationAlertLayer::kNameRefused);
@@ -49,19 +49,19 @@ TEST(CertificationDrive, ANameThatIsNoLegalNameIsRefusedAndAChineseNameIsSaved) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(retypeInto(client, "certificationName", c.name));
-    ASSERT_TRUE(tapButton(client, "保  存"));
-    EXPECT_TRUE(untilShows(client, refused, 2)) << texts(client);
+    ASSERT_TRUE(client.tapText("保  存"));
+    EXPECT_TRUE(client.untilShows(refused, 2)) << texts(client);
     EXPECT_TRUE(client.findByType("CertificationAlertLayer")) << "the form stays open";
     // The toast goes before the next try.
-    settle(client, 2.5);
+    client.wait(2.5);
   }
 
   ASSERT_TRUE(retypeInto(client, "certificationName", "阿依古丽·买买提"));
-  ASSERT_TRUE(tapButton(client, "保  存"));
-  EXPECT_TRUE(within(client, 3, [&] { return !client.findByType("CertificationAlertLayer").has_value(); }))
+  ASSERT_TRUE(client.tapText("保  存"));
+  EXPECT_TRUE(client.until([&] { return !client.findByType("CertificationAlertLayer").has_value(); }, 3))
       << texts(client);
-  EXPECT_FALSE(shows(client, refused));
-  EXPECT_TRUE(within(client, 2, [&] { return !client.findByName("certification").has_value(); }))
+  EXPECT_FALSE(client.shows(refused));
+  EXPECT_TRUE(client.until([&] { return !client.findByName("certification").has_value(); }, 2))
       << "the profile no longer offers the registration";
   client.quit();
 }

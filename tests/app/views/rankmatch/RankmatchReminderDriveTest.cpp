@@ -18,7 +18,6 @@ using testing::DriverSession;
 using testing::DriveTree;
 using namespace testing::service;
 // The service drive's own steps, ahead of the like-named ones its neighbours bring.
-using testing::service::settle;
 using testing::service::texts;
 
 // For `seconds` on the home screen: every reminder that opens is counted and closed, every other

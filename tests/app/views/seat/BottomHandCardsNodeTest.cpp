@@ -58,10 +58,6 @@ class BottomHandTest : public tvtest::TileViewTest {
   const std::shared_ptr<CardNode>& slot(int n) const { return hand->getCardNodeArr()[static_cast<std::size_t>(n - 1)]; }
   // A point on the slot's tile, in screen coordinates (its left part, clear of the overlap).
   eng::Vec2 on(int n) const { return slot(n)->convertToWorldSpace({20, 40}); }
-  void tapAt(eng::Vec2 p) {
-    headless().touchBegan(p);
-    headless().touchEnded(p);
-  }
   std::vector<int> ids() const {
     std::vector<int> out;
     for (const auto& n : hand->getCardNodeArr()) out.push_back(n->getCardData() ? n->getCardData()->getId() : 0);
@@ -106,7 +102,7 @@ TEST_F(BottomHandTest, TheOwnHandStandsFaceUpAndLiesWhenNotSeatedOrPaused) {
 TEST_F(BottomHandTest, TapRaisesASecondTapDiscardsAndALoneTapSignalsAfterOneSecond) {
   play(kHand14);
   tvtest::MsgCounter clicks(EVENT_SEAT_CLICK_CARD), longs(EVENT_SEAT_SELECT_CARD_LONG_TIME);
-  tapAt(on(3));
+  screenProbe().tapAt(on(3).x, on(3).y);
   EXPECT_EQ(hand->getSelectedCardNode(), slot(3));
   EXPECT_TRUE(slot(3)->isBounce());
   EXPECT_EQ(sounds_.back(), "choose");
@@ -114,21 +110,22 @@ TEST_F(BottomHandTest, TapRaisesASecondTapDiscardsAndALoneTapSignalsAfterOneSeco
   EXPECT_EQ(seat->selected[0], slot(3).get());
   EXPECT_EQ(clicks.count, 1);
   // Another tile takes over the selection and the first-tap role.
-  tapAt(on(5));
+  screenProbe().tapAt(on(5).x, on(5).y);
   EXPECT_FALSE(slot(3)->isBounce());
   EXPECT_EQ(hand->getOldClickedCardNode(), slot(5));
-  wait(1.05);
+  screenProbe().wait(1.05);
   EXPECT_EQ(longs.count, 1);
-  wait(1.05);
+  screenProbe().wait(1.05);
   EXPECT_EQ(longs.count, 1);
   // The second tap (raised tile, so tap its raised picture) asks for the discard.
-  tapAt(slot(5)->convertToWorldSpace({20, 60}));
+  const eng::Vec2 upper = slot(5)->convertToWorldSpace({20, 60});
+  screenProbe().tapAt(upper.x, upper.y);
   EXPECT_EQ(seat->discards, std::vector<int>{6});
   EXPECT_FALSE(slot(5)->isBounce());
   EXPECT_TRUE(hand->isDiscardLocked());
   // During the lock no second request goes out.
   EXPECT_FALSE(hand->didSelectedDiscard(slot(5)));
-  wait(1.05);
+  screenProbe().wait(1.05);
   EXPECT_FALSE(hand->isDiscardLocked());
 }
 
@@ -136,11 +133,11 @@ TEST_F(BottomHandTest, SingleClickModeDiscardsOnTheFirstTapOnlyOnThePlayersTurn)
   settings_[std::string(kClickDiscard)] = Value(true);
   play(tiles({1, 2, 3, 5, 6, 7, 11, 12, 13, 20, 21, 22, 28}), false);  // 13 tiles: not his turn
   play(tiles({1, 2, 3, 5, 6, 7, 11, 12, 13, 20, 21, 22, 28}));
-  tapAt(on(2));
+  screenProbe().tapAt(on(2).x, on(2).y);
   EXPECT_TRUE(seat->discards.empty());
   EXPECT_TRUE(slot(2)->isBounce());
   play(kHand14);
-  tapAt(on(9));
+  screenProbe().tapAt(on(9).x, on(9).y);
   EXPECT_EQ(seat->discards, std::vector<int>{13});
 }
 
@@ -177,7 +174,7 @@ TEST_F(BottomHandTest, ADragOutWhileDiscardIsRefusedDiscardsNothing) {
 // rest of it does, while the same height beside it stays outside the hand.
 TEST_F(BottomHandTest, TheTopOfARaisedTileAboveTheHandsStripTakesTheSecondTap) {
   play(kHand14);
-  tapAt(on(5));
+  screenProbe().tapAt(on(5).x, on(5).y);
   ASSERT_TRUE(slot(5)->isBounce());
   const float top = slot(5)->getContentSize().height + CardNode::kBounceHeight - 6;
   const eng::Vec2 raisedTop = slot(5)->convertToWorldSpace({20, top});
@@ -185,9 +182,9 @@ TEST_F(BottomHandTest, TheTopOfARaisedTileAboveTheHandsStripTakesTheSecondTap) {
       << "the point lies inside the strip: the case shows nothing";
   const eng::Vec2 besideIt = slot(7)->convertToWorldSpace({20, top});
   EXPECT_FALSE(hand->onTouchBegan(besideIt)) << "a touch above a tile that stands in the hand was taken";
-  tapAt(on(5));  // raised again by the tap on its place in the strip
+  screenProbe().tapAt(on(5).x, on(5).y);  // raised again by the tap on its place in the strip
   ASSERT_TRUE(slot(5)->isBounce());
-  tapAt(raisedTop);
+  screenProbe().tapAt(raisedTop.x, raisedTop.y);
   EXPECT_EQ(seat->discards, std::vector<int>{6});
 }
 
@@ -211,15 +208,15 @@ class BottomHandMovedSecondTapTest : public BottomHandTest, public ::testing::Wi
 TEST_P(BottomHandMovedSecondTapTest, TheFirstTapTileLetGoInsideTheHandIsDiscarded) {
   const MovedSecondTap& c = GetParam();
   play(kHand14);
-  tapAt(on(5));  // raises the 6
+  screenProbe().tapAt(on(5).x, on(5).y);  // raises the 6
   ASSERT_TRUE(slot(5)->isBounce());
   ASSERT_EQ(hand->getOldClickedCardNode(), slot(5));
   const auto world = [&](eng::Vec2 p) { return slot(5)->convertToWorldSpace(p); };
-  wait(0.3);
+  screenProbe().wait(0.3);
   headless().touchBegan(world(c.press));
   for (const auto& p : c.moves) {
     headless().touchMoved(world(p));
-    wait(1.0 / 60);
+    screenProbe().wait(1.0 / 60);
   }
   headless().touchEnded(world(c.moves.back()));
   if (c.discarded) {
@@ -244,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BottomHandTest, ATouchOutsideTheHandLowersARaisedTileAndIsNotClaimed) {
   play(kHand14);
-  tapAt(on(2));
+  screenProbe().tapAt(on(2).x, on(2).y);
   ASSERT_TRUE(slot(2)->isBounce());
   EXPECT_FALSE(hand->onTouchBegan({500, 400}));
   EXPECT_FALSE(slot(2)->isBounce());
@@ -256,17 +253,17 @@ TEST_F(BottomHandTest, DiscardingRearrangesTheDrawnTileIntoItsSortedPlace) {
   hand->discardWithCardNode(slot(8));  // 12 leaves
   EXPECT_FALSE(slot(8)->getCardData());
   EXPECT_EQ(slot(14)->getCardData()->getId(), 4);
-  wait(0.25);
+  screenProbe().wait(0.25);
   EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 11, 13, 20, 21, 22, 28, 0}));
   // Discarding the drawn tile leaves the others in place.
   play(tiles({1, 2, 3, 4, 5, 6, 7, 11, 13, 20, 21, 22, 28, 9}));
   hand->discardWithCardNode(slot(14));
-  wait(0.25);
+  screenProbe().wait(0.25);
   EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 11, 13, 20, 21, 22, 28, 0}));
   // A drawn tile equal to one in hand lands left of it; a smallest tile goes to the far left.
   play(tiles({2, 3, 4, 5, 6, 7, 11, 13, 20, 21, 22, 28, 28, 1}));
   hand->discardWithCardNode(slot(13));
-  wait(0.25);
+  screenProbe().wait(0.25);
   EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 11, 13, 20, 21, 22, 28, 0}));
 }
 
@@ -285,7 +282,7 @@ TEST_F(BottomHandTest, TheVoidSuitStaysRightAndMustBeThrownFirst) {
   EXPECT_FALSE(hand->compareCardData(tile(10), tile(27)));
   // Discarding a bamboo: the drawn 6 sorts among the characters, the bamboos stay right.
   hand->discardWithCardNode(slot(12));
-  wait(0.25);
+  screenProbe().wait(0.25);
   EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 5, 6, 20, 21, 22, 24, 25, 26, 11, 13, 0}));
 }
 
@@ -329,11 +326,11 @@ TEST_F(BottomHandTest, ADealOfALaterSeatPlaysFourDealSoundsLaterAndLocksTouch) {
   hand->playDealAction(kHand14, 1);
   EXPECT_FALSE(hand->getEnableTouch());
   sounds_.clear();
-  wait(0.05);
+  screenProbe().wait(0.05);
   EXPECT_TRUE(sounds_.empty());
-  wait(0.1);
+  screenProbe().wait(0.1);
   EXPECT_EQ(sounds_.size(), 1u);
-  wait(1.2);
+  screenProbe().wait(1.2);
   EXPECT_EQ(sounds_, (std::vector<std::string>{"fapai", "fapai", "fapai", "fapai"}));
 }
 

@@ -176,25 +176,25 @@ TEST_F(CardNodeTest, BounceAndDropInMoveTheRootNodeOnTheClock) {
   node->setBounce(true);
   EXPECT_FLOAT_EQ(node->getRootNode()->getPositionY(), 25);
   node->setBounce(false, true);
-  wait(0.1);
+  screenProbe().wait(0.1);
   EXPECT_FLOAT_EQ(node->getRootNode()->getPositionY(), 0);
 
   bool done = false;
   node->runDrawAction([&] { done = true; });
   EXPECT_FLOAT_EQ(node->getRootNode()->getPositionY(), 50);
-  wait(0.1);
+  screenProbe().wait(0.1);
   EXPECT_NEAR(node->getRootNode()->getPositionY(), 0, 4);
-  wait(0.05);
+  screenProbe().wait(0.05);
   EXPECT_NEAR(node->getRootNode()->getPositionY(), 20, 4);
   EXPECT_FALSE(done);
-  wait(0.12);
+  screenProbe().wait(0.12);
   EXPECT_TRUE(done);
   EXPECT_FLOAT_EQ(node->getRootNode()->getPositionY(), 0);
 
   // A bounce during a drop-in stops the drop-in's movement.
   node->runDrawAction();
   node->setBounce(true);
-  wait(0.3);
+  screenProbe().wait(0.3);
   EXPECT_FLOAT_EQ(node->getRootNode()->getPositionY(), 25);
 }
 

@@ -100,15 +100,15 @@ TEST_F(HandCardsNodeTest, AFilledDrawSlotPlaysTheDropInAndReportsIt) {
   hand->setHandCardDataArr(ofCount(13));
   hand->setHandCardDataArr(ofCount(14));
   EXPECT_FLOAT_EQ(hand->getDrawCardNode()->getRootNode()->getPositionY(), 50);
-  wait(0.3);
+  screenProbe().wait(0.3);
   EXPECT_EQ(owner->draws, 1);
   EXPECT_EQ(owner->drawnId, 14);
   // 14 -> 13 plays nothing; 13 -> 11 (a pung) fills the draw slot again.
   hand->setHandCardDataArr(ofCount(13));
-  wait(0.3);
+  screenProbe().wait(0.3);
   EXPECT_EQ(owner->draws, 1);
   hand->setHandCardDataArr(ofCount(11));
-  wait(0.3);
+  screenProbe().wait(0.3);
   EXPECT_EQ(owner->draws, 2);
 }
 
@@ -168,16 +168,16 @@ TEST_F(HandCardsNodeTest, TheDealArrivesInGroupsOfFourAndEndsAfter1Point8Seconds
   EXPECT_EQ(nodes[0]->getCardState(), 1);  // others stand face down during the deal
   EXPECT_FALSE(hand->getDrawCardNode()->getCardData());
   // Slot 1 starts after 0.2 s (order 2) and lands 0.15 s later; slot 5 0.4 s after it.
-  wait(0.37);
+  screenProbe().wait(0.37);
   EXPECT_FLOAT_EQ(nodes[0]->getScale(), 0.5f);
   EXPECT_FLOAT_EQ(nodes[0]->getPositionX(), 1079.2f);
   EXPECT_FLOAT_EQ(nodes[4]->getScale(), 0);
-  wait(0.4);
+  screenProbe().wait(0.4);
   EXPECT_FLOAT_EQ(nodes[4]->getScale(), 0.5f);
   EXPECT_FLOAT_EQ(nodes[8]->getScale(), 0);
-  wait(0.95);  // 1.72 s
+  screenProbe().wait(0.95);  // 1.72 s
   EXPECT_EQ(owner->deals, 0);
-  wait(0.15);
+  screenProbe().wait(0.15);
   EXPECT_EQ(owner->deals, 1);
   EXPECT_FALSE(hand->getIsPlayingDeal());
 }
@@ -186,12 +186,12 @@ TEST_F(HandCardsNodeTest, TheWinEffectGoesOnTheDrawnTileOfItsDirectionOnly) {
   hand->setHandCardDataArr(ofCount(14));
   sendMsg("show_hupai_anim", Value::map({{"targetDir", 1}, {"isRaVaravGame", false}}));
   sendMsg("show_hupai_anim", Value::map({{"targetDir", 2}, {"isRaVaravGame", true}}));
-  wait(0.6);
+  screenProbe().wait(0.6);
   EXPECT_FALSE(hand->getDrawCardNode()->getChildByName("SeatHuPaiAnim"));
   sendMsg("show_hupai_anim", Value::map({{"targetDir", 2}, {"isRaVaravGame", false}}));
-  wait(0.4);
+  screenProbe().wait(0.4);
   EXPECT_FALSE(hand->getDrawCardNode()->getChildByName("SeatHuPaiAnim"));
-  wait(0.2);
+  screenProbe().wait(0.2);
   auto effect = hand->getDrawCardNode()->getChildByName("SeatHuPaiAnim");
   ASSERT_TRUE(effect);
   EXPECT_EQ(effect->getLocalZOrder(), 100);

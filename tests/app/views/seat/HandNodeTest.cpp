@@ -37,21 +37,21 @@ TEST_F(HandNodeTest, TheCarriedTileFollowsTheDefaultBottomThrowOfGestureOne) {
   node->playAnim();
   EXPECT_EQ(node->getCurrentFrame(), 2);  // frame 1 is shown at once
   EXPECT_EQ(node->getCarriedCard()->getCardState(), kBottomOutFallShowC1State);
-  wait(0.1);
+  screenProbe().wait(0.1);
   EXPECT_TRUE(sounds_.empty());
-  wait(0.06);  // frame 4: the tile lands, takes the slot's look and scale
+  screenProbe().wait(0.06);  // frame 4: the tile lands, takes the slot's look and scale
   EXPECT_EQ(sounds_, std::vector<std::string>{"dapai"});
   EXPECT_EQ(node->getCarriedCard()->getCardState(), kBottomOutFallShowC3State);
   EXPECT_FLOAT_EQ(node->getCardContainer()->getScale(), 0.9f);
   // Playing again during the throw starts it over without a second timer.
   node->playAnim();
-  wait(0.3);
+  screenProbe().wait(0.3);
   EXPECT_EQ(ends, 0);
   EXPECT_TRUE(node->isPlaying());
-  wait(0.2);
+  screenProbe().wait(0.2);
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(node->isPlaying());
-  wait(0.5);
+  screenProbe().wait(0.5);
   EXPECT_EQ(ends, 1);
 }
 
@@ -105,10 +105,10 @@ TEST_F(HandNodeTest, AnAnnouncedDiscardIsThrownIntoTheNextOwnSlot) {
   EXPECT_TRUE(group->isThrowing());
   EXPECT_FALSE(group->getOwnHand()->getDrawCardNode()->getCardData());  // taken from the draw slot
   EXPECT_TRUE(hand->isVisible());
-  wait(0.3);
+  screenProbe().wait(0.3);
   EXPECT_FALSE(landed);
   EXPECT_FALSE(target->getCardData());
-  wait(0.15);
+  screenProbe().wait(0.15);
   EXPECT_TRUE(landed);
   EXPECT_FALSE(group->isThrowing());
   ASSERT_TRUE(target->getCardData());

@@ -136,7 +136,7 @@ TEST_F(OpponentSeatGroupTest, ALeftThrowLandsInTheNextSlotAndAFullAreaEndsAtOnce
   group->playHandOutCardAnim(tile(17), [&] { done = true; });
   EXPECT_TRUE(group->isThrowing());
   const double duration = hand->getPlan().gesture(1).duration();
-  wait(duration + 0.1);
+  screenProbe().wait(duration + 0.1);
   EXPECT_TRUE(done);
   EXPECT_FALSE(group->isThrowing());
   ASSERT_TRUE(target->getCardData());

@@ -121,7 +121,7 @@ TEST_F(OutCardsTest, TheArrowMarksTheLatestDiscardAndBobs) {
   auto arrow = std::dynamic_pointer_cast<eng::Sprite>(flag->getChildByTag(1));
   ASSERT_TRUE(arrow);
   EXPECT_EQ(tvtest::frameOf(arrow), OutCardsNodeBase::kArrowFrame);
-  wait(0.45);
+  screenProbe().wait(0.45);
   EXPECT_LT(arrow->getPositionY(), 6);
   area->showOutFlag(tile(9));
   EXPECT_FALSE(flag->isVisible());
@@ -245,9 +245,9 @@ TEST_F(OutCardsTest, EffectsGoToTheirTilesAndOnlyForTheirDirection) {
   ASSERT_TRUE(fangpao);
   EXPECT_FLOAT_EQ(fangpao->getPositionY(), 48.0f / 2 + 20);
   sendMsg("show_hupai_anim", Value::map({{"targetDir", 3}, {"isRaVaravGame", true}}));
-  wait(0.2);
+  screenProbe().wait(0.2);
   EXPECT_FALSE(area->getCardNodeArr()[27]->getChildByName("SeatHuPaiAnim"));
-  wait(0.15);
+  screenProbe().wait(0.15);
   EXPECT_TRUE(area->getCardNodeArr()[27]->getChildByName("SeatHuPaiAnim"));
 }
 

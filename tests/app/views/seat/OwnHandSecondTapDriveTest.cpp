@@ -44,18 +44,20 @@ std::vector<std::string> ownDiscards(const DriveTree& tree) {
 
 // Plays the own seat (passing every claim) until it is its turn to discard; the screen then.
 std::optional<DriveTree> untilOwnTurn(DriverSession& client) {
-  for (int look = 0; look < 200; ++look) {
-    DriveTree tree = client.tree();
-    if (testing::handEnded(tree)) return std::nullopt;
-    if (const auto pass = testing::shownActionButtonWithWord(tree, "qi")) {
-      client.tap(*pass);
-      client.wait(0.5);
-      continue;
-    }
-    if (testing::ownHand(tree).size() % 3 == 2) return tree;
-    client.wait(0.3);
-  }
-  return std::nullopt;
+  std::optional<DriveTree> turn;
+  client.until(
+      [&] {
+        DriveTree tree = client.tree();
+        if (testing::handEnded(tree)) return true;
+        if (const auto pass = testing::shownActionButtonWithWord(tree, "qi")) {
+          client.tap(*pass);
+          return false;
+        }
+        if (testing::ownHand(tree).size() % 3 == 2) turn = std::move(tree);
+        return turn.has_value();
+      },
+      60, 0.3);
+  return turn;
 }
 
 // Where the second tap goes down and lifts, given the raised picture: its place before it rose

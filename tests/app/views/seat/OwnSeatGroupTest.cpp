@@ -99,9 +99,9 @@ TEST_F(OwnSeatGroupTest, AnOwnDiscardIsRequestedOnlyWhenTheCarriedTileHasLanded)
   EXPECT_EQ(layer_->menusHidden, 1);
   EXPECT_TRUE(requests_.empty());
   EXPECT_TRUE(group_->isThrowing());
-  wait(0.3);
+  screenProbe().wait(0.3);
   EXPECT_TRUE(requests_.empty());
-  wait(0.2);
+  screenProbe().wait(0.2);
   ASSERT_EQ(requests_.size(), 1u);
   EXPECT_EQ(requests_[0].code, static_cast<int>(MjAction::kDiscard));
   EXPECT_EQ(requests_[0].tile, 28);
@@ -123,7 +123,7 @@ TEST_F(OwnSeatGroupTest, AReadyHandDiscardMasksTheHandAndAnnouncesTheExit) {
   EXPECT_EQ(exits.count, 1);
   EXPECT_TRUE(slot(1)->isVisibleMask());
   EXPECT_FALSE(group_->getIsWillTing());
-  wait(0.5);
+  screenProbe().wait(0.5);
   ASSERT_EQ(requests_.size(), 1u);
   EXPECT_EQ(requests_[0].code, static_cast<int>(MjAction::kTing));
 }

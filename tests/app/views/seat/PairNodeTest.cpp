@@ -91,9 +91,9 @@ TEST_F(PairNodeTest, TheMeldEffectFindsTheMeldOfTheTileOrElseTheLastOne) {
   list->setPairCardDataArr({*PairData::createPeng(7), *PairData::createMingGang(9), *PairData::createPeng(3)});
   list->setAnimRotation(180);
   sendMsg("show_shangpai_anim", Value::map({{"targetDir", 0}, {"card", 9}}));
-  wait(0.2);
+  screenProbe().wait(0.2);
   EXPECT_FALSE(list->getPairNodeArr()[1]->getChildByName("SeatShangPaiAnim"));
-  wait(0.15);
+  screenProbe().wait(0.15);
   auto effect = list->getPairNodeArr()[1]->getChildByName("SeatShangPaiAnim");
   ASSERT_TRUE(effect);
   EXPECT_EQ(effect->getLocalZOrder(), -100);
@@ -101,7 +101,7 @@ TEST_F(PairNodeTest, TheMeldEffectFindsTheMeldOfTheTileOrElseTheLastOne) {
   EXPECT_FLOAT_EQ(effect->getPositionX(), 114);
   sendMsg("show_shangpai_anim", Value::map({{"targetDir", 0}, {"card", 25}}));
   sendMsg("show_shangpai_anim", Value::map({{"targetDir", 2}}));
-  wait(0.4);
+  screenProbe().wait(0.4);
   EXPECT_EQ(list->getPairNodeArr()[2]->getChildrenCount(), 5u);  // four tiles and the effect
   EXPECT_FALSE(list->getPairNodeArr()[0]->getChildByName("SeatShangPaiAnim"));
 }

@@ -26,7 +26,7 @@ TEST_F(SeatGroupScreenshotTest, TheOwnSeatGroupDrawsItsHandMeldsAndDiscards) {
   group->getOwnHand()->resetData(p);
   group->getPairListNode()->setPairCardDataArr({*PairData::createAnGang(33)});
   group->getOutCardsNode()->resetData(tiles({9, 18, 27}), {}, std::nullopt, false);
-  wait(0.5);  // the drop-in of the drawn tile has ended
+  screenProbe().wait(0.5);  // the drop-in of the drawn tile has ended
 
   headless().renderFrame();
   const auto world = [](const eng::Node& n, float x, float y) { return n.convertToWorldSpace({x, y}); };

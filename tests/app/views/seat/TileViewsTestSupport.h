@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/views/seat/TileViewServices.h"
 #include "engine/EngineFixture.h"
 #include "engine/render/SpriteFrame.h"
+#include "support/ScreenProbe.h"
 
 namespace mj::tvtest {
 
@@ -38,6 +40,7 @@ class TileViewTest : public engtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    screenProbe_.emplace(headless(), tempDir_);
     UiKitServices ui;
     ui.addPlist = [this](const std::string& plist) {
       plists_.push_back(plist);
@@ -65,8 +68,10 @@ class TileViewTest : public engtest::EngineTest {
   }
 
   void settle() { frames(1); }
-  // Advances the manual clock by `seconds` in whole frames.
-  void wait(double seconds) { frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+  // The running scene seen, touched and run on as the driver does a client's.
+  testing::ScreenProbe& screenProbe() { return *screenProbe_; }
+
+  std::optional<testing::ScreenProbe> screenProbe_;
 
   std::shared_ptr<CardBackgroundData> skin_;
   std::vector<std::string> plists_;

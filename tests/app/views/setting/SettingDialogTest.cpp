@@ -53,9 +53,8 @@ class SettingDialogTest : public RoomScreensTest {
   void tapTab(SettingAlertLayer& dialog, std::int64_t tid) {
     for (int i = 1; i <= 3; ++i) {
       auto cell = std::dynamic_pointer_cast<SettingTabCell>(dialog.getTabMenuNode()->getListView()->getCell(i));
-      if (cell && cell->getData()->getTId() == tid) screenProbe().tap(*cell);
+      if (cell && cell->getData()->getTId() == tid) tapNode(*cell);
     }
-    frames(1);
   }
   // A tap on a switch toggles it.
   void toggle(SettingAlertLayer& dialog, std::string_view key) {

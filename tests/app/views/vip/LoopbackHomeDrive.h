@@ -117,9 +117,7 @@ class LoopbackHomeDrive : public ::testing::Test {
     auto button = client.findByName(k.name);
     ASSERT_TRUE(button) << k.name << ": " << texts(client);
     ASSERT_TRUE(client.tap(*button));
-    if (k.shows) {
-      EXPECT_TRUE(client.until([&] { return client.shows(k.shows); }, 5)) << texts(client);
-    }
+    if (k.shows) { EXPECT_TRUE(client.untilShows(k.shows, 5)) << texts(client); }
     if (k.gone) {
       EXPECT_TRUE(client.until([&] { return !client.shows(k.gone); }, 5)) << texts(client);
     }

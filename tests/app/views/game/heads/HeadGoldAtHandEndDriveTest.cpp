@@ -105,22 +105,21 @@ TEST(HeadGoldAtHandEndDrive, EachHeadReadsTheSettledGoldWhileTheEndChecksArePaid
   // The checks come up over the seats a moment after the last tile; from then on every head
   // reads what the table settled.
   std::optional<DriveTree> checks;
-  ASSERT_TRUE(within(
-      client, 3,
+  ASSERT_TRUE(client.until(
       [&] {
         DriveTree tree = client.tree();
         if (!checkWordShown(tree) || platesShowing(tree) == 0) return false;
         checks = std::move(tree);
         return true;
       },
-      0.1))
+      3, 0.1))
       << "the end checks' word and plates";
   EXPECT_FALSE(checks->byKind("SettleLayer")) << "the settlement is still to come";
   EXPECT_EQ(headFigures(*checks), settled)
       << "heads " << listed(headFigures(*checks)) << "| settled " << listed(settled);
   testing::keepShot(client, "end_checks.png");
   // And they keep reading it while the plates go by.
-  settle(client, 2.0);
+  client.wait(2.0);
   EXPECT_EQ(headFigures(client.tree()), settled);
   client.quit();
 }

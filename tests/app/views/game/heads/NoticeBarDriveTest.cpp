@@ -10,6 +10,7 @@
 #include "../../../road/RoadSteps.h"
 #include "fakes/LoopbackGame.h"
 #include "support/DriverSession.h"
+#include "support/PeerWait.h"
 #include "support/ShippedSchema.h"
 
 namespace mj {
@@ -61,9 +62,9 @@ TEST(NoticeBarOnlineDrive, TheNoticeBarLiesOnNoHeadOfTheRunningHand) {
   ASSERT_TRUE(service.ok());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
-  ASSERT_TRUE(testing::paced(
+  ASSERT_TRUE(testing::untilPaced(
       client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
-  testing::paced(
+  testing::untilPaced(
       client, [] { return false; }, 3.0);
   EXPECT_EQ(barOverHeads(client.tree(), 4), "");
   client.quit();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/road/RoadSteps.h"
+#include "app/views/game/TableDriveSteps.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
 #include "support/PlayerStoreFile.h"
@@ -48,14 +49,6 @@ void expectHeadsHold(DriverSession& client, const std::map<std::string, std::str
   }
 }
 
-bool untilDealt(DriverSession& client) {
-  for (int look = 0; look < 40; ++look) {
-    if (testing::ownHand(client.tree()).size() >= 13) return true;
-    client.wait(0.25);
-  }
-  return false;
-}
-
 // A player with the offline gift taken and 30000 beans: enough to stay in the beginners' room
 // (1000 to 50000) after a lost hand, so "继续游戏" deals the next hand at once.
 void wellOffPlayer(const std::filesystem::path& writable) { testing::writeOfflinePlayer(writable, 30000); }
@@ -70,7 +63,7 @@ bool playsTwoHands(int seed) {
   testing::enterOfflineRoom(client, "103", "初级场");
   if (::testing::Test::HasFatalFailure()) return false;
   EXPECT_TRUE(client.untilKind("BottomPlayerCardsNode", 10));
-  EXPECT_TRUE(untilDealt(client));
+  EXPECT_TRUE(client.until([&] { return testing::ownHandDealt(client.tree()); }, 10));
   // New robots: the room's bean value less the fee.
   const std::map<std::string, std::string> firstDeal = robotHeadFigures(client.tree());
   for (const auto& [where, figure] : firstDeal)
@@ -94,7 +87,7 @@ bool playsTwoHands(int seed) {
     secondDeal[where] = std::to_string(std::max<std::int64_t>(left, 10000) - 200);
   }
   client.tap(*next);
-  if (!untilDealt(client)) return false;
+  if (!client.until([&] { return testing::ownHandDealt(client.tree()); }, 10)) return false;
   expectHeadsHold(client, secondDeal, 4.0, "the second hand");
   return true;
 }

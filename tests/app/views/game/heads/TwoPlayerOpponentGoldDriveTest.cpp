@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../../../road/RoadSteps.h"
+#include "app/views/game/TableDriveSteps.h"
 #include "support/DriverSession.h"
 #include "support/HandByTaps.h"
 #include "support/PlayerStoreFile.h"
@@ -86,14 +87,6 @@ std::string cardsText(const DriveTree& tree) {
   return out;
 }
 
-bool untilDealt(DriverSession& client) {
-  for (int look = 0; look < 40; ++look) {
-    if (testing::ownHand(client.tree()).size() >= 13) return true;
-    client.wait(0.25);
-  }
-  return false;
-}
-
 // A player past the offline gift with 30000 beans: enough to stay in the beginners' room (1000 to
 // 50000) after a lost hand, so "继续游戏" deals the next hand at once.
 void wellOffBeginner(const std::filesystem::path& writable) { testing::writeOfflinePlayer(writable, 30000); }
@@ -110,7 +103,7 @@ TwoHands playTwoHands(int seed) {
   testing::enterOfflineRoom(client, "101", "初级场");
   if (::testing::Test::HasFatalFailure()) return out;
   EXPECT_TRUE(client.untilKind("BottomPlayerCardsNode", 10)) << client.stderrText();
-  EXPECT_TRUE(untilDealt(client));
+  EXPECT_TRUE(client.until([&] { return testing::ownHandDealt(client.tree()); }, 10));
   const auto dealt = opponentHead(client.tree());
   // A robot new to the store sits down with the room's bean value and pays the fee.
   EXPECT_EQ(dealt, kRoomBean - kRoomFee) << "the first deal";
@@ -140,7 +133,7 @@ TwoHands playTwoHands(int seed) {
   EXPECT_EQ(opponentHead(settled), *dealt + *change) << "the head beside the settlement";
 
   client.tap(*next);
-  if (!untilDealt(client)) return out;
+  if (!client.until([&] { return testing::ownHandDealt(client.tree()); }, 10)) return out;
   out.dealtAgain = true;
   const std::int64_t expected = std::max(*dealt + *change, kRoomBean) - kRoomFee;
   for (double t = 0; t < 3.0; t += 0.5) {

@@ -107,7 +107,7 @@ TEST_F(RealTimeSettleLayerTest, ATableOfAnotherVariantListsNothingAndCloseHidesT
   EXPECT_TRUE(layer->getNilTip()->isVisible());
   layer->frameNodeDidClickedClose(*layer->getFrameNode());
   EXPECT_TRUE(layer->getHiding());
-  wait(0.3);
+  screenProbe().wait(0.3);
   EXPECT_EQ(layer->getParent(), nullptr);
 }
 

@@ -66,22 +66,22 @@ TEST_F(SeatEndAlertLayerTest, EachStatusPlaysItsAnimationAnnouncesTheResultAndHa
                                                                                   : SettleViewPath::kTieAlert);
     alert->play();
     EXPECT_EQ(sounds_, std::vector<std::string>{c.sound});
-    wait(c.announceAt - 2.0 / 60.0);
+    screenProbe().wait(c.announceAt - 2.0 / 60.0);
     EXPECT_TRUE(bus.of(kSettleEndAnimShowing).empty());
-    wait(3.0 / 60.0);
+    screenProbe().wait(3.0 / 60.0);
     const auto shown = bus.of(kSettleEndAnimShowing);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]["winStatus"].asInt(), c.announced);
     EXPECT_EQ(shown[0]["selfSettleData"]["uid"].asInt(), row->getUid());
     EXPECT_EQ(shown[0]["selfSettleData"]["deltaGold"].asInt(), row->getDeltaGold());
-    wait(c.endsAt - c.announceAt - 3.0 / 60.0);
+    screenProbe().wait(c.endsAt - c.announceAt - 3.0 / 60.0);
     EXPECT_TRUE(probe_->finished.empty());
-    wait(3.0 / 60.0);
+    screenProbe().wait(3.0 / 60.0);
     ASSERT_EQ(probe_->finished.size(), 1u);
     EXPECT_EQ(probe_->finished[0], alert.get());
     // Closed afterwards (the seat layer hides it): no second hand-over.
     alert->close();
-    wait(0.5);
+    screenProbe().wait(0.5);
     EXPECT_EQ(probe_->finished.size(), 1u);
     alert->removeFromParent();
   }
@@ -105,7 +105,7 @@ TEST_F(SeatEndAlertLayerTest, TheTableBehindCannotBeTouchedAndBackAndOutsideDoNo
   });
   scene().addChild(below, 20);
   frames(1);
-  tap({300, 300});
+  screenProbe().tapAt(300, 300);
   frames(1);
   EXPECT_EQ(touched, 0);
   EXPECT_FALSE(alert->backKeyOnClicked());
@@ -142,17 +142,17 @@ TEST_F(SeatEndAlertLayerTest, ClosingWhileItWaitsOrPlaysHandsOverOnceAndAtOnce) 
   waiting->close();
   EXPECT_EQ(probe_->finished.size(), 1u);
   waiting->play();
-  wait(2.0);
+  screenProbe().wait(2.0);
   EXPECT_EQ(probe_->finished.size(), 1u) << "a finished alert never hands over again";
   waiting->removeFromParent();
   // While it plays.
   probe_->finished.clear();
   auto playing = push(kWinStatus, bottomRow());
   playing->play();
-  wait(0.5);
+  screenProbe().wait(0.5);
   playing->close();
   EXPECT_EQ(probe_->finished.size(), 1u);
-  wait(2.0);
+  screenProbe().wait(2.0);
   EXPECT_EQ(probe_->finished.size(), 1u);
 }
 
@@ -162,7 +162,7 @@ TEST_F(SeatEndAlertLayerTest, WithoutAnAnswerOrARowTheAlertPlaysAndRemovesItself
   scene().addChild(alert, 100);
   frames(1);
   alert->play();
-  wait(1.6);
+  screenProbe().wait(1.6);
   ASSERT_EQ(bus.of(kSettleEndAnimShowing).size(), 1u);
   EXPECT_TRUE(bus.of(kSettleEndAnimShowing)[0]["selfSettleData"].isAbsent()) << "a hand without a record has no row";
   EXPECT_EQ(alert->getParent(), nullptr);

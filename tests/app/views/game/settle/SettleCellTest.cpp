@@ -89,7 +89,7 @@ TEST_F(SettleCellTest, TheNicknameBarHidesWithoutANameAndCutsANameTooWideForItAt
   EXPECT_EQ(shown.substr(shown.size() - 3), "...") << shown;
   EXPECT_LE(head->getNickLabel()->getContentSize().width, SettleCellHeadNode::kStillWidth) << shown;
   EXPECT_FLOAT_EQ(head->getNickLabel()->getPositionX(), 67.0f);
-  wait(1.5);
+  screenProbe().wait(1.5);
   EXPECT_FLOAT_EQ(head->getNickLabel()->getPositionX(), 67.0f) << "the cut name stands still";
   head->setNickName(std::nullopt);
   EXPECT_FALSE(head->getNickBar()->isVisible());
@@ -109,7 +109,7 @@ TEST_F(SettleCellTest, GoldCountsEndAtTheChangeInTheDigitsOfItsSign) {
     auto cell = card<SingleSettleCell>(row, 2, kSingleSettleCellView);
     EXPECT_EQ(cell->getDeltaGoldLabel()->getString(), "");
     cell->playGoldAnim();
-    wait(1.0 / 30.0);
+    screenProbe().wait(1.0 / 30.0);
     const std::string first = cell->getDeltaGoldLabel()->getString();
     if (c.delta == 0) {
       // Zero ends at the first step, with a plus sign in yellow.
@@ -120,7 +120,7 @@ TEST_F(SettleCellTest, GoldCountsEndAtTheChangeInTheDigitsOfItsSign) {
       EXPECT_TRUE(cell->getIsCounting());
       EXPECT_NE(first.find(c.digits), std::string::npos);
     }
-    wait(0.8);
+    screenProbe().wait(0.8);
     EXPECT_FALSE(cell->getIsCounting());
     EXPECT_EQ(cell->getDeltaGoldLabel()->getString(),
               "<img src='icon_item_middle_b_901.png' scale='0.92'/>" + settleWithNumer(c.delta, c.digits, true, 1.0));
@@ -158,7 +158,7 @@ TEST_F(SettleCellTest, OfflineCardsFlagEveryClearedPlayerAndShowNoOnlineLines) {
   EXPECT_EQ(cleared->getClearFlagImg()->getOpacity(), 0);
   const eng::Vec2 before = cleared->getClearFlagImg()->getPosition();
   cleared->playGoldAnim();
-  wait(1.0);
+  screenProbe().wait(1.0);
   // It lands 140 left and 22 lower, fully shown.
   EXPECT_EQ(cleared->getClearFlagImg()->getOpacity(), 255);
   EXPECT_FLOAT_EQ(cleared->getClearFlagImg()->getPositionX(), before.x - 140.0f);
@@ -243,7 +243,7 @@ TEST_F(SettleCellTest, TheClearedFlagAndTheTopLevelBadgeDoNotOverlap) {
     ASSERT_TRUE(cell->getClearFlagImg() && cell->getClearFlagBgImg());
     ASSERT_TRUE(cell->getFullLevelBadge());
     cell->playGoldAnim();
-    wait(1.0);
+    screenProbe().wait(1.0);
     EXPECT_EQ(cell->getClearFlagImg()->getOpacity(), 255);
     const eng::Vec2 amount =
         cell->getDeltaGoldLabel()->convertToWorldSpace({cell->getDeltaGoldLabel()->getContentSize().width / 2.0f,
@@ -315,7 +315,7 @@ TEST_F(SettleCellTest, TheClearedFlagAndTheExperienceLineDoNotOverlap) {
     ASSERT_TRUE(cell->getDeltaExpLabel());
     EXPECT_EQ(static_cast<bool>(cell->getAddExpLabel()), c.equipExp > 0);
     cell->playGoldAnim();
-    wait(1.0);
+    screenProbe().wait(1.0);
     ASSERT_EQ(cell->getClearFlagImg()->getOpacity(), 255);
     const eng::Vec2 amount =
         cell->getDeltaGoldLabel()->convertToWorldSpace({cell->getDeltaGoldLabel()->getContentSize().width / 2.0f,
@@ -362,7 +362,7 @@ TEST_F(SettleCellTest, TheOnlinePropsStripShowsTheBuffsAndCountsTheirGoldOnTop) 
     ASSERT_TRUE(cell->getPropsStatusNode());
     EXPECT_EQ(cell->getClearFlagImg() != nullptr, c.clearedFlag);
     cell->playGoldAnim();
-    wait(3.0);
+    screenProbe().wait(3.0);
     const auto& strip = cell->getPropsStatusNode();
     EXPECT_EQ(strip->getShieldLabel() != nullptr, c.shieldLine);
     if (c.shieldLine) { EXPECT_EQ(strip->getShieldLabel()->getString(), "免输卡生效不损失金币"); }
@@ -385,13 +385,13 @@ TEST_F(SettleCellTest, TheOnlinePropsStripShowsTheBuffsAndCountsTheirGoldOnTop) 
                    std::to_string(value) + R"(,"addItems":[{"id":101,"count":7200}]}]}])");
     auto cell = card<OnlineSettleCell>(rows[1], 2, kOnlineSettleCellView);
     cell->playGoldAnim();
-    wait(1.2);  // the count (0.5 s), then the strip 0.5 s later
+    screenProbe().wait(1.2);  // the count (0.5 s), then the strip 0.5 s later
     const auto& mark = cell->getPropsStatusNode()->getDoubleGoldLabel();
     ASSERT_TRUE(mark) << value;
     EXPECT_EQ(mark->getString(),
               "<img src='#font_num_green_x.png' />" + formatNumberStr(std::to_string(times), kGreenDigits, 1.0));
     EXPECT_TRUE(mark->getParent());
-    wait(2.0);
+    screenProbe().wait(2.0);
     EXPECT_EQ(cell->getDeltaGoldLabel()->getString(), "<img src='icon_item_middle_b_101.png' scale='0.92'/>" +
                                                           settleWithNumer(14400, kYellowDigits, true, 1.0));
     EXPECT_FALSE(mark->getParent()) << "removed after the count";
@@ -408,7 +408,7 @@ TEST_F(SettleCellTest, TheDetailPanelPlacesTheHandByItsLinesAndFillsTheGrid) {
     args.isDontNeedShowAmin = true;
     auto node = makeView<GuoBiaoPlayerSettleDetailNode>(args, GuoBiaoSettleKind::kDaZhong);
     scene().addChild(node);
-    wait(0.3);
+    screenProbe().wait(0.3);
     return node;
   };
   // The winner: lines, 14 tiles, the hand high up and not shifted.
@@ -436,7 +436,7 @@ TEST_F(SettleCellTest, TheDetailPanelPlacesTheHandByItsLinesAndFillsTheGrid) {
     auto g = std::dynamic_pointer_cast<GridViewLayer>(node->getPointView());
     ASSERT_TRUE(g);
     EXPECT_EQ(g->getCellNumber(), cells) << count;
-    wait(0.3);
+    screenProbe().wait(0.3);
     ASSERT_TRUE(g->getCell(cells));
     EXPECT_EQ(settletest::labelTexts(*g->getCell(1)).size(), 2u) << "a pattern cell: its name and fans";
     if (cells > count) {

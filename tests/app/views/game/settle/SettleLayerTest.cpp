@@ -76,7 +76,7 @@ class SettleLayerTest : public settletest::SettleViewFixture {
   // The screen after the bar has settled.
   std::shared_ptr<SettleLayer> openAndSettle(const SeatData::Ptr& seat, std::string cellName = kSingleSettleCellView) {
     auto layer = open(seat, std::move(cellName));
-    wait(2.3);
+    screenProbe().wait(2.3);
     return layer;
   }
   // The online hand of daZhongSelfDrawn with the server's figures.
@@ -114,21 +114,21 @@ TEST_F(SettleLayerTest, CardsFlyHomeOneAfterAnotherAndCountTheirGold) {
     if (i > 0) { EXPECT_FLOAT_EQ(groups[i]->getPositionX(), layer->getCellHome(i).x + 1138.0f); }
   }
   // Card i is home 0.25 (i - 1) + 0.3 s after the start.
-  wait(0.32);
+  screenProbe().wait(0.32);
   EXPECT_FLOAT_EQ(groups[0]->getPositionX(), layer->getCellHome(0).x);
   EXPECT_GT(groups[1]->getPositionX(), layer->getCellHome(1).x + 1.0f);
-  wait(0.8);
+  screenProbe().wait(0.8);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(groups[i]->getPositionX(), layer->getCellHome(i).x);
   EXPECT_EQ(std::count(sounds_.begin(), sounds_.end(), "sound/search_photo.mp3"), 4);
   // Counting starts at 0.6 + 0.25 (i - 1) + 0.2 (n - i): 1.2 s for the first card, 1.35 s for the last.
   auto cell = [&](std::size_t i) { return std::dynamic_pointer_cast<SingleSettleCell>(groups[i]->getSettleCell()); };
   ASSERT_TRUE(cell(0) && cell(3));
-  wait(0.05);  // 1.17 s
+  screenProbe().wait(0.05);  // 1.17 s
   EXPECT_EQ(cell(0)->getDeltaGoldLabel()->getString(), "");
-  wait(0.08);  // 1.25 s
+  screenProbe().wait(0.08);  // 1.25 s
   EXPECT_NE(cell(0)->getDeltaGoldLabel()->getString(), "");
   EXPECT_EQ(cell(3)->getDeltaGoldLabel()->getString(), "");
-  wait(1.0);
+  screenProbe().wait(1.0);
   // The counts end at what the model settled: the winner +7200 in yellow, the others -2400 in blue.
   for (std::size_t i = 0; i < 4; ++i) {
     const auto& row = groups[i]->getData();
@@ -219,24 +219,24 @@ TEST_F(SettleLayerTest, TheBarRisesAfterTheFlyInAndItsButtonsAnswerTheSeatLayer)
   EXPECT_FALSE(layer->getShareButton());
   EXPECT_FALSE(layer->getVideoAdBtn());
   EXPECT_FLOAT_EQ(layer->getContinueButton()->getPositionX(), 569.0f);
-  wait(1.0);
+  screenProbe().wait(1.0);
   // During the fly-in cards and the return arrow do nothing.
   layer->settleCellOnClicked(*layer->getCellGroups()[0], *layer->getCellGroups()[0]);
   layer->returnOnClicked();
   EXPECT_FALSE(layer->getCellGroups()[0]->getDetailNode());
   EXPECT_TRUE(probe_->calls.empty());
-  wait(1.12);  // 2.12 s
+  screenProbe().wait(1.12);  // 2.12 s
   // Above the own hand laid open along the bottom (106 high): 50 plus the hand.
   EXPECT_FLOAT_EQ(layer->getBottomNode()->getPositionY(), 156.0f);
   EXPECT_TRUE(layer->getReturnBtn()->isVisible());
   EXPECT_FALSE(layer->getFingerNode()->isVisible());
   EXPECT_TRUE(layer->getBottomMoving());
-  wait(0.1);  // 2.22 s
+  screenProbe().wait(0.1);  // 2.22 s
   EXPECT_TRUE(layer->getFingerNode()->isVisible());
   EXPECT_FALSE(layer->getBottomMoving());
 
-  tap(settletest::SettleViewFixture::centreOf(*layer->getContinueButton()));
-  tap(settletest::SettleViewFixture::centreOf(*layer->getReturnBtn()));
+  screenProbe().tap(*layer->getContinueButton());
+  screenProbe().tap(*layer->getReturnBtn());
   layer->close();
   EXPECT_EQ(probe_->calls, (std::vector<std::string>{"continue:auto", "return", "return"}));
   // The stack's close reports no button.
@@ -250,7 +250,7 @@ TEST_F(SettleLayerTest, OnlineTheLoneContinueButtonStandsApartFromTheTrusteeButt
   single_ = false;
   accountUid_ = 1000001;  // an online loser: no video, and sharing is off
   auto layer = openOnline();
-  wait(2.3);
+  screenProbe().wait(2.3);
   ASSERT_FALSE(layer->getVideoAdBtn());
   ASSERT_FALSE(layer->getShareButton());
   ASSERT_TRUE(layer->getContinueButton());
@@ -258,7 +258,7 @@ TEST_F(SettleLayerTest, OnlineTheLoneContinueButtonStandsApartFromTheTrusteeButt
   auto host = SeatHostNode::create();
   scene().addChild(host, 1);
   host->show();
-  wait(0.1);
+  screenProbe().wait(0.1);
   const auto cancel = eng::findNodeByName(*host, "hostCancel");
   ASSERT_TRUE(cancel);
   const eng::Rect was = cancel->getNodeToWorldTransform().applyToRect({{0, 0}, cancel->getContentSize()});
@@ -275,19 +275,19 @@ TEST_F(SettleLayerTest, WithSharingOnTheLeftSlotSharesAndWithoutAnAnswerTheScree
   ASSERT_TRUE(layer->getShareButton());
   EXPECT_FLOAT_EQ(layer->getShareButton()->getPositionX(), 569.0f - 206.0f);
   EXPECT_FLOAT_EQ(layer->getContinueButton()->getPositionX(), 569.0f + 206.0f);
-  tap(settletest::SettleViewFixture::centreOf(*layer->getShareButton()));
+  screenProbe().tap(*layer->getShareButton());
   EXPECT_EQ(probe_->calls, std::vector<std::string>{"share"});
   EXPECT_EQ(reports_, std::vector<std::string>{"share"});
   EXPECT_FALSE(layer->getHiding()) << "sharing leaves the screen up";
 
   for (const char* button : {"share", "continue", "return"}) {
     auto alone = open(daZhongSelfDrawn(), kSingleSettleCellView, false);
-    wait(2.3);
+    screenProbe().wait(2.3);
     if (std::string(button) == "share") alone->shareOnClicked();
     if (std::string(button) == "continue") alone->continueOnClicked();
     if (std::string(button) == "return") alone->returnOnClicked();
     EXPECT_TRUE(alone->getHiding()) << button;
-    wait(0.2);
+    screenProbe().wait(0.2);
     EXPECT_EQ(alone->getParent(), nullptr) << button;
   }
 }
@@ -303,13 +303,13 @@ TEST_F(SettleLayerTest, AQualifyingOnlineWinOffersTheVideoWhichTheAdEventsEnable
   EXPECT_FLOAT_EQ(layer->getVideoAdBtn()->getPositionX(), 569.0f - 206.0f);
   EXPECT_FALSE(layer->getShareButton());
   EXPECT_EQ(reports_, std::vector<std::string>{"videoShowed:918"});
-  wait(2.3);
+  screenProbe().wait(2.3);
   // Online, after the fly-in: the level-up check, then the ad of a hand not lost (position 8).
   EXPECT_EQ(controller->calls, std::vector<std::string>{"levelUp"}) << "position 8 is not allowed";
   EXPECT_NE(std::find(adChecks_.begin(), adChecks_.end(), std::pair<std::int64_t, std::int64_t>{8, 7200}),
             adChecks_.end());
 
-  tap(settletest::SettleViewFixture::centreOf(*layer->getVideoAdBtn()));
+  screenProbe().tap(*layer->getVideoAdBtn());
   EXPECT_FALSE(layer->getVideoAdBtn()->getEnabled());
   EXPECT_EQ(probe_->calls, std::vector<std::string>{"video"});
   EXPECT_EQ(reports_.back(), "videoClicked:918:观看视频");
@@ -347,9 +347,9 @@ TEST_F(SettleLayerTest, TheAdAfterAHandFollowsTheOwnChangeOnlineAndNeverOffline)
     auto controller = ControllerBase::create<TableController>();
     auto layer = openOnline();
     EXPECT_FALSE(layer->getVideoAdBtn()) << "position 18 is not allowed";
-    wait(1.75);
+    screenProbe().wait(1.75);
     EXPECT_TRUE(controller->calls.empty());
-    wait(0.1);
+    screenProbe().wait(0.1);
     EXPECT_EQ(controller->calls, c.controllerCalls);
     layer->removeFromParent();
   }
@@ -359,10 +359,10 @@ TEST_F(SettleLayerTest, AClickedCardOpensItsDetailAndASecondClickOrTheCloseButto
   auto layer = openAndSettle(daZhongSelfDrawn());
   const auto& groups = layer->getCellGroups();
   const float w = groups[0]->getContentSize().width;
-  tap(settletest::SettleViewFixture::centreOf(*groups[1]->getSettleCell()));
+  screenProbe().tap(*groups[1]->getSettleCell());
   EXPECT_TRUE(layer->getMoveing());
   EXPECT_EQ(reports_, std::vector<std::string>{"player:-1001:7200"});
-  wait(0.35);
+  screenProbe().wait(0.35);
   EXPECT_FALSE(layer->getMoveing());
   EXPECT_EQ(layer->getClickedCell(), groups[1]);
   EXPECT_FLOAT_EQ(groups[0]->getPositionX(), layer->getCellHome(0).x - 1138.0f);
@@ -378,20 +378,20 @@ TEST_F(SettleLayerTest, AClickedCardOpensItsDetailAndASecondClickOrTheCloseButto
   EXPECT_FLOAT_EQ(detail->getPositionY(), groups[1]->getContentSize().height / 2.0f + 12.0f);
 
   // The panel's close button acts as a second click on the card.
-  tap(settletest::SettleViewFixture::centreOf(*detail->getCloseButton()));
-  wait(0.35);
+  screenProbe().tap(*detail->getCloseButton());
+  screenProbe().wait(0.35);
   EXPECT_FALSE(layer->getClickedCell());
   EXPECT_FALSE(detail->getIsShown());
   EXPECT_FALSE(detail->getActionNode()->isVisible());
   for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(groups[i]->getPositionX(), layer->getCellHome(i).x) << i;
 
   // Opened again (the same panel slides in) and closed by clicking the card.
-  tap(settletest::SettleViewFixture::centreOf(*groups[1]->getSettleCell()));
-  wait(0.35);
+  screenProbe().tap(*groups[1]->getSettleCell());
+  screenProbe().wait(0.35);
   EXPECT_EQ(groups[1]->getDetailNode(), detail);
   EXPECT_TRUE(detail->getIsShown());
-  tap(settletest::SettleViewFixture::centreOf(*groups[1]->getSettleCell()));
-  wait(0.35);
+  screenProbe().tap(*groups[1]->getSettleCell());
+  screenProbe().wait(0.35);
   EXPECT_FALSE(detail->getIsShown());
   EXPECT_FLOAT_EQ(groups[1]->getPositionX(), layer->getCellHome(1).x);
 }
@@ -414,7 +414,7 @@ TEST_F(SettleLayerTest, HoldingTheDimmerFadesTheScreenToShowTheTable) {
   const eng::Vec2 empty{1100.0f, 600.0f};
   headless().touchBegan(empty);
   EXPECT_FALSE(layer->getIsLayerShow());
-  wait(0.75);
+  screenProbe().wait(0.75);
   EXPECT_EQ(layer->getCellGroups()[0]->getOpacity(), 0);
   EXPECT_EQ(layer->getBlockLayer()->getOpacity(), 0);
   headless().renderFrame();
@@ -422,7 +422,7 @@ TEST_F(SettleLayerTest, HoldingTheDimmerFadesTheScreenToShowTheTable) {
   EXPECT_TRUE(settletest::near(headless().readDesignPixel({569, 320}), 255, 255, 255));
   headless().touchEnded(empty);
   EXPECT_TRUE(layer->getIsLayerShow());
-  wait(0.25);
+  screenProbe().wait(0.25);
   EXPECT_EQ(layer->getCellGroups()[0]->getOpacity(), 255);
   EXPECT_EQ(layer->getBlockLayer()->getOpacity(), 255);
   headless().renderFrame();
@@ -440,12 +440,12 @@ TEST_F(SettleLayerTest, TheBonusPopupOpensBesideTheHelpButtonAndListsTheSources)
   auto layer = openOnline(
       R"([{"uid":1000001,"gold":2600,"deltaGold":-2400},{"uid":1000002,"gold":12200,"deltaGold":7200,"equipAddGold":300,)"
       R"("equipAddGoldList":[{"id":7,"addItems":[{"id":101,"count":200}]},{"id":301,"addItems":[{"id":101,"count":100}]}]}])");
-  wait(2.3);
+  screenProbe().wait(2.3);
   auto winner = std::dynamic_pointer_cast<OnlineSettleCell>(layer->getCellGroups()[1]->getSettleCell());
   ASSERT_TRUE(winner && winner->getAddDetialBtn());
   EXPECT_TRUE(winner->getAddDetialBtn()->isVisible()) << "a shown bonus line shows the help button";
   EXPECT_FALSE(layer->getCellGroups()[0]->getSettleCell()->getAddDetialBtn()->isVisible());
-  tap(settletest::SettleViewFixture::centreOf(*winner->getAddDetialBtn()));
+  screenProbe().tap(*winner->getAddDetialBtn());
   const auto& popup = layer->getAddResourceDetailNode();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->getTitleLabel()->getString(), "金币加成详情");
@@ -454,7 +454,7 @@ TEST_F(SettleLayerTest, TheBonusPopupOpensBesideTheHelpButtonAndListsTheSources)
   // In the left three quarters it opens to the right of the button, top-left anchored.
   EXPECT_EQ(popup->getAnchorPoint(), (eng::Vec2{0.0f, 1.0f}));
   // A touch outside hides it; one in the right quarter opens to the left.
-  tap({10, 10});
+  screenProbe().tapAt(10, 10);
   EXPECT_FALSE(popup->isVisible());
   auto sender = eng::Node::create();
   sender->setContentSize({36, 36});

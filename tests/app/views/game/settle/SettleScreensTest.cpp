@@ -129,7 +129,7 @@ TEST_F(SettleScreensTest, EachVariantsSettlementIsDrawnWithItsCardsResultsAndBut
     if (std::string(c.name) == "guiyang") args.set("zhuoJiId", 21);
     auto layer = openSettlement(args);
     ASSERT_TRUE(layer);
-    wait(2.5);
+    screenProbe().wait(2.5);
     headless().renderFrame();
     EXPECT_TRUE(headless().saveScreenshot((shots / (std::string(c.name) + ".png")).string()));
     for (const auto& group : layer->getCellGroups()) {
@@ -201,11 +201,11 @@ TEST_F(SettleScreensTest, EveryPictureTheViewsAskForIsInTheGeneratedArt) {
       SettleLayerArgs args{record, cell, 21};
       auto layer = newSettleLayerView(settleLayerPathForGameType(table->getGameType()), args);
       scene().addChild(layer, 100);
-      wait(2.5);
+      screenProbe().wait(2.5);
       for (const auto& group : layer->getCellGroups()) group->showDetail();
       layer->addDetialOnClicked(*layer->getCellGroups()[0]->getSettleCell(),
                                 AddResourceInfo{"金币加成详情", {{"装备加成", 5}}});
-      wait(3.0);
+      screenProbe().wait(3.0);
       views.push_back(layer);
     }
   }
@@ -215,7 +215,7 @@ TEST_F(SettleScreensTest, EveryPictureTheViewsAskForIsInTheGeneratedArt) {
     auto alert = newSettleEndAlertLayer(status, nullptr);
     scene().addChild(alert, 100);
     alert->play();
-    wait(0.6);
+    screenProbe().wait(0.6);
     views.push_back(alert);
   }
   for (std::int64_t buff : {102, 103}) views.push_back(makeView<OnlineMultipleGainTipNode>(buff));

@@ -37,6 +37,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "support/ScopedTempFolder.h"
+#include "support/ScreenProbe.h"
 
 namespace mj::settletest {
 
@@ -78,6 +79,7 @@ class SettleViewFixture : public test::VariantFixture {
     eng::FileUtils::instance().resetSearchPaths();
     eng::FileUtils::instance().setWritablePath(tempDir_.string());
     headless_ = &eng::Director::instance().startHeadless();
+    screenProbe_.emplace(*headless_, tempDir_);
     scene_ = eng::Scene::create();
     eng::Director::instance().runWithScene(scene_);
     initFontRegistry();
@@ -257,9 +259,8 @@ class SettleViewFixture : public test::VariantFixture {
   eng::HeadlessBackend& headless() { return *headless_; }
   eng::Scene& scene() { return *scene_; }
   void frames(int n) { headless_->advanceFrames(n, 1.0 / 60.0); }
-  // Advances the clock by `seconds` in whole frames.
-  void wait(double seconds) { frames(static_cast<int>(seconds * 60.0 + 0.5)); }
-  void tap(eng::Vec2 p) { headless_->tap(p); }
+  // The running scene seen, touched and run on as the driver does a client's.
+  mj::testing::ScreenProbe& screenProbe() { return *screenProbe_; }
   static eng::Vec2 centreOf(const eng::Node& node) {
     const eng::Size s = node.getContentSize();
     return node.convertToWorldSpace({s.width / 2.0f, s.height / 2.0f});
@@ -268,6 +269,7 @@ class SettleViewFixture : public test::VariantFixture {
   std::optional<mj::testing::ScopedTempFolder> tempFolder_;
   std::filesystem::path tempDir_;  // the case's own folder, the engine's writable path
   eng::HeadlessBackend* headless_ = nullptr;
+  std::optional<mj::testing::ScreenProbe> screenProbe_;
   std::shared_ptr<eng::Scene> scene_;
   std::vector<std::string> sheets_;
   std::vector<std::string> sounds_;

@@ -196,8 +196,7 @@ TEST_P(SettlementFlowTest, TheHandPlayedByTapsEndsOnItsSettlementWhichShowsWhatT
   Client client(param.hall, param.seed);
   DriverSession& s = client.session;
   ASSERT_TRUE(s.untilScene("GameSingleScene", 5)) << s.stderrText();
-  for (int i = 0; i < 50 && !s.tree().byKind("BottomPlayerCardsNode"); ++i) s.wait(0.1);
-  ASSERT_TRUE(s.tree().byKind("BottomPlayerCardsNode"));
+  ASSERT_TRUE(s.untilKind("BottomPlayerCardsNode", 5));
 
   auto tree = playUntil(
       s, [](const DriveTree& t) { return settlementScreen(t).has_value(); }, [](const DriveTree&) { return false; });

@@ -70,7 +70,7 @@ class VariantSettleDetailTest : public settletest::SettleViewFixture {
   // The group's detail panel, opened and built.
   std::shared_ptr<PlayerSettleDetailNodeBase> detailOf(SettleCellGroup& g) {
     g.showDetail();
-    wait(0.5);
+    screenProbe().wait(0.5);
     return g.getDetailNode();
   }
   static std::string line(SettleCellGroup& g) { return g.getSettleCell()->getWinActionText()->getString(); }
@@ -507,7 +507,7 @@ TEST_F(VariantSettleDetailTest, GuiYangListsCountChickensAndBeansAndTheTotalIsTh
   auto list = std::dynamic_pointer_cast<GridViewLayer>(owner->getPointView());
   ASSERT_TRUE(list);
   ASSERT_EQ(list->getCellNumber(), 2);
-  wait(0.2);
+  screenProbe().wait(0.2);
   EXPECT_EQ(labelTexts(*list->getCell(1)), (std::vector<std::string>{"幺鸡", "2只", "+6番", "三家"}));
   EXPECT_EQ(labelTexts(*list->getCell(2)), (std::vector<std::string>{"点豆", "1个", "+3番", "对家"}));
   const std::int64_t net = record->getSettlePlayerDataArr()[0]->getAllPoint();
@@ -520,7 +520,7 @@ TEST_F(VariantSettleDetailTest, GuiYangListsCountChickensAndBeansAndTheTotalIsTh
   auto feeder = detailOf(*group(SettleViewPath::kGuiYangZhuoJiSettleLayer, record, 3));
   auto feederList = std::dynamic_pointer_cast<GridViewLayer>(feeder->getPointView());
   ASSERT_TRUE(feederList);
-  wait(0.2);
+  screenProbe().wait(0.2);
   std::vector<std::string> paid;
   for (int i = 1; i <= feederList->getCellNumber(); ++i) {
     auto texts = labelTexts(*feederList->getCell(i));
@@ -566,9 +566,9 @@ TEST_F(VariantSettleDetailTest, TheGuiYangScreenShowsTheChickenTileLate) {
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(frameOf(panel->getChildByName("chicken_face").get()), c.face);
     EXPECT_TRUE(has(labelTexts(*panel), "翻牌鸡"));
-    wait(2.1);
+    screenProbe().wait(2.1);
     EXPECT_FALSE(panel->isVisible());
-    wait(0.2);
+    screenProbe().wait(0.2);
     EXPECT_TRUE(panel->isVisible());
     layer->removeFromParent();
   }

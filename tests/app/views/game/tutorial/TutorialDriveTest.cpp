@@ -491,9 +491,6 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
     EXPECT_TRUE(nearColour(image->mean(banner->x + 20, banner->centreY() - 10, 20, 20), 242, 178, 51, 40))
         << "finish banner";
     // Neither the banner nor its button hides the tile counter or the clock of the centre panel.
-    const auto overlap = [](const DriveNode& a, const DriveNode& b) {
-      return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
     const auto button = finishTree.byName("tutorialContinue");
     ASSERT_TRUE(button);
     int counters = 0;
@@ -501,8 +498,8 @@ TEST_P(TutorialDrive, ANewPlayerIsOfferedTheTutorialPlaysItToTheFinishAndIsNotOf
       const auto counter = finishTree.byName(name);
       if (!counter) continue;
       ++counters;
-      EXPECT_FALSE(overlap(*banner, *counter)) << "the banner covers " << name;
-      EXPECT_FALSE(overlap(*button, *counter)) << "the button covers " << name;
+      EXPECT_FALSE(banner->sharesAreaWith(*counter)) << "the banner covers " << name;
+      EXPECT_FALSE(button->sharesAreaWith(*counter)) << "the button covers " << name;
     }
     EXPECT_GE(counters, 2) << "the centre panel shows its counter";
 

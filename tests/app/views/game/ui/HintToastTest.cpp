@@ -9,6 +9,7 @@
 #include "app/configs/IdConfig.h"
 #include "app/models/gameToast/GameToastManager.h"
 #include "app/uikit/UiRichLabel.h"
+#include "app/utils/RZTime.h"
 #include "app/views/game/ui/GameToastEventNode.h"
 #include "engine/nodes/Scale9Sprite.h"
 
@@ -19,6 +20,10 @@ class HintToastTest : public TableUiTest {
  protected:
   void SetUp() override {
     TableUiTest::SetUp();
+    // The server clock follows the frames, whole seconds since the test began.
+    const double began = headless().now();
+    RZTime::setDeviceClock(
+        [this, began] { return start_ + static_cast<std::int64_t>(headless().now() - began + 1e-6); });
     // Hint 1 shows on a tap (event 5) and may end on a long selection (event 4); hint 2 shows
     // when the ting choice opens (event 2) and is more urgent.
     gMgr().getGameToastManager().setToastTable(excel::GameToastTable(json(R"([
@@ -39,15 +44,6 @@ class HintToastTest : public TableUiTest {
     TableUiTest::TearDown();
   }
 
-  // The frames and the server clock move together.
-  void advance(double seconds) {
-    const int steps = static_cast<int>(seconds * 60.0 + 0.5);
-    for (int i = 0; i < steps; ++i) {
-      frames(1);
-      elapsed_ += 1.0 / 60.0;
-      env_->deviceNow = start_ + static_cast<std::int64_t>(elapsed_ + 1e-6);
-    }
-  }
   GameToastNode& toast() { return *node_->getGameToastNode(); }
   bool showing() { return node_->getChildByTag(GameToastEventNode::kToastNodeTag) && toast().isVisible(); }
   std::optional<std::int64_t> shownId() {
@@ -57,7 +53,6 @@ class HintToastTest : public TableUiTest {
   FakeGameManager manager_;
   std::shared_ptr<GameToastEventNode> node_;
   std::int64_t start_ = 1700000000;
-  double elapsed_ = 0;
 };
 
 TEST_F(HintToastTest, AHintWithoutAHideEventEndsAtItsMaximumShowTime) {
@@ -70,9 +65,9 @@ TEST_F(HintToastTest, AHintWithoutAHideEventEndsAtItsMaximumShowTime) {
   EXPECT_GE(toast().getPositionX(), 0.0f);
   EXPECT_FLOAT_EQ(toast().getPositionY(), 240.0f);
   EXPECT_EQ(toast().getToastLabel()->getString(), "先打<div fontcolor=#ff0000>缺门</div>的牌");
-  advance(5.9);
+  wait(5.9);
   EXPECT_TRUE(showing());
-  advance(0.2);
+  wait(0.2);
   EXPECT_FALSE(showing());
   EXPECT_FALSE(gMgr().getGameToastManager().getCurToastConfig()) << "the manager was told it ended";
   EXPECT_EQ(toast().getContentSize(), GameToastNode::kMinSize);
@@ -88,13 +83,13 @@ TEST_F(HintToastTest, AHideEventLeavesTheHintItsMinimumShowTime) {
     SCOPED_TRACE(c.hideAfter);
     sendMsg(EVENT_SEAT_CLICK_CARD);
     ASSERT_TRUE(showing());
-    advance(c.hideAfter);
+    wait(c.hideAfter);
     sendMsg(EVENT_SEAT_SELECT_CARD_LONG_TIME);
     if (c.endsAfterHide > 0) {
-      advance(c.endsAfterHide - 0.1);
+      wait(c.endsAfterHide - 0.1);
       EXPECT_TRUE(showing());
     }
-    advance(0.1);
+    wait(0.1);
     EXPECT_FALSE(showing());
   }
 }
@@ -105,19 +100,19 @@ TEST_F(HintToastTest, AHideForAnotherHintChangesNothing) {
   other.id = 2;
   other.minShowTime = 0;
   toast().updateHideEvent(other);
-  advance(1.0);
+  wait(1.0);
   EXPECT_TRUE(showing());
 }
 
 TEST_F(HintToastTest, AMoreUrgentHintReplacesTheShownOneAndRestartsTheClock) {
   sendMsg(EVENT_SEAT_CLICK_CARD);
-  advance(1.0);
+  wait(1.0);
   sendMsg(EVENT_SEAT_ENTER_TING);
   EXPECT_EQ(shownId(), 2);
   EXPECT_EQ(toast().getToastLabel()->getString(), "暗杠立即收钱");
-  advance(1.9);
+  wait(1.9);
   EXPECT_TRUE(showing());
-  advance(0.2);
+  wait(0.2);
   EXPECT_FALSE(showing());
 }
 
@@ -132,9 +127,9 @@ TEST_F(HintToastTest, NoHintStartsWhileThePlayerIsInTrustee) {
 
 TEST_F(HintToastTest, TheCloseButtonShrinksToTheBubbleAndTheBubbleOpensItAgain) {
   sendMsg(EVENT_SEAT_CLICK_CARD);
-  advance(0.05);
+  wait(0.05);
   EXPECT_FALSE(toast().getCloseBtn()->isVisible()) << "still expanding";
-  advance(0.1);
+  wait(0.1);
   const eng::Size max = toast().getMaxSize();
   EXPECT_FLOAT_EQ(max.height, 130);
   EXPECT_FLOAT_EQ(max.width, toast().getToastLabel()->getSize().width + 40 + GameToastNode::kCloseRoom);
@@ -151,7 +146,7 @@ TEST_F(HintToastTest, TheCloseButtonShrinksToTheBubbleAndTheBubbleOpensItAgain) 
 
   tap(centreOf(*toast().getCloseBtn()));
   EXPECT_EQ(getValue(kToastNeedMin).truthy(), true);
-  advance(0.15);
+  wait(0.15);
   EXPECT_TRUE(toast().getTipNode()->isVisible());
   EXPECT_FALSE(toast().getToastPanel()->isVisible());
   EXPECT_EQ(toast().getContentSize(), GameToastNode::kMinSize);
@@ -159,13 +154,13 @@ TEST_F(HintToastTest, TheCloseButtonShrinksToTheBubbleAndTheBubbleOpensItAgain) 
 
   tap(centreOf(*toast().getTipNode()));
   EXPECT_FALSE(getValue(kToastNeedMin).truthy());
-  advance(0.15);
+  wait(0.15);
   EXPECT_TRUE(toast().getCloseBtn()->isVisible());
   EXPECT_TRUE(toast().getCloseBtn()->getEnabled());
   // Shrinking and opening never moved the end: 6 s after the hint appeared.
-  advance(5.5);
+  wait(5.5);
   EXPECT_TRUE(showing());
-  advance(0.3);
+  wait(0.3);
   EXPECT_FALSE(showing());
 }
 
@@ -174,7 +169,7 @@ TEST_F(HintToastTest, AHintStartsMinimisedWhenThePlayerKeepsMinimisingThem) {
   setValue(kToastNeedMin, Value(true));
   sendMsg(EVENT_SEAT_CLICK_CARD);
   ASSERT_TRUE(showing());
-  advance(0.2);
+  wait(0.2);
   EXPECT_TRUE(toast().getTipNode()->isVisible());
   EXPECT_FALSE(toast().getCloseBtn()->isVisible());
   EXPECT_FALSE(toast().getToastPanel()->isVisible());

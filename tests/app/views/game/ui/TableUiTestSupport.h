@@ -280,8 +280,6 @@ class TableUiTest : public scenetest::SceneTest {
     return json(text);
   }
 
-  void wait(double seconds) { frames(static_cast<int>(seconds * 60.0 + 0.5)); }
-
   // An online switch, through the debug overrides of the player store.
   void setOnlineSwitch(std::string_view key, bool on) {
     setValue(kDebugOlineParamOpen, Value(true));

@@ -94,13 +94,14 @@ TEST_F(ErRenSeatTaskNodeTest, APatternTaskHasAHelpTipThatGrowsForALongTextAndATo
   ASSERT_TRUE(node->getTipNode() && node->getHelpButton());
   EXPECT_FALSE(node->getTipNode()->isVisible());
   EXPECT_EQ(node->getTipNode()->getContentSize(), (eng::Size{630, 118}));
-  tap(centreOf(*node->getHelpButton()));
+  screenProbe().tap(*node->getHelpButton());
   EXPECT_TRUE(node->getTipNode()->isVisible());
-  tap(centreOf(*node->getHelpButton()));
+  screenProbe().tap(*node->getHelpButton());
   EXPECT_FALSE(node->getTipNode()->isVisible()) << "the button toggles";
-  tap(centreOf(*node->getHelpButton()));
+  screenProbe().tap(*node->getHelpButton());
   // A touch elsewhere on the panel closes it.
-  tap(node->convertToWorldSpace({-90.0f, -20.0f}));
+  const eng::Vec2 beside = node->convertToWorldSpace({-90.0f, -20.0f});
+  screenProbe().tapAt(beside.x, beside.y);
   EXPECT_FALSE(node->getTipNode()->isVisible());
 
   // A help of two lines makes the tip taller and moves the text and the sample hand 13 points

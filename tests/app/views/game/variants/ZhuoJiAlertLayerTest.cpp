@@ -41,10 +41,10 @@ TEST(ZhuoJiChicken, TheChickenIsTheTileAfterTheFlippedOneInItsSuit) {
 
 TEST_F(ZhuoJiAlertLayerTest, TheRevealShowsTheFlipAtTwoSecondsTheChickensAtFourAndAHalfAndEndsAtSix) {
   auto reveal = open(18, {{kBottomIndex, 3}, {kRightIndex, 2}, {kTopIndex, 0}});
-  wait(1.9);
+  screenProbe().wait(1.9);
   EXPECT_FALSE(reveal->getAnimNode());
   EXPECT_FALSE(reveal->getBlockLayer()) << "the table stays visible for two seconds";
-  wait(0.15);
+  screenProbe().wait(0.15);
   ASSERT_TRUE(reveal->getAnimNode());
   ASSERT_TRUE(reveal->getBlockLayer());
   auto face = reveal->getAnimNode()->getChildByName("Sprite_2")->getChildByName("flipped_face");
@@ -64,9 +64,9 @@ TEST_F(ZhuoJiAlertLayerTest, TheRevealShowsTheFlipAtTwoSecondsTheChickensAtFourA
   EXPECT_EQ(bottom, (std::vector<eng::Vec2>{{504, 92}, {566, 92}, {628, 92}}))
       << "the chicken of 18 is the 1 of bamboo";
   EXPECT_EQ(right, (std::vector<eng::Vec2>{{1138 - 264, 320 + 50}, {1138 - 256, 320 + 6}}));
-  wait(2.40);  // 4.47 s
+  screenProbe().wait(2.40);  // 4.47 s
   EXPECT_FALSE(reveal->getTilesNode()->isVisible());
-  wait(0.1);
+  screenProbe().wait(0.1);
   EXPECT_TRUE(reveal->getTilesNode()->isVisible());
   headless().renderFrame();
   // The first bottom chicken: its glow and face drawn over the dimmed table.
@@ -74,11 +74,11 @@ TEST_F(ZhuoJiAlertLayerTest, TheRevealShowsTheFlipAtTwoSecondsTheChickensAtFourA
   EXPECT_FALSE(settletest::near(pixel, 0, 0, 0, 10)) << "a chicken tile stands there";
   const auto dir = testing::screenshotFolder(tempDir_);
   EXPECT_TRUE(headless().saveScreenshot((dir / "zhuoji.png").string()));
-  wait(1.4);
+  screenProbe().wait(1.4);
   EXPECT_EQ(probe_->finished, 0);
-  wait(0.1);
+  screenProbe().wait(0.1);
   EXPECT_EQ(probe_->finished, 1);
-  wait(1.0);
+  screenProbe().wait(1.0);
   EXPECT_EQ(probe_->finished, 1);
 }
 
@@ -86,13 +86,13 @@ TEST_F(ZhuoJiAlertLayerTest, NothingClosesTheRevealEarlyAndWithoutAnAnswerItRemo
   auto reveal = open(5, {}, false);
   EXPECT_FALSE(reveal->backKeyOnClicked());
   reveal->close();
-  wait(2.5);
+  screenProbe().wait(2.5);
   ASSERT_TRUE(reveal->getBlockLayer());
   reveal->blockLayerDidClicked(*reveal->getBlockLayer());
   EXPECT_FALSE(reveal->backKeyOnClicked());
   EXPECT_TRUE(reveal->getParent());
   EXPECT_TRUE(reveal->getTilesNode()->getChildren().empty()) << "no chickens: only the flip";
-  wait(3.6);
+  screenProbe().wait(3.6);
   EXPECT_TRUE(reveal->getIsFinished());
   EXPECT_EQ(reveal->getParent(), nullptr);
 }
