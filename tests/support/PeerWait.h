@@ -68,10 +68,4 @@ class PeerLoop {
   std::chrono::milliseconds limit_{5000};
 };
 
-// The client's clock in steps of a tenth of a second until `done` (Probe::until). A drive against a loopback service of
-// this process needs nothing more: the service keeps its delays by the driven client's clock (fakes/ServiceClock.h).
-inline bool untilPaced(Probe& client, const std::function<bool()>& done, double seconds) {
-  return client.until(done, seconds, 0.1);
-}
-
 }  // namespace mj::testing

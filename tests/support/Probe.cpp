@@ -77,6 +77,10 @@ bool Probe::tapWithin(std::string_view type, const std::function<bool(const Driv
   return false;
 }
 
+bool Probe::tapCloseOf(std::string_view type) {
+  return tapWithin(type, [](const DriveNode& n) { return n.image && n.image->find("btn_close") != std::string::npos; });
+}
+
 bool Probe::until(const std::function<bool()>& done, double seconds, double step) {
   for (double waited = 0; waited < seconds; waited += step) {
     if (done()) return true;

@@ -78,6 +78,8 @@ class Probe {
   // nearest node that takes touches at or around its newest node `wanted` takes (its button, the
   // picture of its cross).
   bool tapWithin(std::string_view type, const std::function<bool(const DriveNode&)>& wanted);
+  // The close button (the frame's cross, a "btn_close" picture) of the newest dialog of class `type`.
+  bool tapCloseOf(std::string_view type);
 
   // ---- the client's clock
   // Frames of `step` seconds of the client's clock until `done` holds, for `seconds` of it at

@@ -31,7 +31,7 @@ fakes::LoopbackGameOptions brokeGuest(std::int64_t reliefsPerDay) {
 // something by itself.
 void beginUnlessOffered(testing::DriverSession& client) {
   client.wait(2.0);
-  if (client.findByType("ReliefAlertLayer") || service::shows(client, "立即购买")) return;
+  if (client.findByType("ReliefAlertLayer") || client.shows("立即购买")) return;
   ASSERT_TRUE(client.tapText("开   始")) << touchables(client.tree());
   client.wait(1.5);
 }
@@ -62,7 +62,7 @@ TEST(OnlineBrokeDrive, ABrokeGuestsBeginOffersTheGoldReliefAndItPaysForTheRoom) 
   ASSERT_NO_FATAL_FAILURE(beginUnlessOffered(client));
   ASSERT_TRUE(client.until([&] { return client.findByType("ReliefAlertLayer").has_value(); }, 3))
       << "no relief offered to a broke guest: " << service::texts(client);
-  EXPECT_FALSE(service::shows(client, "去低倍场"));
+  EXPECT_FALSE(client.shows("去低倍场"));
 
   ASSERT_NO_FATAL_FAILURE(openReliefBox(client));
   ASSERT_TRUE(client.until([&] { return loopback.goldOf(uid) > 0; }, 5)) << service::texts(client);
@@ -76,8 +76,8 @@ TEST(OnlineBrokeDrive, ABrokeGuestsBeginOffersTheGoldReliefAndItPaysForTheRoom) 
       << "no hand started: " << service::texts(client);
   EXPECT_TRUE(client.until([&] { return !client.findByType("ReliefAlertLayer"); }, 3))
       << "the relief dialog stays over the hand";
-  EXPECT_FALSE(service::shows(client, "破产啦"));
-  EXPECT_FALSE(service::shows(client, "金币不足")) << service::texts(client);
+  EXPECT_FALSE(client.shows("破产啦"));
+  EXPECT_FALSE(client.shows("金币不足")) << service::texts(client);
   EXPECT_EQ(client.scene(), "GameOnlineScene");
   client.quit();
 }
@@ -104,10 +104,10 @@ TEST(OnlineBrokeDrive, AReliefShortOfTheCheapestRoomIsFollowedByAnOfferThatDoesN
   ASSERT_TRUE(client.tapText("马上打牌"));
   client.wait(1.5);
   client.screenshot(testing::screenshotFolder(client.folder()) / "relief_short_offer.png");
-  EXPECT_TRUE(service::shows(client, "立即购买")) << service::texts(client);
-  EXPECT_TRUE(service::shows(client, "离开牌桌")) << "the cheapest room has no room below to move to";
-  EXPECT_FALSE(service::shows(client, "输光"))
-      << "the offer says the gold is gone while the seat shows " << paid << ": " << service::texts(client);
+  EXPECT_TRUE(client.shows("立即购买")) << service::texts(client);
+  EXPECT_TRUE(client.shows("离开牌桌")) << "the cheapest room has no room below to move to";
+  EXPECT_FALSE(client.shows("输光")) << "the offer says the gold is gone while the seat shows " << paid << ": "
+                                     << service::texts(client);
   EXPECT_EQ(client.scene(), "GameOnlineScene");
   client.quit();
 }
@@ -118,10 +118,10 @@ TEST(OnlineBrokeDrive, WithoutReliefTheLowestRoomsBeginOffersTheBrokeRechargeNot
   ASSERT_TRUE(loopback.ok());
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
   ASSERT_NO_FATAL_FAILURE(beginUnlessOffered(client));
-  EXPECT_FALSE(service::shows(client, "去低倍场")) << "a move down offered where no room is lower";
-  EXPECT_TRUE(service::shows(client, "破产啦")) << service::texts(client);
-  EXPECT_TRUE(service::shows(client, "离开牌桌"));
-  EXPECT_TRUE(service::shows(client, "立即购买"));
+  EXPECT_FALSE(client.shows("去低倍场")) << "a move down offered where no room is lower";
+  EXPECT_TRUE(client.shows("破产啦")) << service::texts(client);
+  EXPECT_TRUE(client.shows("离开牌桌"));
+  EXPECT_TRUE(client.shows("立即购买"));
   EXPECT_EQ(client.scene(), "GameOnlineScene");
   client.quit();
 }

@@ -23,12 +23,6 @@
 
 namespace mj::testing::service {
 
-// Moves the client's clock up to `seconds` until `done` (Probe::until).
-template <class Done>
-bool within(DriverSession& client, double seconds, Done done, double step = 0.25) {
-  return client.until(done, seconds, step);
-}
-
 // The faced tiles of a seat's discards ("LeftOutCardsNode", ...), in that client's view.
 inline std::size_t discardsShown(DriverSession& client, const std::string& area) {
   const DriveTree tree = client.tree();
@@ -50,27 +44,8 @@ inline std::size_t allDiscardsShown(DriverSession& client) {
   return n;
 }
 
-inline void settle(DriverSession& client, double seconds) { client.wait(seconds); }
-
-inline std::string texts(DriverSession& client) {
-  std::string all;
-  const DriveTree tree = client.tree();
-  for (const auto& n : tree.nodes()) {
-    if (n.text && !n.text->empty()) all += *n.text + " | ";
-  }
-  return all;
-}
-
-// A text on screen that holds `text` (a rich text's whole line counts).
-inline bool shows(DriverSession& client, const std::string& text) { return client.findHolding(text).has_value(); }
-
-inline bool untilShows(DriverSession& client, const std::string& text, double seconds) {
-  return client.untilShows(text, seconds);
-}
-
-inline bool tapButton(DriverSession& client, const std::string& title) { return client.tapText(title); }
-
-inline bool tapNamed(DriverSession& client, const std::string& name) { return client.tapNamed(name); }
+// Every text on the screen, for a failure's message.
+inline std::string texts(DriverSession& client) { return shownTexts(client.tree()); }
 
 // Types into the edit box named `name`, or showing `placeholder`.
 inline bool typeInto(DriverSession& client, const std::string& nameOrPlaceholder, const std::string& value) {
@@ -250,9 +225,9 @@ bool payUntil(DriverSession& client, Done done) {
     if (done()) return true;
     if (client.findByType("QuickRechargeAlertLayer")) {
       client.tapText("立即购买");
-    } else if (shows(client, "实名认证")) {
+    } else if (client.shows("实名认证")) {
       client.tapText("取  消");
-    } else if (shows(client, "是否确认")) {
+    } else if (client.shows("是否确认")) {
       client.tapText("确认支付");
     }
   }

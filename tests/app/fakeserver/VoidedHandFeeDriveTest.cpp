@@ -69,8 +69,7 @@ TEST_P(VoidedHandFeeDriveTest, AHandNobodySettlesGivesItsFeeBack) {
 
   // The service stops; the client asks the player whether to connect again.
   service.reset();
-  ASSERT_TRUE(client.until([&] { return testing::service::shows(client, "重新连接"); }, 40))
-      << touchables(client.tree());
+  ASSERT_TRUE(client.until([&] { return client.shows("重新连接"); }, 40)) << touchables(client.tree());
   client.wait(c.seconds);
 
   service = std::make_unique<fakes::LoopbackGame>(testing::shippedSchema(),
@@ -84,7 +83,7 @@ TEST_P(VoidedHandFeeDriveTest, AHandNobodySettlesGivesItsFeeBack) {
     EXPECT_TRUE(client.findByKind("BottomPlayerCardsNode")) << touchables(client.tree());
   } else {
     ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 15)) << touchables(client.tree());
-    EXPECT_TRUE(client.until([&] { return testing::service::shows(client, "网络中断，本局牌局已结束"); }, 3));
+    EXPECT_TRUE(client.until([&] { return client.shows("网络中断，本局牌局已结束"); }, 3));
     client.wait(3.0);
     EXPECT_EQ(testing::counterText(client, "GoldButtonNode"), std::to_string(goldAfter)) << touchables(client.tree());
   }

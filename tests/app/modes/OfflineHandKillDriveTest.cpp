@@ -52,9 +52,7 @@ struct Start {
 
 Start startAsAPlayer(DriverSession& client) {
   Start start;
-  EXPECT_TRUE(testing::untilPaced(
-      client, [&] { return client.scene() == "HomeScene"; }, 60))
-      << client.stderrText();
+  EXPECT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 60, 0.1)) << client.stderrText();
   EXPECT_EQ(client.scene(), "HomeScene") << "no table is taken up";
   // The loading curtain lifts, and the entry toast of a player not logged in has gone.
   client.wait(4);

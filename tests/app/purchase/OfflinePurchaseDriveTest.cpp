@@ -56,14 +56,12 @@ TEST_P(OfflinePurchaseDrive, ABrokePlayerBuysBeansAndTheStandInAnswersAsOnline) 
   ASSERT_TRUE(offline) << testing::touchables(client.tree());
   client.tap(*offline);
   ASSERT_TRUE(client.untilScene("RoomScene", 5)) << client.stderrText();
-  testing::untilPaced(
-      client, [] { return false; }, 1.0);
+  client.until([] { return false; }, 1.0, 0.1);
   ASSERT_EQ(beansShown(client), "0");
 
   // The bean packages' gift button.
   std::optional<testing::DriveNode> gift;
-  ASSERT_TRUE(testing::untilPaced(
-      client,
+  ASSERT_TRUE(client.until(
       [&] {
         const DriveTree tree = client.tree();
         const auto icon = tree.byType("BeanPackageNode");
@@ -73,14 +71,12 @@ TEST_P(OfflinePurchaseDrive, ABrokePlayerBuysBeansAndTheStandInAnswersAsOnline) 
         }
         return gift.has_value();
       },
-      3))
+      3, 0.1))
       << testing::touchables(client.tree());
   client.tap(*gift);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return client.findByType("BeanPackageAlertLayer").has_value(); }, 3))
+  ASSERT_TRUE(client.until([&] { return client.findByType("BeanPackageAlertLayer").has_value(); }, 3, 0.1))
       << texts(client);
-  testing::untilPaced(
-      client, [] { return false; }, 0.5);
+  client.until([] { return false; }, 0.5, 0.1);
   // The newest row's button: 12 yuan for 120000 beans and 120000 more.
   ASSERT_TRUE(client.tapText("购   买")) << texts(client);
   const bool answered = payUntil(client, [&] {
@@ -93,9 +89,7 @@ TEST_P(OfflinePurchaseDrive, ABrokePlayerBuysBeansAndTheStandInAnswersAsOnline) 
   EXPECT_FALSE(keepShot(client, std::string("offline_purchase_") + k.answer + ".png").empty());
   if (k.paid) {
     EXPECT_TRUE(client.findByType("PaySuccessAlertLayer"));
-    EXPECT_TRUE(testing::untilPaced(
-        client, [&] { return beansShown(client) == "240000"; }, 3))
-        << beansShown(client);
+    EXPECT_TRUE(client.until([&] { return beansShown(client) == "240000"; }, 3, 0.1)) << beansShown(client);
   } else {
     EXPECT_TRUE(client.findByType("PayFailAlertLayer"));
     // The way on is open: buy again, or another pay type.

@@ -46,9 +46,7 @@ void payUpToTheSubmission(DriverSession& client) {
 
 void closeSuccessDialog(DriverSession& client) {
   ASSERT_TRUE(client.tapText("确   定") || client.tapText("确  定")) << texts(client);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return !successDialogShows(client); }, 3))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return !successDialogShows(client); }, 3, 0.1)) << texts(client);
 }
 
 class OpenOrdersDrive : public ::testing::Test {
@@ -70,34 +68,28 @@ TEST_P(ClientKilledAfterThePayment, IsDeliveredAtTheNextStartOnceAndThePlayerIsT
   clearDialogs(client);
   ASSERT_NO_FATAL_FAILURE(payUpToTheSubmission(client));
   // Paid on the pay screen; before the pay server is asked, the app dies.
-  testing::untilPaced(
-      client, [] { return false; }, GetParam());
+  client.until([] { return false; }, GetParam(), 0.1);
   client.kill();
   ASSERT_EQ(orderQueries(service), 0u) << "the pay server was asked before the kill";
   ASSERT_EQ(service.itemCount(uid, kGold), kStartGold) << "delivered before the kill";
 
   DriverSession again(argsFor(service), client.writableFolder());
   ASSERT_TRUE(untilHome(again)) << again.stderrText();
-  ASSERT_TRUE(testing::untilPaced(
-      again, [&] { return successDialogShows(again); }, 30))
-      << texts(again);
+  ASSERT_TRUE(again.until([&] { return successDialogShows(again); }, 30, 0.1)) << texts(again);
   EXPECT_TRUE(again.shows("您已成功支付6.00元")) << texts(again);
   const std::int64_t delivered = service.itemCount(uid, kGold);
   EXPECT_GT(delivered, kStartGold) << "the dialog came without the goods";
-  EXPECT_TRUE(testing::untilPaced(
-      again, [&] { return profileBarShows(again, delivered); }, 5))
-      << texts(again);
+  EXPECT_TRUE(again.until([&] { return profileBarShows(again, delivered); }, 5, 0.1)) << texts(again);
   ASSERT_NO_FATAL_FAILURE(closeSuccessDialog(again));
   // Settled: the order is asked about no more, and nothing is told or granted twice.
   const std::size_t asked = orderQueries(service);
   bool toldAgain = false;
-  testing::untilPaced(
-      again,
+  again.until(
       [&] {
         toldAgain = toldAgain || successDialogShows(again);
         return false;
       },
-      40);
+      40, 0.1);
   EXPECT_FALSE(toldAgain);
   EXPECT_EQ(orderQueries(service), asked);
   EXPECT_EQ(service.itemCount(uid, kGold), delivered);
@@ -107,13 +99,12 @@ TEST_P(ClientKilledAfterThePayment, IsDeliveredAtTheNextStartOnceAndThePlayerIsT
   DriverSession third(argsFor(service), again.writableFolder());
   ASSERT_TRUE(untilHome(third)) << third.stderrText();
   bool told = false;
-  testing::untilPaced(
-      third,
+  third.until(
       [&] {
         told = told || successDialogShows(third);
         return false;
       },
-      20);
+      20, 0.1);
   EXPECT_FALSE(told) << texts(third);
   EXPECT_EQ(orderQueries(service), asked);
   EXPECT_EQ(service.itemCount(uid, kGold), delivered);
@@ -133,33 +124,27 @@ TEST_F(OpenOrdersDrive, WhileThePayServerIsDownThePaymentIsBeingConfirmedNeverFa
   ASSERT_NO_FATAL_FAILURE(payUpToTheSubmission(client));
   // The first query (5 s after the submission) is not answered: the player reads that the
   // payment is being confirmed.
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return client.shows("支付结果确认中"); }, 10))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("支付结果确认中"); }, 10, 0.1)) << texts(client);
   // A minute without the pay server: queried again and again, never failed.
   bool failed = false;
-  testing::untilPaced(
-      client,
+  client.until(
       [&] {
         failed = failed || failedDialogShows(client) || client.shows("查询不到结果");
         return false;
       },
-      60);
+      60, 0.1);
   EXPECT_FALSE(failed) << texts(client);
   EXPECT_GE(orderQueries(service), 5u);
   EXPECT_EQ(service.itemCount(uid, kGold), kStartGold);
 
   service.setPayServerAnswering(true);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return successDialogShows(client); }, 15))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return successDialogShows(client); }, 15, 0.1)) << texts(client);
   EXPECT_FALSE(failedDialogShows(client));
   const std::int64_t delivered = service.itemCount(uid, kGold);
   EXPECT_GT(delivered, kStartGold);
   ASSERT_NO_FATAL_FAILURE(closeSuccessDialog(client));
   const std::size_t asked = orderQueries(service);
-  testing::untilPaced(
-      client, [] { return false; }, 25);
+  client.until([] { return false; }, 25, 0.1);
   EXPECT_EQ(orderQueries(service), asked) << "the settled order is still asked about";
   EXPECT_EQ(service.itemCount(uid, kGold), delivered);
   client.quit();
@@ -196,34 +181,28 @@ TEST(OpenOrdersServiceRestart, APaymentMadeJustBeforeTheServiceStoppedIsDelivere
   service.reset();
 
   // The first query finds nobody: being confirmed.
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return client.shows("支付结果确认中"); }, 10))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("支付结果确认中"); }, 10, 0.1)) << texts(client);
   bool failed = false;
-  testing::untilPaced(
-      client,
+  client.until(
       [&] {
         failed = failed || failedDialogShows(client) || client.shows("查询不到结果") || client.shows("支付失败");
         return false;
       },
-      40);
+      40, 0.1);
   EXPECT_FALSE(failed) << texts(client);
   EXPECT_FALSE(successDialogShows(client));
 
   service = std::make_unique<fakes::LoopbackGame>(mj::testing::shippedSchema(), options);
   ASSERT_TRUE(service->ok());
   ASSERT_EQ(service->itemCount(uid, kGold), kStartGold);
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return successDialogShows(client); }, 20))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return successDialogShows(client); }, 20, 0.1)) << texts(client);
   EXPECT_FALSE(failedDialogShows(client));
   EXPECT_TRUE(client.shows("您已成功支付6.00元")) << texts(client);
   const std::int64_t delivered = service->itemCount(uid, kGold);
   EXPECT_GT(delivered, kStartGold);
   // Delivered once: the settled order is asked about no more.
   const std::size_t asked = orderQueries(*service);
-  testing::untilPaced(
-      client, [] { return false; }, 25);
+  client.until([] { return false; }, 25, 0.1);
   EXPECT_EQ(orderQueries(*service), asked);
   EXPECT_EQ(service->itemCount(uid, kGold), delivered);
   client.quit();

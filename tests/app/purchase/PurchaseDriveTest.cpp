@@ -147,9 +147,7 @@ TEST_F(PurchaseDriveTest, TheGoldPlusBuysGoldAndTheProfileBarShowsIt) {
   ASSERT_NO_FATAL_FAILURE(buyFromTheGoldPlus(client));
   // Submitted: the pay server is asked 5 s later; the first answer is not readable.
   pay_->setRawAnswer("busy");
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return !pay_->seen().empty(); }, 6))
-      << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return !pay_->seen().empty(); }, 6, 0.1)) << client.stderrText();
   const auto seen = pay_->seen();
   ASSERT_EQ(seen.size(), 1u) << client.stderrText();
   const std::string orderId = queryValue(seen[0].target, "orderId");
@@ -158,18 +156,14 @@ TEST_F(PurchaseDriveTest, TheGoldPlusBuysGoldAndTheProfileBarShowsIt) {
   // The next query finds the order paid; the game server then delivers the gold.
   pay_->setRawAnswer(
       Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}})}}).toJson());
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return client.shows("支付成功"); }, 12))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("支付成功"); }, 12, 0.1)) << texts(client);
   EXPECT_EQ(pay_->seen().size(), 2u);  // the paid answer ends the polling
   EXPECT_TRUE(client.shows("您已成功支付6.00元")) << texts(client);
   gold_ = 105000;
   game_->push("on_user_items",
               Value::map({{"uid", kPurchaseUid},
                           {"items", Value::list({Value::map({{"id", 101}, {"count", gold_}, {"add", 100000}})})}}));
-  EXPECT_TRUE(testing::untilPaced(
-      client, [&] { return testing::service::profileBarShows(client, 105000); }, 2))
-      << texts(client);
+  EXPECT_TRUE(client.until([&] { return testing::service::profileBarShows(client, 105000); }, 2, 0.1)) << texts(client);
   // Every picture of the success dialog is in the art.
   const auto shown = client.tree();
   const auto dialog = shown.byType("PaySuccessAlertLayer");
@@ -198,9 +192,7 @@ TEST_F(PurchaseDriveTest, AnOrderClosedByTheGameServerIsNotPolled) {
   ASSERT_FALSE(orderId.empty());
   game_->push("on_shop_order",
               Value::map({{"order", Value::map({{"orderId", orderId}, {"status", 1}, {"payname", "alipay"}})}}));
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return client.shows("支付成功"); }, 3))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("支付成功"); }, 3, 0.1)) << texts(client);
   EXPECT_FALSE(client.until([&] { return !pay_->seen().empty(); }, 30, 1.0)) << "nothing left to poll";
 }
 
@@ -255,8 +247,8 @@ TEST_F(PurchaseDriveTest, TheFailureDialogBuysAgainOrAnotherWayOrCloses) {
   ASSERT_NO_FATAL_FAILURE(confirmWithAlipay(client));
   ASSERT_TRUE(client.untilShows("换种方式", 5)) << texts(client);
 
-  ASSERT_TRUE(testing::tapCloseOf(client, "PayFailAlertLayer")) << "PayFailAlertLayer"
-                                                                << ": " << texts(client);
+  ASSERT_TRUE(client.tapCloseOf("PayFailAlertLayer")) << "PayFailAlertLayer"
+                                                      << ": " << texts(client);
   EXPECT_TRUE(client.until([&] { return !client.tree().byType("PayFailAlertLayer"); }, 2)) << texts(client);
   EXPECT_FALSE(client.shows("是否确认"));
   EXPECT_TRUE(testing::service::profileBarShows(client, 5000));
@@ -270,8 +262,8 @@ TEST_F(PurchaseDriveTest, TheFailureDialogBuysAgainOrAnotherWayOrCloses) {
   ASSERT_TRUE(client.untilShows("换种方式", 5)) << texts(client);
   ASSERT_TRUE(client.tapText("换种方式")) << texts(client);
   ASSERT_TRUE(client.untilShows("请选择支付方式", 5)) << texts(client);
-  ASSERT_TRUE(testing::tapCloseOf(client, "PayTypePickerLayer")) << "PayTypePickerLayer"
-                                                                 << ": " << texts(client);
+  ASSERT_TRUE(client.tapCloseOf("PayTypePickerLayer")) << "PayTypePickerLayer"
+                                                       << ": " << texts(client);
   EXPECT_TRUE(client.until([&] { return !client.shows("请选择支付方式"); }, 2)) << texts(client);
   EXPECT_FALSE(client.shows("换种方式"));
   EXPECT_FALSE(client.shows("是否确认"));
@@ -301,7 +293,7 @@ TEST_F(PurchaseDriveTest, ClosingAPurchaseDialogOnTheWayStartsNoPayment) {
       ASSERT_NO_FATAL_FAILURE(skipRealNameForm(client));
     }
     ASSERT_TRUE(client.untilShows(k.shows, 5)) << texts(client);
-    ASSERT_TRUE(testing::tapCloseOf(client, k.dialog)) << k.dialog << ": " << texts(client);
+    ASSERT_TRUE(client.tapCloseOf(k.dialog)) << k.dialog << ": " << texts(client);
     EXPECT_TRUE(client.until([&] { return !client.shows(k.shows); }, 2)) << texts(client);
     EXPECT_FALSE(client.until([&] { return !pay_->seen().empty(); }, 12, 1.0));
     EXPECT_FALSE(client.shows("支付成功"));
@@ -341,21 +333,15 @@ TEST_F(PurchaseDriveTest, EachCurrencysPlusOffersItsGoodsAndDiamondsAreBoughtToo
   EXPECT_TRUE(client.shows("您将使用支付宝支付6元购买60钻石")) << texts(client);
   ASSERT_TRUE(client.tapText("确认支付")) << texts(client);
   pay_->setRawAnswer("busy");
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return !pay_->seen().empty(); }, 6))
-      << client.stderrText();
+  ASSERT_TRUE(client.until([&] { return !pay_->seen().empty(); }, 6, 0.1)) << client.stderrText();
   const std::string orderId = queryValue(pay_->seen()[0].target, "orderId");
   pay_->setRawAnswer(
       Value::map({{"code", 200}, {"order", Value::map({{"orderId", orderId}, {"status", 1}})}}).toJson());
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return client.shows("支付成功"); }, 12))
-      << texts(client);
+  ASSERT_TRUE(client.until([&] { return client.shows("支付成功"); }, 12, 0.1)) << texts(client);
   game_->push("on_user_items",
               Value::map({{"uid", kPurchaseUid},
                           {"items", Value::list({Value::map({{"id", 201}, {"count", 60}, {"add", 60}})})}}));
-  EXPECT_TRUE(testing::untilPaced(
-      client, [&] { return counterShows(client, "DiamondButtonNode", "60"); }, 2))
-      << texts(client);
+  EXPECT_TRUE(client.until([&] { return counterShows(client, "DiamondButtonNode", "60"); }, 2, 0.1)) << texts(client);
   EXPECT_TRUE(counterShows(client, "GoldButtonNode", "5000"));
 }
 

@@ -98,8 +98,7 @@ TEST_F(PurchaseServiceDrive, TheServiceReadsEveryMessageOfAPurchase) {
   ASSERT_NO_FATAL_FAILURE(startAtHome());
   ASSERT_NO_FATAL_FAILURE(buyGold());
   // The success dialog comes on the pay server's word; the messages after it too.
-  testing::untilPaced(
-      *client, [] { return false; }, 3.0);
+  client->until([] { return false; }, 3.0, 0.1);
   EXPECT_EQ(log.lines(), std::vector<std::string>{});
   bool asked = false;
   for (const auto& seen : service.http().seen()) asked = asked || seen.path == "/user/order";
@@ -124,15 +123,11 @@ TEST_P(PurchaseVipBar, EndsAtThePointsAfterThePurchase) {
   ASSERT_NO_FATAL_FAILURE(startAtHome());
   // A first purchase: the points move from 0.
   ASSERT_NO_FATAL_FAILURE(buyGold());
-  ASSERT_TRUE(testing::untilPaced(
-      *client, [&] { return vipBarLabel(*client).starts_with("60/"); }, 10))
-      << vipBarLabel(*client);
+  ASSERT_TRUE(client->until([&] { return vipBarLabel(*client).starts_with("60/"); }, 10, 0.1)) << vipBarLabel(*client);
   // The noble level's rise shows over the success dialog a moment later and takes the touches
   // while it plays; the dialog's button is tapped once it has gone.
-  testing::untilPaced(
-      *client, [] { return false; }, 3.0);
-  ASSERT_TRUE(testing::untilPaced(
-      *client, [&] { return !client->findByType("VipUpLevelEffectLayer").has_value(); }, 10));
+  client->until([] { return false; }, 3.0, 0.1);
+  ASSERT_TRUE(client->until([&] { return !client->findByType("VipUpLevelEffectLayer").has_value(); }, 10, 0.1));
   ASSERT_TRUE(client->tapText("确   定")) << texts(*client);
   clearDialogs(*client);
 
@@ -141,12 +136,9 @@ TEST_P(PurchaseVipBar, EndsAtThePointsAfterThePurchase) {
   ASSERT_NO_FATAL_FAILURE(buyGold());
   const std::string first = vipBarLabel(*client);
   EXPECT_TRUE(first.starts_with("60/") || first.starts_with("120/")) << first;
-  EXPECT_TRUE(testing::untilPaced(
-      *client, [&] { return vipBarLabel(*client).starts_with("120/"); }, 20))
-      << vipBarLabel(*client);
+  EXPECT_TRUE(client->until([&] { return vipBarLabel(*client).starts_with("120/"); }, 20, 0.1)) << vipBarLabel(*client);
   // And stays there.
-  testing::untilPaced(
-      *client, [] { return false; }, 3.0);
+  client->until([] { return false; }, 3.0, 0.1);
   EXPECT_TRUE(vipBarLabel(*client).starts_with("120/")) << vipBarLabel(*client);
   EXPECT_EQ(service.account(uid)->vipPoint, 120);
   EXPECT_FALSE(keepShot(*client, std::string("pay_success_vip_") + GetParam().name + ".png").empty());
@@ -201,10 +193,8 @@ TEST_F(ConfirmedPurchaseDrive, TheConfirmationAndTheSuccessDialogReportWhichButt
   // Paid, the success dialog closed by its cross (once the noble level's rise has been shown over
   // it).
   ASSERT_NO_FATAL_FAILURE(buyGold());
-  testing::untilPaced(
-      *client, [] { return false; }, 3.0);
-  ASSERT_TRUE(testing::untilPaced(
-      *client, [&] { return !client->findByType("VipUpLevelEffectLayer").has_value(); }, 10));
+  client->until([] { return false; }, 3.0, 0.1);
+  ASSERT_TRUE(client->until([&] { return !client->findByType("VipUpLevelEffectLayer").has_value(); }, 10, 0.1));
   const DriveTree tree = client->tree();
   const auto dialog = tree.byType("PaySuccessAlertLayer");
   ASSERT_TRUE(dialog);
@@ -214,19 +204,17 @@ TEST_F(ConfirmedPurchaseDrive, TheConfirmationAndTheSuccessDialogReportWhichButt
   }
   ASSERT_TRUE(cross) << texts(*client);
   ASSERT_TRUE(client->tap(*cross));
-  ASSERT_TRUE(testing::untilPaced(
-      *client, [&] { return !successDialogShows(*client); }, 3));
+  ASSERT_TRUE(client->until([&] { return !successDialogShows(*client); }, 3, 0.1));
 
   // The statistics go out in batches, the last one within half a minute.
   std::vector<std::vector<std::string>> confirmations, successes;
-  testing::untilPaced(
-      *client,
+  client->until(
       [&] {
         confirmations = reportedFields(service, kLESecondaryConfirmClosed);
         successes = reportedFields(service, kLEBuyAlertClosed);
         return confirmations.size() >= 3 && successes.size() >= 2;
       },
-      40);
+      40, 0.1);
   // Confirmation: gold, diamonds, scene, reason, goods, button, pay type.
   ASSERT_EQ(confirmations.size(), 3u);
   const char* confirmationButtons[] = {"取消", "确定", "确定"};

@@ -108,16 +108,14 @@ TEST_F(TestPayDriveTest, OfflineBeansAreGrantedOnceByASuccessAndNeverByAFailureO
     DriverSession client({"--skip-launch"}, lastPaidWith(k.payType));
     ASSERT_NO_FATAL_FAILURE(testing::openOfflineHalls(client));
     ASSERT_TRUE(client.tapText("领   取")) << testing::shownTexts(client.tree());  // the new player's 3000 beans
-    ASSERT_TRUE(testing::untilPaced(
-        client, [&] { return testing::counterText(client, "BeanButtonNode") == "3000"; }, 5));
+    ASSERT_TRUE(client.until([&] { return testing::counterText(client, "BeanButtonNode") == "3000"; }, 5, 0.1));
     client.wait(2);  // the gift's dialog closes
     ASSERT_TRUE(testing::tapPlusOf(client, "BeanButtonNode")) << testing::shownTexts(client.tree());
     ASSERT_TRUE(client.untilShows("快速充值", 5)) << testing::shownTexts(client);
     ASSERT_NO_FATAL_FAILURE(buyAndConfirm(client, k, "金豆礼包6元"));
     // The bean package holds 60000 and 30000 beans; whatever comes later adds nothing more.
     const std::string after = k.granted ? "93000" : "3000";
-    EXPECT_TRUE(testing::untilPaced(
-        client, [&] { return testing::counterText(client, "BeanButtonNode") == after; }, 5))
+    EXPECT_TRUE(client.until([&] { return testing::counterText(client, "BeanButtonNode") == after; }, 5, 0.1))
         << testing::counterText(client, "BeanButtonNode").value_or("-");
     client.wait(30);
     EXPECT_EQ(testing::counterText(client, "BeanButtonNode"), after);
@@ -145,23 +143,18 @@ TEST_F(TestPayDriveTest, OnlineGoldIsGrantedOnceByASuccessAndNeverByAFailureOrAC
     fakes::LoopbackGame server(schemas->schema());
     ASSERT_TRUE(server.ok());
     DriverSession client({"--skip-launch", "--server", server.address()}, lastPaidWith(k.payType));
-    ASSERT_TRUE(testing::untilPaced(
-        client, [&] { return client.scene() == "HomeScene"; }, 30))
-        << client.stderrText();
+    ASSERT_TRUE(client.until([&] { return client.scene() == "HomeScene"; }, 30, 0.1)) << client.stderrText();
     testing::clearHomeDialogs(client);
-    ASSERT_TRUE(testing::untilPaced(
-        client, [&] { return testing::counterText(client, "GoldButtonNode") == "200000"; }, 10));
+    ASSERT_TRUE(client.until([&] { return testing::counterText(client, "GoldButtonNode") == "200000"; }, 10, 0.1));
     ASSERT_NO_FATAL_FAILURE(testing::service::tapTheGoldBarsPlus(client));
     ASSERT_TRUE(client.untilShows("快速充值", 5)) << testing::shownTexts(client);
     ASSERT_NO_FATAL_FAILURE(buyAndConfirm(client, k, "财神降临"));
     // The service delivers the goods' own items for a paid test payment: 财神降临 holds 10000
     // gold and its first purchase adds 90000.
     const std::string after = k.granted ? "300000" : "200000";
-    EXPECT_TRUE(testing::untilPaced(
-        client, [&] { return testing::counterText(client, "GoldButtonNode") == after; }, 5))
+    EXPECT_TRUE(client.until([&] { return testing::counterText(client, "GoldButtonNode") == after; }, 5, 0.1))
         << testing::counterText(client, "GoldButtonNode").value_or("-");
-    testing::untilPaced(
-        client, [] { return false; }, 12);
+    client.until([] { return false; }, 12, 0.1);
     EXPECT_EQ(testing::counterText(client, "GoldButtonNode"), after);
     EXPECT_EQ(testing::showsText(client, "购买失败"), !k.granted) << "a paid order is not reported failed later";
     const bool testPayment = std::string(k.payTypeName).starts_with("测试");

@@ -16,16 +16,6 @@
 
 namespace mj::testing {
 
-// Waits on the client's clock in steps of a tenth of a second (Probe::until), which the
-// loopback service of this process follows.
-inline bool paced(DriverSession& client, const std::function<bool()>& done, double seconds) {
-  return client.until(done, seconds, 0.1);
-}
-
-inline bool pacedScene(DriverSession& client, const std::string& scene, double seconds) {
-  return client.until([&] { return client.scene() == scene; }, seconds, 0.1);
-}
-
 // The first touchable node of that class, or the node of that class inside a touchable one.
 inline std::optional<DriveNode> tappable(const DriveTree& tree, std::string_view type) {
   for (const auto& node : tree.allOfType(type)) {

@@ -39,23 +39,6 @@ inline bool showsText(const DriveTree& tree, std::string_view text) {
 }
 inline bool showsText(DriverSession& client, std::string_view text) { return showsText(client.tree(), text); }
 
-// Left for the drives of other folders not moved to the probe yet (the probe's untilShows and
-// tapText do the same).
-inline bool pacedUntilShows(DriverSession& client, std::string_view text, double seconds) {
-  return client.until([&] { return showsText(client, text); }, seconds, 0.1);
-}
-inline void tapTitledButton(DriverSession& client, std::string_view title) {
-  const auto tree = client.tree();
-  for (const auto& n : tree.nodes()) {
-    if (!n.text || *n.text != title) continue;
-    if (auto button = tree.ancestorOfType(n, "RZButton")) {
-      ASSERT_TRUE(client.tap(*button));
-      return;
-    }
-  }
-  FAIL() << "no button " << title << ": " << shownTexts(client);
-}
-
 // The count a counter of the profile bar shows ("GoldButtonNode", "BeanButtonNode", ...).
 inline std::optional<std::string> counterText(DriverSession& client, std::string_view counter) {
   const auto tree = client.tree();
@@ -70,12 +53,6 @@ inline std::optional<std::string> counterText(DriverSession& client, std::string
 // The "+" of a counter of the profile bar ("DiamondButtonNode", "BeanButtonNode", ...).
 inline bool tapPlusOf(Probe& client, std::string_view counter) {
   return client.tapWithin(counter, [](const DriveNode& n) { return n.type == "RZButton"; });
-}
-
-// The close button (the frame's cross) of the newest dialog of that class.
-inline bool tapCloseOf(Probe& client, std::string_view dialog) {
-  return client.tapWithin(
-      dialog, [](const DriveNode& n) { return n.image && n.image->find("btn_close") != std::string::npos; });
 }
 
 // Home, then the offline halls by the profile bar's "单" (a new player first gets the gift

@@ -109,7 +109,7 @@ TEST_F(Package34DriveTest, TheLuckyPackageOpensDrawnAndItsPayAndCloseButtonsWork
     ASSERT_TRUE(waiting);
     EXPECT_FALSE(waiting->touchable) << "the tapped pay button waits for the purchase's end";
   }
-  ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, "PayFailAlertLayer"));
+  ASSERT_TRUE(client.tapCloseOf("PayFailAlertLayer")) << "PayFailAlertLayer has no close button";
   EXPECT_TRUE(client.until([&] { return !client.findByType("PayFailAlertLayer"); }, 3));
   EXPECT_TRUE(client.until(
       [&] {

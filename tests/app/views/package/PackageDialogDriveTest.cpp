@@ -79,7 +79,7 @@ TEST_F(PackageDialogDriveTest, TheStoredPackageOpensDrawnAndItsBuyAndCloseButton
   }
   ASSERT_TRUE(client.until([&] { return client.findByType("PayFailAlertLayer").has_value(); }, 10)) << texts(client);
   EXPECT_TRUE(isDimmed(client, "getPackageButton")) << "the tapped buy button waits for the purchase's end";
-  ASSERT_NO_FATAL_FAILURE(tapCloseOf(client, "PayFailAlertLayer"));
+  ASSERT_TRUE(client.tapCloseOf("PayFailAlertLayer")) << "PayFailAlertLayer has no close button";
   EXPECT_TRUE(client.until([&] { return !client.findByType("PayFailAlertLayer"); }, 3));
   EXPECT_TRUE(client.findByType("Package23AlertLayer").has_value()) << "the package dialog stays";
   EXPECT_TRUE(client.until([&] { return !isDimmed(client, "getPackageButton"); }, 3)) << "the buy button is back";

@@ -24,19 +24,6 @@ class PackagePayDrive : public LoopbackHomeDrive {
   // player's last pay type.
   DriverSession::Prepare payingStore() { return LoopbackHomeDrive::payingStore(pay_->url("")); }
 
-  // Taps the close button (a "btn_close" picture) of the topmost dialog of that type.
-  static void tapCloseOf(DriverSession& client, const std::string& dialogType) {
-    const auto tree = client.tree();
-    const auto all = tree.allOfType(dialogType);
-    ASSERT_FALSE(all.empty()) << dialogType;
-    std::optional<DriveNode> close;
-    for (const auto& n : tree.subtree(all.back().id)) {
-      if (n.image && n.image->find("btn_close") != std::string::npos) close = testing::touchableAround(tree, n);
-    }
-    ASSERT_TRUE(close) << dialogType << " has no close button";
-    ASSERT_TRUE(client.tap(*close));
-  }
-
   std::unique_ptr<fakes::FakeHttpServer> pay_;
 };
 

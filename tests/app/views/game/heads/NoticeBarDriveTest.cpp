@@ -62,10 +62,8 @@ TEST(NoticeBarOnlineDrive, TheNoticeBarLiesOnNoHeadOfTheRunningHand) {
   ASSERT_TRUE(service.ok());
   DriverSession client({"--skip-launch", "--server", service.address()});
   ASSERT_NO_FATAL_FAILURE(testing::quickStartOnlineTable(client, "hall_203"));
-  ASSERT_TRUE(testing::untilPaced(
-      client, [&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10));
-  testing::untilPaced(
-      client, [] { return false; }, 3.0);
+  ASSERT_TRUE(client.until([&] { return client.findByType("BottomPlayerCardsNode").has_value(); }, 10, 0.1));
+  client.until([] { return false; }, 3.0, 0.1);
   EXPECT_EQ(barOverHeads(client.tree(), 4), "");
   client.quit();
 }
