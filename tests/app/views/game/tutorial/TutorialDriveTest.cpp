@@ -135,15 +135,22 @@ std::vector<DriveNode> standingHand(const DriveTree& tree) {
 // A person waits until it stands still and touches it where it is: the moment as it is once its
 // hole kept its place for a tenth of a second (at most 2 s), or nothing when the overlay went.
 std::optional<GuideMoment> settledGuide(DriverSession& client, const GuideMoment& seen) {
+  if (!client.wait(0.1)) return std::nullopt;
   GuideMoment last = seen;
-  for (int step = 0; step < 20; ++step) {
-    if (!client.wait(0.1)) return std::nullopt;
-    auto now = guideOf(client.tree());
-    if (!now || now->overlayId != seen.overlayId) return std::nullopt;
-    const bool still = !now->hole || (last.hole && sameRect(*now->hole, *last.hole));
-    last = *now;
-    if (still) return last;
-  }
+  bool gone = false;
+  client.until(
+      [&] {
+        auto now = guideOf(client.tree());
+        if (!now || now->overlayId != seen.overlayId) {
+          gone = true;
+          return true;
+        }
+        const bool still = !now->hole || (last.hole && sameRect(*now->hole, *last.hole));
+        last = *now;
+        return still;
+      },
+      1.9, 0.1);
+  if (gone) return std::nullopt;
   return last;
 }
 
