@@ -59,10 +59,7 @@ bool Probe::tapTextOnceShown(std::string_view text, double seconds) {
 }
 
 bool Probe::tapNamedInside(std::string_view type, std::string_view name) {
-  const DriveTree whole = tree();
-  const auto outer = whole.byType(type);
-  const auto node = outer ? namedInside(whole, *outer, name) : std::nullopt;
-  return node && tap(*node);
+  return tapWithin(type, [&](const DriveNode& n) { return n.name == name; });
 }
 
 bool Probe::tapWithin(std::string_view type, const std::function<bool(const DriveNode&)>& wanted) {

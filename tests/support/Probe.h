@@ -71,8 +71,8 @@ class Probe {
   bool tapOnceShown(const std::function<std::optional<DriveNode>()>& look, double seconds);
   // The button tapText means, once it shows.
   bool tapTextOnceShown(std::string_view text, double seconds);
-  // The node named `name` inside the first visible node of class `type`: a panel's own button
-  // where another panel or the screen below has one of the same name.
+  // The button named `name` inside the newest visible node of class `type` (tapWithin): a panel's
+  // own button where another panel or the screen below has one of the same name.
   bool tapNamedInside(std::string_view type, std::string_view name);
   // Inside the newest visible node of class `type` (a counter of the profile bar, a dialog): the
   // nearest node that takes touches at or around its newest node `wanted` takes (its button, the
